@@ -1,0 +1,29 @@
+// The general random generator. Fights draw from a sequence of their own, so nothing here can
+// change an outcome.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/Id.h"
+
+namespace zumel {
+
+class Random {
+ public:
+  explicit Random(uint64_t seed) : state_(seed) {}
+
+  // Uniform in [0, 1).
+  double unit();
+  // Uniform in [low, high].
+  int between(int low, int high);
+
+  // Picks a key with a chance in proportion to its weight. Negative weights count as 0, and with
+  // no positive weight there is no pick.
+  std::optional<Id> randomIndex(const IdMap<double>& weights);
+
+ private:
+  uint64_t state_;
+};
+
+}  // namespace zumel
