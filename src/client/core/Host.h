@@ -1,0 +1,28 @@
+// The services that last as long as the process. The login screens need no more than these.
+#pragma once
+
+namespace zumel {
+
+class Clock;
+struct Content;
+class Engine;
+class Layers;
+class MessageService;
+class NetService;
+class Platform;
+class Random;
+class Timer;
+
+struct Host {
+  Engine& engine;
+  const Content& content;
+  const Clock& clock;  // The device's.
+  Random& random;
+  Platform& platform;
+  Layers& layers;
+  NetService& net;
+  Timer& timer;
+  MessageService& messages;
+};
+
+}  // namespace zumel

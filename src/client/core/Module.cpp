@@ -1,0 +1,49 @@
+#include "client/core/Module.h"
+
+#include "client/core/MessageService.h"
+#include "client/core/NetService.h"
+#include "data/Content.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+
+namespace zumel {
+
+Module::~Module() = default;
+
+const Template& Module::templates() const { return core_.content.templates; }
+Size Module::winSize() const { return core_.engine.winSize(); }
+
+void Module::showMessage(const Key& id) const { core_.messages.onMessage(id); }
+
+void Module::showGuide(GuideConfig step) const {
+  core_.events.dispatch(EventConfig::GuideArrowShow, {Key(static_cast<int>(step)).id()});
+}
+
+void Module::hideGuide() const { core_.events.dispatch(EventConfig::GuideArrowHide); }
+
+void Module::watch(std::string_view event, Listener listener) {
+  keep(core_.events.add(event, std::move(listener)));
+}
+
+void Module::every(double seconds, std::function<void()> function) {
+  keep(core_.engine.scheduler().every(seconds, std::move(function)));
+}
+
+void Module::after(double seconds, std::function<void()> function) {
+  keep(core_.engine.scheduler().after(seconds, std::move(function)));
+}
+
+void Module::keep(Subscription subscription) {
+  std::erase_if(subscriptions_, [](const Subscription& kept) { return !kept.active(); });
+  subscriptions_.push_back(std::move(subscription));
+}
+
+void Module::send(const Request& name, Value::List arguments) const {
+  core_.net.call(name, std::move(arguments));
+}
+
+void Module::addHandler(std::string_view message, std::function<bool(Arguments)> handler) {
+  keep(core_.net.handle(message, std::move(handler)));
+}
+
+}  // namespace zumel

@@ -1,0 +1,55 @@
+// The base of every logic, service, screen and cell of a login: short ways to the core, and
+// listeners, message handlers and timers that end when the module does.
+#pragma once
+
+#include "base/Arguments.h"
+#include "client/core/Core.h"
+#include "client/core/EventConfig.h"
+#include "client/core/GuideConfig.h"
+#include "data/Template.h"
+#include "net/RPC.h"
+
+namespace zumel {
+
+class Module {
+ public:
+  explicit Module(Core& core) : core_(core) {}
+  Module(const Module&) = delete;
+
+  Core& core() const { return core_; }
+
+ protected:
+  ~Module();
+
+  const PlayerRecord& player() const { return core_.player; }
+  const Template& templates() const;
+  Size winSize() const;
+
+  void request(const Request& name, const auto&... arguments) const {
+    send(name, {Value(arguments)...});
+  }
+  // A toast, by message id.
+  void showMessage(const Key& id) const;
+
+  // Asks the tutorial for a step's arrow, or takes the arrow away.
+  void showGuide(GuideConfig step) const;
+  void hideGuide() const;
+
+  void watch(std::string_view event, Listener listener);
+  // The handler's parameter types say what the message must carry: see base/Arguments.h.
+  void handle(std::string_view message, auto handler) {
+    addHandler(message, checked(std::function(std::move(handler))));
+  }
+  void every(double seconds, std::function<void()> function);
+  void after(double seconds, std::function<void()> function);
+  void keep(Subscription subscription);
+
+ private:
+  void send(const Request& name, Value::List arguments) const;
+  void addHandler(std::string_view message, std::function<bool(Arguments)> handler);
+
+  Core& core_;
+  std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace zumel

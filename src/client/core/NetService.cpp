@@ -1,0 +1,49 @@
+#include "client/core/NetService.h"
+
+#include "base/Amf3.h"
+#include "base/Log.h"
+
+namespace zumel {
+
+NetService::NetService(Connection& connection) : connection_(connection) {
+  connection.onConnected = [this] {
+    logPrint("onConnected");
+    connected_ = true;
+  };
+  connection.onMessage = [this](std::string_view payload) { receive(payload); };
+  connection.onDisconnected = [this] {
+    logPrint("lose connection to server");
+    connected_ = false;
+    disconnected();
+  };
+}
+
+void NetService::connect(const Endpoint& endpoint) {
+  logPrint("ConnectServer", endpoint.host, endpoint.port);
+  connection_.close();
+  connection_.connect(endpoint);
+}
+
+void NetService::call(const Request& request, Value::List arguments) {
+  if (!connected_) return;
+  arguments.emplace(arguments.begin(), request.name);
+  connection_.send({request.channel, amf3::encode(std::move(arguments))});
+}
+
+Subscription NetService::handle(std::string_view name, std::function<bool(Arguments)> handler) {
+  return handlers_[std::string(name)].connect(
+      [name = std::string(name), handler = std::move(handler)](Arguments arguments) {
+        if (!handler(arguments)) logPrint("dropped a message with wrong arguments:", name);
+      });
+}
+
+void NetService::receive(std::string_view payload) {
+  const std::optional<Value> message = amf3::decode(payload);
+  if (!message) return;
+  if (!message->isList()) return logPrint("dropped a message that is no array");
+  if (const auto found = handlers_.find(message->at(0).text()); found != handlers_.end()) {
+    found->second(Arguments(message->list()).subspan(1));
+  }
+}
+
+}  // namespace zumel

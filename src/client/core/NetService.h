@@ -1,0 +1,37 @@
+// Requests out and messages in, each an array of a name and its arguments. Requests are not
+// answered as such: whatever comes of one arrives later as a message.
+#pragma once
+
+#include "base/Arguments.h"
+#include "base/Subscription.h"
+#include "net/Connection.h"
+#include "net/RPC.h"
+
+namespace zumel {
+
+class NetService {
+ public:
+  explicit NetService(Connection& connection);
+
+  // Gives up any connection that there is.
+  void connect(const Endpoint& endpoint);
+  bool connected() const { return connected_; }
+
+  // On the request's own channel. While not connected it is dropped without a trace.
+  void call(const Request& request, Value::List arguments);
+
+  // The handler answers whether the arguments were fit (see checked()); if not, that is logged.
+  // A message without a handler is ignored.
+  Subscription handle(std::string_view name, std::function<bool(Arguments)> handler);
+
+  Signal<> disconnected;
+
+ private:
+  void receive(std::string_view payload);
+
+  Connection& connection_;
+  bool connected_ = false;
+  std::map<std::string, Signal<Arguments>, std::less<>> handlers_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,14 @@
+// The notice that the connection is lost. It covers everything, and its one button ends the
+// program.
+#pragma once
+
+#include "ui/ScalePanel.h"
+
+namespace zumel {
+
+class LosePanel : public NodeOf<LosePanel, ScalePanel> {
+ public:
+  explicit LosePanel(Engine& engine);
+};
+
+}  // namespace zumel

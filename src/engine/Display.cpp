@@ -1,0 +1,184 @@
+#include "engine/Display.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Sdl.h"
+#include "engine/Texture.h"
+
+namespace zumel {
+namespace {
+
+// The software renderer makes a copy of the size that it draws at.
+constexpr double maxDrawnSide = 16384;
+
+std::shared_ptr<SDL_Window> openWindow(const std::string& title, Size size) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw StartupError(std::string("cannot open a display: ") + SDL_GetError());
+  }
+  // With no display SDL falls back, unasked, to a window that nobody can see.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "dummy" || driver == "offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw StartupError("there is no display: run from a desktop session, or under xvfb-run");
+  }
+  SDL_Window* window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+      static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+  return {window, [](SDL_Window* closed) {
+            SDL_DestroyWindow(closed);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+          }};
+}
+
+// Each edge is rounded by itself, so that neighbouring slices and tiles leave no seam.
+SDL_Rect snapped(const Rect& rect) {
+  const auto round = [](double edge) { return static_cast<int>(std::floor(edge + 0.501)); };
+  const int x = round(rect.x);
+  const int y = round(rect.y);
+  return {x, y, round(rect.x + rect.width) - x, round(rect.y + rect.height) - y};
+}
+
+SDL_Color sdlColor(const Paint& paint) {
+  return {paint.color.r, paint.color.g, paint.color.b,
+          static_cast<uint8_t>(std::clamp(paint.opacity, 0.0, 1.0) * 255)};
+}
+
+SDL_Texture* tinted(const Texture& texture, bool gray, SDL_Color color) {
+  SDL_Texture* handle = texture.handle(gray);
+  SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(handle, color.a);
+  return handle;
+}
+
+}  // namespace
+
+Display::Display(const std::string& title, Size frameSize, Size stageSize)
+    : frameSize_(frameSize), stageSize_(stageSize), window_(openWindow(title, frameSize)) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) throw StartupError(std::string("cannot draw: ") + SDL_GetError());
+  renderer_ = {renderer, [window = window_](SDL_Renderer* old) { SDL_DestroyRenderer(old); }};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_StopTextInput();
+}
+
+Size Display::windowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {width, height};
+}
+
+Transform Display::fit(Size output) const {
+  const double zoom = std::min(output.width / frameSize_.width, output.height / frameSize_.height);
+  const Size picture{frameSize_.width * zoom, frameSize_.height * zoom};
+  return {.a = picture.width / stageSize_.width,
+          .d = -picture.height / stageSize_.height,
+          .tx = (output.width - picture.width) / 2,
+          .ty = (output.height + picture.height) / 2};
+}
+
+double Display::density() const { return std::max(toPixels_.a, -toPixels_.d); }
+
+void Display::render(const Node& stage) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  toPixels_ = fit({width, height});
+  clip_ = {};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  stage.drawTree(*this, {.clip = Rect({}, stageSize_)});
+}
+
+void Display::present(const Node& stage) {
+  render(stage);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void Display::savePicture(const Node& stage, const std::filesystem::path& file) {
+  render(stage);
+  const SDL_Rect area = snapped(toPixels_.bounds({{}, stageSize_}));
+  const Surface picture(
+      SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                       picture->pitch);
+  if (IMG_SavePNG(picture.get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
+}
+
+Color Display::colorAt(const Node& stage, Point onStage) {
+  render(stage);
+  const SDL_Rect area = snapped({toPixels_(onStage), {1, 1}});
+  SDL_Color pixel{};
+  SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  return {pixel.r, pixel.g, pixel.b};
+}
+
+bool Display::prepare(const Rect& target, const Paint& paint) {
+  const Rect clip = paint.clip.value_or(Rect({}, stageSize_));
+  const Rect area = paint.transform.bounds(target);
+  const bool sane = std::isfinite(area.x + area.y) && area.width + area.height < maxDrawnSide;
+  if (!sane || area.intersection(clip).empty()) return false;
+  if (clip != clip_) {
+    clip_ = clip;
+    const SDL_Rect pixels = snapped(toPixels_.bounds(clip));
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+  }
+  return true;
+}
+
+void Display::draw(const Texture& texture, const Rect& source, const Rect& target,
+                   const Paint& paint) {
+  if (source.empty() || !prepare(target, paint)) return;
+  SDL_Texture* handle = tinted(texture, paint.gray, sdlColor(paint));
+  const SDL_Rect from = snapped(source);
+  const Transform t = toPixels_ * paint.transform;
+
+  if (t.b == 0 && t.c == 0) {
+    const SDL_Rect to = snapped(t.bounds(target));
+    const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_.get(), handle, &from, &to, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};
+  const SDL_Rect to = snapped({t(target.center()) - size.center(), size});
+  const bool mirrored = t.a * t.d - t.b * t.c > 0;
+  SDL_RenderCopyEx(renderer_.get(), handle, &from, &to,
+                   std::atan2(t.b, t.a) * 180 / std::numbers::pi, nullptr,
+                   mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Display::drawFan(const Texture& texture, std::span<const Point> fan, const Rect& target,
+                      const Paint& paint) {
+  if (fan.size() < 3 || !prepare(target, paint)) return;
+  const Transform t = toPixels_ * paint.transform *
+                      Transform{target.width, 0, 0, target.height, target.x, target.y};
+  const auto sdlPoint = [](Point p) {
+    return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)};
+  };
+  std::vector<SDL_Vertex> vertices;
+  for (size_t i = 2; i < fan.size(); ++i) {
+    for (const Point p : {fan[0], fan[i - 1], fan[i]}) {
+      vertices.push_back({sdlPoint(t(p)), sdlColor(paint), sdlPoint({p.x, 1 - p.y})});
+    }
+  }
+  SDL_RenderGeometry(renderer_.get(), tinted(texture, paint.gray, sdlColor({})), vertices.data(),
+                     static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Display::fill(const Rect& target, const Paint& paint) {
+  if (!prepare(target, paint)) return;
+  const SDL_Color color = sdlColor(paint);
+  const SDL_Rect area = snapped((toPixels_ * paint.transform).bounds(target));
+  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_.get(), &area);
+}
+
+}  // namespace zumel

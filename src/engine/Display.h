@@ -1,0 +1,54 @@
+// The program's window, as a canvas on which the stage is drawn. However the window is resized, the
+// picture keeps the shape that it had at the start, with black bars beside it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace zumel {
+
+class Node;
+
+class Display final : public Canvas {
+ public:
+  // Throws StartupError when there is no display.
+  Display(const std::string& title, Size frameSize, Size stageSize);
+
+  const std::shared_ptr<SDL_Renderer>& renderer() const { return renderer_; }
+
+  void present(const Node& stage);
+  // Throws std::runtime_error when the PNG file cannot be written.
+  void savePicture(const Node& stage, const std::filesystem::path& file);
+  Color colorAt(const Node& stage, Point onStage);
+
+  // The window's points count from its top left corner.
+  Size windowSize() const;
+  Transform stageToWindow() const { return fit(windowSize()); }
+
+  double density() const override;
+  void draw(const Texture& texture, const Rect& source, const Rect& target,
+            const Paint& paint) override;
+  void drawFan(const Texture& texture, std::span<const Point> fan, const Rect& target,
+               const Paint& paint) override;
+  void fill(const Rect& target, const Paint& paint) override;
+
+ private:
+  Transform fit(Size output) const;
+  void render(const Node& stage);
+  // Sets the clip, and answers whether anything of the target can be seen.
+  bool prepare(const Rect& target, const Paint& paint);
+
+  Size frameSize_, stageSize_;
+  std::shared_ptr<SDL_Window> window_;
+  std::shared_ptr<SDL_Renderer> renderer_;
+  Transform toPixels_;
+  Rect clip_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,89 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/Audio.h"
+#include "engine/BitmapFont.h"
+#include "engine/Display.h"
+#include "engine/Input.h"
+#include "engine/Keyboard.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+#include "engine/SystemFont.h"
+#include "engine/Texture.h"
+#include "engine/TouchDispatcher.h"
+
+namespace zumel {
+
+struct Engine::Parts {
+  Parts(Engine& engine, const FileLookup& lookup, const std::string& title)
+      : files(lookup),
+        display(title, engine.frameSize(), engine.winSize()),
+        stage(std::make_shared<Node>(engine)) {}
+
+  const FileLookup& files;
+  Display display;
+  TextureCache textures{files, display.renderer()};
+  SystemFont font{display.renderer()};
+  std::map<std::string, BitmapFont> bitmapFonts;
+  Audio audio{files};
+  Keyboard keyboard{display};
+  Scheduler scheduler;
+  TouchDispatcher touches;
+  std::shared_ptr<Node> stage;
+};
+
+Engine::Engine(const FileLookup& files, const std::string& title, Size frameSize)
+    : frameSize_(frameSize), parts_(std::make_unique<Parts>(*this, files, title)) {
+  stage().enterStage();
+}
+
+Engine::~Engine() { stage().removeAllChildren(); }
+
+Size Engine::winSize() const {
+  return {std::max(frameSize_.width, designSize.width),
+          std::max(frameSize_.height, designSize.height)};
+}
+
+Node& Engine::stage() const { return *parts_->stage; }
+const FileLookup& Engine::files() const { return parts_->files; }
+Display& Engine::display() const { return parts_->display; }
+Scheduler& Engine::scheduler() const { return parts_->scheduler; }
+TextureCache& Engine::textures() const { return parts_->textures; }
+SystemFont& Engine::font() const { return parts_->font; }
+Audio& Engine::audio() const { return parts_->audio; }
+Keyboard& Engine::keyboard() const { return parts_->keyboard; }
+
+const BitmapFont& Engine::bitmapFont(const std::string& path) const {
+  return parts_->bitmapFonts.try_emplace(path, files(), path).first->second;
+}
+
+void Engine::step() {
+  Node::Children acting;
+  stage().collectActing(acting);
+  for (auto& node : acting) std::exchange(node, nullptr)->advanceActions(Scheduler::step);
+  scheduler().advance();
+}
+
+void Engine::touch(const Touch& touch) { parts_->touches.dispatch(stage(), touch); }
+
+void Engine::pollInput() { handleWindowEvents(*this); }
+
+void Engine::run() {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto stepLength = std::chrono::nanoseconds(static_cast<int64_t>(1e9 * Scheduler::step));
+  // After a stall the game loses time, where catching up would race.
+  constexpr auto maxBacklog = 8 * stepLength;
+
+  for (auto due = Clock::now(); !ended_; std::this_thread::sleep_until(due)) {
+    pollInput();
+    const auto now = Clock::now();
+    for (due = std::max(due, now - maxBacklog); due <= now && !ended_; due += stepLength) step();
+    display().present(stage());
+  }
+}
+
+}  // namespace zumel

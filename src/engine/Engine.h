@@ -1,0 +1,74 @@
+// The 2D engine: a window, the stage that it shows, and the caches, clock and input that nodes use.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Subscription.h"
+#include "engine/Geometry.h"
+#include "engine/Touch.h"
+
+namespace zumel {
+
+class Audio;
+struct BitmapFont;
+class Display;
+class FileLookup;
+class Keyboard;
+class Node;
+class Scheduler;
+class SystemFont;
+class TextureCache;
+
+class Engine {
+ public:
+  static constexpr Size designSize{960, 640};
+
+  // A window smaller than the design size shows the stage shrunk, each axis by itself; a larger one
+  // gets a larger stage. Throws StartupError when there is no display or no font.
+  Engine(const FileLookup& files, const std::string& title, Size frameSize);
+  ~Engine();
+
+  // The window as it was opened.
+  Size frameSize() const { return frameSize_; }
+  // The stage, which is what screens lay themselves out in. It never changes.
+  Size winSize() const;
+
+  Node& stage() const;
+  const FileLookup& files() const;
+  Display& display() const;
+  Scheduler& scheduler() const;
+  TextureCache& textures() const;
+  SystemFont& font() const;
+  const BitmapFont& bitmapFont(const std::string& path) const;
+  Audio& audio() const;
+  Keyboard& keyboard() const;
+
+  // Advances actions and the scheduler by one step.
+  void step();
+  void touch(const Touch& touch);
+  // Handles what the window has received: fingers, the mouse, keys, and being closed.
+  void pollInput();
+
+  // Steps and draws in real time, sleeping between frames, until end() is called.
+  void run();
+  void end() { ended_ = true; }
+  bool ended() const { return ended_; }
+
+  Signal<> logoutKey;  // Ctrl+L.
+  Signal<> backKey;    // A phone's.
+
+  size_t nodeCount() const { return nodeCount_; }
+
+ private:
+  friend class Node;
+  struct Parts;
+
+  Size frameSize_;
+  bool ended_ = false;
+  uint64_t moment_ = 0;  // Counts up whenever something must be put in order.
+  size_t nodeCount_ = 0;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,105 @@
+#include "engine/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/Utf8.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/SystemFont.h"
+
+namespace zumel {
+namespace {
+
+constexpr size_t maxCharacters = 2000;
+
+// Chinese breaks between any two characters, except before closing punctuation. Words stay whole.
+bool canBreakBetween(char32_t before, char32_t after) {
+  constexpr std::u32string_view closing = U"，。、！？：；）》」”…,.!?:;)% ";
+  const auto inWord = [](char32_t c) { return c > U' ' && c < 0x80; };
+  return closing.find(after) == std::u32string_view::npos && !(inWord(before) && inWord(after));
+}
+
+bool isLight(Color color) { return 2 * color.r + 5 * color.g + color.b > 8 * 96; }
+
+}  // namespace
+
+Label::Label(Engine& engine, int fontSize, std::string text) : NodeOf(engine), fontSize_(fontSize) {
+  setText(std::move(text));
+}
+
+Label& Label::boxed(double width, double height, Align align) {
+  box_ = {width, height};
+  align_ = align;
+  layOut();
+  return *this;
+}
+
+Label& Label::outlined() {
+  outlined_ = true;
+  return *this;
+}
+
+void Label::layOut() {
+  SystemFont& font = engine().font();
+  const std::u32string all = utf8::decode(text()).substr(0, maxCharacters);
+  lines_.clear();
+  textSize_ = {};
+  for (size_t begin = 0; begin < all.size();) {
+    size_t end = begin;
+    double width = 0;
+    std::pair<size_t, double> lastBreak{};
+    for (; end < all.size() && all[end] != U'\n'; ++end) {
+      if (end > begin && canBreakBetween(all[end - 1], all[end])) lastBreak = {end, width};
+      const double advance = font.advance(all[end], fontSize_);
+      if (box_.width > 0 && end > begin && width + advance > box_.width) {
+        if (lastBreak.first) std::tie(end, width) = lastBreak;
+        break;
+      }
+      width += advance;
+    }
+    lines_.push_back({all.substr(begin, end - begin), width});
+    textSize_ = {std::max(textSize_.width, width), textSize_.height + font.lineHeight(fontSize_)};
+    begin = end + (all[end] == U'\n');
+  }
+  setSize({box_.width > 0 ? box_.width : textSize_.width,
+           box_.height > 0 ? box_.height : textSize_.height});
+}
+
+void Label::draw(Canvas& canvas, const Paint& paint) const {
+  double top = height();
+  for (const Line& line : lines_) {
+    const double lineHeight = textSize_.height / static_cast<double>(lines_.size());
+    top -= lineHeight;
+    drawLine(canvas, paint, line,
+             {(width() - line.width) * slackBefore(align_), top, line.width, lineHeight});
+  }
+}
+
+void Label::drawLine(Canvas& canvas, const Paint& paint, const Line& line, const Rect& area) const {
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * canvas.density())));
+  if (std::exchange(line.renderedSize, pixelSize) != pixelSize) {
+    line.texture = engine().font().render(line.characters, pixelSize);
+  }
+  if (!line.texture) return;
+
+  // One pixel of the texture falls on one of the screen, however the two sizes were rounded.
+  const Size pixels = line.texture->size();
+  const Size size{pixels.width / canvas.density(), pixels.height / canvas.density()};
+  const auto drawAt = [&](Point offset, const Paint& with) {
+    canvas.draw(*line.texture, {{}, pixels}, {area.center() - size.center() + offset, size}, with);
+  };
+  Paint dark = paint;
+  dark.color = {20, 10, 5};
+  if (outlined_) {
+    for (const Point offset : {Point{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {1, -1}})
+      drawAt(offset, dark);
+  } else if (isLight(paint.color)) {
+    dark.opacity *= 0.75;
+    drawAt({1, -1}, dark);
+  }
+  drawAt({}, paint);
+}
+
+}  // namespace zumel

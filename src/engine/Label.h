@@ -1,0 +1,50 @@
+// Text in the system font, white unless coloured, and crisp at any size of the window. Light text
+// casts a slight shadow, so that it can be read on light ground too.
+#pragma once
+
+#include "engine/Text.h"
+
+namespace zumel {
+
+class Texture;
+
+enum class Align { Left, Center, Right };
+
+// The share of the spare width that lies to the left of the text.
+constexpr double slackBefore(Align align) { return static_cast<int>(align) / 2.0; }
+
+class Label : public NodeOf<Label, Text> {
+ public:
+  Label(Engine& engine, int fontSize, std::string text = "");
+
+  // Wraps the text within a box, from its top, and gives the label the box's size. With a height
+  // of 0 the box is as high as its lines.
+  Label& boxed(double width, double height = 0, Align align = Align::Left);
+  // A dark edge all round, for text that stands on scenery.
+  Label& outlined();
+
+  int fontSize() const { return fontSize_; }
+  // What the lines themselves take up, whatever the box.
+  Size textSize() const { return textSize_; }
+
+ private:
+  struct Line {
+    std::u32string characters;
+    double width = 0;
+    mutable std::shared_ptr<const Texture> texture;
+    mutable int renderedSize = 0;
+  };
+
+  void layOut() override;
+  void draw(Canvas& canvas, const Paint& paint) const override;
+  void drawLine(Canvas& canvas, const Paint& paint, const Line& line, const Rect& area) const;
+
+  int fontSize_;
+  Size box_;
+  Size textSize_;
+  Align align_ = Align::Center;
+  bool outlined_ = false;
+  std::vector<Line> lines_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,40 @@
+// The client's one connection to the servers.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/Frame.h"
+
+namespace zumel {
+
+struct Endpoint {
+  std::string host = "127.0.0.1";
+  std::string port = "9999";
+
+  // From "HOST:PORT". Throws std::invalid_argument.
+  static Endpoint parse(std::string_view text);
+  std::string text() const;
+};
+
+// No call ever waits, and the callbacks run only inside poll().
+class Connection {
+ public:
+  std::function<void()> onConnected;
+  std::function<void(std::string_view payload)> onMessage;
+  // A connection that was up has broken. Neither close() nor a failed attempt calls this.
+  std::function<void()> onDisconnected;
+
+  virtual ~Connection() = default;
+
+  virtual void connect(const Endpoint& endpoint) = 0;
+  // Dropped unless the connection is up.
+  virtual void send(const Frame& frame) = 0;
+  virtual void close() = 0;
+  virtual void poll() = 0;
+};
+
+std::unique_ptr<Connection> makeTcpConnection();
+
+}  // namespace zumel

@@ -1,0 +1,76 @@
+#include "clients/TestClient.h"
+
+#include <utility>
+
+#include "base/Amf3.h"
+#include "client/shell/Session.h"
+#include "support/Fixtures.h"
+
+namespace zumel::test {
+namespace {
+
+struct ScriptedConnection final : Connection {
+  void connect(const Endpoint&) override { connecting = true; }
+  void send(const Frame& frame) override { sent.push_back(frame); }
+  void close() override { connecting = false; }
+  void poll() override {
+    if (std::exchange(connecting, false)) onConnected();
+  }
+
+  bool connecting = false;
+  std::vector<Frame> sent;
+};
+
+}  // namespace
+
+TestClient::TestClient(std::unique_ptr<Connection> connection, const Endpoint& server,
+                       ClientOptions options)
+    : Driver(options.window),
+      platform_(std::move(options.platform)),
+      connection_(std::move(connection)),
+      game_({engine(), sampleContent(), clock(), platform_, *connection_, server}) {}
+
+Core& TestClient::core() {
+  if (!game_.session()) throw std::logic_error("the client has not entered the scene");
+  return game_.session()->core();
+}
+
+void TestClient::open(std::string_view screen, const Value& argument) {
+  core().screens.open(screen, argument);
+  wait(0.4);
+}
+
+ScriptedClient::ScriptedClient(ClientOptions options)
+    : TestClient(std::make_unique<ScriptedConnection>(), {}, std::move(options)) {}
+
+void ScriptedClient::deliver(const Value& message) {
+  connection().onMessage(amf3::encode(message));
+}
+
+void ScriptedClient::enterScene(const Value& fields) {
+  Value record = Value::object({{"id", "1"},
+                                {"name", "阿岚"},
+                                {"job", 1},
+                                {"level", 1},
+                                {"scene", "1"},
+                                {"x", 400},
+                                {"y", 150}});
+  for (const auto& [field, value] : fields.map()) record.set(field, value);
+  step();
+  receive("onEnterScene", record, clock().seconds());
+}
+
+std::vector<std::string> ScriptedClient::takeRequests() {
+  std::vector<std::string> requests;
+  for (const Frame& frame :
+       std::exchange(static_cast<ScriptedConnection&>(connection()).sent, {})) {
+    requests.push_back(amf3::decode(frame.payload).value().describe());
+  }
+  return requests;
+}
+
+const std::vector<Frame>& ScriptedClient::frames() const {
+  return static_cast<ScriptedConnection&>(connection()).sent;
+}
+
+}  // namespace zumel::test

@@ -1,0 +1,86 @@
+// The whole client under a driver, on a platform of the test's own.
+#pragma once
+
+#include <map>
+
+#include "client/core/Core.h"
+#include "client/core/Platform.h"
+#include "client/shell/Game.h"
+#include "harness/Driver.h"
+
+namespace zumel::test {
+
+// Remembers everything in memory.
+struct TestPlatform final : Platform {
+  Kind kind() const override { return chosenKind; }
+  std::string userDefault(const std::string& key) const override { return defaults[key].text(); }
+  void setUserDefault(const std::string& key, const std::string& value) override {
+    defaults.set(key, value);
+  }
+  std::optional<std::string> secret(const std::string& key) override {
+    return secrets.has(key) ? std::optional(secrets[key].text()) : std::nullopt;
+  }
+  void setSecret(const std::string& key, const std::string& value) override {
+    secrets.set(key, value);
+  }
+
+  void setAccount() override { hooks.push("setAccount"); }
+  void setAccountName(const std::string& name) override { hooks.push("setAccountName " + name); }
+  void setGameServer(const std::string& area) override { hooks.push("setGameServer " + area); }
+  void setLevel(int level) override { hooks.push("setLevel " + std::to_string(level)); }
+
+  Kind chosenKind = Kind::Desktop;
+  Value defaults, secrets, hooks;
+};
+
+struct ClientOptions {
+  Size window = Engine::designSize;
+  TestPlatform platform;
+};
+
+class TestClient : public Driver {
+ public:
+  TestClient(std::unique_ptr<Connection> connection, const Endpoint& server, ClientOptions options);
+
+  TestPlatform& platform() { return platform_; }
+  Game& game() { return game_; }
+  // Throws before the scene has been entered.
+  Core& core();
+  const PlayerRecord& player() { return core().player; }
+
+  // Waits for the panel to have popped in.
+  void open(std::string_view screen, const Value& argument = {});
+
+ protected:
+  Connection& connection() const { return *connection_; }
+
+ private:
+  TestPlatform platform_;
+  std::unique_ptr<Connection> connection_;
+  Game game_;
+};
+
+// A client whose server is the test itself.
+class ScriptedClient : public TestClient {
+ public:
+  explicit ScriptedClient(ClientOptions options = {});
+
+  void receive(std::string_view name, const auto&... arguments) {
+    deliver(Value::array({name, Value(arguments)...}));
+  }
+  void deliver(const Value& message);
+  void push(std::string_view field, const Value& value) { receive("onDataChange", field, value); }
+  void push(std::string_view container, const Key& slot, const Value& value) {
+    receive("onDataChange", Value::array({container, slot.id()}), value);
+  }
+  void loseConnection() { connection().onDisconnected(); }
+
+  // Enters the world as a new swordsman, but for the fields given.
+  void enterScene(const Value& fields = {});
+
+  // The requests since the last call, each as described: ["equipOn", "3"].
+  std::vector<std::string> takeRequests();
+  const std::vector<Frame>& frames() const;
+};
+
+}  // namespace zumel::test
