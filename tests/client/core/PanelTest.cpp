@@ -19,7 +19,7 @@ class PursePanel : public Panel {
     setTouchFrame(frame.frameSize());
     gold_ = &frame.add<Label>(20);
 
-    auto& sortBtn = frame.add<Button>(ButtonLook::common("panelBtn07"), "整理").at(0, -90);
+    auto& sortBtn = frame.add<Button>(ButtonLook::common("panelBtn07"), "确定").at(0, -90);
     anchor("sortBtn", sortBtn).onTap([this] { request(RPC::sortItem, "bag"); });
 
     watch(EventConfig::gold, [this] { reset({}); });
@@ -60,7 +60,7 @@ TEST_F(PanelTest, OpensFollowsTheRecordAndToggles) {
 TEST_F(PanelTest, WhatPopsUpTakesTouchesBeforeAPanelOpenedLater) {
   client.core().layers.pop().add<ScalePanel>(skin("fullPanelBack30"), 30, Size{2000, 2000});
   client.open("PursePanel");
-  client.tapText("整理");
+  client.tapText("确定");
   EXPECT_THAT(client.takeRequests(), ElementsAre());
 }
 
