@@ -1,0 +1,52 @@
+#include "server/Server.h"
+
+#include "server/host/Network.h"
+#include "server/host/PacketService.h"
+#include "server/standin/AccountRules.h"
+#include "server/standin/LevelRules.h"
+#include "server/standin/SceneRules.h"
+
+namespace zumel::server {
+
+struct Server::Parts {
+  Options options;
+  const Content& content;
+  const Clock& clock;
+
+  PlayerStore store{options.data};
+  Network network{options.listen};
+  Timer timer{clock};
+  PacketService packets{network, clock};
+  Modules modules;
+  World world{{content, clock, network, packets, timer, store, modules}};
+};
+
+Server::Server(const Options& options, const Content& content, const Clock& clock)
+    : parts_(new Parts{options, content, clock}) {
+  Modules& modules = parts_->modules;
+  World& world = parts_->world;
+
+  modules.add<SceneRules>("scene.scene.SceneService", world);
+  modules.add<LevelRules>("scene.character.player.LevelRules", world);
+  modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network, parts_->options.hashCost);
+
+  modules.require("scene.scene.SceneService");
+  modules.requireDir("scene.character");
+  modules.requireDir("scene.rpc");
+}
+
+Server::~Server() { parts_->network.closeAll(); }
+
+Endpoint Server::endpoint() const { return parts_->network.endpoint(); }
+World& Server::world() const { return parts_->world; }
+
+void Server::run(const std::function<void()>& ready) {
+  parts_->network.run(ready, [this] { parts_->timer.runDue(); });
+}
+
+void Server::poll() {
+  parts_->network.poll();
+  parts_->timer.runDue();
+}
+
+}  // namespace zumel::server

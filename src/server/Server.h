@@ -1,0 +1,46 @@
+// The game server: its host, and on it the modules, among them the stand-in's rules.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "net/Connection.h"
+#include "server/standin/PasswordHash.h"
+
+namespace zumel {
+class Clock;
+struct Content;
+}  // namespace zumel
+
+namespace zumel::server {
+
+class World;
+
+class Server {
+ public:
+  struct Options {
+    Endpoint listen;
+    std::filesystem::path data;
+    HashCost hashCost = HashCost::Interactive;
+  };
+
+  // Throws StartupError.
+  Server(const Options& options, const Content& content, const Clock& clock);
+  // Stores the players who are still online.
+  ~Server();
+
+  Endpoint endpoint() const;
+  World& world() const;
+
+  // Calls `ready`, then serves until SIGINT or SIGTERM.
+  void run(const std::function<void()>& ready);
+  // For a caller with a loop of its own.
+  void poll();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace zumel::server

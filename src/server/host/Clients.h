@@ -1,0 +1,27 @@
+// The server's connections, as its modules see them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "base/Subscription.h"
+#include "base/Value.h"
+#include "net/Frame.h"
+
+namespace zumel::server {
+
+// Counted from 1, and never used twice.
+using ConnectionId = uint64_t;
+
+class Clients {
+ public:
+  virtual ~Clients() = default;
+
+  // A name and its arguments. Does nothing for a connection that has closed.
+  virtual void send(ConnectionId to, const Value::List& message) = 0;
+
+  Signal<ConnectionId, std::string_view> received;
+  Signal<ConnectionId> closed;
+};
+
+}  // namespace zumel::server

@@ -1,0 +1,39 @@
+// The server's one thread: it accepts connections, reads and writes frames, and runs what is due.
+#pragma once
+
+#include <memory>
+
+#include "net/Connection.h"
+#include "server/host/Clients.h"
+
+namespace zumel::server {
+
+class Network final : public Clients {
+ public:
+  // Throws StartupError when it cannot listen there.
+  explicit Network(const Endpoint& endpoint);
+  ~Network() override;
+
+  // With the port that was picked, if 0 was asked for.
+  Endpoint endpoint() const;
+
+  // A client that lets too much pile up unread is dropped.
+  void send(ConnectionId to, const Value::List& message) override;
+
+  // Does slow work on another thread, then hands its result to `done` on this one. The work must
+  // touch nothing that it shares.
+  void inBackground(std::function<Value()> work, std::function<void(const Value&)> done);
+
+  // Serves until SIGINT or SIGTERM. Calls `ready` first, and `tick` several times a second.
+  void run(const std::function<void()>& ready, const std::function<void()>& tick);
+  // For a caller with a loop of its own: serves what is there, and waits only for background work.
+  void poll();
+
+  void closeAll();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zumel::server

@@ -1,0 +1,91 @@
+#include "server/host/PacketService.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "base/Amf3.h"
+#include "server/host/ServerLog.h"
+
+namespace zumel::server {
+namespace {
+
+// Names are echoed and logged, so they must look like names.
+bool isName(const Value& value) {
+  constexpr size_t maxLength = 64;
+  const std::string text = value.text();
+  return value.isText() && !text.empty() && text.size() <= maxLength &&
+         std::ranges::all_of(text, [](char c) { return c > ' '; });
+}
+
+}  // namespace
+
+PacketService::PacketService(Clients& clients, const Clock& clock)
+    : clients_(clients),
+      clock_(clock),
+      onReceived_(clients.received.connect(
+          [this](ConnectionId from, std::string_view bytes) { handleRequest(from, bytes); })),
+      onClosed_(clients.closed.connect([this](ConnectionId id) { packets_.erase(id); })) {}
+
+void PacketService::registerResponser(std::string name, Responser responser, Milliseconds interval) {
+  assert(!name.empty() && responser && interval >= 0);
+  responders_[std::move(name)] = {std::move(responser), interval};
+}
+
+void PacketService::handleRequest(ConnectionId from, std::string_view bytes) {
+  assert(from > 0);
+  const std::optional<Value> request = amf3::decode(bytes);
+  if (!request || !isName(request->at(0))) return Log::warn("Malformed request from", from);
+  const std::string name = request->at(0).text();
+
+  const auto responder = responders_.find(name);
+  if (responder == responders_.end()) {
+    Log::warn("No responser is registered for", name, "from", from);
+    return reply(from, name, ResultCode::NoResponser);
+  }
+  Packet& packet = packets_[from][name];
+  const Milliseconds now = getMilliSeconds(clock_);
+  // Without the first test, a clock that is set back would refuse everything for that long.
+  if (now >= packet.timestamp && now - packet.timestamp < responder->second.interval) {
+    Log::warn("Frequent request for", name, "from", from);
+    return reply(from, name, ResultCode::FrequentRequest);
+  }
+  if (packet.handler) {
+    Log::warn(fmt::format("Timeout request {} from {}, last {} ms", name, from, now - packet.timestamp));
+    return reply(from, name, ResultCode::TimeoutRequest);
+  }
+
+  packet.timestamp = now;
+  packet.handler.emplace(
+      responder->second.responser(from, {request->list().begin() + 1, request->list().end()}));
+  advance(from, name, packet, {});
+}
+
+void PacketService::resumeRequest(ConnectionId from, const std::string& name, Value::List values) {
+  const auto connection = packets_.find(from);
+  if (connection == packets_.end() || !connection->second[name].handler) {
+    return Log::warn("Missing packet for request", name, "from", from);
+  }
+  advance(from, name, connection->second[name], std::move(values));
+}
+
+void PacketService::advance(ConnectionId from, const std::string& name, Packet& packet,
+                            Value::List values) {
+  try {
+    packet.handler->resume(std::move(values));
+    if (!packet.handler->done()) return;
+    reply(from, name, ResultCode::RequestSuccess, packet.handler->results());
+  } catch (const std::exception& error) {
+    Log::error(error.what());
+    Log::warn("Request error for", name, "from", from);
+    reply(from, name, ResultCode::RequestError);
+  }
+  packet.handler.reset();
+}
+
+void PacketService::reply(ConnectionId to, const std::string& name, ResultCode code,
+                          Value::List results) {
+  results.insert(results.begin(), {name, static_cast<int>(code)});
+  clients_.send(to, results);
+}
+
+}  // namespace zumel::server

@@ -1,0 +1,30 @@
+// Logging in and creating a character: the only requests that are served before the scene.
+#pragma once
+
+#include "server/host/Task.h"
+#include "server/standin/PasswordHash.h"
+#include "server/standin/PlayerStore.h"
+#include "server/standin/Rules.h"
+
+namespace zumel::server {
+
+class Network;
+
+class AccountRules : public Rules {
+ public:
+  AccountRules(World& world, Network& network, HashCost cost);
+
+ private:
+  // An unknown account is registered by its first login.
+  Task login(ConnectionId from, Value::List arguments);
+  Task create(ConnectionId from, Value::List arguments);
+
+  void admit(ConnectionId from, const std::string& account, const Value& hash);
+  void checkName(const std::string& name) const;
+
+  Network& network_;
+  HashCost cost_;
+  std::map<ConnectionId, Id> admitted_;  // The connections that have given a good password.
+};
+
+}  // namespace zumel::server

@@ -1,0 +1,37 @@
+// Accounts and their characters in the server's database: one row each, whose `aid` is the
+// character's id. Whatever fails throws.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "server/host/Storage.h"
+#include "server/util/Database.h"
+
+namespace zumel::server {
+
+class PlayerStore {
+ public:
+  struct Account {
+    Id id;
+    std::string passwordHash;
+    Value record;  // Nothing until a character has been created.
+    Value notes;
+  };
+
+  explicit PlayerStore(const std::filesystem::path& folder);
+
+  std::optional<Account> find(const std::string& account);
+  Account add(const std::string& account, const std::string& passwordHash);
+  bool hasName(const std::string& name);
+  void save(const Value& record, const Value& notes);
+
+  // Stores all that `write` saves, or none of it.
+  void atomically(const std::function<void()>& write);
+
+ private:
+  Storage storage_;
+  Database database_{storage_};
+};
+
+}  // namespace zumel::server

@@ -1,0 +1,23 @@
+// The real client, connected to the real server over TCP. Each of its steps also serves the server.
+#pragma once
+
+#include "clients/TestClient.h"
+#include "servers/TestServer.h"
+
+namespace zumel::test {
+
+class Gamer : public TestClient {
+ public:
+  // Waits until it is connected.
+  explicit Gamer(TestServer& server, ClientOptions options = {});
+
+  void step() override;
+
+  // Changes this player on the server from behind, and lets the pushes arrive.
+  void arrange(const std::function<void(server::Player&)>& change);
+
+ private:
+  TestServer& server_;
+};
+
+}  // namespace zumel::test

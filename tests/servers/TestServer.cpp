@@ -1,0 +1,77 @@
+#include "servers/TestServer.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "base/Amf3.h"
+
+namespace zumel::test {
+
+void TestServer::restart() {
+  server_.reset();
+  server_.emplace(server::Server::Options{{"127.0.0.1", "0"}, dataDir(), server::HashCost::Minimal},
+                  sampleContent(), clock_);
+}
+
+void TestServer::arrange(const Id& playerId, const std::function<void(server::Player&)>& change) {
+  server::Player* player = world().getPlayerById(playerId);
+  if (!player) throw std::logic_error("no such player is online");
+  world().transact([&] { change(*player); });
+}
+
+WireClient::WireClient(TestServer& server) : server_(server) {
+  connection_->onConnected = [this] { connected_ = true; };
+  connection_->onDisconnected = [this] { connected_ = false; };
+  connection_->onMessage = [this](std::string_view payload) {
+    const Value& message = inbox_.emplace_back(amf3::decode(payload).value());
+    if (message.at(0) == "onEnterScene") playerId_ = message.at(1)["id"].text();
+  };
+  connection_->connect(server.endpoint());
+  pumpUntil([this] { return connected_; });
+}
+
+WireClient::WireClient(TestServer& server, const std::string& name, int job) : WireClient(server) {
+  call(RPC::login, name, "secret");
+  if (playerId_.empty()) call(RPC::create, name, job);
+  if (playerId_.empty()) throw std::runtime_error(name + " could not enter the scene");
+}
+
+Value::List WireClient::exchange(const Request& request, Value::List arguments) {
+  arguments.emplace(arguments.begin(), request.name);
+  connection_->send({request.channel, amf3::encode(arguments)});
+  auto reply = inbox_.end();
+  pumpUntil([&] {
+    reply = std::ranges::find(inbox_, Value(request.name), [](auto& message) { return message.at(0); });
+    return reply != inbox_.end();
+  });
+  resultCode_ = reply->at(1).integer();
+  inbox_.erase(reply);
+  return std::exchange(inbox_, {});
+}
+
+// The reply to a request that nobody serves comes after all that was sent before it.
+Value::List WireClient::takeMessages() { return call(RPC::testFunction); }
+
+const PlayerRecord& WireClient::record() const {
+  const server::Player* player = server_.world().getPlayerById(playerId_);
+  if (!player) throw std::logic_error("this client is not in the scene");
+  return player->record();
+}
+
+void WireClient::arrange(const std::function<void(server::Player&)>& change) {
+  server_.arrange(playerId_, change);
+  takeMessages();
+}
+
+void WireClient::pumpUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the server is silent");
+    server_.poll();
+    connection_->poll();
+    std::this_thread::yield();
+  }
+}
+
+}  // namespace zumel::test

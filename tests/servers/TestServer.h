@@ -1,0 +1,75 @@
+// The real server on loopback, with a scratch data folder and a virtual clock, served by the test's
+// own thread; and a bare client to speak to it.
+#pragma once
+
+#include "base/Clock.h"
+#include "net/RPC.h"
+#include "rules/PlayerRecord.h"
+#include "server/Server.h"
+#include "server/standin/World.h"
+#include "support/Fixtures.h"
+
+namespace zumel::test {
+
+class TestServer {
+ public:
+  TestServer() { restart(); }
+
+  // On the same data.
+  void restart();
+  void poll() { server_->poll(); }
+
+  Endpoint endpoint() const { return server_->endpoint(); }
+  server::World& world() const { return server_->world(); }
+  ManualClock& clock() { return clock_; }
+  const std::filesystem::path& dataDir() const { return data_.path(); }
+
+  // Changes a player who is online from behind, as a rule would.
+  void arrange(const Id& playerId, const std::function<void(server::Player&)>& change);
+
+ private:
+  TempDir data_;
+  ManualClock clock_;
+  std::optional<server::Server> server_;
+};
+
+class WireClient {
+ public:
+  explicit WireClient(TestServer& server);
+  // Logs in, creating a character of that name if the account has none.
+  WireClient(TestServer& server, const std::string& name, int job = 1);
+
+  // Waits for the request's result code. Gives the messages that came before it.
+  Value::List call(const Request& request, const auto&... arguments) {
+    return exchange(request, {Value(arguments)...});
+  }
+  Value::List exchange(const Request& request, Value::List arguments);
+  // Of the last request.
+  int resultCode() const { return resultCode_; }
+
+  // The messages that have come meanwhile.
+  Value::List takeMessages();
+  // The server's own record of this client's player.
+  const PlayerRecord& record() const;
+  void arrange(const std::function<void(server::Player&)>& change);
+
+  Connection& connection() const { return *connection_; }
+  bool connected() const { return connected_; }
+  // Serves both sides until the condition holds. Throws after some real seconds.
+  void pumpUntil(const std::function<bool()>& condition);
+
+ private:
+  TestServer& server_;
+  std::unique_ptr<Connection> connection_ = makeTcpConnection();
+  bool connected_ = false;
+  Value::List inbox_;
+  int resultCode_ = 0;
+  Id playerId_;
+};
+
+// What a refusal looks like on the wire: EXPECT_EQ(client.call(...), refusal("10")).
+inline Value::List refusal(const char* messageId) {
+  return {Value::array({"onMessage", messageId})};
+}
+
+}  // namespace zumel::test
