@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
   std::filesystem::path contentDir = defaultContentDir();
 
   CLI::App app("A server for Zumel, with stand-in rules.", "zumel-server");
-  app.add_option("--listen", listen, "Port 0 picks one")->type_name("HOST:PORT")->capture_default_str();
+  app.add_option("--listen", listen, "Port 0 picks one")
+      ->type_name("HOST:PORT")
+      ->capture_default_str();
   app.add_option("--data", data, "Where players are stored")->type_name("DIR");
   app.add_option("--content", contentDir, "The built content")->type_name("DIR");
   return runProgram(app, argc, argv, [&] {

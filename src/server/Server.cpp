@@ -28,7 +28,8 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
 
   modules.add<SceneRules>("scene.scene.SceneService", world);
   modules.add<LevelRules>("scene.character.player.LevelRules", world);
-  modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network, parts_->options.hashCost);
+  modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
+                            parts_->options.hashCost);
 
   modules.require("scene.scene.SceneService");
   modules.requireDir("scene.character");

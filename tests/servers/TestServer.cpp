@@ -42,7 +42,8 @@ Value::List WireClient::exchange(const Request& request, Value::List arguments) 
   connection_->send({request.channel, amf3::encode(arguments)});
   auto reply = inbox_.end();
   pumpUntil([&] {
-    reply = std::ranges::find(inbox_, Value(request.name), [](auto& message) { return message.at(0); });
+    reply =
+        std::ranges::find(inbox_, Value(request.name), [](auto& message) { return message.at(0); });
     return reply != inbox_.end();
   });
   resultCode_ = reply->at(1).integer();
@@ -67,7 +68,8 @@ void WireClient::arrange(const std::function<void(server::Player&)>& change) {
 void WireClient::pumpUntil(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the server is silent");
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("the server is silent");
     server_.poll();
     connection_->poll();
     std::this_thread::yield();

@@ -19,9 +19,8 @@ class Modules {
   // The module will be made as T(arguments...).
   template <class T>
   void add(std::string name, auto&... arguments) {
-    entries_.push_back({std::move(name), typeid(T), [&arguments...] {
-                          return std::shared_ptr<void>(new T(arguments...));
-                        }});
+    entries_.push_back({std::move(name), typeid(T),
+                        [&arguments...] { return std::shared_ptr<void>(new T(arguments...)); }});
   }
 
   // Throws std::out_of_range for a module that was never registered.

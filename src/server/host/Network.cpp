@@ -65,10 +65,9 @@ struct Network::Impl {
   void write(const PeerPtr& peer) {
     peer->writing = std::exchange(peer->waiting, {});
     if (peer->writing.empty()) return;
-    asio::async_write(peer->socket, asio::buffer(peer->writing),
-                      [this, peer](std::error_code error, size_t) {
-                        error ? close(peer->id) : write(peer);
-                      });
+    asio::async_write(
+        peer->socket, asio::buffer(peer->writing),
+        [this, peer](std::error_code error, size_t) { error ? close(peer->id) : write(peer); });
   }
 
   void close(ConnectionId id) {
@@ -121,14 +120,15 @@ void Network::send(ConnectionId to, const Value::List& message) {
 
 void Network::inBackground(std::function<Value()> work, std::function<void(const Value&)> done) {
   ++impl_->backgroundJobs;
-  asio::post(impl_->background, [impl = impl_.get(), work = std::move(work), done = std::move(done)] {
-    Value result;
-    tryCall([&] { result = work(); });
-    asio::post(impl->io, [impl, done, result] {
-      --impl->backgroundJobs;
-      tryCall([&] { done(result); });
-    });
-  });
+  asio::post(impl_->background,
+             [impl = impl_.get(), work = std::move(work), done = std::move(done)] {
+               Value result;
+               tryCall([&] { result = work(); });
+               asio::post(impl->io, [impl, done, result] {
+                 --impl->backgroundJobs;
+                 tryCall([&] { done(result); });
+               });
+             });
 }
 
 void Network::run(const std::function<void()>& ready, const std::function<void()>& tick) {

@@ -26,7 +26,8 @@ PacketService::PacketService(Clients& clients, const Clock& clock)
           [this](ConnectionId from, std::string_view bytes) { handleRequest(from, bytes); })),
       onClosed_(clients.closed.connect([this](ConnectionId id) { packets_.erase(id); })) {}
 
-void PacketService::registerResponser(std::string name, Responser responser, Milliseconds interval) {
+void PacketService::registerResponser(std::string name, Responser responser,
+                                      Milliseconds interval) {
   assert(!name.empty() && responser && interval >= 0);
   responders_[std::move(name)] = {std::move(responser), interval};
 }
@@ -50,7 +51,8 @@ void PacketService::handleRequest(ConnectionId from, std::string_view bytes) {
     return reply(from, name, ResultCode::FrequentRequest);
   }
   if (packet.handler) {
-    Log::warn(fmt::format("Timeout request {} from {}, last {} ms", name, from, now - packet.timestamp));
+    Log::warn(
+        fmt::format("Timeout request {} from {}, last {} ms", name, from, now - packet.timestamp));
     return reply(from, name, ResultCode::TimeoutRequest);
   }
 

@@ -13,7 +13,7 @@ namespace zumel::server {
 
 enum class ResultCode {
   RequestSuccess = 1,
-  RequestError,     // The responder threw.
+  RequestError,  // The responder threw.
   NoResponser,
   FrequentRequest,  // Sooner after the last accepted one than its interval.
   TimeoutRequest,   // The last one is still in progress.

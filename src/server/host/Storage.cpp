@@ -40,8 +40,9 @@ Storage::Storage(const std::filesystem::path& file) {
     db_ = std::make_unique<SQLite::Database>(file.string(),
                                              SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // Two servers on one file would each overwrite what the other has stored.
-    db_->exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
-              "PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT");
+    db_->exec(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+        "PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT");
     db_->createFunction("LAST_INSERT_ID", 0, false, nullptr, lastInsertId);
   } catch (const std::runtime_error& error) {
     const auto* fault = dynamic_cast<const SQLite::Exception*>(&error);

@@ -1,5 +1,5 @@
-// A coroutine that serves a request. It waits with `co_await Task::Resumption{}`, which gives it the
-// values that it is resumed with, and it ends with `co_return` and its results.
+// A coroutine that serves a request. It waits with `co_await Task::Resumption{}`, which gives it
+// the values that it is resumed with, and it ends with `co_return` and its results.
 #pragma once
 
 #include <coroutine>

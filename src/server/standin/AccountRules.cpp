@@ -41,7 +41,9 @@ Task AccountRules::login(ConnectionId from, Value::List arguments) {
         if (!known) return Value(hashPassword(password, cost));
         return verifyPassword(password, known->passwordHash) ? Value(known->passwordHash) : Value();
       },
-      [this, from](const Value& hash) { world().host.packets.resumeRequest(from, "login", {hash}); });
+      [this, from](const Value& hash) {
+        world().host.packets.resumeRequest(from, "login", {hash});
+      });
   const Value::List verdict = co_await Task::Resumption{};
 
   answer(from, [&] { admit(from, account, verdict.at(0)); });
@@ -86,6 +88,7 @@ void AccountRules::checkName(const std::string& name) const {
   require(!name.empty(), "5");
   const std::u32string characters = utf8::decode(name);
   require(characters.size() <= maxNameCharacters && std::ranges::min(characters) >= U' ', "13");
+  require(wordFilter_.allowsName(name), "13");
   require(!world().host.store.hasName(name), "3");
 }
 

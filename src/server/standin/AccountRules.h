@@ -1,6 +1,7 @@
 // Logging in and creating a character: the only requests that are served before the scene.
 #pragma once
 
+#include "rules/WordFilter.h"
 #include "server/host/Task.h"
 #include "server/standin/PasswordHash.h"
 #include "server/standin/PlayerStore.h"
@@ -24,6 +25,7 @@ class AccountRules : public Rules {
 
   Network& network_;
   HashCost cost_;
+  WordFilter wordFilter_{templates()};
   std::map<ConnectionId, Id> admitted_;  // The connections that have given a good password.
 };
 

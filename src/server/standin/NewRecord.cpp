@@ -18,20 +18,23 @@ Value newRecord() {
                                 {"wainTemp_max", 16},
                                 {"pet_wain_max", 100}});
   for (const char* counter :
-       {"exp", "vip", "pay", "money", "gold", "petMoney", "wainMoney", "wainEnergy", "skillMoney",
-        "dragonMoney", "holyMoney", "starEnergy", "pe", "ps", "questOpen", "dailyQuestNum",
-        "questScore", "dragonNum", "activeUlti", "rideNum", "rideExp", "wainNum", "appleNum",
-        "answerNum", "gs", "ecNum", "alive", "aliveOpen", "party", "bhNum", "bhCount", "bhBuyNum",
-        "bhHasGet", "seatIndex", "seatPT", "seatST", "seatET", "diamond", "dailyTime", "sevenReward",
-        "loginReward", "guild", "gexp", "ladderAdd", "ladderNum", "ladderJL"}) {
+       {"exp",        "vip",        "pay",        "money",         "gold",        "petMoney",
+        "wainMoney",  "wainEnergy", "skillMoney", "dragonMoney",   "holyMoney",   "starEnergy",
+        "pe",         "ps",         "questOpen",  "dailyQuestNum", "questScore",  "dragonNum",
+        "activeUlti", "rideNum",    "rideExp",    "wainNum",       "appleNum",    "answerNum",
+        "gs",         "ecNum",      "alive",      "aliveOpen",     "party",       "bhNum",
+        "bhCount",    "bhBuyNum",   "bhHasGet",   "seatIndex",     "seatPT",      "seatST",
+        "seatET",     "diamond",    "dailyTime",  "sevenReward",   "loginReward", "guild",
+        "gexp",       "ladderAdd",  "ladderNum",  "ladderJL"}) {
     record.set(counter, 0);
   }
   for (const char* container :
-       {"b_bag", "b_equip", "b_petEquip", "b_gem", "b_pet", "b_battlePet", "b_petExchange",
-        "b_petCo", "b_quest", "b_questLog", "b_guide", "b_dungeon", "b_goal", "b_skill",
-        "b_activeSkill", "b_dragon", "b_ulti", "b_ride", "b_train", "b_traint", "b_trainp",
-        "b_trainpt", "b_wainBtn", "b_wainTemp", "b_wainBag", "b_wain", "b_petWain", "b_holywar",
-        "b_star", "b_alive", "b_mystery", "b_vip", "b_act", "b_boss", "b_bhEl", "b_friend",
+       {"b_bag",         "b_equip",  "b_petEquip",    "b_gem",      "b_pet",     "b_battlePet",
+        "b_petExchange", "b_petCo",  "b_quest",       "b_questLog", "b_guide",   "b_dungeon",
+        "b_goal",        "b_skill",  "b_activeSkill", "b_dragon",   "b_ulti",    "b_ride",
+        "b_train",       "b_traint", "b_trainp",      "b_trainpt",  "b_wainBtn", "b_wainTemp",
+        "b_wainBag",     "b_wain",   "b_petWain",     "b_holywar",  "b_star",    "b_alive",
+        "b_mystery",     "b_vip",    "b_act",         "b_boss",     "b_bhEl",    "b_friend",
         "b_gapply"}) {
     record.set(container, Value::object());
   }

@@ -10,7 +10,8 @@ namespace zumel::server {
 struct Refusal : std::runtime_error {
   // With the id of the message that tells the player why, or "" for a request that no honest
   // client sends.
-  explicit Refusal(std::string id = "") : runtime_error("refused " + id), messageId(std::move(id)) {}
+  explicit Refusal(std::string id = "")
+      : runtime_error("refused " + id), messageId(std::move(id)) {}
 
   std::string messageId;
 };

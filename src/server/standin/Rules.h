@@ -21,7 +21,8 @@ namespace zumel::server {
 template <class... Types>
 auto expectArguments(Arguments arguments) {
   auto values = readArguments<Types...>(arguments);
-  if (!values || arguments.size() > sizeof...(Types)) throw std::invalid_argument("wrong arguments");
+  if (!values || arguments.size() > sizeof...(Types))
+    throw std::invalid_argument("wrong arguments");
   return std::move(*values);
 }
 

@@ -75,8 +75,8 @@ void World::willChange(Player& player, Saving saving) {
 }
 
 void World::enterScene(ConnectionId connection, Value record, Value notes, Arrival arrival) {
-  auto& player = *(players_[connection] =
-                       std::make_unique<Player>(*this, connection, std::move(record), std::move(notes)));
+  auto& player = *(players_[connection] = std::make_unique<Player>(
+                       *this, connection, std::move(record), std::move(notes)));
   try {
     transact([&] {
       willChange(player, Saving::Now);

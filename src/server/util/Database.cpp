@@ -38,10 +38,10 @@ std::pair<std::vector<std::string>, Value::List> unzip(const Value::Map& columns
 std::optional<Database::Aid> Database::insert(const std::string& table, const Value& record) {
   const auto [plain, blobs] = partition(record);
   const auto [names, values] = unzip(plain);
-  if (!storage_.updateDb(fmt::format("INSERT INTO {} ({}) VALUES ({})", identifier(table),
-                                     fmt::join(names, ", "),
-                                     fmt::join(std::vector(names.size(), '?'), ", ")),
-                         values)) {
+  if (!storage_.updateDb(
+          fmt::format("INSERT INTO {} ({}) VALUES ({})", identifier(table), fmt::join(names, ", "),
+                      fmt::join(std::vector(names.size(), '?'), ", ")),
+          values)) {
     return std::nullopt;
   }
   const auto generated = storage_.selectDb("SELECT LAST_INSERT_ID() AS `aid`");
@@ -64,14 +64,15 @@ std::optional<Value> Database::getColumn(const std::string& table, Aid aid,
 }
 
 std::optional<Value> Database::findRow(const std::string& table, const std::string& column,
-                                       const Value& value, const std::vector<std::string>& columns) {
+                                       const Value& value,
+                                       const std::vector<std::string>& columns) {
   if (table.empty() || columns.empty()) return std::nullopt;
   std::vector<std::string> names;
   for (const std::string& name : columns) names.push_back(identifier(name));
-  const auto rows = storage_.selectDb(fmt::format("SELECT {} FROM {} WHERE {} = ? LIMIT 1",
-                                                  fmt::join(names, ", "), identifier(table),
-                                                  identifier(column)),
-                                      {value});
+  const auto rows =
+      storage_.selectDb(fmt::format("SELECT {} FROM {} WHERE {} = ? LIMIT 1",
+                                    fmt::join(names, ", "), identifier(table), identifier(column)),
+                        {value});
   return rows ? std::optional(Value(*rows).at(0)) : std::nullopt;
 }
 
