@@ -5,6 +5,8 @@
 #include "server/standin/AccountRules.h"
 #include "server/standin/LevelRules.h"
 #include "server/standin/SceneRules.h"
+#include "server/util/CoManager.h"
+#include "server/util/EventUtil.h"
 
 namespace zumel::server {
 
@@ -26,11 +28,15 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   Modules& modules = parts_->modules;
   World& world = parts_->world;
 
+  modules.add<EventUtil>("util.EventUtil");
+  modules.add<CoManager>("util.CoManager", parts_->timer, clock);
+  modules.add<PlayerRefDispatcher>("util.PlayerRefDispatcher");
   modules.add<SceneRules>("scene.scene.SceneService", world);
   modules.add<LevelRules>("scene.character.player.LevelRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
+  modules.requireDir("util");
   modules.require("scene.scene.SceneService");
   modules.requireDir("scene.character");
   modules.requireDir("scene.rpc");

@@ -2,6 +2,7 @@
 
 #include "base/Amf3.h"
 #include "content/BitmapFonts.h"
+#include "content/Music.h"
 #include "content/Pictures.h"
 #include "content/Tables.h"
 #include "data/BattleRes.h"
@@ -17,6 +18,7 @@ size_t build(const fs::path& source, const fs::path& output) {
   planTables(plan);
   planPictures(plan, templates);
   planBitmapFonts(plan, templates);
+  planMusic(plan);
 
   const std::string index =
       amf3::encode(Value::object({{"temp", Value::object()}, {"xml", Value::object()}}));

@@ -1,0 +1,28 @@
+// A player's statistics, as kept in a log record. What was never counted is 0.
+#pragma once
+
+#include "base/Value.h"
+
+namespace zumel::server {
+
+class PlayerLog {
+ public:
+  PlayerLog(Id playerId, Value log) : playerId_(std::move(playerId)), log_(std::move(log)) {}
+
+  const Id& playerId() const { return playerId_; }
+
+  // In seconds.
+  double onlineTime() const { return log_["onlineTime"].number(); }
+  double exp() const { return log_["exp"].number(); }
+  int login() const { return log_["login"].integer(); }
+  int achv() const { return log_["achv"].integer(); }
+  int title() const { return log_["title"].integer(); }
+  // How often one kind of item was used.
+  int itemUses(const Key& itemId) const { return log_["useItem"][itemId].integer(); }
+
+ private:
+  Id playerId_;
+  Value log_;
+};
+
+}  // namespace zumel::server
