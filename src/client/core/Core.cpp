@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "data/Content.h"
 #include "engine/Engine.h"
+#include "rules/script/Vocabulary.h"
 
 namespace zumel {
 
@@ -13,7 +14,9 @@ Core::Core(const Host& host, Value record, double serverTime)
       player(std::move(record)),
       audio(engine.audio(), content.templates, player),
       mainView(engine.stage().make<Group>()),
-      timeDiff_(static_cast<std::time_t>(std::clamp(serverTime, 0.0, 1e12)) - clock.seconds()) {}
+      timeDiff_(static_cast<std::time_t>(std::clamp(serverTime, 0.0, 1e12)) - clock.seconds()) {
+  defineVocabulary(scripts, content.templates);
+}
 
 std::time_t Core::time() const { return clock.seconds() + timeDiff_; }
 

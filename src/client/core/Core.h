@@ -6,6 +6,7 @@
 #include "client/core/AudioLogic.h"
 #include "client/core/EventBus.h"
 #include "client/core/Host.h"
+#include "client/core/PanelScript.h"
 #include "client/core/Registries.h"
 #include "rules/PlayerRecord.h"
 #include "ui/PanelManager.h"
@@ -27,6 +28,9 @@ struct Core : Host {
   const std::shared_ptr<Node> mainView;
   PanelManager panels{*mainView};
 
+  Prompts prompts;
+  ScriptEngine scripts;
+  PanelScript panelScript{scripts, prompts};
   Anchors anchors;
   Handlers menuHandlers;
   Screens screens{*this};

@@ -15,6 +15,10 @@ Size Module::winSize() const { return core_.engine.winSize(); }
 
 void Module::showMessage(const Key& id) const { core_.messages.onMessage(id); }
 
+Value Module::runScript(std::string_view text, Id subject) const {
+  return Row::isNull(text) ? Value() : core_.scripts.exec(text, {player(), std::move(subject)}).ret;
+}
+
 void Module::showGuide(GuideConfig step) const {
   core_.events.dispatch(EventConfig::GuideArrowShow, {Key(static_cast<int>(step)).id()});
 }

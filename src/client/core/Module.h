@@ -31,6 +31,9 @@ class Module {
   // A toast, by message id.
   void showMessage(const Key& id) const;
 
+  // Runs a template script for the own player. A column that holds none gives nothing.
+  Value runScript(std::string_view text, Id subject = {}) const;
+
   // Asks the tutorial for a step's arrow, or takes the arrow away.
   void showGuide(GuideConfig step) const;
   void hideGuide() const;

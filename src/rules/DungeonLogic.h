@@ -1,0 +1,39 @@
+// The rules of dungeons. They come in sets and unlock one after another; "b_dungeon" holds, for
+// each set, the highest position that is cleared. This is a view, cheap to make.
+#pragma once
+
+#include <vector>
+
+#include "base/Id.h"
+
+namespace zumel {
+
+class PlayerRecord;
+class Template;
+
+class DungeonLogic {
+ public:
+  struct Entry {
+    Id id;
+    bool unlocked = false;
+  };
+
+  DungeonLogic(const Template& templates, const PlayerRecord& player)
+      : templates_(templates), player_(player) {}
+
+  // The position in its set, from 1; 100 for a dungeon that its set does not list.
+  int getIndex(const Key& dungeonId) const;
+  bool isClear(const Key& dungeonId) const;
+  bool checkVigor(const Key& dungeonId) const;
+  // Whether the VIP level allows the quick clear of the dungeon's set.
+  bool mayRaid(const Key& dungeonId) const;
+
+  // A dungeon unlocks when the player has its level and has cleared the one before it.
+  std::vector<Entry> getEntries(const Key& setId) const;
+
+ private:
+  const Template& templates_;
+  const PlayerRecord& player_;
+};
+
+}  // namespace zumel
