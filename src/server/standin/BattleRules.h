@@ -1,0 +1,35 @@
+// Opening and settling dungeon battles. The client runs the fight and reports how it went; the
+// server believes that only of the battle that it has opened for that player, and only once.
+#pragma once
+
+#include "server/standin/Rules.h"
+
+namespace zumel::server {
+
+class BattleRules : public Rules {
+ public:
+  struct Victory {
+    Id dungeonId;
+    std::vector<Id> enemyIds;  // Rows of "Enemy", once for each that fell.
+  };
+
+  explicit BattleRules(World& world);
+
+  // Sends the player into a fight against a row of "EnemyList", giving up any battle that was still
+  // open. Whether the player may enter, and at what cost, is for the caller to check.
+  void enterDungeon(Player& player, const Id& dungeonId, const Id& enemyListId);
+
+  // Raised once for a battle that is won. Listeners give its rewards and list them for the result
+  // panel: {type: "gold" or "exp", value} and {type: "item", id, num}.
+  Signal<Player&, const Victory&, Value::List& /*rewards*/> won;
+  // Raised once for each victory, when the player is back in town: the place for quest progress,
+  // which opens screens. A player who quits on the result panel gets it with the next login.
+  Signal<Player&, const Victory&> returned;
+
+ private:
+  void exitBattle(Player& player, const Value::Map& report);
+  void clientExit(Player& player, const Id& battleId);
+  void giveUp(Player& player);
+};
+
+}  // namespace zumel::server
