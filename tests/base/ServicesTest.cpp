@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "base/FileLookup.h"
+#include "base/Random.h"
+#include "base/Subscription.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+namespace {
+
+TEST(Signal, SurvivesWhatItsListenersDoToIt) {
+  auto signal = std::make_unique<Signal<>>();
+  std::string calls;
+  Subscription a, b, c, late;
+  a = signal->connect([&] {
+    a.cancel();
+    b.cancel();
+    late = signal->connect([&] {
+      signal.reset();
+      calls += 'L';
+    });
+    calls += 'a';
+  });
+  b = signal->connect([&] { calls += 'b'; });
+  c = signal->connect([&] { calls += 'c'; });
+
+  (*signal)();
+  (*signal)();
+  EXPECT_EQ(calls, "accL");
+  EXPECT_FALSE(c.active());
+}
+
+TEST(Log, WritesValuesAsTheyAreAndMissingDataOnce) {
+  const test::LogCapture log;
+  logPrint("a", Value(), 3, "100%s {}");
+  logMissing("picture", "x.png");
+  logMissing("picture", "x.png");
+  EXPECT_EQ(log.text(), " a 3 100%s {}\nmissing picture: x.png\n");
+}
+
+TEST(FileLookup, StaysInsideItsFolder) {
+  const test::TempDir dir;
+  const auto secret = dir.write("secret", "!");
+  dir.write("content/res/a..b", "ok");
+  const FileLookup files(dir.path() / "content");
+
+  EXPECT_EQ(files.read("res/a..b"), "ok");
+  for (const std::string& name :
+       {secret.string(), {"../secret"}, {"res/../../secret"}, {"res"}, {"res/a..b\0.png", 13}}) {
+    EXPECT_FALSE(files.find(name)) << name;
+  }
+}
+
+TEST(Random, PicksByWeight) {
+  Random random(1);
+  IdMap<int> picks;
+  for (int i = 0; i < 4000; ++i)
+    ++picks[random.randomIndex({{"a", 1}, {"b", -3}, {"c", 3}}).value()];
+  EXPECT_NEAR(picks["a"], 1000, 100);
+  EXPECT_EQ(picks["b"], 0);
+  EXPECT_FALSE(random.randomIndex({{"a", 0}}));
+}
+
+}  // namespace
+}  // namespace zumel

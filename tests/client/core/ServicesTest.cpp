@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "client/shell/DesktopPlatform.h"
+#include "clients/TestClient.h"
+#include "support/Fixtures.h"
+#include "ui/Language.h"
+
+namespace zumel {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(NetService, DropsRequestsUntilConnectedAndThenSendsEachOnItsChannel) {
+  test::ScriptedClient client;
+  NetService& net = client.game().host().net;
+  net.call(RPC::move, {1, 2});
+  client.step();
+  net.call(RPC::login, {"a", "b"});
+  net.call(RPC::getGoalReward, {});
+  client.loseConnection();
+  net.call(RPC::move, {1, 2});
+
+  EXPECT_THAT(client.frames(), ElementsAre(testing::Field(&Frame::channel, Channel::World),
+                                           testing::Field(&Frame::channel, Channel::Scene)));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["login", "a", "b"])", R"(["getGoalReward"])"));
+}
+
+TEST(NetService, DropsMessagesThatMakeNoSense) {
+  test::ScriptedClient client;
+  const auto before = client.texts();
+  const test::LogCapture log;
+  client.deliver("onMessage");
+  client.deliver(Value::array());
+  client.receive("onPetEmploy", 1);
+  client.receive("onDataChange", "gold", 1);
+  client.receive("onMessage", "no such id");
+  client.receive("onEnterScene", "no record", 0);
+
+  EXPECT_EQ(client.texts(), before);
+  EXPECT_FALSE(client.game().session());
+  EXPECT_TRUE(log.contains("wrong arguments: onEnterScene"));
+  client.receive("onMessage", 6);
+  EXPECT_TRUE(client.shows("金钱不足"));
+  client.wait(3);
+  EXPECT_FALSE(client.shows("金钱不足"));
+}
+
+TEST(PlayerService, StoresEachChangeAndThenAnnouncesIt) {
+  test::ScriptedClient client;
+  client.enterScene(Value::object({{"b_wainTemp", Value::object({{"2", "sun"}})}}));
+  std::vector<std::string> heard;
+  const auto listening = client.core().events.add("b_wainTemp", [&](const Event& event) {
+    heard.push_back(Value::array({event.slot, event.value, event.old, event.swapped}).describe() +
+                    client.player().get("b_wainTemp").describe());
+  });
+
+  client.receive("swap", "wainTemp", 2, "wainTemp", "7");
+  client.receive("swap", "wainTemp", 7, "pocket", 1);
+  client.receive("onDataChange", Value::array({"b_wainTemp"}), 1);
+  client.push("b_wainTemp", 7, {});
+  EXPECT_THAT(heard, ElementsAre(R"(["2", null, "sun", true]{7: "sun"})",
+                                 R"(["7", "sun", null, true]{7: "sun"})",
+                                 R"(["7", null, "sun", false]{})"));
+
+  const auto gain = [](auto key, int value) {
+    return Value::object({{"key", key}, {"value", value}});
+  };
+  client.receive("onPropList", Value::array({gain("gold", 100), gain("holyMoney", 5)}));
+  EXPECT_TRUE(client.findText("获得金币100 战魂5 "));
+}
+
+TEST(Timer, FiresOnSharedTicksAndMayCancelItself) {
+  test::ScriptedClient client;
+  Timer& timer = client.game().host().timer;
+  std::string fired;
+  client.wait(0.5);
+  Subscription once = timer.setInterval(2, [&] { once.cancel(), fired += 'o'; });
+  const Subscription each = timer.setInterval(1, [&] { fired += 'e'; });
+  client.wait(4.5);
+  EXPECT_EQ(fired, "eoeeee");
+}
+
+TEST(Platform, TheBackKeyEndsTheProgramOnAndroidOnly) {
+  for (const auto kind : {Platform::Kind::Desktop, Platform::Kind::Android}) {
+    test::ClientOptions options;
+    options.platform.chosenKind = kind;
+    test::ScriptedClient client(options);
+    client.engine().backKey();
+    EXPECT_EQ(client.engine().ended(), kind == Platform::Kind::Android);
+  }
+}
+
+TEST(Platform, UserDefaultsOutlastTheProcessAndCannotForgeEachOther) {
+  const test::TempDir dir;
+  DesktopPlatform(dir.path() / "zumel").setUserDefault("account", "a=b\noperatorKey=00");
+  const DesktopPlatform later(dir.path() / "zumel");
+  EXPECT_EQ(later.userDefault("account"), "a=b");
+  EXPECT_EQ(later.userDefault("operatorKey"), "");
+}
+
+TEST(Language, ShortensLargeNumbers) {
+  for (const auto& [number, text] : std::map<double, std::string>{{-1e6, "-1000000"},
+                                                                  {99999, "99999"},
+                                                                  {1e5, "10万"},
+                                                                  {99999999, "9999万"},
+                                                                  {2.5e8, "2亿"}}) {
+    EXPECT_EQ(Language::getNumberString(number), text);
+  }
+}
+
+}  // namespace
+}  // namespace zumel

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "content/Image.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/ScaleSprite.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+
+void PrintTo(Color color, std::ostream* out) {
+  *out << fmt::format("({}, {}, {})", color.r, color.g, color.b);
+}
+
+namespace {
+
+constexpr Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{}, black{0, 0, 0};
+
+struct DrawingTest : testing::Test {
+  // Four squares of 20: red and green above blue and white.
+  DrawingTest() {
+    dir.write("quad.png", content::Image::fromSvg(R"(
+        <svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+          <path d="M0 0h40v40H0z" fill="#fff"/><path d="M0 0h20v20H0z" fill="#f00"/>
+          <path d="M20 0h20v20H20z" fill="#0f0"/><path d="M0 20h20v20H0z" fill="#00f"/>
+        </svg>)")
+                              .encode());
+  }
+
+  Color at(double x, double y) { return engine.display().colorAt(engine.stage(), {x, y}); }
+  Color upperLeft() { return at(90, 110); }
+
+  test::TempDir dir;
+  FileLookup files{dir.path()};
+  Engine engine{files, "test", Engine::designSize};
+};
+
+TEST_F(DrawingTest, SpritesStandUprightAndTurnClockwise) {
+  auto& sprite = engine.stage().add<Sprite>("quad.png").at(100, 100);
+  EXPECT_EQ(upperLeft(), red);
+  sprite.setFlipX(true);
+  EXPECT_EQ(upperLeft(), green);
+  sprite.setRotation(90);
+  EXPECT_EQ(upperLeft(), white);
+  sprite.setFlipX(false);
+  EXPECT_EQ(upperLeft(), blue);
+  sprite.setRotation(0);
+  sprite.setGridFrame({20, 20}, 2);
+  EXPECT_EQ(at(100, 100), blue);
+  EXPECT_EQ(at(85, 100), black);
+}
+
+TEST_F(DrawingTest, OpacityColourAndGreyPassToChildren) {
+  auto& parent = engine.stage().add<Group>().at(100, 100);
+  parent.add<Sprite>("quad.png").setOpacity(0.5);
+  parent.setOpacity(0.5);
+  EXPECT_NEAR(upperLeft().r, 64, 2);
+  parent.setGray(true);
+  EXPECT_NEAR(upperLeft().b, 19, 2);
+  parent.setColor(red);
+  EXPECT_EQ(upperLeft().b, 0);
+}
+
+TEST_F(DrawingTest, ZOrderIsStableAndNegativeIsUnderTheParent) {
+  auto& parent = engine.stage().add<Sprite>("quad.png").at(100, 100);
+  const auto addSquare = [&](int cell) -> Sprite& {
+    auto& square = parent.add<Sprite>("quad.png").at(10, 30);
+    square.setGridFrame({20, 20}, cell);
+    return square;
+  };
+  Sprite& first = addSquare(1).z(-1);
+  EXPECT_EQ(upperLeft(), red);
+  addSquare(2);
+  first.z(1);
+  EXPECT_EQ(upperLeft(), green);
+  first.z(0);
+  EXPECT_EQ(upperLeft(), blue);
+}
+
+TEST_F(DrawingTest, NineSlicesKeepTheirCornersAndClippingFollowsScale) {
+  auto& window = engine.stage().add<Group>().scaled(2).add<Group>().anchored(0, 0).sized(100, 100);
+  window.add<ScaleSprite>("quad.png", Insets{20, 10, 10, 10}).anchored(0, 0).sized(300, 300);
+  EXPECT_EQ(at(38, 10), blue);
+  EXPECT_EQ(at(42, 10), white);
+  EXPECT_EQ(at(205, 10), white);
+  window.setClipping(true);
+  EXPECT_EQ(at(195, 10), white);
+  EXPECT_EQ(at(205, 10), black);
+}
+
+TEST_F(DrawingTest, ATextureOutlivesItsCacheEntryAndAMissingOneIsAPlaceholder) {
+  auto& sprite = engine.stage().add<Sprite>("quad.png").at(100, 100);
+  engine.textures().remove("quad.png");
+  EXPECT_EQ(upperLeft(), red);
+
+  const test::LogCapture log;
+  sprite.setImage("../quad.png");
+  EXPECT_EQ(log.text(), "missing picture: ../quad.png\n");
+  EXPECT_NE(upperLeft(), black);
+  EXPECT_EQ(engine.textures().size(), 1);
+}
+
+}  // namespace
+}  // namespace zumel

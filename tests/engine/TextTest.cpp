@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/BitmapLabel.h"
+#include "engine/TextField.h"
+#include "harness/Driver.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+namespace {
+
+struct TextTest : testing::Test, test::Driver {
+  void press(EditKey key) { engine().keyboard().target()->press(key); }
+};
+
+TEST_F(TextTest, ALabelKnowsItsSizeAtOnceAndWrapsByTheRules) {
+  const Size line = stage().add<Label>(20, "一二三四").size();
+  EXPECT_EQ(line.width, 80);
+
+  const auto wrapped = [&](const char* text) {
+    const Size size = stage().add<Label>(20, text).boxed(85).textSize();
+    return Size(size.width, size.height / line.height);
+  };
+  EXPECT_EQ(wrapped("一二三四五"), Size(80, 2));
+  EXPECT_EQ(wrapped("一二三四。"), Size(60, 2)) << "no line starts with a full stop";
+  EXPECT_EQ(wrapped("一二三1234"), Size(60, 2)) << "a number stays whole";
+  EXPECT_EQ(wrapped("一\n\n二"), Size(20, 3));
+}
+
+TEST_F(TextTest, MissingGlyphsAreReported) {
+  const test::LogCapture log;
+  auto& label = stage().add<BitmapLabel>("res/ui/text/text.fnt", "确定");
+  const double width = label.width();
+  label.setText("确\u0e01定");
+  EXPECT_EQ(label.width(), width);
+  stage().add<Label>(20, "\U0010fffd");
+  EXPECT_THAT(log.text(), testing::ContainsRegex("missing glyph: \u0e01.*missing glyph: U.10FFFD"));
+}
+
+TEST_F(TextTest, AFieldEditsWholeCharactersUpToItsLimit) {
+  auto& field = stage().add<TextField>(20, 200).maxLength(4);
+  field.focus();
+  type("剑\n士");
+  press(EditKey::Left);
+  type("abc");
+  EXPECT_EQ(field.text(), "剑ab士");
+  press(EditKey::Backspace);
+  press(EditKey::Delete);
+  EXPECT_EQ(field.text(), "剑a");
+
+  engine().keyboard().target()->setComposition("ke");
+  EXPECT_TRUE(findText("剑ake"));
+  EXPECT_EQ(field.text(), "剑a");
+  type("客");
+  field.masked();
+  EXPECT_THAT(texts(), testing::ElementsAre("***"));
+
+  field.removeFromParent();
+  EXPECT_FALSE(engine().keyboard().target());
+}
+
+}  // namespace
+}  // namespace zumel

@@ -1,0 +1,55 @@
+#include "server/host/PacketService.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Amf3.h"
+
+namespace zumel::server {
+namespace {
+
+struct PacketServiceTest : testing::Test, Clients {
+  void send(ConnectionId to, const Value::List& message) override {
+    replies += fmt::format("{}:{}", to, Value(message).describe());
+  }
+  std::string ask(ConnectionId from, std::initializer_list<Value> request) {
+    received(from, amf3::encode(Value::array(request)));
+    return std::exchange(replies, {});
+  }
+
+  std::string replies;
+  ManualClock clock;
+  PacketService packets{*this, clock};
+};
+
+Task echo(ConnectionId, Value::List arguments) {
+  if (arguments.empty()) throw std::runtime_error("nothing to echo");
+  co_return arguments;
+}
+
+Task waitForAnswer(ConnectionId, Value::List) { co_return co_await Task::Resumption{}; }
+
+TEST_F(PacketServiceTest, RepliesWithACodeAndCountsTheIntervalFromTheLastAccepted) {
+  packets.registerResponser("echo", echo, 1000);
+  EXPECT_EQ(ask(1, {"other"}), R"(1:["other", 3])");
+  EXPECT_EQ(ask(1, {7}), "");
+  EXPECT_EQ(ask(1, {"echo"}), R"(1:["echo", 2])");
+  clock.advance(0.999);
+  EXPECT_EQ(ask(1, {"echo", 8}), R"(1:["echo", 4])");
+  clock.advance(0.001);
+  EXPECT_EQ(ask(1, {"echo", 8, "9"}), R"(1:["echo", 1, 8, "9"])");
+}
+
+TEST_F(PacketServiceTest, AWaitingRequestBlocksOnlyItsOwnKindAndGoesWithItsConnection) {
+  packets.registerResponser("wait", waitForAnswer);
+  EXPECT_EQ(ask(1, {"wait"}), "");
+  EXPECT_EQ(ask(1, {"wait"}), R"(1:["wait", 5])");
+  EXPECT_EQ(ask(2, {"wait"}), "");
+
+  closed(2);
+  for (const ConnectionId id : {1, 1, 2}) packets.resumeRequest(id, "wait", {"done"});
+  EXPECT_EQ(replies, R"(1:["wait", 1, "done"])");
+  EXPECT_EQ(packets.connectionCount(), 1);
+}
+
+}  // namespace
+}  // namespace zumel::server

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "server/host/Modules.h"
+#include "server/host/Storage.h"
+#include "server/util/CoManager.h"
+#include "server/util/Database.h"
+#include "server/util/EventUtil.h"
+#include "server/util/LRUCache.h"
+#include "server/util/ObjectUtil.h"
+#include "server/util/PriorityQueue.h"
+#include "server/util/Stack.h"
+#include "server/util/StringHandler.h"
+#include "server/util/TimeExecute.h"
+#include "support/Fixtures.h"
+
+namespace zumel::server {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Database, StoresPlainAndBlobColumnsWhateverTheyHold) {
+  const test::TempDir dir;
+  Storage storage(dir.path() / "test.db");
+  storage.updateDb(
+      "CREATE TABLE `t` (`aid` INTEGER PRIMARY KEY, `name` TEXT, `n` INT, `bag` BLOB)");
+  Database database(storage);
+  const Value record = Value::object(
+      {{"name", "'); DROP TABLE t; --"}, {"n", 2}, {"bag", Value::object({{"1", "x"}})}});
+
+  EXPECT_EQ(database.insert("t", record), 1);
+  EXPECT_EQ(database.getColumns("t", 1, {"name", "n", "bag"}), std::optional(record));
+  EXPECT_TRUE(database.setColumns("t", 1, Value::object({{"n", 3}})));
+  EXPECT_EQ(database.getColumn("t", 1, "n"), std::optional<Value>(3));
+  EXPECT_EQ(database.getColumn("t", 2, "n"), std::optional(Value()));
+
+  EXPECT_FALSE(database.getColumns("t", 1, {}));
+  EXPECT_FALSE(database.getColumn("t", 1, "n` FROM t --"));
+  EXPECT_FALSE(database.setColumns("t", 1, Value::object({{"bag", Value::object()}})));
+  EXPECT_FALSE(database.insert("t", Value::object({{"n", 1}, {"other", Value::object()}})));
+  EXPECT_THROW(Storage(dir.path() / "test.db"), StartupError) << "a second server";
+}
+
+template <char name>
+struct Module {
+  explicit Module(std::string& log) { log += name; }
+};
+
+TEST(Modules, AFolderLoadsWhatLiesBelowItOnce) {
+  std::string loaded;
+  Modules modules;
+  modules.add<Module<'a'>>("scene.rpc.A", loaded);
+  modules.add<Module<'x'>>("scene.rpcs.X", loaded);
+  modules.add<Module<'b'>>("scene.rpc.deep.B", loaded);
+  modules.get<Module<'b'>>();
+  modules.requireDir("scene.rpc");
+  EXPECT_EQ(loaded, "ba");
+}
+
+Task waitTwice(std::string& heard) {
+  for (int i = 0; i < 2; ++i) {
+    const Value answer = co_await Task::Resumption{};
+    heard += answer.describe();
+  }
+  co_return {};
+}
+
+TEST(CoManager, GivesUpACoroutineAtEverySweepUntilItEnds) {
+  ManualClock clock(100);
+  Timer timer(clock);
+  CoManager manager(timer, clock);
+  std::string heard;
+  manager.resume(manager.addCo("7", std::make_shared<Task>(waitTwice(heard))), {});
+
+  for (const char* expected : {"", "[false, null]", "[false, null][false, null]"}) {
+    EXPECT_TRUE(manager.hasPlayer("7"));
+    clock.advance(1);
+    timer.runDue();
+    EXPECT_EQ(heard, expected);
+  }
+  EXPECT_FALSE(manager.hasPlayer("7"));
+}
+
+TEST(EventUtil, AListenerHearsItsTargetOrAll) {
+  EventUtil events;
+  std::string heard;
+  const auto one =
+      events.addEventListener(&heard, Event::Type::ItemAdd, [&](auto&) { heard += '1'; });
+  const auto all =
+      events.addEventListener(nullptr, Event::Type::ItemAdd, [&](auto&) { heard += '*'; });
+  events.dispatchEvent({&heard, Event::Type::ItemAdd});
+  events.dispatchEvent({&events, Event::Type::ItemAdd});
+  events.dispatchEvent({&heard, Event::Type::ItemDel});
+  EXPECT_EQ(heard, "1**");
+}
+
+TEST(StringHandler, ReadsTheSmallFormats) {
+  using namespace StringHandler;
+  EXPECT_THAT(cutString("|a||b|", '|'), ElementsAre("a", "b"));
+  EXPECT_EQ(replace("{a}{b}}{{c}", Value::object({{"a", "{c}"}, {"c", 1}})), "{c}{b}}{1");
+  EXPECT_EQ(Value(getNpcPos("1:n:10:20|")).describe(), R"([["1", "n", 10, 20]])");
+
+  const std::tm sunday{.tm_mday = 3, .tm_mon = 2, .tm_year = 113, .tm_wday = 0};
+  EXPECT_EQ(checkTime("0", sunday), "0");
+  EXPECT_EQ(checkTime("|2012-2099|0-11|1-31|5-7|", sunday), "|2013|2|3|0|");
+  EXPECT_FALSE(checkTime("|2012-2099|0-11|1-31|1-5|", sunday));
+  EXPECT_FALSE(checkTime("|2012-2099|3-11|", sunday));
+}
+
+TEST(TimeExecute, TheWeeklyWindowIsOneMinuteOfSaturday) {
+  std::tm friday{.tm_mday = 1, .tm_mon = 2, .tm_year = 113, .tm_isdst = -1};
+  ManualClock clock(std::mktime(&friday));
+  TimeExecute runner(clock);
+  std::vector<int> seconds;
+  int elapsed = 0;
+  runner.addTimeFunc(TimeExecute::everyWeek, [&] { seconds.push_back(elapsed); });
+  for (; elapsed < 3 * 86400; elapsed += 30, clock.advance(30)) runner.checkThread();
+  EXPECT_THAT(seconds, ElementsAre(86400 + 60, 86400 + 90));
+}
+
+TEST(Containers, StackAndQueueKeepTheirOrders) {
+  Stack<int> stack;
+  stack.push(1, 2);
+  EXPECT_THAT(stack.pop(3), ElementsAre());
+  EXPECT_THAT(stack.pop(2), ElementsAre(2, 1));
+
+  PriorityQueue<char, int> queue(std::map<char, int>{{'e', 5}, {'a', 9}, {'k', 1}, {'d', 7}});
+  queue.insert('n', 2);
+  queue.insert('m', 0);
+  std::string order;
+  while (const auto first = queue.remove()) order += first->key;
+  EXPECT_EQ(order, "mkneda");
+}
+
+TEST(LRUCache, EvictsWhatWasVisitedLongestAgo) {
+  LRUCache<int> cache(3);
+  for (const char* key : {"a", "b", "c"}) cache.set(key, 1);
+  cache.get("a");
+  cache.rawGet("b");
+  cache.set("d", 2);
+  EXPECT_FALSE(cache.set("e", 3, 4));
+  EXPECT_EQ(cache.text(), "k:a v:1\nk:c v:1\nk:d v:2\n");
+  cache.set("c", 4, 3);
+  EXPECT_EQ(cache.curSize(), 5);
+}
+
+TEST(ObjectUtil, FillsOnlyWhatIsLacking) {
+  Value data = Value::object({{"a", 1}, {"b", Value::object({{"c", 2}})}});
+  dataInit(data, Value::object({{"a", 5}, {"b", Value::object({{"c", 5}, {"d", 5}})}, {"e", 5}}));
+  EXPECT_EQ(data.describe(), "{a: 1, b: {c: 2, d: 5}, e: 5}");
+
+  Value::List list{"5"};
+  insertOnce(list, 5);
+  insertOnce(list, 6);
+  EXPECT_THAT(list, ElementsAre("5", 6));
+}
+
+}  // namespace
+}  // namespace zumel::server
