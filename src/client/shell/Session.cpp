@@ -1,5 +1,6 @@
 #include "client/shell/Session.h"
 
+#include "client/character/CharacterFeature.h"
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
 
@@ -9,6 +10,7 @@ struct Session::Features {
   Core& core;
 
   PlayerService playerService{core};
+  CharacterFeature character{core};
 };
 
 Session::Session(const Host& host, Value record, double serverTime)

@@ -1,0 +1,23 @@
+// Builds a party member's properties from the player record, and weighs them into combat power.
+#pragma once
+
+#include "rules/PlayerRecord.h"
+#include "rules/property/Property.h"
+
+namespace zumel {
+
+namespace PropertyLogic {
+
+Property getPlayerProperty(const Template& templates, const PlayerRecord& player);
+// A battle slot's equipment and star souls count even while no pet stands in it.
+Property getBattlePetProperty(const Template& templates, const PlayerRecord& player, int petIndex);
+
+}  // namespace PropertyLogic
+
+namespace PowerLogic {
+
+// Of the whole party, given the character's properties.
+int getPower(const Template& templates, const PlayerRecord& player, const Property& character);
+
+}  // namespace PowerLogic
+}  // namespace zumel
