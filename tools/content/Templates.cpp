@@ -112,8 +112,10 @@ std::string_view takeBody(std::string_view& text) {
 
 Templates::Templates(const Plan& plan) {
   if (fs::exists(plan.source() / "palette.json")) palette_ = plan.readJson("palette.json");
-  for (const fs::path& file : plan.list("templates", ".svg")) {
-    sources_[file.lexically_relative("templates").replace_extension()] = plan.read(file);
+  for (const char* extension : {".svg", ".xml"}) {
+    for (const fs::path& file : plan.list("templates", extension)) {
+      sources_[file.lexically_relative("templates").replace_extension()] = plan.read(file);
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 //
 //   {{colour}}                  a variable, or else an entry of "palette.json"
 //   {{(w - 8) / 2}}             arithmetic with + - * / % and sin() and cos() of degrees
-//   {{> tree x=40 leaf=green}}  "templates/tree.svg", with further variables; a value is a
+//   {{> tree x=40 leaf=green}}  "templates/tree.svg" or ".xml", with more variables; a value is a
 //                               variable, arithmetic without blanks, a #colour or a "text"
 //   {{#each i 5}}...{{/each}}   once for each i from 0 to 4
 //   {{#if lit}}...{{/if}}       if the variable is there and none of false, 0 and ""
