@@ -1,12 +1,10 @@
 #include "content/Builder.h"
 
-#include "base/Amf3.h"
 #include "content/BitmapFonts.h"
+#include "content/Figures.h"
 #include "content/Music.h"
 #include "content/Pictures.h"
 #include "content/Tables.h"
-#include "data/BattleRes.h"
-#include "data/Compression.h"
 
 namespace zumel::content {
 
@@ -19,10 +17,7 @@ size_t build(const fs::path& source, const fs::path& output) {
   planPictures(plan, templates);
   planBitmapFonts(plan, templates);
   planMusic(plan);
-
-  const std::string index =
-      amf3::encode(Value::object({{"temp", Value::object()}, {"xml", Value::object()}}));
-  plan.add(std::string(BattleRes::fileName), index, [index] { return deflateBytes(index); });
+  planFigures(plan, templates);
 
   return plan.run(output);
 }

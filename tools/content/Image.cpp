@@ -66,6 +66,24 @@ std::string embedEmoji(const std::string& svg) {
   return text.str();
 }
 
+auto parse(const std::string& svg) {
+  const std::string plain = embedEmoji(svg);
+  GError* error = nullptr;
+  auto drawing = owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(plain.data()),
+                                                 plain.size(), &error),
+                       g_object_unref);
+  throwOn(error);
+  return drawing;
+}
+
+RsvgRectangle viewportOf(RsvgHandle* drawing) {
+  RsvgRectangle viewport{};
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing, &viewport.width, &viewport.height)) {
+    throw ContentError("the drawing states no width and height");
+  }
+  return viewport;
+}
+
 std::string encodeJpeg(const Image& image) {
   const auto pixels = owned(
       gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, image.width(), image.height()), g_object_unref);
@@ -91,22 +109,24 @@ Image::Image(int width, int height)
                cairo_surface_destroy) {}
 
 Image Image::fromSvg(const std::string& svg) {
-  const std::string plain = embedEmoji(svg);
+  const auto drawing = parse(svg);
+  const RsvgRectangle viewport = viewportOf(drawing.get());
   GError* error = nullptr;
-  const auto drawing =
-      owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(plain.data()), plain.size(),
-                                      &error),
-            g_object_unref);
-  throwOn(error);
-  RsvgRectangle viewport{};
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &viewport.width, &viewport.height)) {
-    throw ContentError("the drawing states no width and height");
-  }
   Image image(std::ceil(viewport.width), std::ceil(viewport.height));
   const auto cairo = owned(cairo_create(image.surface()), cairo_destroy);
   rsvg_handle_render_document(drawing.get(), cairo.get(), &viewport, &error);
   throwOn(error);
   return image;
+}
+
+Image::Ink Image::inkOf(const std::string& svg) {
+  const auto drawing = parse(svg);
+  const RsvgRectangle viewport = viewportOf(drawing.get());
+  RsvgRectangle ink{};
+  GError* error = nullptr;
+  rsvg_handle_get_geometry_for_layer(drawing.get(), nullptr, &viewport, &ink, nullptr, &error);
+  throwOn(error);
+  return {ink.x, ink.y, ink.width, ink.height};
 }
 
 int Image::width() const { return cairo_image_surface_get_width(surface()); }

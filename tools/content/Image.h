@@ -16,6 +16,12 @@ class Image {
   // centred on its point: <emoji x="32" y="32" size="48">🗡</emoji>.
   static Image fromSvg(const std::string& svg);
 
+  // The area that a drawing covers, found without drawing it.
+  struct Ink {
+    double x, y, width, height;
+  };
+  static Ink inkOf(const std::string& svg);
+
   int width() const;
   int height() const;
   cairo_surface_t* surface() const { return surface_.get(); }

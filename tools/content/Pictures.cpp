@@ -1,5 +1,6 @@
 #include "content/Pictures.h"
 
+#include "content/Figures.h"
 #include "content/Image.h"
 
 namespace zumel::content {
@@ -30,9 +31,13 @@ void planPictures(Plan& plan, const Templates& templates) {
   for (const fs::path& file : plan.list("res", "pictures.json")) {
     for (const Value manifest = plan.readJson(file); const Value& family : manifest.list()) {
       for (const auto& [name, own] : family["pictures"].map()) {
-        const Value variables = merged(family, own);
-        planPicture(plan, file.parent_path() / name,
-                    [&] { return templates.instantiate(variables["template"].text(), variables); });
+        Value variables = merged(family, own);
+        planPicture(plan, file.parent_path() / name, [&] {
+          if (variables["figure"].isMap()) {
+            variables.set("figure", drawFigure(plan, templates, variables["figure"]));
+          }
+          return templates.instantiate(variables["template"].text(), variables);
+        });
       }
     }
   }

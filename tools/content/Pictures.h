@@ -4,6 +4,7 @@
 //   *pictures.json      families of pictures from templates, for the manifest's own folder:
 //                       [{"template": "button", "w": 120, "pictures": {"ok": {"face": "#4a4"}}}]
 //                       A picture's variables override its family's. Its name may end in ".jpg".
+//                       The variable "figure": {"of": "c/1"} becomes a drawing: see Figures.h.
 //   *.xml               expanded as a template and copied
 #pragma once
 

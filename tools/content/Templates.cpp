@@ -138,6 +138,9 @@ std::string Templates::expand(std::string_view text, const Value& variables, int
       result += expandBlock(tag, takeBody(text), variables, depth + 1);
     } else if (tag.starts_with('>')) {
       result += include(tag.substr(1), variables, depth + 1);
+    } else if (tag.starts_with('@')) {
+      result += fmt::format(
+          "id{:x}", std::hash<std::string>{}(evaluate(tag.substr(1), variables, depth + 1)));
     } else {
       result += evaluate(tag, variables, depth + 1);
     }
@@ -148,9 +151,10 @@ std::string Templates::expand(std::string_view text, const Value& variables, int
 std::string Templates::expandBlock(std::string_view tag, std::string_view body,
                                    const Value& variables, int depth) const {
   const std::vector<std::string> words = split(tag, "%s+");
-  if (words.size() == 2 && words[0] == "#if") {
+  if (words.size() == 2 && (words[0] == "#if" || words[0] == "#unless")) {
     const std::string flag = variables[words[1]].text();
-    return flag.empty() || flag == "0" || flag == "false" ? "" : expand(body, variables, depth);
+    const bool set = !flag.empty() && flag != "0" && flag != "false";
+    return set == (words[0] == "#if") ? expand(body, variables, depth) : "";
   }
   if (words.size() != 3 || words[0] != "#each") {
     throw ContentError(fmt::format("unknown block {}", tag));

@@ -6,6 +6,8 @@
 //                               variable, arithmetic without blanks, a #colour or a "text"
 //   {{#each i 5}}...{{/each}}   once for each i from 0 to 4
 //   {{#if lit}}...{{/if}}       if the variable is there and none of false, 0 and ""
+//   {{#unless lit}}...{{/unless}}   the opposite
+//   {{@outline}}                a name that only this text of the variable has, for an SVG id
 //
 // A variable's own text is expanded too, so it can hold "{{gold}}" or a piece of a drawing.
 #pragma once
