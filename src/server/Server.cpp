@@ -3,6 +3,8 @@
 #include "server/host/Network.h"
 #include "server/host/PacketService.h"
 #include "server/standin/AccountRules.h"
+#include "server/standin/GainRules.h"
+#include "server/standin/ItemRules.h"
 #include "server/standin/LevelRules.h"
 #include "server/standin/SceneRules.h"
 #include "server/util/CoManager.h"
@@ -33,6 +35,8 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<PlayerRefDispatcher>("util.PlayerRefDispatcher");
   modules.add<SceneRules>("scene.scene.SceneService", world);
   modules.add<LevelRules>("scene.character.player.LevelRules", world);
+  modules.add<GainRules>("scene.character.player.GainRules", world);
+  modules.add<ItemRules>("scene.character.player.ItemRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
