@@ -7,6 +7,7 @@ namespace zumel {
 namespace {
 
 constexpr int setColumns = 15;
+constexpr int dropColumns = 8;
 constexpr int unlistedIndex = 100;
 
 const Id& dungeonAt(const Row& set, int index) { return set.text('d' + std::to_string(index)); }
@@ -52,6 +53,18 @@ std::vector<DungeonLogic::Entry> DungeonLogic::getEntries(const Key& setId) cons
     entries.push_back({id, reached && dungeon->number("level") <= player_.level()});
   }
   return entries;
+}
+
+std::vector<DungeonLogic::Drop> DungeonLogic::getDrops(const Row& dungeon) const {
+  std::vector<Drop> drops;
+  const Row* table = templates_.find("DropTable", dungeon.text("dropTable"));
+  for (int i = 1; table && i <= dropColumns; ++i) {
+    const std::string item = "item" + std::to_string(i), weight = 'w' + std::to_string(i);
+    if (table->has(item) && table->has(weight)) {
+      drops.push_back({table->text(item), table->number(weight)});
+    }
+  }
+  return drops;
 }
 
 }  // namespace zumel

@@ -9,6 +9,7 @@
 namespace zumel {
 
 class PlayerRecord;
+class Row;
 class Template;
 
 class DungeonLogic {
@@ -16,6 +17,11 @@ class DungeonLogic {
   struct Entry {
     Id id;
     bool unlocked = false;
+  };
+
+  struct Drop {
+    std::string script;  // Gives an item's `id` and `num`.
+    double weight = 0;
   };
 
   DungeonLogic(const Template& templates, const PlayerRecord& player)
@@ -30,6 +36,8 @@ class DungeonLogic {
 
   // A dungeon unlocks when the player has its level and has cleared the one before it.
   std::vector<Entry> getEntries(const Key& setId) const;
+  // The entries of its row of "DropTable" that have both a script and a weight.
+  std::vector<Drop> getDrops(const Row& dungeon) const;
 
  private:
   const Template& templates_;

@@ -5,13 +5,6 @@
 #include "rules/PlayerRecord.h"
 
 namespace zumel {
-namespace {
-
-constexpr int acceptReqColumns = 3;
-constexpr int submitReqColumns = 3;
-constexpr int submitDoColumns = 5;
-
-}  // namespace
 
 const Row* QuestLogic::find(const Key& questId) const { return templates_.get("Quest", questId); }
 

@@ -15,6 +15,9 @@ class QuestLogic {
 
   static constexpr std::string_view mainLine = "main";
   static constexpr std::string_view dailyType = "4";
+  static constexpr int acceptReqColumns = 3;
+  static constexpr int submitReqColumns = 3;
+  static constexpr int submitDoColumns = 5;
 
   QuestLogic(const Template& templates, const ScriptEngine& scripts, const PlayerRecord& player)
       : templates_(templates), scripts_(scripts), player_(player) {}

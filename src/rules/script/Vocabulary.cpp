@@ -8,6 +8,7 @@
 #include "rules/DungeonLogic.h"
 #include "rules/PlayerRecord.h"
 #include "rules/QuestLogic.h"
+#include "rules/RideLogic.h"
 #include "rules/script/ScriptEngine.h"
 
 namespace zumel {
@@ -138,6 +139,9 @@ void defineProgress(ScriptEngine& engine, const Template& templates) {
   engine.define("Quest:get", [quests](const ScriptCall& call) {
     const Value& field = quests(call).accepted(call.env.subject)[call[0]];
     return field.isNull() ? Value(0) : field;
+  });
+  engine.define("Ride:level", [&templates](const ScriptCall& call) {
+    return RideLogic::getLevel(templates, call.env.player.number("rideExp"));
   });
   engine.define("Dungeon:clear", [&templates](const ScriptCall& call) {
     const Row* dungeon = templates.get("Dungeon", call[0]);

@@ -1,0 +1,84 @@
+#include "server/standin/QuestRules.h"
+
+#include "rules/script/Script.h"
+#include "server/standin/RewardRules.h"
+
+namespace zumel::server {
+
+QuestRules::QuestRules(World& world) : Rules(world) {
+  on(RPC::takeQuest, [this](Player& player, const Id& id) { takeQuest(player, lineQuest(id)); });
+  on(RPC::completeQuest,
+     [this](Player& player, const Id& id) { completeQuest(player, lineQuest(id)); });
+  when(rules<BattleRules>().returned,
+       [this](Player& player, const BattleRules::Victory& victory) { count(player, victory); });
+}
+
+QuestLogic QuestRules::questsOf(const Player& player) const {
+  return {templates(), rules<RewardRules>().scripts(), player.record()};
+}
+
+Value QuestRules::freshRecord(const Row& quest) {
+  return Value::object(
+      {{"questID", quest.id()}, {"index", quest.integer("index")}, {"count", Value::object()}});
+}
+
+// Daily quests are dealt and paid by rules of their own.
+const Row& QuestRules::lineQuest(const Id& questId) const {
+  const Row& quest = required(templates().find("Quest", questId));
+  require(QuestLogic::traceable(quest));
+  return quest;
+}
+
+void QuestRules::takeQuest(Player& player, const Row& quest) const {
+  const Id& line = quest.text("set");
+  require(quest.integer("index") == player.record().get("b_questLog", line)["index"].integer() + 1);
+  require(player.record().level() >= quest.integer("level"), "10");
+  require(questsOf(player).isOnOffer(quest.id()));
+  player.set("b_quest", line, freshRecord(quest));
+}
+
+// The client's listeners read the log when the quest goes, so the log comes first.
+void QuestRules::completeQuest(Player& player, const Row& quest) const {
+  require(questsOf(player).isRealAccepted(quest.id()));
+  require(questsOf(player).isSubmitable(quest.id()), "16");
+  rules<RewardRules>().grant(player, quest, "submitDo", QuestLogic::submitDoColumns);
+  player.set("b_questLog", quest.text("set"), Value::object({{"index", quest.integer("index")}}));
+  player.set("b_quest", quest.text("set"), {});
+  advanced(player);
+}
+
+void QuestRules::count(Player& player, const BattleRules::Victory& victory) const {
+  Value kills;
+  for (const Id& enemy : victory.enemyIds) kills.set(enemy, kills[enemy].number() + 1);
+  const Value deeds = Value().set("kill", kills).set("dungeon", Value().set(victory.dungeonId, 1));
+
+  for (const Id& id : questsOf(player).getQuestsAccepted()) {
+    if (const Row* quest = templates().get("Quest", id)) {
+      player.set("b_quest", quest->text("set"), counted(player, *quest, deeds));
+    }
+  }
+  advanced(player);
+}
+
+// Every change of a quest's record sets the client walking, so a met condition counts no further.
+Value QuestRules::counted(const Player& player, const Row& quest, const Value& deeds) const {
+  const QuestLogic quests = questsOf(player);
+  Value record = quests.accepted(quest.id());
+  for (int column = 1; column <= QuestLogic::submitReqColumns; ++column) {
+    const std::string& condition = quest.text("submitReq" + std::to_string(column));
+    if (rules<RewardRules>().scripts().exec(condition, {player.record(), quest.id()}).ret.truthy()) {
+      continue;
+    }
+    for (const Script script(condition); const Expression* call : script.calls()) {
+      if (call->text != "Quest:getCount" || call->arguments.size() < 2) continue;
+      const Id &key = call->arguments[0].text, &subKey = call->arguments[1].text;
+      if (!deeds[key].has(subKey)) continue;
+      const double value = quests.getCount(quest.id(), key, subKey) + deeds[key][subKey].number();
+      const Value counter = Value(record["count"][key]).set(subKey, Value().set("value", value));
+      record.set("count", Value(record["count"]).set(key, counter));
+    }
+  }
+  return record;
+}
+
+}  // namespace zumel::server
