@@ -3,6 +3,7 @@
 #include "client/character/CharacterFeature.h"
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
+#include "client/shell/Hotfix.h"
 #include "client/story/StoryFeature.h"
 
 namespace zumel {
@@ -11,6 +12,7 @@ struct Session::Features {
   Core& core;
 
   PlayerService playerService{core};
+  Hotfix hotfix{core};
   CharacterFeature character{core};
   StoryFeature story{core};
 };

@@ -1,0 +1,43 @@
+#include "client/shell/Hotfix.h"
+
+#include <sodium.h>
+
+#include "base/Log.h"
+#include "client/core/Platform.h"
+
+namespace zumel {
+namespace {
+
+bool readHex(std::string_view hex, std::span<unsigned char> bytes) {
+  return hex.size() == 2 * bytes.size() &&
+         sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, nullptr,
+                        nullptr) == 0;
+}
+
+bool isSigned(std::string_view text, std::string_view signatureHex, std::string_view keyHex) {
+  unsigned char signature[crypto_sign_BYTES];
+  unsigned char key[crypto_sign_PUBLICKEYBYTES];
+  return sodium_init() >= 0 && readHex(signatureHex, signature) && readHex(keyHex, key) &&
+         crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(text.data()),
+                                     text.size(), key) == 0;
+}
+
+}  // namespace
+
+Hotfix::Hotfix(Core& core) : Module(core) {
+  handle("FIX", [this](const std::string& text, const Value& signature) {
+    onFix(text, signature.text());
+  });
+}
+
+void Hotfix::onFix(const std::string& text, const std::string& signature) {
+  if (!isSigned(text, signature, core().platform.userDefault("operatorKey"))) {
+    return logPrint("Hotfix: dropped a patch that the operator has not signed");
+  }
+  if (const auto unknown = core().scripts.findUnknownCall(text)) {
+    return logPrint("Hotfix: dropped a patch that calls the unknown", *unknown);
+  }
+  core().scripts.exec(text, {player()});
+}
+
+}  // namespace zumel
