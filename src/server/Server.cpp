@@ -1,8 +1,10 @@
 #include "server/Server.h"
 
+#include "server/battle/BattleEntrance.h"
 #include "server/host/Network.h"
 #include "server/host/PacketService.h"
 #include "server/standin/AccountRules.h"
+#include "server/standin/BattleRules.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/ItemRules.h"
 #include "server/standin/LevelRules.h"
@@ -37,12 +39,16 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<LevelRules>("scene.character.player.LevelRules", world);
   modules.add<GainRules>("scene.character.player.GainRules", world);
   modules.add<ItemRules>("scene.character.player.ItemRules", world);
+  modules.add<BattleManager>("scene.battle.BattleManager", world);
+  modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
+  modules.add<BattleRules>("scene.battle.BattleRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
   modules.requireDir("util");
   modules.require("scene.scene.SceneService");
   modules.requireDir("scene.character");
+  modules.requireDir("scene.battle");
   modules.requireDir("scene.rpc");
 }
 

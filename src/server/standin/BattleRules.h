@@ -27,9 +27,9 @@ class BattleRules : public Rules {
   Signal<Player&, const Victory&> returned;
 
  private:
-  void exitBattle(Player& player, const Value::Map& report);
-  void clientExit(Player& player, const Id& battleId);
-  void giveUp(Player& player);
+  void exitBattle(Player& player, const Id& battleId, int result);
+  Value::List reward(Player& player, const Value& battleData);
+  void welcomeBack(Player& player);
 };
 
 }  // namespace zumel::server

@@ -1,0 +1,41 @@
+#include "client/fight/BattleLadderPanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberText.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+
+namespace zumel {
+namespace {
+
+std::string getTimeString(double milliseconds) {
+  const int seconds = std::max(0, toInt(std::ceil(milliseconds / 1000)));
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
+                                     const BattleSummary& summary, std::function<void()> leave)
+    : NodeOf(engine) {
+  add<Sprite>(picture);
+  const auto addLine = [this](double y, const char* caption, std::string value) {
+    add<Label>(24, caption).anchored(0, 0.5).at(-145, y);
+    add<Label>(24, std::move(value)).colored({255, 222, 110}).anchored(1, 0.5).at(145, y);
+  };
+  addLine(11, "最高伤害:", numberText(std::abs(std::ceil(summary.maxSkillDamage))));
+  addLine(-45, "最高连击:", numberText(summary.maxCombo));
+  addLine(-101, "战斗时间:", getTimeString(summary.milliseconds));
+  add<MenuItem>("res/others/okUp.png", "res/others/okDown.png").at(0, -180).onTap(std::move(leave));
+
+  const Size screen = engine.winSize();
+  at(screen.width / 2, screen.height * 1.5).run(moveTo(1, screen.center(), easeOut(0.3)));
+}
+
+}  // namespace zumel

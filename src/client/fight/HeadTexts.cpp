@@ -1,0 +1,39 @@
+#include "client/fight/HeadTexts.h"
+
+namespace zumel {
+namespace {
+
+constexpr int aboveEveryFighter = 2000;
+
+}  // namespace
+
+void HeadTexts::show(const Wording& wording, Point head, int dir) {
+  FontManager::Lease font = fonts_.pop(wording.style);
+  if (!font) return;
+  font->placeOver(head, dir);
+  launch(std::move(font), wording.text, 1);
+}
+
+void HeadTexts::show(const Wording& left, const Wording& right, double scale, Point head, int dir) {
+  FontManager::Lease leftFont = fonts_.pop(left.style);
+  FontManager::Lease rightFont = fonts_.pop(right.style);
+  if (!leftFont || !rightFont) return;
+  rightFont->placeOver(head, dir);
+  leftFont->placeBeside(*rightFont, -50 * scale);
+  launch(std::move(rightFont), right.text, scale);
+  launch(std::move(leftFont), left.text, scale);
+}
+
+void HeadTexts::step() {
+  std::erase_if(floating_, [](const FontManager::Lease& font) { return !font->step(); });
+}
+
+void HeadTexts::launch(FontManager::Lease font, const std::string& text, double scale) {
+  font->setText(text);
+  font->setScale(scale);
+  font->setZOrder(aboveEveryFighter);
+  layer_.addChild(font->shared_from_this());
+  floating_.push_back(std::move(font));
+}
+
+}  // namespace zumel

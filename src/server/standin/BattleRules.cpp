@@ -1,0 +1,79 @@
+#include "server/standin/BattleRules.h"
+
+#include "server/battle/BattleEntrance.h"
+
+namespace zumel::server {
+namespace {
+
+constexpr int win = 1, draw = 3;
+constexpr int dungeonExit = 1, ladderExit = 2;
+// A victory that is rewarded, while its player has not come back to town.
+constexpr const char* pendingVictory = "victory";
+
+BattleRules::Victory readVictory(const Value& note) {
+  BattleRules::Victory victory{note["dungeon"].text(), {}};
+  for (const Value& id : note["enemies"].list()) victory.enemyIds.push_back(id.text());
+  return victory;
+}
+
+}  // namespace
+
+BattleRules::BattleRules(World& world) : Rules(world) {
+  on(RPC::exitBattle, [this](Player& player, const Value& report) {
+    exitBattle(player, report["bfInstID"].text(), report["result"].integer());
+  });
+  on(RPC::clientExit, [this](Player& player, const Id& battleId) {
+    if (player.record().text("bfID") == battleId) rules<BattleEntrance>().closeBattle(player);
+    welcomeBack(player);
+  });
+  when(world.entering, [this](Player& player) { welcomeBack(player); });
+  when(rules<BattleEntrance>().onClientCallExitBattle,
+       [this](const Id& playerId, const BattleField& field, const Value& retData) {
+         if (Player* player = this->world().getPlayerById(playerId)) {
+           exitBattle(*player, field.key, retData["result"].integer());
+         }
+       });
+}
+
+void BattleRules::enterDungeon(Player& player, const Id& dungeonId, const Id& enemyListId) {
+  welcomeBack(player);
+  battle::RawBattleFieldData request = battle::getRawBattleFieldData(player.id());
+  request.enemyList = enemyListId;
+  request.dungeon = dungeonId;
+  rules<BattleEntrance>().enterBattle(player, request);
+}
+
+// The client waits for the answer, so there is one even for a battle that counts for nothing.
+void BattleRules::exitBattle(Player& player, const Id& battleId, int result) {
+  const BattleField* field = rules<BattleManager>().getBattleField(battleId);
+  const bool own = field && player.record().text("bfID") == battleId;
+  const Value data = own ? field->data : Value();
+  if (own) rules<BattleEntrance>().closeBattle(player);
+
+  const bool inDungeon = data.has("dungeon");
+  const Value::List rewards = inDungeon && result == win ? reward(player, data) : Value::List();
+  Value exitInfo = Value::object({{"result", result >= win && result <= draw ? result : draw},
+                                  {"exitConfig", inDungeon ? dungeonExit : ladderExit}});
+  player.send("onServerExitBattle", battleId, exitInfo.set("dungeonID", data["dungeon"]), rewards);
+}
+
+Value::List BattleRules::reward(Player& player, const Value& battleData) {
+  Value::List enemies;
+  for (const Value& enemy : battleData["team"]["2"]["enemies"].list())
+    enemies.push_back(enemy["id"]);
+  const Value note = Value::object({{"dungeon", battleData["dungeon"]}, {"enemies", enemies}});
+  player.setNote(pendingVictory, note);
+
+  Value::List rewards;
+  won(player, readVictory(note), rewards);
+  return rewards;
+}
+
+void BattleRules::welcomeBack(Player& player) {
+  const Value note = player.note(pendingVictory);
+  if (note.isNull()) return;
+  player.setNote(pendingVictory, {});
+  returned(player, readVictory(note));
+}
+
+}  // namespace zumel::server
