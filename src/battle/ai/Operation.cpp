@@ -1,0 +1,93 @@
+#include "battle/ai/Operation.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+
+namespace zumel::battle {
+namespace {
+
+using enum Operation::Op;
+using Target = Operation::Target;
+
+template <class T>
+using Names = std::map<std::string_view, T>;
+
+const Names<Operation::Op> operations = {
+    {"attack", Attack},
+    {"attackByType", AttackByType},
+    {"attackByVSkill", AttackWithNothing},
+    {"attackRandom", AttackWithNothing},
+    {"goto", Goto},
+    {"setProp", SetProp},
+    {"setTmpProp", SetTmpProp},
+    {"setShareData", SetShareData},
+    {"checkGameObjects", CheckGameObjects},
+    {"getShareData", GetShareData},
+    {"getProp", GetProp},
+    {"hasBuff", HasBuff},
+    {"hasSkillType", HasSkillType},
+    {"getTmpProp", GetTmpProp},
+    {"random", Random},
+};
+const Names<Target> targets = {{"Direct", Target::Direct},
+                               {"PreTargets", Target::PreTargets},
+                               {"PreCoordinate", Target::PreCoordinate}};
+const Names<AIMove::Way> ways = {
+    {"walk", AIMove::Way::Walk}, {"run", AIMove::Way::Run}, {"fly", AIMove::Way::Fly}};
+
+template <class T>
+std::optional<T> lookUp(const Names<T>& names, std::string_view name) {
+  const auto found = names.find(name);
+  return found == names.end() ? std::nullopt : std::optional(found->second);
+}
+
+AIValue valueOf(const Param& param) {
+  if (const auto* point = std::any_cast<Coordinate>(&param.objValue)) return *point;
+  if (const auto* objects = std::any_cast<GameObjects>(&param.objValue)) return *objects;
+  if (param.value.isNumber()) return param.value.number();
+  return param.value.isText() ? AIValue(param.value.text()) : AIValue();
+}
+
+std::optional<Target> targetOf(const Param& param) {
+  return param.objValue.has_value() ? Target::Argument : lookUp(targets, param.value.text());
+}
+
+}  // namespace
+
+size_t BlackboardKeys::slotOf(const std::string& key) {
+  const size_t slot = std::ranges::find(keys_, key) - keys_.begin();
+  if (slot == keys_.size()) keys_.push_back(key);
+  return slot;
+}
+
+Operation::Operation(const LeafData& leaf, ASTCacher& expressions, BlackboardKeys& keys)
+    : op(lookUp(operations, leaf.op).value_or(Unknown)),
+      check(readExpression(expressions, leaf.check)) {
+  if (op == Unknown || (leaf.kind == NodeKind::ActionNode && !isAction())) {
+    logMissing("AI operation", leaf.op);
+    op = Unknown;
+    return;
+  }
+
+  const auto param = [&](size_t i) { return i < leaf.params.size() ? leaf.params[i] : Param(); };
+  const Value first = param(0).value;
+  // Skill types are texts, so a type that is given as a number matches none.
+  if (first.isText() || (op != AttackByType && op != HasSkillType)) id = first.text();
+  property = first.integer();
+  way = lookUp(ways, id);
+  if (op == SetShareData || op == GetShareData) slot = keys.slotOf(id);
+  argument = valueOf(param(op == CheckGameObjects ? 0 : 1));
+
+  if (op <= Goto) {
+    const auto named = targetOf(param(1));
+    if (named && !(op == Goto && named == Target::Direct)) {
+      target = *named;
+    } else {
+      logMissing("AI target", leaf.op + " " + param(1).value.describe());
+      op = Unknown;
+    }
+  }
+}
+
+}  // namespace zumel::battle
