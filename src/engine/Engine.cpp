@@ -12,6 +12,7 @@
 #include "engine/Keyboard.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteSheet.h"
 #include "engine/SystemFont.h"
 #include "engine/Texture.h"
 #include "engine/TouchDispatcher.h"
@@ -29,6 +30,7 @@ struct Engine::Parts {
   TextureCache textures{files, display.renderer()};
   SystemFont font{display.renderer()};
   std::map<std::string, BitmapFont> bitmapFonts;
+  std::map<std::string, SpriteSheet> spriteSheets;
   Audio audio{files};
   Keyboard keyboard{display};
   Scheduler scheduler;
@@ -59,6 +61,10 @@ Keyboard& Engine::keyboard() const { return parts_->keyboard; }
 
 const BitmapFont& Engine::bitmapFont(const std::string& path) const {
   return parts_->bitmapFonts.try_emplace(path, files(), path).first->second;
+}
+
+const SpriteSheet& Engine::spriteSheet(const std::string& path) const {
+  return parts_->spriteSheets.try_emplace(path, files(), path).first->second;
 }
 
 void Engine::step() {

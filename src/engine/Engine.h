@@ -17,6 +17,7 @@ class FileLookup;
 class Keyboard;
 class Node;
 class Scheduler;
+struct SpriteSheet;
 class SystemFont;
 class TextureCache;
 
@@ -41,6 +42,7 @@ class Engine {
   TextureCache& textures() const;
   SystemFont& font() const;
   const BitmapFont& bitmapFont(const std::string& path) const;
+  const SpriteSheet& spriteSheet(const std::string& path) const;
   Audio& audio() const;
   Keyboard& keyboard() const;
 

@@ -3,6 +3,7 @@
 
 #include "engine/MenuItem.h"
 #include "engine/Text.h"
+#include "ui/Attention.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -14,9 +15,17 @@ struct ButtonLook {
   // From the names of pictures of the common skin.
   static ButtonLook common(std::string_view normal, std::string_view pressed = "",
                            std::string_view disabled = "");
+
+  static ButtonLook plain() { return common("panelBtn01", "panelBtn02", "panelBtn03"); }
+  static ButtonLook primary() { return common("panelBtn04", "panelBtn05", "panelBtn06"); }
+  static ButtonLook confirm() {
+    return common("panelBtn04_new", "panelBtn05_new", "panelBtn06_new");
+  }
+  static ButtonLook accept() { return common("panelBtn07", "panelBtn08"); }
+  static ButtonLook close() { return common("close3", "close4"); }
 };
 
-class Button : public NodeOf<Button> {
+class Button : public NodeOf<Button>, public Attention {
  public:
   Button(Engine& engine, const ButtonLook& look, std::string caption = "");
 
@@ -29,9 +38,21 @@ class Button : public NodeOf<Button> {
   Size imageSize() const { return item_.size(); }
   Text& label() const { return label_; }
 
+ protected:
+  Button(Engine& engine, std::shared_ptr<MenuItem> item, int fontSize);
+
  private:
+  Point badgePosition() const override;
+
   MenuItem& item_;
   Text& label_;
+};
+
+// A button of any size: its pictures are nine-slice, and its caption is in the system font.
+class NormalButton : public NodeOf<NormalButton, Button> {
+ public:
+  NormalButton(Engine& engine, const ButtonLook& look, Size size, int fontSize,
+               std::string caption = "");
 };
 
 }  // namespace zumel

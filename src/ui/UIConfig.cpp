@@ -14,4 +14,8 @@ std::optional<Color> ColorConfig::getColor(const Key& key) {
 
 std::string skin(std::string_view name) { return "res/ui/common/" + std::string(name) + ".png"; }
 
+std::string moneyIcon(std::string_view currency) {
+  return "res/ui/money/" + std::string(currency) + ".png";
+}
+
 }  // namespace zumel

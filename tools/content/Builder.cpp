@@ -1,6 +1,7 @@
 #include "content/Builder.h"
 
 #include "content/BitmapFonts.h"
+#include "content/Effects.h"
 #include "content/Figures.h"
 #include "content/Music.h"
 #include "content/Pictures.h"
@@ -16,6 +17,7 @@ size_t build(const fs::path& source, const fs::path& output) {
   planTables(plan);
   planPictures(plan, templates);
   planBitmapFonts(plan, templates);
+  planEffects(plan, templates);
   planMusic(plan);
   planFigures(plan, templates);
 

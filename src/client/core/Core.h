@@ -9,6 +9,7 @@
 #include "client/core/PanelScript.h"
 #include "client/core/Registries.h"
 #include "rules/PlayerRecord.h"
+#include "ui/CellManager.h"
 #include "ui/PanelManager.h"
 
 namespace zumel {
@@ -32,6 +33,7 @@ struct Core : Host {
   ScriptEngine scripts;
   PanelScript panelScript{scripts, prompts};
   Anchors anchors;
+  CellManager cells;
   Handlers menuHandlers;
   Screens screens{*this};
 

@@ -27,10 +27,19 @@ class Panel : public NodeOf<Panel, StackedPanel>, public Module {
   virtual void reset(const Value& /*argument*/) {}
   virtual void onClose() {}
 
-  // Lets the tutorial find a widget as "<panel>.<member>", and hands it back.
+  // Lets the tutorial find a widget as "<panel>.<member>", and hands it back. A grid's cells are
+  // found by their slot keys, and a frame's close button as "<panel>.<member>.closeBtn".
   template <class T>
   T& anchor(std::string_view member, T& node) {
-    core().anchors.add(name_ + '.' + std::string(member), node);
+    const std::string name = name_ + '.' + std::string(member);
+    if constexpr (requires { node.findCell(Id{}); }) {
+      core().anchors.add(name, node, [&node](const Id& slot) { return node.findCell(slot); });
+    } else {
+      core().anchors.add(name, node);
+    }
+    if constexpr (requires { node.closeBtn(); }) {
+      if (node.closeBtn()) core().anchors.add(name + ".closeBtn", *node.closeBtn());
+    }
     return node;
   }
 

@@ -1,0 +1,72 @@
+#include "ui/CellContainer.h"
+
+#include <utility>
+
+#include "base/Value.h"
+#include "engine/Sprite.h"
+#include "engine/TableView.h"
+
+namespace zumel {
+namespace {
+
+bool insideList(const Node& node) {
+  const Node* parent = node.parent();
+  return parent && (dynamic_cast<const TableView*>(parent) || insideList(*parent));
+}
+
+}  // namespace
+
+SlotGrid::SlotGrid(Engine& engine, const Layout& layout, Size cellSize)
+    : Node(engine), cellSize_(cellSize), centres_(layout(cellSize)) {
+  enableTouch(menuPriority);
+}
+
+void SlotGrid::addCell(std::shared_ptr<SlotCell> cell) {
+  cell->setPosition(centres_[cells_.size()]);
+  cells_.push_back(cell.get());
+  cell->slot_ = static_cast<int>(cells_.size());
+  addChild(std::move(cell));
+}
+
+void SlotGrid::addBackgrounds(const std::string& image) {
+  for (const Point centre : centres_) add<Sprite>(image).at(centre).z(-1);
+}
+
+SlotCell* SlotGrid::findCell(const Key& slot) const {
+  const int number = Value(slot.id()).integer();
+  return number >= 1 && number <= std::ssize(cells_) ? cells_[number - 1] : nullptr;
+}
+
+std::optional<int> SlotGrid::getIndex(Point point) const {
+  for (int i = 0; i < maxCells(); ++i) {
+    const auto [x, y] = point - centres_[i] + cellSize_.center();
+    if (x >= 0 && x < cellSize_.width && y >= 0 && y < cellSize_.height) return i + 1;
+  }
+  return std::nullopt;
+}
+
+void SlotGrid::tapAt(Point onStage) {
+  const auto slot = getIndex(toLocal(onStage));
+  if (!slot || !touchEnabled_) return;
+  const auto alive = shared_from_this();
+  selected_ = slot;
+  findCell(*slot)->onTap();
+}
+
+void SlotGrid::selectIndex(int slot) {
+  SlotCell* cell = findCell(slot);
+  if (!cell) return;
+  selected_ = slot;
+  cell->doSelect();
+}
+
+void SlotGrid::unSelect() {
+  if (const auto slot = std::exchange(selected_, std::nullopt)) findCell(*slot)->unSelect();
+}
+
+bool SlotGrid::onTouch(const Touch& touch) {
+  if (!insideList(*this)) tapAt(touch.location);
+  return false;
+}
+
+}  // namespace zumel
