@@ -49,6 +49,26 @@ TEST(SampleBattleData, EveryReferenceHasItsRow) {
   }
 }
 
+// A span outside the frames in which its figure strikes would never hit anything.
+TEST(SampleBattleData, SpansOfJobsAndProjectilesMeetTheirAttackRectangles) {
+  const BattleRes& index = test::sampleContent().battleRes;
+  for (const Row* skill : templates().getTemplate("Skill")) {
+    const bool projectile = !skill->has("name");
+    const char job = skill->id().front();
+    if (!projectile && !templates().find("BattleClass", Id(1, job))) continue;
+    SCOPED_TRACE(skill->id());
+    const std::string folder = projectile ? "res/battle/i/" : fmt::format("res/battle/c/{}/", job);
+    const ActionFiles* files = index.getConfig(folder)->find(skill->text("res"));
+    ASSERT_TRUE(files);
+    if (!skill->has("span1")) continue;
+    const AnimationRecord& animation = *index.get(folder + files->body);
+    const int first = templates().get("SubSkill", skill->text("span1"))->integer("low") + 1;
+    EXPECT_FALSE(animation.attRect.at(first).empty());
+    EXPECT_FALSE(
+        animation.attRect.at(animation.frameCount() - 1 - skill->integer("after")).empty());
+  }
+}
+
 TEST(SampleBattleData, TreesLoadAndUseEveryNodeKind) {
   AIManager manager(test::sampleContent().files, templates());
   std::set<NodeKind> kinds;
