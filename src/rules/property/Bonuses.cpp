@@ -1,6 +1,7 @@
 #include "rules/property/Bonuses.h"
 
 #include "base/Log.h"
+#include "base/NumberText.h"
 #include "data/Template.h"
 #include "rules/RideLogic.h"
 
@@ -113,6 +114,15 @@ Bonuses ofConstellation(const Template& templates, const Key& track, int level) 
 Bonuses ofPetCollection(const Template& templates, const Key& collectionId) {
   const Row* row = templates.get("PetCollect", collectionId);
   return row ? named(templates, row->text("property"), row->number("value")) : Bonuses{};
+}
+
+std::string describe(const Template& templates, const Bonuses& bonuses) {
+  std::string text;
+  for (const auto& [property, amount] : bonuses) {
+    const Row* row = templates.get("Property", property);
+    if (row) text += (text.empty() ? "" : " ") + row->text("dsp") + '+' + numberText(amount);
+  }
+  return text;
 }
 
 }  // namespace zumel::bonus

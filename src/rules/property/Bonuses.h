@@ -31,5 +31,8 @@ Bonuses ofStarSoul(const Template& templates, const Value& soul);
 Bonuses ofConstellation(const Template& templates, const Key& track, int level);
 Bonuses ofPetCollection(const Template& templates, const Key& collectionId);
 
+// Such as "攻击+40".
+std::string describe(const Template& templates, const Bonuses& bonuses);
+
 }  // namespace bonus
 }  // namespace zumel

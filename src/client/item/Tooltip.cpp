@@ -1,0 +1,95 @@
+#include "client/item/Tooltip.h"
+
+#include <algorithm>
+
+#include "client/item/ItemLogic.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "ui/Button.h"
+#include "ui/ScalePanel.h"
+
+namespace zumel {
+namespace {
+
+constexpr double frameWidth = 380;
+constexpr double margin = 30;
+constexpr double textWidth = frameWidth - 2 * margin;
+constexpr double headHeight = 94;
+constexpr double buttonRowHeight = 66;
+
+}  // namespace
+
+Tooltip::Tooltip(Core& core, std::string name)
+    : Panel(core, std::move(name), Reopen::Stays),
+      frame_(add<ScalePanel>(skin("spriteBack30_2"), UIConfig::panelPadding)),
+      top_(add<Group>()),
+      icon_(top_.add<Sprite>().at(-textWidth / 2 + 31, -56)),
+      title_(top_.add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
+      lines_(top_.add<Group>()) {
+  frame_.onTap([this] { close(); });
+  top_.add<Button>(ButtonLook::common("close3", "close4"))
+      .at(frameWidth / 2 - 14, -14)
+      .onTap([this] { close(); });
+}
+
+void Tooltip::show(const Row& item, const SlotItem& slot) {
+  close();
+  slot_ = slot;
+  icon_.setImage(ItemLogic::getIcon(item));
+  title_.colored(ItemLogic::getColor(item.text("color"))).setText(item.text("name"));
+  lines_.removeAllChildren();
+  filledHeight_ = headHeight;
+  fill(item);
+  layOut();
+  open();
+
+  if (slot.container.empty()) return;
+  const Value held = player().get(slot.container, slot.key);
+  slotWatch_ = core().events.add(slot.container, [this, held] {
+    if (player().get(slot_.container, slot_.key) != held) close();
+  });
+}
+
+void Tooltip::setTitle(std::string title) { title_.setText(std::move(title)); }
+
+void Tooltip::addDivider() {
+  lines_.add<ScaleSprite>(skin("split0"), Insets{1, 0}).sized(textWidth, 4).at(0, -filledHeight_ - 7);
+  filledHeight_ += 16;
+}
+
+void Tooltip::addHeading(std::string text) {
+  addDivider();
+  addLine(std::move(text), ColorConfig::yellow);
+}
+
+void Tooltip::addLine(std::string text, Color color) {
+  auto& line = lines_.add<Label>(20, std::move(text)).boxed(textWidth).colored(color);
+  line.anchored(0.5, 1).at(0, -filledHeight_);
+  filledHeight_ += line.height() + 4;
+}
+
+void Tooltip::addDescription(const Row& item) {
+  addDivider();
+  addLine(item.text("dsp"), {246, 230, 189});
+}
+
+Button& Tooltip::addButton(std::string caption, std::function<void()> handler) {
+  Button& button = add<Button>(ButtonLook::common("panelBtn07", "panelBtn08"), std::move(caption));
+  buttons_.push_back(&button);
+  return anchor("btn" + std::to_string(buttons_.size()), button).onTap(std::move(handler));
+}
+
+void Tooltip::layOut() {
+  const auto visible = std::ranges::count_if(buttons_, &Node::visible);
+  const Size size{frameWidth, filledHeight_ + (visible > 0 ? buttonRowHeight : 0) + 22};
+  frame_.setSize(size);
+  setTouchFrame(size, MapTouches::Pass);
+  top_.setPosition({0, size.height / 2});
+
+  double place = 0.5;
+  for (Button* button : buttons_) {
+    if (button->visible()) button->at(textWidth * (place++ / visible - 0.5), 50 - size.height / 2);
+  }
+}
+
+}  // namespace zumel

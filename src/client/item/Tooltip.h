@@ -1,0 +1,56 @@
+// The frame of every tooltip. It opens in the middle of the screen, as high as its lines need,
+// with the item's icon and name above them and its buttons below. A tap on it closes it.
+#pragma once
+
+#include "client/core/Panel.h"
+#include "client/item/SlotItem.h"
+#include "ui/UIConfig.h"
+
+namespace zumel {
+
+class Button;
+class Label;
+class ScalePanel;
+class Sprite;
+
+class Tooltip : public Panel {
+ public:
+  // On top, also when it is open already. It closes by itself when the slot's item changes, so that
+  // its buttons never act on another item than the one that it shows.
+  void show(const Row& item, const SlotItem& slot);
+
+ protected:
+  Tooltip(Core& core, std::string name);
+
+  // Writes the lines from the top down, and says which buttons are visible.
+  virtual void fill(const Row& item) = 0;
+
+  const SlotItem& slot() const { return slot_; }
+
+  // Replaces the item's plain name.
+  void setTitle(std::string title);
+  void addDivider();
+  void addHeading(std::string text);
+  void addLine(std::string text, Color color = ColorConfig::white);
+  void addDescription(const Row& item);
+
+  // The tutorial knows the buttons as "btn1", "btn2", ... in the order of their adding.
+  Button& addButton(std::string caption, std::function<void()> handler);
+
+ private:
+  void onClose() override { slotWatch_.cancel(); }
+  void layOut();
+
+  ScalePanel& frame_;
+  Node& top_;  // Stands at the middle of the frame's upper edge.
+  Sprite& icon_;
+  Label& title_;
+  Node& lines_;
+  std::vector<Button*> buttons_;
+  double filledHeight_ = 0;
+
+  SlotItem slot_;
+  Subscription slotWatch_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,42 @@
+// Chooses the tooltip for a tapped slot, by the kind of its item and by where that lies. Features
+// add the tooltips of their own items. Each is built when it is first shown, and then kept.
+#pragma once
+
+#include "client/item/Tooltip.h"
+#include "rules/Bags.h"
+
+namespace zumel {
+
+enum class ItemPlace {
+  Bag,
+  Worn,     // On a party member, or in a socket.
+  Display,  // Among rewards or goods, only to be looked at.
+};
+
+class TooltipManager : public Module {
+ public:
+  using Module::Module;
+  ~TooltipManager();
+
+  // The tooltip will be built as T(core, dependencies...).
+  template <class T>
+  void add(ItemPlace place, ItemKind kind, auto&... dependencies) {
+    routes_[{place, kind}].make = [this, &dependencies...] {
+      return Node::share(new T(core(), dependencies...));
+    };
+  }
+
+  // Answers false, and shows nothing, for an empty slot or an item without a tooltip.
+  bool show(ItemPlace place, const SlotItem& slot);
+  void hideAll();
+
+ private:
+  struct Route {
+    std::function<std::shared_ptr<Tooltip>()> make;
+    std::shared_ptr<Tooltip> built;
+  };
+
+  std::map<std::pair<ItemPlace, ItemKind>, Route> routes_;
+};
+
+}  // namespace zumel
