@@ -27,7 +27,7 @@ Tooltip::Tooltip(Core& core, std::string name)
       title_(top_.add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
       lines_(top_.add<Group>()) {
   frame_.onTap([this] { close(); });
-  top_.add<Button>(ButtonLook::common("close3", "close4"))
+  top_.add<Button>(ButtonLook::close())
       .at(frameWidth / 2 - 14, -14)
       .onTap([this] { close(); });
 }
@@ -74,7 +74,7 @@ void Tooltip::addDescription(const Row& item) {
 }
 
 Button& Tooltip::addButton(std::string caption, std::function<void()> handler) {
-  Button& button = add<Button>(ButtonLook::common("panelBtn07", "panelBtn08"), std::move(caption));
+  Button& button = add<NormalButton>(ButtonLook::primary(), Size{136, 50}, 22, std::move(caption));
   buttons_.push_back(&button);
   return anchor("btn" + std::to_string(buttons_.size()), button).onTap(std::move(handler));
 }
