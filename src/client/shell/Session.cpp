@@ -3,6 +3,7 @@
 #include "client/character/CharacterFeature.h"
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
+#include "client/item/ItemFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/story/StoryFeature.h"
 
@@ -13,6 +14,7 @@ struct Session::Features {
 
   PlayerService playerService{core};
   Hotfix hotfix{core};
+  ItemFeature items{core};
   CharacterFeature character{core};
   StoryFeature story{core};
 };
