@@ -5,9 +5,13 @@
 #include "server/host/PacketService.h"
 #include "server/standin/AccountRules.h"
 #include "server/standin/BattleRules.h"
+#include "server/standin/DailyQuestRules.h"
+#include "server/standin/DungeonRules.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/ItemRules.h"
 #include "server/standin/LevelRules.h"
+#include "server/standin/QuestRules.h"
+#include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
 #include "server/util/CoManager.h"
 #include "server/util/EventUtil.h"
@@ -42,6 +46,10 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleRules>("scene.battle.BattleRules", world);
+  modules.add<RewardRules>("scene.quest.RewardRules", world);
+  modules.add<QuestRules>("scene.quest.QuestRules", world);
+  modules.add<DailyQuestRules>("scene.quest.DailyQuestRules", world);
+  modules.add<DungeonRules>("scene.quest.DungeonRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -49,6 +57,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.require("scene.scene.SceneService");
   modules.requireDir("scene.character");
   modules.requireDir("scene.battle");
+  modules.requireDir("scene.quest");
   modules.requireDir("scene.rpc");
 }
 
