@@ -34,6 +34,10 @@ bool Screens::isOpen(std::string_view name) const {
   return found != entries_.end() && found->second.built && found->second.built->isOpen();
 }
 
+void Screens::close(std::string_view name) {
+  if (isOpen(name)) find(name)->close();
+}
+
 std::vector<std::string> Screens::names() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : entries_) names.push_back(name);

@@ -34,8 +34,9 @@ class Screens {
   Panel* find(std::string_view name);
   // A name that no feature has registered is logged.
   void open(std::string_view name, const Value& argument = {});
-  // Builds nothing.
+  // These build nothing.
   bool isOpen(std::string_view name) const;
+  void close(std::string_view name);
 
   bool contains(std::string_view name) const { return entries_.contains(name); }
   std::vector<std::string> names() const;
