@@ -68,7 +68,7 @@ std::vector<Frame> Figure::perform(const std::string& actionName, int weapon) {
     if (description_.has("weapons")) pose.looks["weapon"] = std::to_string(weapon);
     Frame& frame = frames.emplace_back(dress(pose));
     if (description_.has("trail") && trailing.contains(n)) {
-      frame.push_back(trail(motion, std::max(n - trailFrames, trailing.first - 1.0), n));
+      frame.push_back(trail(motion, std::max(n - trailFrames, trailing.first - 0.8), n));
     }
     if (!flipbook.isNull() && showing.contains(n)) {
       frame.push_back(effect(flipbook, (n - showing.first) / (showing.last - showing.first + 1.0)));
