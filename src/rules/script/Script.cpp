@@ -9,7 +9,8 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-Expression parse(std::string_view text);
+// What is nested deeper than this counts as a literal.
+constexpr int maxDepth = 32;
 
 std::string functionName(std::string_view head) {
   const size_t colon = head.find(':');
@@ -20,21 +21,22 @@ std::string functionName(std::string_view head) {
 // Cuts at every comma, then joins again what belongs to a nested list.
 std::vector<std::string> splitArguments(std::string_view text) {
   std::vector<std::string> arguments;
-  bool nested = false;
-  for (std::string& piece : split(trim(text), ",")) {
-    if (nested) {
+  std::ptrdiff_t unclosed = 0;
+  for (const std::string& piece : split(trim(text), ",")) {
+    if (unclosed > 0) {
       arguments.back() += ',' + piece;
     } else {
-      arguments.push_back(std::move(piece));
+      arguments.push_back(piece);
+      unclosed = 0;
     }
-    nested = std::ranges::count(arguments.back(), '(') > std::ranges::count(arguments.back(), ')');
+    unclosed += std::ranges::count(piece, '(') - std::ranges::count(piece, ')');
   }
   return arguments;
 }
 
-Expression parse(std::string_view text) {
+Expression parse(std::string_view text, int depth = 0) {
   const size_t open = text.find('(');
-  if (open == npos) return {Expression::Kind::Literal, std::string(text), {}};
+  if (open == npos || depth == maxDepth) return {Expression::Kind::Literal, std::string(text), {}};
 
   std::string_view list = text.substr(open + 1);
   list = list.substr(0, list.rfind(')'));
@@ -44,7 +46,7 @@ Expression parse(std::string_view text) {
   if (trim(list).empty()) return call;
   for (const std::string& argument : splitArguments(list)) {
     call.arguments.push_back(argument.find(':') != npos
-                                 ? parse(argument)
+                                 ? parse(argument, depth + 1)
                                  : Expression{Expression::Kind::Literal, argument, {}});
   }
   return call;
