@@ -29,6 +29,12 @@ std::vector<Frame> named(const std::vector<Frame>& frames, const Value& words) {
   return keep(frames, [&](const Piece& piece) { return std::ranges::count(names, piece.name); });
 }
 
+// A layer that is shorter than its body stays on its last frame, so one empty frame is enough.
+std::vector<Frame> withoutEmptyTail(std::vector<Frame> frames) {
+  while (frames.size() > 1 && frames.back().empty() && frames.end()[-2].empty()) frames.pop_back();
+  return frames;
+}
+
 Animation withRectangles(const std::vector<Frame>& frames, const Value& figure,
                          const Value& action) {
   Animation animation{.frames = frames,
@@ -62,9 +68,10 @@ Value addAction(Figure& figure, const std::string& folder, const std::string& na
       add("weapon", fmt::format("w/{}/", weapon), name + "_w",
           {.frames = onLayer(figure.perform(name, weapon), Layer::Weapon)});
     }
-    const std::vector<Frame> effects = onLayer(frames, Layer::Effect);
-    if (!std::ranges::all_of(effects, &Frame::empty))
+    const std::vector<Frame> effects = withoutEmptyTail(onLayer(frames, Layer::Effect));
+    if (!std::ranges::all_of(effects, &Frame::empty)) {
       add("effect", "", name + "_e", {.frames = effects});
+    }
   }
   add("body", "", name, std::move(body));
   return entry;
