@@ -30,9 +30,27 @@ TestClient::TestClient(std::unique_ptr<Connection> connection, const Endpoint& s
       connection_(std::move(connection)),
       game_({engine(), sampleContent(), clock(), platform_, *connection_, server}) {}
 
-Core& TestClient::core() {
+Session& TestClient::session() {
   if (!game_.session()) throw std::logic_error("the client has not entered the scene");
-  return game_.session()->core();
+  return *game_.session();
+}
+
+Core& TestClient::core() { return session().core(); }
+
+WorldFeature& TestClient::world() { return session().world(); }
+
+void TestClient::waitForTown() {
+  if (!waitUntil([this] { return game_.session() && !game_.session()->isLoading(); })) {
+    throw std::runtime_error("the town does not come");
+  }
+}
+
+void TestClient::logIn(std::string_view account, std::string_view password) {
+  tapText("账号");
+  type(account);
+  tapText("密码");
+  type(password);
+  tapImage("res/ui/create/start01.png");
 }
 
 void TestClient::open(std::string_view screen, const Value& argument) {
@@ -48,6 +66,11 @@ void ScriptedClient::deliver(const Value& message) {
 }
 
 void ScriptedClient::enterScene(const Value& fields) {
+  beginSceneEntry(fields);
+  waitForTown();
+}
+
+void ScriptedClient::beginSceneEntry(const Value& fields) {
   Value record = Value::object({{"id", "1"},
                                 {"name", "阿岚"},
                                 {"job", 1},

@@ -8,6 +8,10 @@
 #include "client/shell/Game.h"
 #include "harness/Driver.h"
 
+namespace zumel {
+class WorldFeature;
+}
+
 namespace zumel::test {
 
 // Remembers everything in memory.
@@ -48,6 +52,13 @@ class TestClient : public Driver {
   Core& core();
   const PlayerRecord& player() { return core().player; }
 
+  WorldFeature& world();
+
+  // Until the scene has been entered and nothing is being loaded. Throws if that does not happen.
+  void waitForTown();
+  // On the login screen, by touch. Does not wait for the answer.
+  void logIn(std::string_view account, std::string_view password);
+
   // Waits for the panel to have popped in.
   void open(std::string_view screen, const Value& argument = {});
 
@@ -55,6 +66,8 @@ class TestClient : public Driver {
   Connection& connection() const { return *connection_; }
 
  private:
+  Session& session();
+
   TestPlatform platform_;
   std::unique_ptr<Connection> connection_;
   Game game_;
@@ -75,7 +88,9 @@ class ScriptedClient : public TestClient {
   }
   void loseConnection() { connection().onDisconnected(); }
 
-  // Enters the world as a new swordsman, but for the fields given.
+  // The record is that of a new swordsman, but for the fields given.
+  void beginSceneEntry(const Value& fields = {});
+  // The same, and waits until the town stands.
   void enterScene(const Value& fields = {});
 
   // The requests since the last call, each as described: ["equipOn", "3"].

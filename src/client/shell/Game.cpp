@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "client/core/Platform.h"
+#include "client/shell/GameStart.h"
 #include "client/shell/LosePanel.h"
 #include "client/shell/Session.h"
 #include "engine/Engine.h"
@@ -35,6 +36,9 @@ Game::Game(const Environment& environment)
            engine.frameSize().height / Engine::designSize.height);
 
   handle("onMessage", [this](const Id& id) { messages_.onMessage(id); });
+  handle("onCreate", [this] {
+    if (login_) login_->onCreate();
+  });
   handle("onEnterScene",
          [this](const Value::Map& record, double serverTime) { onEnterScene(record, serverTime); });
 
@@ -48,6 +52,7 @@ Game::Game(const Environment& environment)
   }
   subscriptions_.push_back(
       engine.scheduler().every(0, [&connection = environment.connection] { connection.poll(); }));
+  login_ = layers_.login().add<GameStart>(host_);
   net_.connect(server_);
 }
 
@@ -60,12 +65,23 @@ void Game::logout() {
   net_.connect(server_);
   session_.reset();
   layers_.clear();
+  login_ = layers_.login().add<GameStart>(host_);
 }
 
 void Game::onEnterScene(const Value::Map& record, double serverTime) {
   logPrint("SceneService.onEnterScene", serverTime);
+  const bool newCharacter = login_ && login_->creating();
+  login_.remove();
   session_.reset();
-  session_ = std::make_unique<Session>(host_, record, serverTime);
+  session_ = std::make_unique<Session>(host_, record, serverTime, newCharacter);
+
+  if (Platform& platform = host_.platform; platform.ios()) {
+    const PlayerRecord& player = session_->core().player;
+    platform.setAccount();
+    platform.setAccountName(player.text("name"));
+    platform.setGameServer(player.text("area"));
+    platform.setLevel(player.level());
+  }
 }
 
 void Game::onDisconnect() {

@@ -12,6 +12,7 @@
 
 namespace zumel {
 
+class GameStart;
 class Session;
 
 class Game {
@@ -47,6 +48,7 @@ class Game {
   Timer timer_;
   MessageService messages_;
   Host host_;
+  NodeRef<GameStart> login_;
   std::unique_ptr<Session> session_;
   std::vector<Subscription> subscriptions_;
 };

@@ -4,25 +4,46 @@
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
 #include "client/item/ItemFeature.h"
+#include "client/loading/LoadingFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/story/StoryFeature.h"
+#include "client/world/WorldFeature.h"
 
 namespace zumel {
 
 struct Session::Features {
+  // What is set up under the progress bar, in this order, after the map's tiles.
+  ResManager::List loadList() {
+    ResManager::List list;
+    // Screens that are not built here are when they first open.
+    for (const char* screen :
+         {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
+          "CharPanel", "NpcPanel", "WybqPanel"}) {
+      list.push_back([this, screen] { core.screens.find(screen); });
+    }
+    return list;
+  }
+
   Core& core;
+  const bool newCharacter;  // Created in this login.
 
   PlayerService playerService{core};
   Hotfix hotfix{core};
+  LoadingFeature loading{core};
   ItemFeature items{core};
   CharacterFeature character{core};
+  WorldFeature world{core, loading.queue};
   StoryFeature story{core};
 };
 
-Session::Session(const Host& host, Value record, double serverTime)
-    : core_(host, std::move(record), serverTime), features_(new Features{core_}) {
-  core_.layers.ui().addChild(core_.mainView);
+Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
+    : core_(host, std::move(record), serverTime), features_(new Features{core_, newCharacter}) {
+  world().sceneService.enterScene(features_->loadList());
 }
+
+WorldFeature& Session::world() { return features_->world; }
+
+bool Session::isLoading() const { return features_->loading.queue.isLoading(); }
 
 // Nodes go first, because screens and cells refer to the features' logics.
 Session::~Session() {

@@ -7,12 +7,17 @@
 
 namespace zumel {
 
+class WorldFeature;
+
 class Session {
  public:
-  Session(const Host& host, Value record, double serverTime);
+  // Starts to load the town.
+  Session(const Host& host, Value record, double serverTime, bool newCharacter);
   ~Session();
 
   Core& core() { return core_; }
+  WorldFeature& world();
+  bool isLoading() const;
 
  private:
   struct Features;

@@ -1,0 +1,71 @@
+#include "client/shell/GameStart.h"
+
+#include "base/Log.h"
+#include "client/core/MessageService.h"
+#include "client/core/NetService.h"
+#include "client/core/Platform.h"
+#include "engine/MenuItem.h"
+#include "engine/TextField.h"
+#include "engine/Texture.h"
+#include "ui/Backdrop.h"
+
+namespace zumel {
+namespace {
+
+constexpr const char* loginImagePath = "res/ui/create/login.png";
+constexpr const char* accountKey = "account";
+constexpr const char* passwordKey = "password";
+constexpr const char* emptyLoginMessage = "4";
+
+}  // namespace
+
+GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
+  constexpr double row = 63;
+  const Point first = engine().winSize().center() - Point{0, 15};
+
+  add<Backdrop>(loginImagePath);
+  startBtn_ = &add<MenuItem>("res/ui/create/start01.png", "res/ui/create/start02.png")
+                   .at(first.x, first.y - 2 * row)
+                   .onTap([this] { login(); });
+  startContainer_ = add<Group>().at(first);
+  account_ = &addField(accountKey, "账号", 0).onTab([this] { password_->focus(); });
+  password_ = &addField(passwordKey, "密码", -row).masked().onTab([this] { account_->focus(); });
+
+  Platform& platform = host.platform;
+  account_->setText(platform.userDefault(accountKey));
+  // Earlier installations kept the password among the user defaults.
+  password_->setText(platform.secret(passwordKey).value_or(platform.userDefault(passwordKey)));
+}
+
+GameStart::~GameStart() { engine().textures().remove(loginImagePath); }
+
+TextField& GameStart::addField(const char* name, const char* caption, double y) {
+  auto& box = startContainer_->add<MenuItem>("res/ui/create/loginInput.png").at(0, y);
+  box.add<Label>(20, caption).colored({255, 233, 163}).at(40, box.height() / 2);
+  auto& field = startContainer_->add<TextField>(20, 220, Align::Left).at(34, y);
+  box.onTap([&field, name] {
+    logPrint("touch", name);
+    field.focus();
+  });
+  return field.onEnter([this] { login(); });
+}
+
+void GameStart::login() {
+  account_->blur();
+  password_->blur();
+  const std::string account = account_->text(), password = password_->text();
+  logPrint("GameStart.login", account);
+  if (account.empty() || password.empty()) return host_.messages.onMessage(emptyLoginMessage);
+
+  host_.net.call(RPC::login, {account, password});
+  host_.platform.setUserDefault(accountKey, account);
+  host_.platform.setSecret(passwordKey, password);
+}
+
+void GameStart::onCreate() {
+  if (creating()) return;
+  startContainer_.remove();
+  startBtn_->setEnabled(false);  // It would read the fields, which have gone.
+}
+
+}  // namespace zumel

@@ -1,0 +1,31 @@
+// The login screen. For an account without a character it goes on to hold the creation screen.
+#pragma once
+
+#include "client/core/Host.h"
+#include "engine/Node.h"
+
+namespace zumel {
+
+class MenuItem;
+class TextField;
+
+class GameStart : public NodeOf<GameStart> {
+ public:
+  explicit GameStart(const Host& host);
+  ~GameStart() override;
+
+  void onCreate();
+  bool creating() const { return !startContainer_; }
+
+ private:
+  TextField& addField(const char* name, const char* caption, double y);
+  void login();
+
+  const Host& host_;
+  MenuItem* startBtn_;
+  NodeRef<> startContainer_;
+  TextField* account_;
+  TextField* password_;
+};
+
+}  // namespace zumel

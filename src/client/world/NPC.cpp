@@ -1,0 +1,71 @@
+#include "client/world/NPC.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "client/core/Host.h"
+#include "client/core/Layers.h"
+#include "data/Content.h"
+#include "data/PathConfig.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+namespace zumel {
+namespace {
+
+constexpr double cullingMargin = 50;
+
+const char* markerPicture(QuestState state) {
+  switch (state) {
+    case QuestState::Submitable: return "res/ui/mission/q1.png";
+    case QuestState::Accepted: return "res/ui/mission/q2.png";
+    case QuestState::Acceptable: return "res/ui/mission/q3.png";
+    default: return "res/ui/mission/q4.png";
+  }
+}
+
+Color nameColor(const Row& row) {
+  if (!row.has("color")) return {};
+  const auto channel = [&](const char* column) {
+    return static_cast<uint8_t>(std::clamp(row.integer(column), 0, 255));
+  };
+  return {channel("c1"), channel("c2"), channel("c3")};
+}
+
+}  // namespace
+
+NPC::NPC(const Host& host, const Row& row, ResPack pack)
+    : NodeOf(host.engine, host.content.battleRes, std::move(pack)),
+      host_(host),
+      row_(row),
+      marker_(add<Sprite>()) {
+  setFigureScale(row.number("scale"));
+  at(row.number("xpos"), row.number("ypos"));
+
+  if (row.has("pic")) {
+    add<Sprite>("res/icon/npc/" + row.text("pic") + PathConfig::iconFormat).at(overhead(10));
+    marker_.at(overhead(70));
+  } else {
+    add<Label>(24, row.text("name")).outlined().colored(nameColor(row)).at(overhead(10));
+    marker_.at(overhead(50));
+  }
+}
+
+void NPC::setMarker(std::optional<QuestState> state) {
+  if (!state) return marker_.hideImage();
+  marker_.setImage(markerPicture(*state));
+  logPrint("NPC:refresh", marker_.image(), id());
+}
+
+void NPC::cull(double left, double right) {
+  const bool near = position().x >= left - cullingMargin && position().x <= right + cullingMargin;
+  if (near && !parent()) {
+    host_.layers.chars().addChild(shared_from_this());
+    showShadow(host_.layers.shadow());
+  } else if (!near && parent()) {
+    removeFromParent(Cleanup::No);
+    hideShadow();
+  }
+}
+
+}  // namespace zumel

@@ -1,0 +1,55 @@
+#include "ui/FigureSprite.h"
+
+#include <algorithm>
+
+#include "base/NumberText.h"
+#include "data/BattleRes.h"
+#include "data/PathConfig.h"
+#include "engine/Engine.h"
+#include "engine/Texture.h"
+
+namespace zumel {
+namespace {
+
+std::string texturePath(const std::string& key) { return key + PathConfig::resFormat; }
+
+}  // namespace
+
+FigureSprite::FigureSprite(Engine& engine, const BattleRes& index, const std::string& key)
+    : NodeOf(engine), record_(index.getByKey(key)) {
+  if (frameCount() == 0) return;
+  setImage(texturePath(key));
+  showFrame(0);
+  faceLeft(false);
+}
+
+int FigureSprite::frameCount() const { return record_ ? record_->frameCount() : 0; }
+
+void FigureSprite::showFrame(int index) {
+  if (frameCount() == 0) return;
+  setGridFrame({record_->spriteWidth, record_->spriteHeight},
+               std::clamp(index, 0, frameCount() - 1));
+}
+
+void FigureSprite::loop() {
+  if (frameCount() < 2) return;
+  run(forever(tween(frameCount() * frameSeconds,
+                    [this](double share) { showFrame(toInt(share * frameCount())); })));
+}
+
+void FigureSprite::faceLeft(bool left) {
+  if (width() <= 0 || height() <= 0) return;
+  const double fromLeft = record_->position.x / width();
+  setFlipX(left);
+  setAnchor({left ? 1 - fromLeft : fromLeft, 1 - record_->position.y / height()});
+}
+
+void FigureSprite::preload(Engine& engine, const std::string& key) {
+  engine.textures().get(texturePath(key));
+}
+
+void FigureSprite::removeAnimation(Engine& engine, const std::string& key) {
+  engine.textures().remove(texturePath(key));
+}
+
+}  // namespace zumel

@@ -1,0 +1,36 @@
+// One animation of the resource index, by its key: a body, a weapon, a projectile. It stands with
+// the animation's anchor, which for a figure is its foot point, on its position.
+#pragma once
+
+#include "engine/Sprite.h"
+
+namespace zumel {
+
+struct AnimationRecord;
+class BattleRes;
+
+class FigureSprite : public NodeOf<FigureSprite, Sprite> {
+ public:
+  static constexpr double frameSeconds = 0.033;
+
+  // Shows the first frame. A key that the index lacks is reported as missing, and shows nothing.
+  FigureSprite(Engine& engine, const BattleRes& index, const std::string& key);
+
+  int frameCount() const;
+  // Counted from 0. Beyond the ends it shows the first or the last.
+  void showFrame(int index);
+  void loop();
+
+  // Mirrors the figure about its anchor.
+  void faceLeft(bool left);
+
+  // An animation's frames are cut from one texture, so that is all there is to cache.
+  static void preload(Engine& engine, const std::string& key);
+  // Sprites that show the animation keep it for as long as they live.
+  static void removeAnimation(Engine& engine, const std::string& key);
+
+ private:
+  const AnimationRecord* record_;
+};
+
+}  // namespace zumel
