@@ -1,15 +1,20 @@
 // The party's attributes and combat power, and the screens that show them.
 #pragma once
 
+#include "client/character/CharPanel.h"
 #include "client/character/PropertyManager.h"
 
 namespace zumel {
 
-class CharacterFeature {
+class CharacterFeature : public Module {
  public:
-  explicit CharacterFeature(Core& core) : properties(core) {}
+  CharacterFeature(Core& core, ItemFeature& items);
 
   PropertyManager properties;
+  SheetGuests sheetGuests;
+
+ private:
+  CharPanel& toggleSheet(CharPanel::Tab tab) const;
 };
 
 }  // namespace zumel

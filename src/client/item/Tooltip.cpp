@@ -27,9 +27,7 @@ Tooltip::Tooltip(Core& core, std::string name)
       title_(top_.add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
       lines_(top_.add<Group>()) {
   frame_.onTap([this] { close(); });
-  top_.add<Button>(ButtonLook::close())
-      .at(frameWidth / 2 - 14, -14)
-      .onTap([this] { close(); });
+  top_.add<Button>(ButtonLook::close()).at(frameWidth / 2 - 14, -14).onTap([this] { close(); });
 }
 
 void Tooltip::show(const Row& item, const SlotItem& slot) {
@@ -53,7 +51,7 @@ void Tooltip::show(const Row& item, const SlotItem& slot) {
 void Tooltip::setTitle(std::string title) { title_.setText(std::move(title)); }
 
 void Tooltip::addDivider() {
-  lines_.add<ScaleSprite>(skin("split0"), Insets{1, 0}).sized(textWidth, 4).at(0, -filledHeight_ - 7);
+  lines_.add<Sprite>("res/ui/item/divider.png").at(0, -filledHeight_ - 7);
   filledHeight_ += 16;
 }
 

@@ -31,7 +31,7 @@ struct Session::Features {
   Hotfix hotfix{core};
   LoadingFeature loading{core};
   ItemFeature items{core};
-  CharacterFeature character{core};
+  CharacterFeature character{core, items};
   WorldFeature world{core, loading.queue};
   StoryFeature story{core};
 };

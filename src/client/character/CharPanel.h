@@ -1,0 +1,63 @@
+// The character sheet: the party's pages on the left, and the bag, the training or the attributes
+// on the right. A second tab holds the star souls.
+#pragma once
+
+#include "client/core/Panel.h"
+
+namespace zumel {
+
+class ItemFeature;
+class Label;
+class PartyPager;
+class ProgressBar;
+class PropertyManager;
+class TabStrip;
+
+// The views that higher features bring to the sheet. Each time one is chosen, it puts itself into
+// the empty node that it is given. One that no feature brings is announced as not yet open.
+struct SheetGuests {
+  std::function<void(Node&place)> training, starSouls;
+};
+
+class CharPanel : public Panel {
+ public:
+  enum Tab { CharacterTab = 1, StarSoulTab };
+
+  CharPanel(Core& core, ItemFeature& items, const PropertyManager& properties,
+            const SheetGuests& guests);
+
+  void selectPage(Tab tab);
+  void openBag() { showOnTheRight(*bag_); }
+  void openDetail() { showOnTheRight(*detail_); }
+  void openTrain();
+
+  // Says whom the sheet shows, and so whom requests are about.
+  PartyPager& party() const { return *party_; }
+
+ private:
+  void onClose() override;
+
+  void addTabs(Node& frame);
+  void addCharacterPage(Node& frame, const PropertyManager& properties);
+  Node& addBag(Node& parent);
+
+  void showOnTheRight(Node& view);
+  void updateExp();
+  // Tells the player when it is not.
+  bool isAvailable(bool present) const;
+
+  ItemFeature& items_;
+  const SheetGuests& guests_;
+
+  TabStrip* tabs_;
+  Node* characterPage_;
+  Node* starSoulPage_;
+  PartyPager* party_;
+  ProgressBar* progress_;
+  Label* progressLabel_;
+  Node* bag_;
+  Node* training_;
+  Node* detail_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,41 @@
+#include "client/character/DetailPanel.h"
+
+#include "base/NumberText.h"
+#include "client/character/PartyPager.h"
+#include "client/character/PropertyManager.h"
+#include "ui/ValueLabels.h"
+
+namespace zumel {
+namespace {
+
+// In rows of two, so that each element stands beside its resistance.
+constexpr const char* DetailPropertyList[][2] = {
+    {"111", "131"}, {"210", "220"}, {"250", "260"}, {"270", "272"}, {"610", "620"},
+    {"510", "513"}, {"520", "523"}, {"530", "533"}, {"540", "543"},
+};
+
+}  // namespace
+
+DetailPanel::DetailPanel(const PropertyManager& properties, PartyPager& party)
+    : NodeOf(party.engine()), Module(party.core()), properties_(properties), party_(party) {
+  add<Sprite>("res/ui/char/detailTitle.png").at(0, 222);
+  for (double y = 190; const auto& [left, right] : DetailPropertyList) {
+    lines_[left] = &add<PropertyLabel>(templates(), left).at(-188, y);
+    lines_[right] = &add<PropertyLabel>(templates(), right).at(8, y);
+    y -= 48;
+  }
+
+  reset();
+  keep(party.turned.connect([this] { reset(); }));
+  watch(EventConfig::PropChange, [this] { reset(); });
+  watch(EventConfig::PetPropChange, [this] { reset(); });
+}
+
+void DetailPanel::reset() {
+  const auto member = party_.member();
+  const Property* set = member ? properties_.find(*member) : nullptr;
+  if (member && !set) return;
+  for (const auto& [id, line] : lines_) line->setNum(numberText(set ? set->getProp(id) : 0));
+}
+
+}  // namespace zumel
