@@ -3,6 +3,7 @@
 #include "client/item/ItemCells.h"
 #include "client/item/ItemFeature.h"
 #include "clients/TestClient.h"
+#include "ui/Frames.h"
 
 namespace zumel {
 namespace {
@@ -23,7 +24,7 @@ struct ItemSlotTest : testing::Test {
          {"b_bag",
           Value::object({{"1", item("951", 2)}, {"2", item("905")}, {"33", item("901")}})}}));
     items.emplace(client.core());
-    grid = &client.core().mainView->add<Group>();
+    grid = &client.core().mainView->add<FullPanel>().at(480, 320);
     client.takeRequests();
   }
   ~ItemSlotTest() override { grid->removeFromParent(); }
@@ -31,7 +32,7 @@ struct ItemSlotTest : testing::Test {
   template <class Cell>
   CellContainer<Cell>& show(const std::vector<typename Cell::Record>& records) {
     auto& cells = grid->add<CellContainer<Cell>>(TileLayout(4, {84, 336}), items->tooltips);
-    cells.at(100, 150).setDataList(records);
+    cells.at(-380, -190).setDataList(records);
     return cells;
   }
   void tap(const Node* cell) {

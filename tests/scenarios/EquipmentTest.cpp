@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "client/world/WorldFeature.h"
+#include "scenarios/Gamer.h"
+#include "server/standin/GainRules.h"
+
+namespace zumel {
+namespace {
+
+Value item(const char* id, int num = 1) { return Value::object({{"id", id}, {"num", num}}); }
+
+TEST(Equipment, AGiftIsOpenedWornAndTakenOffAndTheRestIsSold) {
+  test::TestServer server;
+  test::WireClient(server, "ming");  // Creates the character, and leaves.
+  test::Gamer gamer(server);
+  gamer.logIn("ming", "secret");
+  gamer.waitForTown();
+  gamer.arrange([&](server::Player& player) {
+    player.set("b_bag", Value::object());
+    player.set("b_equip", Value::object());
+    player.set("gold", 0);
+    server.world().host.modules.get<server::GainRules>().give(player,
+                                                              {item("902", 3), item("955")});
+  });
+  const auto act = [&](const std::string& icon, const char* button) {
+    gamer.wait(2);  // What was gained has flown by.
+    gamer.tapImage("res/icon/item/" + icon + ".png");
+    gamer.wait(0.4);
+    gamer.tapText(button);
+  };
+  const auto weapons = [&] {
+    return std::pair(gamer.world().chars.own().resPack().weaponRoot,
+                     gamer.find<SceneObject>()->resPack().weaponRoot);
+  };
+
+  gamer.core().menuHandlers.call("openCharPanel");
+  gamer.wait(0.4);
+  gamer.tapText("Lv1");
+  act("gift", "使用");
+  act("sword3", "装备");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.shows("170"); })) << "attack";
+  EXPECT_THAT(weapons(), testing::Pair("3", "3")) << "in town and on the sheet";
+
+  act("sword3", "卸下");
+  ASSERT_TRUE(gamer.waitUntil([&] { return !gamer.shows("170"); }));
+  EXPECT_THAT(weapons(), testing::Pair("1", "1"));
+
+  gamer.tapText("整理背包");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().get("b_bag", 1)["id"] == "113"; }));
+  act("fang", "出售");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().number("gold") == 30; }));
+  EXPECT_EQ(gamer.player().get("b_bag"),
+            server.world().getPlayerByName("ming")->record().get("b_bag"));
+}
+
+}  // namespace
+}  // namespace zumel
