@@ -3,8 +3,10 @@
 #include "client/character/CharacterFeature.h"
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
+#include "client/dungeon/DungeonFeature.h"
 #include "client/item/ItemFeature.h"
 #include "client/loading/LoadingFeature.h"
+#include "client/quest/QuestFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/story/StoryFeature.h"
 #include "client/world/WorldFeature.h"
@@ -34,6 +36,8 @@ struct Session::Features {
   CharacterFeature character{core, items};
   WorldFeature world{core, loading.queue};
   StoryFeature story{core};
+  QuestFeature quests{core, world, items.tooltips};
+  DungeonFeature dungeons{core, quests.trace, items.tooltips};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

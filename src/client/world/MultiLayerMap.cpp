@@ -21,14 +21,20 @@ struct Layout {
   std::vector<Tile> tiles;
 };
 
-Layout readLayout(const FileLookup& files, const std::string& root, int layerNum) {
+std::vector<std::string> layerFolders(const std::string& root, int layerNum) {
+  std::vector<std::string> folders;
+  for (int layer = 1; layer <= layerNum; ++layer)
+    folders.push_back(fmt::format("{}/{}/", root, layer));
+  return folders;
+}
+
+Layout readLayout(const FileLookup& files, const std::vector<std::string>& folders) {
   Layout layout;
-  for (int layer = 1; layer <= layerNum; ++layer) {
-    const std::string folder = fmt::format("{}/{}/", root, layer);
+  for (const std::string& folder : folders) {
     const auto xml = loadXml(files, folder + "config.xml");
     if (!xml) continue;
 
-    if (layer == 1) {
+    if (folder == folders.front()) {
       const pugi::xml_node config = findElement(*xml, "config");
       layout.size = {config.attribute("width").as_double(), config.attribute("height").as_double()};
     }
@@ -47,8 +53,11 @@ Layout readLayout(const FileLookup& files, const std::string& root, int layerNum
 }  // namespace
 
 MultiLayerMap::MultiLayerMap(Engine& engine, const std::string& root, int layerNum)
+    : MultiLayerMap(engine, layerFolders(root, layerNum)) {}
+
+MultiLayerMap::MultiLayerMap(Engine& engine, const std::vector<std::string>& folders)
     : NodeOf(engine) {
-  const Layout layout = readLayout(engine.files(), root, layerNum);
+  const Layout layout = readLayout(engine.files(), folders);
   anchored(0, 0).setSize(layout.size);
   for (const auto& [path, corner] : layout.tiles) {
     add<Sprite>(path).anchored(0, 0).at(corner);
@@ -63,7 +72,9 @@ MultiLayerMap::~MultiLayerMap() {
 std::vector<std::string> MultiLayerMap::getResList(const FileLookup& files, const std::string& root,
                                                    int layerNum) {
   std::vector<std::string> paths;
-  for (const auto& tile : readLayout(files, root, layerNum).tiles) paths.push_back(tile.path);
+  for (const auto& tile : readLayout(files, layerFolders(root, layerNum)).tiles) {
+    paths.push_back(tile.path);
+  }
   return paths;
 }
 

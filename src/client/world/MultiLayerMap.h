@@ -15,6 +15,8 @@ class MultiLayerMap : public NodeOf<MultiLayerMap> {
   // Stands on its lower left corner and has the size of layer 1. A layer that cannot be read is
   // reported as missing and left out.
   MultiLayerMap(Engine& engine, const std::string& root, int layerNum);
+  // From the layers' own folders, each ending in "/".
+  MultiLayerMap(Engine& engine, const std::vector<std::string>& folders);
   // Takes its tiles out of the texture cache.
   ~MultiLayerMap() override;
 

@@ -1,0 +1,37 @@
+// The daily quests: the day's score, up to three cards, and what can be done with the selected one.
+#pragma once
+
+#include "client/core/Panel.h"
+#include "client/quest/DailyQuestCell.h"
+#include "rules/QuestLogic.h"
+
+namespace zumel {
+
+class Button;
+
+class DailyQuestPanel : public Panel {
+ public:
+  DailyQuestPanel(Core& core, const QuestLogic& quests);
+
+ private:
+  void onClose() override { showGuide(GuideConfig::trace10); }
+
+  void buildScore();
+  void buildCount();
+  void buildDetails();
+
+  void refreshCards();
+  // Null clears the selection.
+  void select(const DailyQuestCell* card);
+  void submit();
+  void moneySubmit();
+
+  const QuestLogic& quests_;
+  const Row* selected_ = nullptr;
+  CellContainer<DailyQuestCell>* cellContainer_;
+  Node* selection_;
+  Label *grade_, *text_;
+  Button* submitButton_;
+};
+
+}  // namespace zumel

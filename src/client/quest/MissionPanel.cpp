@@ -1,0 +1,88 @@
+#include "client/quest/MissionPanel.h"
+
+#include "base/NumberText.h"
+#include "client/quest/QuestTrace.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "rules/script/ScriptFormatter.h"
+#include "ui/Frames.h"
+#include "ui/TabStrip.h"
+
+namespace zumel {
+namespace {
+
+constexpr int acceptedTab = 1;
+
+class MissionCell : public ScrollCell {
+ public:
+  using Record = const Row*;
+  static constexpr Size cellSize{825, 86};
+
+  MissionCell(MissionPanel& panel, const QuestLogic& quests)
+      : ScrollCell(panel.engine()), quests_(quests) {
+    add<ScaleSprite>(skin("spriteBack30_1"), 30).sized(820, 86).at(410, 43);
+    tag_ = &add<Sprite>().at(35, 62);
+    name_ = &add<Label>(20).colored({255, 214, 110}).anchored(0, 0.5).at(60, 62);
+    dsp_ = &add<Label>(20).anchored(0, 0.5);
+
+    auto& strip = add<ScaleSprite>(skin("spriteBack14_2"), 14).sized(570, 32).at(297, 27);
+    const auto addAmount = [&](const char* caption, double x) {
+      strip.add<Label>(18, caption).anchored(1, 0.5).at(x, 16);
+      return &strip.add<Label>(18).colored(ColorConfig::green).anchored(0, 0.5).at(x + 10, 16);
+    };
+    experience_ = addAmount("任务奖励：经验", 140);
+    gold_ = addAmount("金币", 290);
+
+    add<Button>(ButtonLook::common("panelBtn01", "panelBtn02"), "自动寻路")
+        .at(735, 43)
+        .onTap([this, &panel] { panel.trace(*quest_); });
+  }
+
+  void onUpdate(const Record& quest) {
+    quest_ = quest;
+    tag_->setImage("res/ui/mission/tag" + quest->text("type") + ".png");
+    name_->setText(quest->text("name") + ':');
+    dsp_->at(60 + name_->width(), 62).setText(quest->text("dsp"));
+    const auto rewards = quests_.getScriptInfo(quest->id());
+    experience_->setText(numberText(ScriptFormatter::getValue(rewards, "exp")));
+    gold_->setText(numberText(ScriptFormatter::getValue(rewards, "gold")));
+  }
+
+ private:
+  const QuestLogic& quests_;
+  const Row* quest_ = nullptr;
+  Sprite* tag_;
+  Label *name_, *dsp_, *experience_, *gold_;
+};
+
+}  // namespace
+
+MissionPanel::MissionPanel(Core& core, const QuestLogic& quests, QuestTrace& trace)
+    : Panel(core, "MissionPanel", Reopen::Closes), quests_(quests), trace_(trace) {
+  setTouchFrame(anchor("panel", add<FullPanel>().onClose([this] { close(); })).frameSize());
+  tabs_ = &add<TabStrip>(TabStrip::Labels{"已接任务", "可接任务"}).at(-300, 275);
+  tabs_->onSelect([this](int tab) { selectPage(tab); });
+  anchor("btn1", tabs_->tab(1));
+  anchor("btn2", tabs_->tab(2));
+  scroll_ = &add<ScrollPanel<const Row*>>(Size{820, 518}, rowsOf<MissionCell>(*this, quests));
+  anchor("scroll", *scroll_).vertical().paged().at(0, -25);
+}
+
+void MissionPanel::reset(const Value&) { tabs_->select(acceptedTab); }
+
+void MissionPanel::selectPage(int tab) {
+  std::vector<const Row*> rows;
+  for (const Id& id :
+       tab == acceptedTab ? quests_.getQuestsAccepted() : quests_.getQuestsAcceptable()) {
+    const Row* quest = templates().get("Quest", id);
+    if (quest && QuestLogic::traceable(*quest)) rows.push_back(quest);
+  }
+  scroll_->setData(std::move(rows));
+}
+
+void MissionPanel::trace(const Row& quest) {
+  trace_.traceQuest(quest);
+  close();
+}
+
+}  // namespace zumel

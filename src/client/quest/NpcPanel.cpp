@@ -1,0 +1,125 @@
+#include "client/quest/NpcPanel.h"
+
+#include "base/NumberText.h"
+#include "client/item/ItemCells.h"
+#include "data/PathConfig.h"
+#include "engine/BitmapLabel.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "rules/script/ScriptFormatter.h"
+#include "ui/Frames.h"
+
+namespace zumel {
+namespace {
+
+std::string picture(const char* name) { return "res/ui/npc/" + std::string(name) + ".png"; }
+
+class NpcCell : public ScrollCell, public Module {
+ public:
+  using Record = QuestEntry;
+  static constexpr Size cellSize{400, 60};
+
+  explicit NpcCell(NpcPanel& panel) : ScrollCell(panel.engine()), Module(panel.core()) {
+    add<MenuItem>(picture("select1"), picture("select2"))
+        .at(cellSize.center())
+        .onTap([this, &panel] {
+          hideGuide();
+          panel.showQuest(entry_);
+        });
+    text_ = &add<Label>(20).colored(ColorConfig::brown).anchored(0, 0.5).at(15, 30);
+    state_ = &add<Label>(20).outlined().anchored(0, 0.5);
+  }
+
+  void onUpdate(const Record& entry) {
+    entry_ = entry;
+    text_->setText(entry.text);
+    const auto [text, color] = stateText();
+    state_->colored(color).at(text_->width() + 15, 30).setText(text);
+  }
+
+ private:
+  std::pair<std::string, Color> stateText() const {
+    switch (entry_.state) {
+      case QuestState::Acceptable: return {"(可接受)", ColorConfig::white};
+      case QuestState::Accepted: return {"(进行中)", ColorConfig::white};
+      case QuestState::Submitable: return {"(可提交)", ColorConfig::green};
+      default: break;
+    }
+    const Row* quest = templates().get("Quest", entry_.id);
+    return {'(' + (quest ? quest->text("level") : "") + "级可接)", ColorConfig::red};
+  }
+
+  Label *text_, *state_;
+  Record entry_;
+};
+
+}  // namespace
+
+NpcPanel::NpcPanel(Core& core, const QuestLogic& quests, NpcLogic& npcs, TooltipManager& tooltips)
+    : Panel(core, "NpcPanel", Reopen::Stays), quests_(quests), npcs_(npcs) {
+  auto& frame = add<TitlePanel>(Size{456, 552}, skin("panelBack30")).onClose([this] { close(); });
+  setTouchFrame(frame.frameSize());
+  add<Sprite>(picture("title")).at(0, 244);
+  add<Sprite>(picture("dot")).at(-44, 244);
+  add<BitmapLabel>(Font::title, "对话").at(0, 244);
+
+  portrait_ = &add<Sprite>().at(-132, 148);
+  name_ = &add<Label>(20).outlined().colored({255, 214, 110}).at(-132, 64);
+  add<Sprite>(picture("dialog")).at(78, 137);
+  dialogue_ = &add<Label>(20).boxed(211, 140).colored(ColorConfig::brown).at(87, 134);
+
+  listView_ = &add<Group>().at(0, -105);
+  listView_->add<Sprite>(picture("back"));
+  list_ =
+      &listView_->add<ScrollPanel<QuestEntry>>(Size{400, 300}, rowsOf<NpcCell>(*this)).vertical();
+  buildQuestView(tooltips);
+}
+
+void NpcPanel::buildQuestView(TooltipManager& tooltips) {
+  Node& view = *(questView_ = &add<Group>());
+  view.add<ScaleSprite>(skin("panelBack14"), 14).sized(410, 200).at(0, -72);
+  view.add<Sprite>(picture("award")).at(0, 22);
+  const auto addAmount = [&](const char* caption, double y) {
+    view.add<Label>(20, caption).colored({210, 163, 111}).anchored(0, 0.5).at(-186, y);
+    return &view.add<Label>(20).anchored(0, 0.5).at(-126, y);
+  };
+  gold_ = addAmount("金币: ", -22);
+  exp_ = addAmount("经验: ", -54);
+  items_ = &view.add<CellContainer<ItemInfoCell>>(TileLayout(6, {504, 84}), tooltips);
+  items_->scaled(0.77).at(-194, -154);
+
+  const auto addButton = [&](const char* caption, const Request& name) {
+    auto& button = view.add<Button>(ButtonLook::common("panelBtn07", "panelBtn08"), caption);
+    return &button.at(0, -216).onTap([this, &name] { request(name, questId_); });
+  };
+  acceptBtn_ = addButton("接受任务", RPC::takeQuest);
+  claimBtn_ = addButton("领取奖励", RPC::completeQuest);
+}
+
+void NpcPanel::open(const Value& npcId) {
+  const Row* npc = templates().get("Npc", npcId);
+  if (!npc) return;
+  portrait_->setImage("res/icon/portrait/" + npc->text("portrait") + PathConfig::iconFormat);
+  name_->setText(npc->text("name"));
+  dialogue_->setText("你好, 冒险者");
+  list_->setData(npcs_.getNpcPanelData(npc->id()));
+  listView_->setVisible(true);
+  questView_->setVisible(false);
+  Panel::open();
+}
+
+void NpcPanel::showQuest(const QuestEntry& entry) {
+  questId_ = entry.id;
+  acceptBtn_->setVisible(entry.state == QuestState::Acceptable);
+  claimBtn_->setVisible(entry.state == QuestState::Submitable);
+  dialogue_->setText(quests_.getSciptSubmitText(questId_));
+
+  const auto rewards = quests_.getScriptInfo(questId_);
+  gold_->setText(numberText(ScriptFormatter::getValue(rewards, "gold")));
+  exp_->setText(numberText(ScriptFormatter::getValue(rewards, "exp")));
+  items_->setDataList(ScriptFormatter::getItems(rewards));
+  listView_->setVisible(false);
+  questView_->setVisible(true);
+}
+
+}  // namespace zumel

@@ -1,0 +1,41 @@
+// Talking to a non-player character: first its list of quests, then one of them with its rewards.
+// Its argument is the character's id.
+#pragma once
+
+#include "client/core/Panel.h"
+#include "client/world/NpcLogic.h"
+#include "ui/ScrollPanel.h"
+
+namespace zumel {
+
+class Button;
+class ItemInfoCell;
+class Label;
+class Sprite;
+class TooltipManager;
+
+class NpcPanel : public Panel {
+ public:
+  NpcPanel(Core& core, const QuestLogic& quests, NpcLogic& npcs, TooltipManager& tooltips);
+
+  // While open, it turns to the other character in place.
+  void open(const Value& npcId) override;
+  // There is no way back to the list but opening the panel again.
+  void showQuest(const QuestEntry& entry);
+
+ private:
+  void buildQuestView(TooltipManager& tooltips);
+
+  const QuestLogic& quests_;
+  NpcLogic& npcs_;
+  Id questId_;
+
+  Sprite* portrait_;
+  Label *name_, *dialogue_, *gold_, *exp_;
+  Node *listView_, *questView_;
+  ScrollPanel<QuestEntry>* list_;
+  CellContainer<ItemInfoCell>* items_;
+  Button *acceptBtn_, *claimBtn_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,99 @@
+#include "client/quest/QuestTrace.h"
+
+#include <algorithm>
+
+#include "client/quest/WorldPanel.h"
+#include "client/world/WorldFeature.h"
+#include "data/PathConfig.h"
+#include "engine/Sprite.h"
+#include "ui/Button.h"
+
+namespace zumel {
+
+QuestTrace::QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world)
+    : Module(core), quests_(quests), world_(world) {
+  const std::string picture = "res/icon/guide/quest" + PathConfig::iconFormat;
+  auto& button = core.mainView->add<Button>(ButtonLook{picture, "", ""}).onTap([this] { trace(); });
+  button.at(Point(winSize().width + 5, winSize().height + 5) - button.imageSize().center());
+  icon_ = &button.add<Sprite>().at(-2, 4);
+  core.anchors.add("QuestTrace", button);
+  core.anchors.add("QuestTrace.questButton", button);
+
+  if (const Row* quest = quests_.getNextQuest()) {
+    const auto npc = npcOf(*quest);
+    setIcon(npc ? templates().get("Npc", *npc) : quest);
+  }
+}
+
+void QuestTrace::trace() {
+  hideGuide();
+  showGuide(GuideConfig::takeQuest);
+  if (const Row* quest = quests_.getNextQuest()) traceQuest(*quest);
+}
+
+void QuestTrace::traceQuest(const Row& quest) {
+  if (!quests_.isAccepted(quest.id()) && !quests_.isAcceptable(quest.id())) {
+    runScript(quest.text("traceReq2"), quest.id());
+  } else if (const auto npc = npcOf(quest)) {
+    setIcon(templates().get("Npc", *npc));
+    traceNpc(*npc);
+  } else {
+    runScript(quest.text("traceReq1"), quest.id());
+    setIcon(&quest);
+  }
+}
+
+void QuestTrace::resume() {
+  core().screens.close("DungeonSeriesPanel");
+  core().screens.close("DungeonPanel");
+  if (!core().prompts.any()) trace();
+}
+
+std::optional<Id> QuestTrace::npcOf(const Row& quest) const {
+  if (!quests_.isAccepted(quest.id())) return quest.text("acceptNpc");
+  if (quests_.isSubmitable(quest.id())) return quest.text("submitNpc");
+  return std::nullopt;
+}
+
+void QuestTrace::setIcon(const Row* npcOrQuest) {
+  if (!npcOrQuest || !npcOrQuest->has("guideIcon")) return icon_->hideImage();
+  icon_->setImage("res/icon/" + npcOrQuest->text("guideIcon") + PathConfig::iconFormat);
+}
+
+bool QuestTrace::traceNpc(const Key& npcId) {
+  const Row* npc = templates().get("Npc", npcId);
+  if (!npc) return false;
+  if (npc->text("mapId") == player().text("scene")) {
+    if (!queueWalk(*npc)) return false;
+    then([this, npc] { world_.npcLogic.onTouch(npc->id()); });
+    return true;
+  }
+
+  const Row* portalRow = templates().get("Portal", player().text("scene"));
+  const Row* portal = portalRow ? templates().get("Npc", portalRow->text("npc")) : nullptr;
+  if (!portal || !queueWalk(*portal)) return false;
+  const auto travel = [this](const Id& mapId, WorldPanel::Callback report) {
+    auto& worldMap = core().screens.get<WorldPanel>();
+    worldMap.open();
+    worldMap.changeScene(mapId, std::move(report));
+  };
+  world_.actions.addAction(ChangeMapAction(travel, npc->text("mapId")));
+  then([this] { trace(); });
+  return false;
+}
+
+// Characters stand a little behind the ground on which the player can walk.
+bool QuestTrace::queueWalk(const Row& npc) {
+  const Row* map = templates().get("Map", player().text("scene"));
+  if (!map) return false;
+  const Point target{npc.number("xpos"), std::min(npc.number("ypos"), map->number("top"))};
+  world_.actions.addAction(RouteAction(world_.scene, target));
+  return true;
+}
+
+void QuestTrace::then(std::function<void()> step) {
+  world_.actions.addAction(FunctionAction(std::move(step)));
+  world_.actions.runAction();
+}
+
+}  // namespace zumel

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "client/world/WorldFeature.h"
+#include "clients/TestClient.h"
+
+namespace zumel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Value accepted(int id, int index) {
+  return Value::object({{"questID", std::to_string(id)}, {"index", index}});
+}
+
+struct QuestTest : testing::Test {
+  // With the main line completed up to a quest.
+  void enter(int level, int completed, const Value& quests = Value::object()) {
+    const Value log = Value().set("main", Value::object({{"index", completed}}));
+    client.enterScene(Value::object({{"level", level}, {"b_questLog", log}, {"b_quest", quests}}));
+    client.takeRequests();
+  }
+  void tapTrace() { client.tapImage("res/icon/guide/quest.png"); }
+  bool isOpen(const char* screen) { return client.core().screens.isOpen(screen); }
+  bool opens(const char* screen) {
+    const bool opened = client.waitUntil([&] { return isOpen(screen); }, 15);
+    client.wait(0.4);
+    return opened;
+  }
+
+  test::ScriptedClient client;
+};
+
+TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
+  enter(1, 0);
+  EXPECT_TRUE(client.findImage("res/icon/guide/elder.png"));
+  tapTrace();
+  ASSERT_TRUE(opens("NpcPanel"));
+  client.saveGallery("NpcPanel");
+  client.takeRequests();
+  client.tapText("(可接受)");
+  client.saveGallery("NpcPanelQuest");
+  EXPECT_TRUE(client.findText("250") && client.findImage("res/icon/item/armour1.png"));
+  EXPECT_FALSE(client.shows("领取奖励"));
+  client.tapText("接受任务");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["takeQuest", "1"])"));
+
+  client.push("b_quest", "main", accepted(1, 1));
+  EXPECT_FALSE(isOpen("NpcPanel"));
+  ASSERT_TRUE(opens("StoryPanel"));
+  EXPECT_THAT(client.takeRequests(), IsEmpty()) << "the walk waits for the story";
+  while (isOpen("StoryPanel")) client.tap({480, 100});
+  ASSERT_TRUE(opens("NpcPanel"));
+  client.tapText("(可提交)");
+  client.tapText("领取奖励");
+  EXPECT_THAT(client.takeRequests(), Contains(R"(["completeQuest", "1"])"));
+}
+
+TEST_F(QuestTest, AQuestOutOfReachShowsItsLevelAndLeadsNowhere) {
+  enter(1, 2);
+  tapTrace();
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+  client.open("NpcPanel", 102);
+  client.tapText("(2级可接)");
+  EXPECT_FALSE(client.shows("接受任务") || client.shows("领取奖励"));
+  client.open("NpcPanel", 104);
+  EXPECT_TRUE(client.shows("你好, 冒险者"));
+}
+
+TEST_F(QuestTest, ProgressClosesTheDungeonScreensAndTracesUnlessAPromptIsUp) {
+  enter(1, 1, Value().set("main", accepted(2, 2)));
+  tapTrace();
+  ASSERT_TRUE(opens("DungeonPanel"));
+  EXPECT_TRUE(isOpen("DungeonSeriesPanel"));
+  client.takeRequests();
+
+  const Value count = Value().set("dungeon", Value().set(1, Value().set("value", 1)));
+  client.core().prompts.newSkill = true;
+  client.push("b_quest", "main", accepted(2, 2).set("count", count));
+  EXPECT_FALSE(isOpen("DungeonPanel") || isOpen("DungeonSeriesPanel"));
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+
+  client.core().prompts.newSkill = false;
+  client.push("b_quest", "main", accepted(2, 2).set("count", count));
+  ASSERT_TRUE(opens("NpcPanel"));
+  EXPECT_TRUE(client.shows("(可提交)") && client.findImage("res/icon/guide/smith.png"));
+}
+
+TEST_F(QuestTest, TheTraceCrossesTheWorldMapUnlessThatIsClosed) {
+  enter(9, 10, Value().set("main", accepted(11, 11)));
+  tapTrace();
+  ASSERT_TRUE(opens("WorldPanel"));
+  client.takeRequests();
+  client.tap(*client.core().anchors.find("WorldPanel.fpanel.closeBtn"));
+  EXPECT_FALSE(opens("WorldPanel"));
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+
+  tapTrace();
+  ASSERT_TRUE(opens("WorldPanel"));
+  client.wait(1);
+  client.saveGallery("WorldPanel");
+  client.wait(1.7);
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+  client.wait(0.3);
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["changeMap", "2"])"));
+  client.receive("onChangeScene", Value::object({{"scene", "2"}, {"x", 420}, {"y", 150}}));
+  ASSERT_TRUE(opens("NpcPanel"));
+  EXPECT_FALSE(isOpen("WorldPanel"));
+  EXPECT_TRUE(client.shows("(可提交)"));
+}
+
+TEST_F(QuestTest, TurningBackOnTheWorldMapSendsNothing) {
+  enter(1, 0);
+  client.open("WorldPanel");
+  client.tapImage("res/icon/world/fortress.png");
+  client.wait(2);
+  client.tapImage("res/icon/world/village.png");
+  client.wait(5);
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+  EXPECT_TRUE(isOpen("WorldPanel"));
+}
+
+TEST_F(QuestTest, TheLogListsNoDailyQuestAndTracesItsOwnRow) {
+  enter(10, 12, Value().set("side", accepted(101, 1)).set("daily1", accepted(201, 1)));
+  client.open("MissionPanel");
+  EXPECT_TRUE(client.shows("黏糊糊的药引:"));
+  EXPECT_FALSE(client.shows("清理泥塘") || client.shows("赤岩峡谷:"));
+  client.tapText("可接任务");
+  EXPECT_TRUE(client.shows("赤岩峡谷:") && client.findText("1000") && client.findText("1600"));
+
+  client.core().prompts.newSkill = true;
+  client.push("b_quest", "main", accepted(13, 13));
+  client.tapText("已接任务");
+  client.saveGallery("MissionPanel");
+  client.tapText("自动寻路");
+  EXPECT_FALSE(isOpen("MissionPanel"));
+  ASSERT_TRUE(opens("DungeonPanel"));
+  EXPECT_TRUE(client.shows("史莱姆从泥塘里"))
+      << "the side quest's, though a main quest is accepted";
+}
+
+TEST_F(QuestTest, AQuestsEventKeepsTheMarkerCurrentWhileItIsAccepted) {
+  enter(15, 18, Value().set("side", accepted(102, 2)));
+  NpcLogic& npcs = client.world().npcLogic;
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestState::Accepted);
+  for (int slot = 1; slot <= 8; ++slot) client.push("b_equip", slot, Value().set("id", "111"));
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestState::Submitable);
+
+  const size_t listeners = client.core().events.listenerCount();
+  client.push("b_quest", "side", accepted(102, 2));
+  client.push("b_quest", "side", {});
+  EXPECT_EQ(client.core().events.listenerCount(), listeners - 1);
+}
+
+TEST_F(QuestTest, DailyQuestsActOnTheSelectedCardOnly) {
+  const Value done = Value().set("dungeon", Value().set(2, Value().set("value", 1)));
+  enter(12, 18,
+        Value::object({{"daily1", accepted(201, 1).set("color", "2")},
+                       {"daily2", accepted(202, 1).set("color", "4").set("count", done)},
+                       {"daily3", accepted(206, 2).set("color", "6")}}));
+  client.push("dailyQuestNum", 14);
+  client.open("DailyQuestPanel");
+  client.push("questOpen", 1);
+  client.push("questScore", 37);
+  EXPECT_TRUE(client.shows("37/100") && client.shows("任务寻路"));
+  EXPECT_TRUE(client.findImage("res/icon/dailyQuest/woodOpen.png"));
+  client.tapText("+15000");
+  client.saveGallery("DailyQuestPanel");
+  for (const char* button : {"完成任务", "钻石完成", "领取"}) client.tapText(button);
+  EXPECT_THAT(client.takeRequests(),
+              ElementsAre(R"(["completeDailyQuest", "202"])", R"(["completeDailyQuestM", "202"])",
+                          R"(["questBox", 2])"));
+
+  client.push("b_quest", "daily2", {});
+  client.tapText("任务寻路");
+  EXPECT_FALSE(isOpen("DailyQuestPanel"));
+  EXPECT_TRUE(opens("DungeonPanel"));
+
+  client.push("b_quest", Value::object());
+  client.open("DailyQuestPanel");
+  client.takeRequests();
+  client.tapText("钻石完成");
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zumel
