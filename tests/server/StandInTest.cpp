@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "base/Amf3.h"
+#include "server/host/PacketService.h"
+#include "server/standin/PlayerStore.h"
+#include "server/standin/Refusal.h"
+#include "servers/TestServer.h"
+
+namespace zumel::server {
+namespace {
+
+using test::refusal;
+using test::WireClient;
+using testing::Contains;
+using testing::ElementsAre;
+
+MATCHER_P(IsMessage, name, "") { return arg.at(0) == name; }
+
+constexpr int failed = static_cast<int>(ResultCode::RequestError);
+
+struct StandIn : testing::Test {
+  test::TestServer server;
+};
+
+TEST_F(StandIn, TheFirstLoginRegistersAndLaterOnesNeedItsPassword) {
+  WireClient first(server), second(server);
+  EXPECT_THAT(first.call(RPC::login, "ann", "open sesame"), ElementsAre(IsMessage("onCreate")));
+  EXPECT_EQ(second.call(RPC::login, "ann", "guess"), refusal("1"));
+  EXPECT_EQ(second.call(RPC::login, "ann", "open sesame"), refusal("2"));
+  second.call(RPC::create, "Thief", 1);
+  EXPECT_EQ(second.resultCode(), failed);
+
+  for (const auto& file : std::filesystem::directory_iterator(server.dataDir())) {
+    EXPECT_EQ(readFile(file)->find("open sesame"), std::string::npos);
+  }
+}
+
+TEST_F(StandIn, ANameMustBeFreeAndFit) {
+  const WireClient other(server, "阿岚");
+  WireClient client(server);
+  client.call(RPC::login, "bo", "pw");
+  for (const auto& [name, id] : {std::pair{"阿岚", "3"},
+                                 {" ", "5"},
+                                 {"我是GM", "13"},
+                                 {"一二三四五六七八九", "13"},
+                                 {"a\nb", "13"}}) {
+    EXPECT_EQ(client.call(RPC::create, name, 1), refusal(id)) << name;
+  }
+  for (const Value& job : Value::List{0, 2, 4, 1.5, "x", {}}) {
+    EXPECT_THAT(client.call(RPC::create, "Bo", job), ElementsAre()) << job;
+  }
+  EXPECT_THAT(client.call(RPC::create, "一二三四五六七八", "3"),
+              Contains(IsMessage("onEnterScene")));
+  EXPECT_THAT(client.call(RPC::create, "Again", 1), ElementsAre());
+}
+
+TEST_F(StandIn, BadRequestsChangeNothing) {
+  WireClient stranger(server), client(server, "Ann");
+  const Value before = client.record().data();
+  EXPECT_THAT(stranger.call(RPC::move, 1, 1), ElementsAre());
+  EXPECT_EQ(stranger.resultCode(), failed);
+
+  client.connection().send({Channel::Scene, "\xff garbage"});
+  client.connection().send({static_cast<Channel>(9), amf3::encode(Value::array({"move", 5, 5}))});
+  for (const Value::List& arguments : std::vector<Value::List>{
+           {}, {1}, {1, 2, 3}, {"x", 1}, {NAN, 1}, {1e300, 1}, {Value::object(), 1}}) {
+    client.exchange(RPC::move, arguments);
+    EXPECT_EQ(client.resultCode(), failed) << Value(arguments);
+  }
+  client.call(RPC::changeMap, "99");
+  EXPECT_EQ(client.record().data(), before);
+
+  stranger.connection().send({Channel::Scene, std::string(Frame::maxPayload + 1, 'x')});
+  stranger.pumpUntil([&] { return !stranger.connected(); });
+  EXPECT_THAT(client.takeMessages(), ElementsAre());
+}
+
+TEST_F(StandIn, ARefusedChangeIsUndoneAndNeverHeardOf) {
+  WireClient client(server, "Ann");
+  const Value before = client.record().data();
+  EXPECT_THROW(client.arrange([](Player& player) {
+    player.add("gold", 5);
+    player.set("b_bag", 1, "loot");
+    require(false, "50");
+  }),
+               Refusal);
+  EXPECT_EQ(client.record().data(), before);
+  EXPECT_THAT(client.takeMessages(), ElementsAre());
+}
+
+TEST_F(StandIn, WhatAClientWasToldIsOnDiskAlready) {
+  WireClient client(server, "Ann");
+  client.arrange([](Player& player) { player.set("gold", 77); });
+
+  // The files as a killed server would leave them.
+  const test::TempDir remains;
+  std::filesystem::copy(server.dataDir(), remains.path());
+  EXPECT_EQ(PlayerStore(remains.path()).find("Ann")->record["gold"], 77);
+}
+
+TEST_F(StandIn, PlayersSeeThoseOnTheirOwnMapAndAreFoundWhereTheyLeft) {
+  WireClient ann(server, "Ann"), bo(server, "Bo");
+  const Value y = bo.record().get("y");
+  bo.call(RPC::move, 777, y);
+  bo.arrange([](Player& player) { player.set("level", 30); });
+  EXPECT_THAT(bo.call(RPC::changeMap, 2), ElementsAre(IsMessage("onChangeScene")));
+  bo.call(RPC::move, 555, y);
+  EXPECT_THAT(ann.takeMessages(),
+              ElementsAre(IsMessage("onCharEnter"), Value::array({"onCharMove", "2", 777, y}),
+                          Value::array({"onCharLeave", "2"})));
+
+  server.restart();
+  const WireClient back(server, "Bo");
+  EXPECT_EQ(back.record().get("scene"), "2");
+  EXPECT_EQ(back.record().get("x"), 555);
+}
+
+TEST_F(StandIn, AClientThatStopsReadingIsDropped) {
+  const WireClient deaf(server, "Ann");
+  const Id id = deaf.record().id();
+  for (int i = 0; i < 100 && server.world().getPlayerById(id); ++i) {
+    server.arrange(id, [](Player& player) { player.send("notice", std::string(1 << 20, 'x')); });
+    server.poll();
+  }
+  EXPECT_FALSE(server.world().getPlayerById(id));
+}
+
+}  // namespace
+}  // namespace zumel::server
