@@ -125,7 +125,7 @@ Node* Driver::findImage(std::string_view path) const {
 
 void Driver::saveGallery(const std::string& name) {
   const std::filesystem::path gallery = defaultContentDir().replace_filename("gallery");
-  std::filesystem::create_directories(gallery);
+  std::filesystem::create_directories((gallery / name).parent_path());
   engine_.display().savePicture(stage(), gallery / (name + ".png"));
 }
 

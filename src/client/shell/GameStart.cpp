@@ -4,6 +4,7 @@
 #include "client/core/MessageService.h"
 #include "client/core/NetService.h"
 #include "client/core/Platform.h"
+#include "client/hud/CreatePanel.h"
 #include "engine/MenuItem.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
@@ -66,6 +67,7 @@ void GameStart::onCreate() {
   if (creating()) return;
   startContainer_.remove();
   startBtn_->setEnabled(false);  // It would read the fields, which have gone.
+  add<CreatePanel>(host_);
 }
 
 }  // namespace zumel

@@ -4,6 +4,7 @@
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
 #include "client/dungeon/DungeonFeature.h"
+#include "client/hud/HudFeature.h"
 #include "client/item/ItemFeature.h"
 #include "client/loading/LoadingFeature.h"
 #include "client/quest/QuestFeature.h"
@@ -35,6 +36,7 @@ struct Session::Features {
   ItemFeature items{core};
   CharacterFeature character{core, items};
   WorldFeature world{core, loading.queue};
+  HudFeature hud{core, character.properties, world.scene.avatar()};
   StoryFeature story{core};
   QuestFeature quests{core, world, items.tooltips};
   DungeonFeature dungeons{core, quests.trace, items.tooltips};

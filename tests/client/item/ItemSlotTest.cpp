@@ -68,8 +68,9 @@ TEST_F(ItemSlotTest, ListsNameEachSlotAsItsRequestsDo) {
 }
 
 TEST_F(ItemSlotTest, AnItemInTheBagIsEitherUsedOrSold) {
+  const auto onesElsewhere = std::ranges::count(client.texts(), "1");
   auto& bag = show<ItemCell>(firstPage());
-  EXPECT_THAT(client.texts(), testing::AllOf(Contains("2"), Not(Contains("1"))));
+  EXPECT_THAT(client.texts(), testing::AllOf(Contains("2"), Contains("1").Times(onesElsewhere)));
 
   tap(bag.getCell(1));
   EXPECT_FALSE(client.shows("售"));

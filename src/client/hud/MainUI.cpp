@@ -1,0 +1,50 @@
+#include "client/hud/MainUI.h"
+
+#include "client/hud/Portrait.h"
+#include "ui/Button.h"
+
+namespace zumel {
+namespace {
+
+constexpr int rewardDays = 7;
+constexpr const char* diamondShop = "3";
+
+}  // namespace
+
+MainUI::MainUI(Core& core, const PropertyManager& properties)
+    : NodeOf(core.engine),
+      Module(core),
+      mainMenuToy(add<MainMenuToy>(core)),
+      newsMenu(add<MenuRow>(core, "NewsMenu")),
+      newsMenu2(add<MenuRow>(core, "NewsMenu2")) {
+  const auto [right, top] = winSize();
+  mainMenuToy.at(right - 60, 60);
+  newsMenu.at(right - 60, top - 50);
+  newsMenu2.at(right - 60, top - 135);
+  add<Portrait>(core, properties);
+
+  addShortcut("goalBtn", mainIcon("goal"), "GoalPanel").at(50, top - 170);
+  addShortcut("opBtn", mainIcon("op"), "OpPanel").at(130, top - 170);
+  addShortcut("wybqBtn", mainIcon("wybq"), "WybqPanel").at(130, top - 255);
+  addShortcut("diaBtn", mainIcon("diamond"), "DiamondPanel").at(50, top - 340);
+  addShortcut("shopBtn", mainIcon("shop"), "ExchangePanel", diamondShop).at(130, top - 340);
+  if (player().integer("sevenCount") <= rewardDays) {
+    addShortcut("sevenBtn", mainIcon("seven"), "SevenPanel").at(50, top - 255);
+  }
+  addShortcut("chatBtn", "res/ui/chat/icon.png", "ChatPanel").at(50, 50).z(-1);
+}
+
+MenuRow* MainUI::menu(std::string_view target) const {
+  if (target == "MainMenuToy") return &mainMenuToy;
+  if (target == "NewsMenu") return &newsMenu;
+  return target == "NewsMenu2" ? &newsMenu2 : nullptr;
+}
+
+Button& MainUI::addShortcut(const char* name, const std::string& picture, const char* screen,
+                            Value argument) {
+  auto& button = add<Button>(ButtonLook{picture});
+  core().anchors.add(std::string("MainUI.") + name, button);
+  return button.onTap([this, screen, argument] { core().screens.open(screen, argument); });
+}
+
+}  // namespace zumel

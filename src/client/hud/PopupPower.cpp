@@ -1,0 +1,54 @@
+#include "client/hud/PopupPower.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberText.h"
+#include "client/core/Layers.h"
+#include "data/PathConfig.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "ui/NumberLabel.h"
+
+namespace zumel {
+namespace {
+
+constexpr double tickSeconds = 1.0 / 30;
+constexpr double ticksToCount = 15;
+constexpr int ticksShown = 60;
+
+}  // namespace
+
+PopupPower::PopupPower(Core& core, std::function<int()> currentPower)
+    : Module(core),
+      counter_(core.mainView->make<Sprite>("res/icon/power/power" + PathConfig::iconFormat)),
+      label_(counter_->add<NumberLabel>(Digits::power).at(30, 50)) {
+  counter_->setPosition({winSize().width / 2, 170});
+  for (const EventConfig::Name event : {EventConfig::PropChange, EventConfig::PetPropChange}) {
+    watch(event, [this, currentPower] { update(currentPower()); });
+  }
+}
+
+void PopupPower::update(int power) {
+  // The target counts too: the power may be back at the shown value before the count has moved.
+  if (power == shown_ && power == target_) return;
+  target_ = power;
+  stride_ = toInt(std::floor((static_cast<double>(target_) - shown_) / ticksToCount));
+  if (stride_ == 0) stride_ = 1;
+  ticks_ = 0;
+  label_.setText(std::to_string(shown_));
+  if (ticker_.active()) return;
+  ticker_ = core().engine.scheduler().every(tickSeconds, [this] { tick(); });
+  core().layers.pop().addChild(counter_);
+}
+
+void PopupPower::tick() {
+  shown_ += stride_ > 0 ? std::min(stride_, target_ - shown_) : std::max(stride_, target_ - shown_);
+  label_.setText(std::to_string(shown_));
+  if (++ticks_ < ticksShown) return;
+  ticker_.cancel();
+  counter_->removeFromParent();
+}
+
+}  // namespace zumel

@@ -1,0 +1,96 @@
+#include "client/hud/Portrait.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberText.h"
+#include "client/character/PropertyManager.h"
+#include "client/core/Platform.h"
+#include "client/hud/MenuRow.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "ui/Button.h"
+#include "ui/Language.h"
+#include "ui/NumberLabel.h"
+#include "ui/ProgressBar.h"
+
+namespace zumel {
+namespace {
+
+std::string picture(const std::string& name) { return "res/ui/portrait/" + name + ".png"; }
+
+}  // namespace
+
+Portrait::Portrait(Core& core, const PropertyManager& properties)
+    : NodeOf(core.engine), Module(core) {
+  const double top = winSize().height;
+  auto& plate = add<Sprite>(picture("back")).anchored(0, 1).at(0, top - 5);
+  plate.add<Sprite>(picture(player().text("job"))).at(60, 77);
+
+  auto& level = plate.add<Label>(20).at(30, 27);
+  follow({EventConfig::level}, [this, &core, &level] {
+    level.setText(player().text("level"));
+    if (core.platform.ios()) core.platform.setLevel(player().level());
+  });
+
+  // The level may arrive after the experience that earned it.
+  auto& strip = plate.add<Sprite>(picture("exp")).anchored(0, 0).at(47, 18);
+  follow({EventConfig::exp, EventConfig::level}, [this, &strip] { updateExp(strip); });
+
+  addPurse(plate, EventConfig::gold, "coin", 145);
+  addPurse(plate, EventConfig::money, "money", 270);
+  addVigor(plate);
+
+  auto& power = plate.add<NumberLabel>(Digits::small).at(170, 22);
+  follow({EventConfig::PropChange, EventConfig::PetPropChange},
+         [&power, &properties] { power.setText(std::to_string(properties.getPower())); });
+
+  auto& vip = add<NumberLabel>(Digits::vip, Align::Center).at(174, top - 29);
+  follow({EventConfig::vip}, [this, &vip] { vip.setText(numberText(player().number("vip"))); });
+
+  auto& recharge = add<Button>(ButtonLook{mainIcon("recharge")});
+  recharge.at(plate.width() - recharge.imageSize().width / 2 - 80, top - 25).onTap([&core] {
+    core.screens.open("VipPanel");
+  });
+}
+
+void Portrait::follow(std::initializer_list<EventConfig::Name> events,
+                      std::function<void()> refresh) {
+  refresh();
+  for (const EventConfig::Name event : events) watch(event, refresh);
+}
+
+void Portrait::addPurse(Node& plate, EventConfig::Name field, const char* currency, double x) {
+  plate.add<Sprite>(moneyIcon(currency)).at(x, 73);
+  auto& amount = plate.add<Label>(20).anchored(1, 0.5).at(x + 95, 73);
+  follow({field}, [this, field, &amount] {
+    amount.setText(Language::getNumberString(player().number(field)));
+  });
+}
+
+void Portrait::addVigor(Node& plate) {
+  auto& bar = plate.add<ProgressBar>(skin("vigorProgress"), "", 4, 174).at(229, 47);
+  plate.add<Sprite>(moneyIcon("vigor")).at(142, 47).scaled(0.8);
+  auto& label = plate.add<Label>(16).outlined().at(233, 47);
+  follow({EventConfig::vigor}, [this, &bar, &label] {
+    const Row* limits = templates().get("VipTable", "vigorMax");
+    const double maximum = limits ? limits->number("vip" + numberText(player().number("vip"))) : 0;
+    const double vigor = player().number("vigor");
+    label.setText(numberText(vigor) + '/' + numberText(maximum));
+    bar.setProgress(vigor, maximum);
+  });
+}
+
+void Portrait::updateExp(Sprite& strip) const {
+  const Row* reached = templates().find("MaxValue", player().level());
+  const Row* next = templates().find("MaxValue", player().level() + 1);
+  if (!reached || !next) return;
+  const double base = reached->number("playerExp");
+  const double span = next->number("playerExp") - base;
+  if (span <= 0) return;
+  const double percent = std::floor((player().number("exp") - base) * 100 / span);
+  const Size whole = strip.frame().texture->size();
+  strip.setTextureRect({0, 0, whole.width * std::clamp(percent, 0.0, 100.0) / 100, whole.height});
+}
+
+}  // namespace zumel

@@ -1,0 +1,108 @@
+#include "client/hud/MainUI.h"
+
+#include <gmock/gmock.h>
+
+#include "clients/TestClient.h"
+#include "data/Content.h"
+#include "engine/Sprite.h"
+#include "ui/MenuItemForGuide.h"
+#include "ui/NumberLabel.h"
+
+namespace zumel {
+namespace {
+
+struct MainUITest : testing::Test {
+  MainUI& enter(const Value& fields) {
+    client.enterScene(fields);
+    return *client.find<MainUI>();
+  }
+
+  double expShare() const { return client.findImage("res/ui/portrait/exp.png")->width() / 70; }
+
+  test::ScriptedClient client;
+};
+
+TEST_F(MainUITest, ThePortraitFollowsTheRecord) {
+  enter(Value::object({{"exp", 50}, {"gold", 123456}, {"money", 99999}, {"vigor", 60}}));
+  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"12万", "99999", "60/100"}));
+  EXPECT_DOUBLE_EQ(expShare(), 0.5);
+
+  client.push("vip", 2);
+  client.push("vigor", 0);
+  client.push("money", 100'000'000);
+  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"2", "0/120", "1亿"}));
+
+  client.push("exp", 100);
+  client.push("level", 2);
+  EXPECT_EQ(expShare(), 0);
+}
+
+TEST_F(MainUITest, TheSevenDayButtonIsThereForSevenDays) {
+  for (const int day : {7, 8}) {
+    enter(Value::object({{"sevenCount", day}}));
+    EXPECT_EQ(client.core().anchors.find("MainUI.sevenBtn") != nullptr, day == 7);
+  }
+}
+
+TEST_F(MainUITest, TheMainMenuUnfoldsCallsHandlersAndSurvivesAQuickRefold) {
+  MainMenuToy& menu = enter({}).mainMenuToy;
+  int taps = 0;
+  client.core().menuHandlers.add("openCharPanel", [&] { ++taps; });
+  Node& character = *client.core().anchors.find("MainMenuToy.1");
+  EXPECT_FALSE(character.shown());
+
+  for (int i = 0; i < 3; ++i) {
+    client.tap(menu.position());
+    client.wait(0.1);
+  }
+  client.wait(0.3);
+  EXPECT_EQ(menu.position() + character.position(), menu.placeOf(1));
+  EXPECT_EQ(client.findImage("res/ui/main/rank01.png")->parent()->position(), Point(0, 255));
+  client.tap(character);
+  EXPECT_EQ(taps, 1);
+
+  client.tap(menu.position());
+  client.wait(0.3);
+  EXPECT_FALSE(character.shown());
+}
+
+TEST_F(MainUITest, EntriesThatUnlockTogetherFindTheirPlacesOnce) {
+  for (const auto& arrivals : {std::array{13, 14, 13}, {14, 13, 14}}) {
+    MenuRow& row = enter({}).newsMenu2;
+    EXPECT_EQ(row.leftmost(), nullptr);
+    client.push("level", 30);
+    for (const int id : arrivals) row.insert(id);
+    client.wait(0.3);
+    EXPECT_EQ(row.children().size(), 2);
+    EXPECT_EQ(row.item(14)->position(), Point(-85, 0));
+    EXPECT_EQ(row.item(13)->position(), Point(-170, 0));
+  }
+}
+
+TEST_F(MainUITest, Gallery) {
+  MainUI& ui = enter(Value::object({{"level", 15},
+                                    {"gold", 268400},
+                                    {"money", 1280},
+                                    {"vigor", 86},
+                                    {"vip", 3},
+                                    {"sevenCount", 2}}));
+  const Template::Rows& levels = client.core().content.templates.getTemplate("MaxValue");
+  client.push("exp", (levels[14]->number("playerExp") + levels[15]->number("playerExp")) / 2);
+  ui.mainMenuToy.open();
+  ui.mainMenuToy.item(1)->showMark(true);
+  ui.newsMenu2.item(13)->showNum(3);
+  ui.newsMenu2.item(13)->shine();
+  client.wait(0.5);
+  client.saveGallery("MainUI");
+
+  client.receive("worldMsg", "pet1", Value::array({"青岚听雨", "钻石招募", 3}));
+  client.receive("notice", "今晚八点，赤岩峡谷的掉落翻倍！");
+  client.core().events.dispatch("PropChange");
+  client.wait(1.2);
+  client.push("b_quest", "main", Value::object({{"questID", "1"}}));
+  client.wait(0.5);
+  client.saveGallery("Banners");
+}
+
+}  // namespace
+}  // namespace zumel

@@ -1,0 +1,35 @@
+// Covers every screen that any feature registers, in the emptiest state that it can be opened in.
+#include <gmock/gmock.h>
+
+#include "client/core/Panel.h"
+#include "clients/TestClient.h"
+
+namespace zumel {
+namespace {
+
+// Screens that show one particular thing.
+const Value arguments = Value::object({{"DungeonPanel", "1"},
+                                       {"DungeonSeriesPanel", "1"},
+                                       {"NpcPanel", "101"},
+                                       {"StoryPanel", "10"}});
+
+TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {
+  for (const Size window : {Engine::designSize, Size{1280, 720}}) {
+    test::ScriptedClient client({.window = window});
+    client.enterScene();
+    Screens& screens = client.core().screens;
+    ASSERT_FALSE(screens.names().empty());
+
+    for (const std::string& name : screens.names()) {
+      SCOPED_TRACE(name);
+      client.open(name, arguments[name]);
+      EXPECT_TRUE(screens.find(name)->shown());
+      if (window != Engine::designSize) client.saveGallery("wide/" + name);
+      screens.close(name);
+      EXPECT_THAT(client.core().panels.openList(), testing::IsEmpty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zumel

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "data/Content.h"
+#include "engine/Texture.h"
+#include "harness/Driver.h"
+#include "support/Fixtures.h"
+#include "ui/Animation.h"
+#include "ui/Dialog.h"
+#include "ui/Frames.h"
+#include "ui/NumberLabel.h"
+#include "ui/Page.h"
+#include "ui/Popups.h"
+#include "ui/ProgressBar.h"
+#include "ui/TabStrip.h"
+#include "ui/ValueLabels.h"
+
+namespace zumel {
+namespace {
+
+using testing::ElementsAre;
+
+struct WidgetTest : testing::Test {
+  test::Driver driver;
+  Node& stage = driver.stage();
+};
+
+TEST_F(WidgetTest, ABarStaysBetweenItsCapsAndItsWidth) {
+  auto& bar = stage.add<ProgressBar>(skin("loadingProgress"), "", 15, 600);
+  for (const auto [value, maximum, width] :
+       {std::array{4, 100, 30}, {150, 100, 600}, {50, 100, 300}, {1, 0, 300}}) {
+    bar.setProgress(value, maximum);
+    EXPECT_EQ(bar.fillWidth(), width) << value;
+  }
+}
+
+TEST_F(WidgetTest, OneTabStaysSelectedAndAGuardCanRefuse) {
+  std::vector<int> heard;
+  auto& tabs = stage.add<TabStrip>(TabStrip::Labels{"a", "b", "c"}).at(100, 100);
+  tabs.allow([](int tab) { return tab < 3; }).onSelect([&](int tab) { heard.push_back(tab); });
+  for (const char* label : {"b", "b", "c"}) {
+    driver.tapText(label);
+    for (const int tab : {1, 2, 3}) EXPECT_EQ(tabs.tab(tab).selected(), tab == 2);
+  }
+  EXPECT_THAT(heard, ElementsAre(2, 2));
+}
+
+TEST_F(WidgetTest, BadgesDoNotPileUpAndLeaveNothingBehind) {
+  auto& button = stage.add<Button>(ButtonLook::plain(), "ok");
+  const size_t plain = button.children().size();
+  for (const int count : {3, 5}) {
+    button.showNum(count);
+    button.showMark(true);
+    button.shine();
+    button.shake();
+    driver.wait(0.3);
+  }
+  EXPECT_EQ(button.children().size(), plain + 3);
+  EXPECT_TRUE(driver.shows("5"));
+  EXPECT_NE(button.rotation(), 0);
+
+  button.showNum(0);
+  button.showMark(false);
+  button.shine(false);
+  button.shake(false);
+  driver.wait(0.3);
+  EXPECT_EQ(button.children().size(), plain);
+  EXPECT_EQ(button.rotation(), 0);
+}
+
+TEST_F(WidgetTest, ADialogIsModalAndRunsItsFunctionOnlyOnYes) {
+  int confirmed = 0, below = 0;
+  stage.add<Button>(ButtonLook::plain()).at(100, 100).onTap([&] { ++below; });
+  stage.add<LabelDialog>("体力不足，是否前往获取体力？", [&] { ++confirmed; });
+  driver.saveGallery("LabelDialog");
+  driver.tap({100, 100});
+  driver.tapText("取消");
+  EXPECT_EQ(confirmed + below, 0);
+
+  stage.add<CostDialog>(120, "三级红宝石", [&] { ++confirmed; });
+  driver.saveGallery("CostDialog");
+  driver.tapText("确定");
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(driver.find<DoubleDialog>());
+}
+
+TEST_F(WidgetTest, PassingEffectsRemoveThemselves) {
+  const auto bouncing = stage.make<Label>(20, "+1");
+  PopupUtil::pop(bouncing, stage);
+  PopupUtil::pop(bouncing, stage);
+  stage.add<PopupLabel>("升级成功");
+  stage.add<PopupImage>(moneyIcon("coin"));
+  stage.add<LabelEffect>("任务完成");
+  const auto& levelUp = stage.add<Animation>(Effects::levelUp);
+  const Rect firstFrame = levelUp.frame().rect;
+  driver.wait(0.3);
+  EXPECT_NE(levelUp.frame().rect, firstFrame);
+
+  driver.wait(1.2);
+  EXPECT_TRUE(stage.children().empty());
+  EXPECT_EQ(bouncing->position(), Point(0, -50));
+  EXPECT_FALSE(driver.engine().textures().contains("res/effect/levelUp.png"));
+}
+
+TEST_F(WidgetTest, Gallery) {
+  stage.add<Sprite>("res/ui/create/back.jpg").anchored(0, 0);
+  auto& frame = stage.add<FullPanel>().at(480, 320).onClose([] {}).onBack([] {});
+  frame.add<TabStrip>(TabStrip::Labels{"角色", "已接任务", "装备"}).at(-320, 275).tab(2).showNum(2);
+  frame.add<MoneyLabel>("coin").at(200, 285).setNum(1234567);
+
+  auto& side = frame.add<TitlePanel>(Size{300, 290}).at(-275, 85).onClose([] {});
+  side.setTitle("first").setTitle("ignored").removeTitle();
+  side.setTitle("任务奖励");
+  side.add<PropertyLabel>(test::sampleContent().templates, 111).at(-90, 75).setNum("1280");
+  side.add<Streamer>(185).at(0, -5);
+  side.add<Page>(5).at(0, -90).update(2);
+  side.add<Sprite>(skin("gleft")).at(-115, -90);
+  side.add<Sprite>(skin("gright")).at(115, -90);
+  EXPECT_TRUE(driver.shows("任务奖励"));
+
+  auto& window = frame.add<Window>(Size{250, 290}, "佣兵属性").at(20, 180);
+  for (int row = 0; const DigitSheet& sheet :
+                    {Digits::quiz, Digits::bounty, Digits::power, Digits::score, Digits::small}) {
+    window.add<NumberLabel>(sheet, Align::Center).at(0, -20 - 48 * row++).setText("19:07");
+  }
+  for (int i = 0; const Effect& effect : {Effects::star, Effects::g, Effects::crit}) {
+    frame.add<Animation>(effect).at(210 + 80 * i++, 190);
+  }
+  frame.add<Animation>(Effects::levelUp).at(235, 30);
+
+  const ButtonLook looks[] = {ButtonLook::plain(), ButtonLook::primary(), ButtonLook::confirm(),
+                              ButtonLook::accept()};
+  for (int i = 0; const ButtonLook& look : looks) {
+    frame.add<Button>(look, "确定").at(-340 + 160 * i++, -110);
+  }
+  frame.add<Button>(ButtonLook::primary(), "取消").at(300, -110).setEnabled(false);
+  frame.add<NormalButton>(ButtonLook::plain(), Size{260, 60}, 24, "免费领取").at(280, -220);
+  for (int i = 0; const char* fill : {"loadingProgress", "rideProgress"}) {
+    frame.add<ProgressBar>(skin(fill), skin("loadingProgressBack"), 15, 500)
+        .at(-160, -190 - 50 * i++)
+        .setProgress(2, 3);
+  }
+  driver.wait(0.45);
+  driver.saveGallery("Widgets");
+}
+
+}  // namespace
+}  // namespace zumel
