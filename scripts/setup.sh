@@ -1,9 +1,10 @@
 # What ./play and ./check share. Sourced from the project's root.
 
-# Installs whatever packages.txt lists and this machine lacks.
+# Installs whatever packages.txt lists and this machine lacks. Lines that start with "ci:" count
+# only when that word is passed.
 install_packages() {
   local missing=() package as_root=()
-  for package in $(sed 's/#.*//' packages.txt); do
+  for package in $(sed "s/#.*//; s/^${1-}://; /:/d" packages.txt); do
     [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] ||
       missing+=("$package")
   done

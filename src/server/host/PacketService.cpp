@@ -32,6 +32,12 @@ void PacketService::registerResponser(std::string name, Responser responser,
   responders_[std::move(name)] = {std::move(responser), interval};
 }
 
+std::vector<std::string> PacketService::requestNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, responder] : responders_) names.push_back(name);
+  return names;
+}
+
 void PacketService::handleRequest(ConnectionId from, std::string_view bytes) {
   assert(from > 0);
   const std::optional<Value> request = amf3::decode(bytes);

@@ -31,6 +31,7 @@ class PacketService {
   // Continues a request whose responder is waiting.
   void resumeRequest(ConnectionId from, const std::string& name, Value::List values);
 
+  std::vector<std::string> requestNames() const;
   size_t connectionCount() const { return packets_.size(); }
 
  private:
