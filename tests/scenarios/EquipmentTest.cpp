@@ -33,7 +33,9 @@ TEST(Equipment, AGiftIsOpenedWornAndTakenOffAndTheRestIsSold) {
                      gamer.find<SceneObject>()->resPack().weaponRoot);
   };
 
-  gamer.core().menuHandlers.call("openCharPanel");
+  gamer.tapImage("res/ui/main/control1.png");
+  gamer.wait(1);
+  gamer.tapImage("res/ui/main/char.png");
   gamer.wait(0.4);
   gamer.tapText("Lv1");
   act("gift", "使用");
