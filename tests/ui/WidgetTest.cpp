@@ -5,6 +5,7 @@
 #include "harness/Driver.h"
 #include "support/Fixtures.h"
 #include "ui/Animation.h"
+#include "ui/Backdrop.h"
 #include "ui/Dialog.h"
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
@@ -70,6 +71,7 @@ TEST_F(WidgetTest, BadgesDoNotPileUpAndLeaveNothingBehind) {
 TEST_F(WidgetTest, ADialogIsModalAndRunsItsFunctionOnlyOnYes) {
   int confirmed = 0, below = 0;
   stage.add<Button>(ButtonLook::plain()).at(100, 100).onTap([&] { ++below; });
+  stage.add<Backdrop>("res/ui/create/back.jpg");
   stage.add<LabelDialog>("体力不足，是否前往获取体力？", [&] { ++confirmed; });
   driver.saveGallery("LabelDialog");
   driver.tap({100, 100});
@@ -102,7 +104,7 @@ TEST_F(WidgetTest, PassingEffectsRemoveThemselves) {
 }
 
 TEST_F(WidgetTest, Gallery) {
-  stage.add<Sprite>("res/ui/create/back.jpg").anchored(0, 0);
+  stage.add<Backdrop>("res/ui/create/back.jpg");
   auto& frame = stage.add<FullPanel>().at(480, 320).onClose([] {}).onBack([] {});
   frame.add<TabStrip>(TabStrip::Labels{"角色", "已接任务", "装备"}).at(-320, 275).tab(2).showNum(2);
   frame.add<MoneyLabel>("coin").at(200, 285).setNum(1234567);
@@ -123,9 +125,9 @@ TEST_F(WidgetTest, Gallery) {
     window.add<NumberLabel>(sheet, Align::Center).at(0, -20 - 48 * row++).setText("19:07");
   }
   for (int i = 0; const Effect& effect : {Effects::star, Effects::g, Effects::crit}) {
-    frame.add<Animation>(effect).at(210 + 80 * i++, 190);
+    frame.add<Animation>(effect).at(375, 200 - 95 * i++);
   }
-  frame.add<Animation>(Effects::levelUp).at(235, 30);
+  frame.add<Animation>(Effects::levelUp).at(185, 25);
 
   const ButtonLook looks[] = {ButtonLook::plain(), ButtonLook::primary(), ButtonLook::confirm(),
                               ButtonLook::accept()};
