@@ -1,0 +1,38 @@
+#include "client/fight/BattleResManager.h"
+
+#include <algorithm>
+
+#include "client/loading/Loading.h"
+#include "engine/Texture.h"
+
+namespace zumel {
+namespace {
+
+constexpr size_t entriesPerTick = 2;
+
+}  // namespace
+
+BattleResManager::BattleResManager(TextureCache& textures, Loading& screen, BattleResList list)
+    : textures_(textures), screen_(screen), list_(std::move(list)) {
+  screen_.show();
+}
+
+BattleResManager::~BattleResManager() {
+  if (isLoading_) screen_.hide();
+  for (const std::string& path : list_) textures_.remove(path);
+}
+
+bool BattleResManager::step() {
+  if (!isLoading_) return false;
+  if (loaded_ == list_.size()) {
+    isLoading_ = false;
+    screen_.hide();
+    return true;
+  }
+  const size_t end = std::min(loaded_ + entriesPerTick, list_.size());
+  while (loaded_ < end) textures_.get(list_[loaded_++]);
+  screen_.setProgress(std::min(1.0, (loaded_ + 1.0) / static_cast<double>(list_.size())));
+  return false;
+}
+
+}  // namespace zumel

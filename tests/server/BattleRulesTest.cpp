@@ -1,0 +1,133 @@
+#include "server/standin/BattleRules.h"
+
+#include "server/battle/BattleEntrance.h"
+#include "servers/TestServer.h"
+
+namespace zumel::server {
+namespace {
+
+// The arguments of the one message of that name; nothing if there is none.
+Value argumentsOf(const Value::List& messages, std::string_view name) {
+  for (const Value& message : messages) {
+    const Value::List& parts = message.list();
+    if (message.at(0) == name) return Value::List(parts.begin() + 1, parts.end());
+  }
+  return {};
+}
+
+class BattleRulesTest : public testing::Test {
+ protected:
+  template <class T>
+  T& module() {
+    return server.world().host.modules.get<T>();
+  }
+
+  // Answers the battle's key.
+  Id enter(test::WireClient& client) {
+    server.arrange(client.record().id(), [&](Player& player) { module<BattleRules>().enterDungeon(player, "1", "1"); });
+    return announced(client)["bfInstID"].text();
+  }
+  static Value announced(test::WireClient& client) {
+    return argumentsOf(client.takeMessages(), "onPrepareEnterBattle").at(0);
+  }
+  static Value report(test::WireClient& client, const Id& battle, int result) {
+    const Value record = Value::object({{"bfInstID", battle}, {"result", result}});
+    return argumentsOf(client.call(RPC::exitBattle, record), "onServerExitBattle");
+  }
+
+  test::TestServer server;
+  std::string events;
+  Subscription onWon = module<BattleRules>().won.connect(
+      [this](Player&, const BattleRules::Victory& victory, Value::List& rewards) {
+        events += fmt::format("won {} ", victory.dungeonId);
+        rewards.push_back("loot");
+      });
+  Subscription onReturned =
+      module<BattleRules>().returned.connect([this](Player&, const BattleRules::Victory& victory) {
+        events += fmt::format("returned from {} foes ", victory.enemyIds.size());
+      });
+};
+
+TEST_F(BattleRulesTest, AWinIsRewardedOnceAndCountsWhenThePlayerIsBackInTown) {
+  test::WireClient client(server, "阿岚");
+  const Id battle = enter(client);
+
+  const Value answer = report(client, battle, 1);
+  EXPECT_EQ(answer.at(1), Value::object({{"result", 1}, {"exitConfig", 1}, {"dungeonID", "1"}}));
+  EXPECT_THAT(answer.at(2).list(), testing::Contains(Value("loot")));
+  EXPECT_EQ(report(client, battle, 1).at(2), Value::array());
+  EXPECT_EQ(events, "won 1 ");
+
+  client.call(RPC::clientExit, battle);
+  client.call(RPC::clientExit, battle);
+  EXPECT_EQ(events, "won 1 returned from 4 foes ");
+}
+
+TEST_F(BattleRulesTest, EveryReportIsAnsweredButOnlyThatOfOnesOwnOpenBattleCounts) {
+  test::WireClient client(server, "阿岚"), other(server, "小贼");
+  const Id replaced = enter(client);
+  const Id battle = enter(client);
+
+  EXPECT_EQ(report(other, battle, 1).at(0), battle);
+  EXPECT_EQ(report(client, replaced, 1).at(0), replaced);
+  EXPECT_EQ(report(client, battle, 2).at(1)["dungeonID"], "1");
+  EXPECT_EQ(report(client, battle, 1).at(0), battle);
+  EXPECT_EQ(events, "");
+  EXPECT_EQ(module<BattleManager>().totalFields(), 0u);
+}
+
+TEST_F(BattleRulesTest, AVictoryOutlastsAQuitOnTheResultPanel) {
+  test::WireClient client(server, "阿岚");
+  report(client, enter(client), 1);
+  client.connection().close();
+  test::WireClient bystander(server, "路人");
+  bystander.pumpUntil([&] { return server.world().players().size() == 1; });
+
+  const test::WireClient again(server, "阿岚");
+  EXPECT_EQ(events, "won 1 returned from 4 foes ");
+}
+
+TEST_F(BattleRulesTest, AGroupGetsTheSameBattleAfterTheDevelopersDelay) {
+  test::WireClient leader(server, "阿岚"), member(server, "小满");
+  auto& entrance = module<BattleEntrance>();
+  entrance.getGroupByPlayer = [&](const Player&) {
+    return std::vector<Key>{member.record().id(), leader.record().id()};
+  };
+  server.arrange(leader.record().id(), [&](Player& player) { entrance.testEnterBattle(player); });
+
+  server.clock().advance(2.9);
+  EXPECT_TRUE(announced(leader).isNull());
+  server.clock().advance(0.2);
+  server.poll();
+  const Value data = announced(leader);
+  EXPECT_EQ(data["team"]["1"]["charList"].size(), 2u);
+  EXPECT_EQ(announced(member), data);
+  EXPECT_EQ(leader.record().get("bfID"), data["bfInstID"]);
+  EXPECT_TRUE(member.record().get("bfID").isNull());
+}
+
+TEST_F(BattleRulesTest, TheDevelopersExitChargesItemsAndLosesOnceAPlayerIsGone) {
+  test::WireClient client(server, "阿岚"), rival(server, "小满");
+  auto& entrance = module<BattleEntrance>();
+  const Subscription charging =
+      entrance.delBattleItem.connect([&](Player& player, const Id& slot, int count) {
+        events += fmt::format("{} x{} of {} ", slot, count, player.record().text("name"));
+      });
+  server.arrange(client.record().id(), [&](Player& player) {
+    entrance.pvpEnterBattle(player, {404, rival.record().id()});
+  });
+  const Id battle = announced(client)["bfInstID"].text();
+  const Value used = Value::object({{"itemObject", Value::object({{"0", 2}})}});
+  module<BattleManager>().getBattleField(battle)->log.set("2", Value::object({{"2", used}}));
+
+  server.arrange(client.record().id(), [&](Player& player) {
+    entrance.testExitBattle(player, battle, Value::object({{"result", 1}}));
+  });
+  EXPECT_EQ(events, "1 x2 of 小满 ");
+  EXPECT_EQ(argumentsOf(client.takeMessages(), "onServerExitBattle").at(1)["result"], 1);
+  EXPECT_EQ(argumentsOf(rival.takeMessages(), "onServerExitBattle").at(1)["result"], 2);
+  EXPECT_EQ(module<BattleManager>().totalFields(), 0u);
+}
+
+}  // namespace
+}  // namespace zumel::server
