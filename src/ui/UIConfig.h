@@ -31,6 +31,7 @@ inline constexpr Color green{0, 255, 0};
 inline constexpr Color black{0, 0, 0};
 inline constexpr Color red{255, 0, 0};
 inline constexpr Color orange{255, 97, 0};
+inline constexpr Color heading{255, 214, 110};
 
 // By quality, "1" to "6", or by name in capitals.
 std::optional<Color> getColor(const Key& key);

@@ -15,25 +15,27 @@ namespace zumel {
 namespace {
 
 constexpr const char* vigorShop = "3";
-constexpr Color headingColor{255, 214, 110};
 
 }  // namespace
 
-DungeonPanel::DungeonPanel(Core& core, TooltipManager& tooltips) : Panel(core, "DungeonPanel", Reopen::Stays) {
+DungeonPanel::DungeonPanel(Core& core, TooltipManager& tooltips)
+    : Panel(core, "DungeonPanel", Reopen::Stays) {
   panel_ = &anchor("panel", add<TitlePanel>(Size{662, 442}).onClose([this] { close(); }));
   setTouchFrame(panel_->frameSize(), MapTouches::Pass);
   add<ScaleSprite>(skin("panelBack14"), 14).sized(630, 300).at(0, 10);
   card_ = &add<DungeonCard>().at(-208, 10);
 
-  add<Label>(22, "副本描述").colored(headingColor).anchored(0, 0.5).at(-104, 132);
-  textLabel_ = &add<Label>(20).boxed(420, 200).colored({210, 163, 111}).anchored(0, 1).at(-104, 112);
-  add<Label>(22, "副本掉落").colored(headingColor).anchored(0, 0.5).at(-104, 32);
+  add<Label>(22, "副本描述").colored(ColorConfig::heading).anchored(0, 0.5).at(-104, 132);
+  textLabel_ =
+      &add<Label>(20).boxed(420, 200).colored({210, 163, 111}).anchored(0, 1).at(-104, 112);
+  add<Label>(22, "副本掉落").colored(ColorConfig::heading).anchored(0, 0.5).at(-104, 32);
   cellContainer_ = &add<CellContainer<ItemInfoCell>>(TileLayout(8, {504, 168}), tooltips);
   anchor("cellContainer", *cellContainer_).scaled(0.82).at(-106, -124);
 
   vipLabel_ = &add<Label>(18).anchored(0, 0.5).at(-305, -176);
   const auto look = ButtonLook::common("panelBtn04", "panelBtn05", "panelBtn06");
-  raidBtn_ = &anchor("raidBtn", add<Button>(look, "快速通关")).at(80, -176).onTap([this] { raids(); });
+  raidBtn_ =
+      &anchor("raidBtn", add<Button>(look, "快速通关")).at(80, -176).onTap([this] { raids(); });
   anchor("enterBtn", add<Button>(look, "进入副本")).at(235, -176).onTap([this] { enterBattle(); });
 
   watch(EventConfig::vip, [this] { setRaidState(); });

@@ -32,7 +32,7 @@ DailyQuestPanel::DailyQuestPanel(Core& core, const QuestLogic& quests)
 
 void DailyQuestPanel::buildScore() {
   add<Sprite>(skin("box")).at(-300, 222);
-  add<Label>(18, "积分").colored({255, 214, 110}).at(-338, 222);
+  add<Label>(18, "积分").colored(ColorConfig::heading).at(-338, 222);
   auto& score = add<Label>(18).at(-278, 222);
   const auto refresh = [this, &score] { score.setText(player().text("questScore") + "/100"); };
   watch("questScore", refresh);

@@ -22,7 +22,7 @@ class MissionCell : public ScrollCell {
       : ScrollCell(panel.engine()), quests_(quests) {
     add<ScaleSprite>(skin("spriteBack30_1"), 30).sized(820, 86).at(410, 43);
     tag_ = &add<Sprite>().at(35, 62);
-    name_ = &add<Label>(20).colored({255, 214, 110}).anchored(0, 0.5).at(60, 62);
+    name_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(60, 62);
     dsp_ = &add<Label>(20).anchored(0, 0.5);
 
     auto& strip = add<ScaleSprite>(skin("spriteBack14_2"), 14).sized(570, 32).at(297, 27);

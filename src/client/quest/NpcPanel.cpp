@@ -64,7 +64,7 @@ NpcPanel::NpcPanel(Core& core, const QuestLogic& quests, NpcLogic& npcs, Tooltip
   add<BitmapLabel>(Font::title, "对话").at(0, 244);
 
   portrait_ = &add<Sprite>().at(-132, 148);
-  name_ = &add<Label>(20).outlined().colored({255, 214, 110}).at(-132, 64);
+  name_ = &add<Label>(20).outlined().colored(ColorConfig::heading).at(-132, 64);
   add<Sprite>(picture("dialog")).at(78, 137);
   dialogue_ = &add<Label>(20).boxed(211, 140).colored(ColorConfig::brown).at(87, 134);
 

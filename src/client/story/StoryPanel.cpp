@@ -23,7 +23,7 @@ StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays) {
       .onTap([this] { next(); });
   strip.add<ScaleSprite>(skin("yellow"), Insets(2, 0)).at(width / 2, stripHeight).setWidth(width);
   image_ = &strip.add<Sprite>();
-  name_ = &strip.add<Label>(24).anchored(0, 0.5).colored({255, 214, 110});
+  name_ = &strip.add<Label>(24).anchored(0, 0.5).colored(ColorConfig::heading);
   label_ = &strip.add<Label>(20).boxed(width - 400, 60).anchored(0, 1);
 }
 
