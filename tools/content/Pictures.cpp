@@ -33,8 +33,10 @@ void planPictures(Plan& plan, const Templates& templates) {
       for (const auto& [name, own] : family["pictures"].map()) {
         Value variables = merged(family, own);
         planPicture(plan, file.parent_path() / name, [&] {
-          if (variables["figure"].isMap()) {
-            variables.set("figure", drawFigure(plan, templates, variables["figure"]));
+          for (const Value given = variables; const auto& [key, value] : given.map()) {
+            if (key.starts_with("figure") && value.isMap()) {
+              variables.set(key, drawFigure(plan, templates, value));
+            }
           }
           return templates.instantiate(variables["template"].text(), variables);
         });

@@ -5,6 +5,7 @@
 //                       [{"template": "button", "w": 120, "pictures": {"ok": {"face": "#4a4"}}}]
 //                       A picture's variables override its family's. Its name may end in ".jpg".
 //                       The variable "figure": {"of": "c/1"} becomes a drawing: see Figures.h.
+//                       So do "figure2", "figure3" and so on.
 //   *.xml               expanded as a template and copied
 #pragma once
 
