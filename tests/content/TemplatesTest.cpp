@@ -24,6 +24,7 @@ TEST(Templates, Expand) {
       {R"({{> shapes/dot w=#123 x=w fill="a b"}})", "10/a b/#123"},
       {"{{#each i 3}}[{{#each j i}}{{i}}{{j}}{{/each}}]{{/each}}", "[][10][2021]"},
       {"{{#if w}}a{{/if}}{{#if off}}b{{/if}}{{#if absent}}{{absent}}{{/if}}", "a"},
+      {"{{#each i 4}}{{#if i%2}}{{i}}{{/if}}{{/each}}", "13"},
       {"{{#unless w}}a{{/unless}}{{#unless off}}b{{/unless}}", "b"},
   };
   for (const auto& [text, expanded] : cases) EXPECT_EQ(expand(text), expanded) << text;

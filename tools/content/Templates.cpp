@@ -152,7 +152,9 @@ std::string Templates::expandBlock(std::string_view tag, std::string_view body,
                                    const Value& variables, int depth) const {
   const std::vector<std::string> words = split(tag, "%s+");
   if (words.size() == 2 && (words[0] == "#if" || words[0] == "#unless")) {
-    const std::string flag = variables[words[1]].text();
+    const bool arithmetic = words[1].find_first_of("+-*/%") != std::string::npos;
+    const std::string flag =
+        arithmetic ? evaluate(words[1], variables, depth) : variables[words[1]].text();
     const bool set = !flag.empty() && flag != "0" && flag != "false";
     return set == (words[0] == "#if") ? expand(body, variables, depth) : "";
   }

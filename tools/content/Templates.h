@@ -5,7 +5,8 @@
 //   {{> tree x=40 leaf=green}}  "templates/tree.svg" or ".xml", with more variables; a value is a
 //                               variable, arithmetic without blanks, a #colour or a "text"
 //   {{#each i 5}}...{{/each}}   once for each i from 0 to 4
-//   {{#if lit}}...{{/if}}       if the variable is there and none of false, 0 and ""
+//   {{#if lit}}...{{/if}}       if the variable is there and none of false, 0 and "";
+//                               or, as in {{#if i%2}}, if arithmetic without blanks is not 0
 //   {{#unless lit}}...{{/unless}}   the opposite
 //   {{@outline}}                a name that only this text of the variable has, for an SVG id
 //

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "clients/TestClient.h"
+#include "engine/Scheduler.h"
+#include "engine/Texture.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* startButton = "res/ui/create/start01.png";
+constexpr const char* background = "res/ui/create/login.png";
+
+TEST(Login, NeedsBothFieldsAndNeitherShowsNorLogsThePassword) {
+  test::ScriptedClient client;
+  const test::LogCapture log;
+  client.logIn("alan", "");
+  EXPECT_TRUE(client.shows("用户名或密码不能为空"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre());
+  EXPECT_TRUE(client.platform().defaults.isNull());
+
+  client.wait(5);
+  client.logIn("", "sesame");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["login", "alan", "sesame"])"));
+  EXPECT_EQ(client.platform().defaults, Value::object({{"account", "alan"}}));
+  EXPECT_EQ(client.platform().secrets, Value::object({{"password", "sesame"}}));
+  EXPECT_FALSE(client.shows("sesame"));
+  EXPECT_FALSE(log.contains("sesame"));
+  client.saveGallery("GameStart");
+}
+
+TEST(Login, RemembersThePasswordFromProtectedStorageOrElseFromTheDefaults) {
+  for (const bool isProtected : {true, false}) {
+    test::ClientOptions options;
+    options.platform.defaults = Value::object({{"account", "alan"}, {"password", "old"}});
+    if (isProtected) options.platform.secrets.set("password", "new");
+    test::ScriptedClient client(options);
+    client.tapImage(startButton);
+    EXPECT_THAT(client.takeRequests(),
+                ElementsAre(isProtected ? R"(["login", "alan", "new"])" : R"(["login", "alan", "old"])"));
+  }
+}
+
+TEST(Login, TheStartButtonIsDeadUnderTheCreationScreen) {
+  test::ScriptedClient client;
+  client.logIn("alan", "sesame");
+  client.takeRequests();
+  client.receive("onCreate");
+  client.receive("onCreate");
+
+  EXPECT_FALSE(client.findText("密码"));
+  client.tapImage(startButton);
+  EXPECT_THAT(client.takeRequests(), ElementsAre());
+}
+
+TEST(Login, SceneEntryReleasesTheScreenAndCallsTheHooksOfIos) {
+  test::ClientOptions options;
+  options.platform.chosenKind = Platform::Kind::Ios;
+  test::ScriptedClient client(options);
+  client.enterScene(Value::object({{"area", 7}, {"level", 3}}));
+
+  EXPECT_FALSE(client.engine().textures().contains(background));
+  EXPECT_EQ(client.platform().hooks,
+            Value::array({"setAccount", "setAccountName 阿岚", "setGameServer 7", "setLevel 3"}));
+}
+
+TEST(Login, ALogoutLeavesNothingBehindWhetherLoadingOrWalking) {
+  test::ScriptedClient client;
+  const size_t nodes = client.engine().nodeCount(), timers = client.engine().scheduler().size();
+
+  client.beginSceneEntry();
+  client.wait(0.1);
+  client.game().logout();
+  client.enterScene();
+  client.enterScene();
+  client.tap({800, 180});
+  client.game().logout();
+  client.wait(2);
+
+  EXPECT_TRUE(client.findImage(background));
+  EXPECT_EQ(client.engine().nodeCount(), nodes);
+  EXPECT_EQ(client.engine().scheduler().size(), timers);
+  EXPECT_EQ(client.engine().audio().music(), "");
+}
+
+}  // namespace
+}  // namespace zumel

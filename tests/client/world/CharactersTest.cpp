@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "Town.h"
+#include "client/core/Layers.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+namespace zumel {
+namespace {
+
+using test::character;
+using testing::Contains;
+
+struct Characters : test::Town {
+  // With the ids from 2 on. Gives a move for each of them and for the own player.
+  Value addCrowd(int count) {
+    Value records, moves;
+    for (int id = 1; id <= count + 1; ++id) {
+      records.push(character(id));
+      moves.set(id, Value::object({{"x", 1990}, {"y", 100}}));
+    }
+    client.receive("onCharData", records);
+    return moves;
+  }
+
+  int count(const std::function<bool(const Player&)>& holds) const {
+    return std::ranges::count_if(layer.children(), [&](const auto& node) {
+      const auto* avatar = dynamic_cast<const Player*>(node.get());
+      return avatar && holds(*avatar);
+    });
+  }
+
+  const Node& layer = client.core().layers.chars();
+};
+
+TEST_F(Characters, ComeWalkLevelAndLeaveWithoutGhosts) {
+  const size_t nodes = client.engine().nodeCount();
+  client.receive("onCharEnter", character(2));
+  client.receive("onCharData", Value::array({character(2, 400, 200)}));
+  client.step();
+  EXPECT_THAT(client.texts(), Contains("LV.2 路人").Times(1));
+
+  const Player& other = *world().chars.get("2");
+  EXPECT_LT(other.zOrder(), own().zOrder());
+  client.receive("onCharMove", 2, 400, 100);
+  client.receive("onLevelUp", 2, 9);
+  client.wait(0.5);
+  EXPECT_EQ(layer.children().back().get(), &other);
+  EXPECT_TRUE(client.shows("LV.9 路人"));
+  EXPECT_THAT(client.takeRequests(), testing::IsEmpty());
+
+  client.receive("onCharLeave", 2);
+  client.receive("onCharMove", 2, 0, 0);
+  EXPECT_EQ(client.engine().nodeCount(), nodes);
+}
+
+TEST_F(Characters, MessagesWithTheOwnIdLeaveTheOwnPlayerAlone) {
+  client.receive("onCharEnter", character(1));
+  client.receive("onCharLeave", 1);
+  client.step();
+  EXPECT_TRUE(client.shows("LV.1 阿岚"));
+  EXPECT_FALSE(client.shows("路人"));
+}
+
+TEST_F(Characters, NoMoreThanFiftyAreShownAndTheOwnIsAmongThem) {
+  addCrowd(60);
+  client.step();
+  EXPECT_EQ(count(&Node::shown), 49);
+
+  test::ScriptedClient last;
+  last.enterScene(Value::object({{"id", 999}}));
+  for (int id = 1; id <= 60; ++id) last.receive("onCharEnter", character(id));
+  last.step();
+  EXPECT_THAT(last.texts(), Contains(testing::EndsWith("路人")).Times(49));
+  EXPECT_TRUE(last.world().scene.avatar().shown());
+}
+
+TEST_F(Characters, ABatchOfMovesIsSpreadOverFramesAndEndsAtTheViewLimit) {
+  const size_t timers = client.engine().scheduler().size();
+  client.receive("m", addCrowd(80));
+  client.wait(0.1);
+  EXPECT_EQ(count(&Node::hasActions), 3);
+  client.wait(2);
+  EXPECT_EQ(count(&Node::hasActions), 51);
+  EXPECT_FALSE(own().hasActions());
+  EXPECT_EQ(client.engine().scheduler().size(), timers);
+}
+
+TEST_F(Characters, ANewBatchDropsTheRestOfTheOld) {
+  client.receive("m", addCrowd(10));
+  client.wait(0.1);
+  client.receive("m", Value::object());
+  client.wait(1);
+  EXPECT_EQ(count(&Node::hasActions), 3);
+}
+
+TEST_F(Characters, TheOwnAvatarFollowsLevelAndWeapon) {
+  own().setFlipX(true);
+  client.push("level", 12);
+  client.push("b_equip", 1, Value::object({{"id", 112}}));
+
+  EXPECT_TRUE(client.shows("LV.12 阿岚"));
+  EXPECT_TRUE(client.findImage("res/battle/c/1/w/2/stand_w.png"));
+  EXPECT_FALSE(client.engine().textures().contains("res/battle/c/1/w/1/stand_w.png"));
+  EXPECT_TRUE(client.engine().textures().contains("res/battle/c/1/stand.png"));
+  EXPECT_TRUE(own().getFlipX());
+}
+
+TEST_F(Characters, AnUnknownActionChangesNothing) {
+  EXPECT_FALSE(own().play("dance"));
+  EXPECT_FALSE(own().play("stand"));
+  EXPECT_TRUE(own().play("stand", true));
+}
+
+TEST_F(Characters, MarkersFollowTheQuests) {
+  // Of the elder and the smith: q1 ready, q2 under way, q3 on offer, q4 not yet.
+  const auto markers = [&] {
+    std::string names;
+    for (const char* id : {"101", "102"}) {
+      std::string name = "--";
+      for (const auto& child : world().npcs.get(id)->children()) {
+        const auto* marker = dynamic_cast<Sprite*>(child.get());
+        if (marker && !marker->image().empty()) name = std::filesystem::path(marker->image()).stem();
+      }
+      names += name;
+    }
+    return names;
+  };
+  const auto quest = [](int index) {
+    return Value::object({{"questID", std::to_string(index)}, {"index", index}});
+  };
+  const auto handIn = [&](int index) {
+    client.push("b_questLog", "main", quest(index));
+    client.push("b_quest", "main", {});
+  };
+  std::vector<Id> stories;
+  const Subscription noting =
+      world().npcLogic.questUpdated.connect([&](const Id& story) { stories.push_back(story); });
+
+  EXPECT_EQ(markers(), "q3--");
+  client.push("b_quest", "main", quest(1));
+  EXPECT_EQ(markers(), "q2q1");
+  handIn(1);
+  EXPECT_EQ(markers(), "--q3");
+  client.push("b_quest", "main", quest(2));
+  EXPECT_EQ(markers(), "--q2");
+  EXPECT_EQ(world().npcLogic.getNpcPanelData("102").size(), 1);
+  handIn(2);
+  EXPECT_EQ(markers(), "--q4");
+  client.push("level", 2);
+  EXPECT_EQ(markers(), "--q3");
+  EXPECT_THAT(stories, testing::ElementsAre("10", "11", "", "21"));
+}
+
+}  // namespace
+}  // namespace zumel
