@@ -70,18 +70,18 @@ void Game::logout() {
 
 void Game::onEnterScene(const Value::Map& record, double serverTime) {
   logPrint("SceneService.onEnterScene", serverTime);
-  const bool newCharacter = login_ && login_->creating();
-  login_.remove();
-  session_.reset();
-  session_ = std::make_unique<Session>(host_, record, serverTime, newCharacter);
-
   if (Platform& platform = host_.platform; platform.ios()) {
-    const PlayerRecord& player = session_->core().player;
+    const PlayerRecord player(record);
     platform.setAccount();
     platform.setAccountName(player.text("name"));
     platform.setGameServer(player.text("area"));
     platform.setLevel(player.level());
   }
+
+  const bool newCharacter = login_ && login_->creating();
+  login_.remove();
+  session_.reset();
+  session_ = std::make_unique<Session>(host_, record, serverTime, newCharacter);
 }
 
 void Game::onDisconnect() {

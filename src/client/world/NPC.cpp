@@ -5,9 +5,9 @@
 #include "base/Log.h"
 #include "client/core/Host.h"
 #include "client/core/Layers.h"
+#include "client/world/SceneText.h"
 #include "data/Content.h"
 #include "data/PathConfig.h"
-#include "engine/Label.h"
 #include "engine/Sprite.h"
 
 namespace zumel {
@@ -46,7 +46,7 @@ NPC::NPC(const Host& host, const Row& row, ResPack pack)
     add<Sprite>("res/icon/npc/" + row.text("pic") + PathConfig::iconFormat).at(overhead(10));
     marker_.at(overhead(70));
   } else {
-    add<Label>(24, row.text("name")).outlined().colored(nameColor(row)).at(overhead(10));
+    add<SceneText>().setString(row.text("name")).colored(nameColor(row)).at(overhead(10));
     marker_.at(overhead(50));
   }
 }

@@ -6,8 +6,8 @@
 
 #include "client/core/Host.h"
 #include "client/core/Layers.h"
+#include "client/world/SceneText.h"
 #include "data/Content.h"
-#include "engine/Label.h"
 
 namespace zumel {
 
@@ -15,7 +15,7 @@ Player::Player(const Host& host, const Value& record)
     : NodeOf(host.engine, host.content.battleRes, host.content.resLogic.getCharResPack(record)),
       shadowLayer_(host.layers.shadow()),
       name_(record["name"].text()),
-      nameLabel_(add<Label>(24).outlined()) {
+      nameLabel_(add<SceneText>()) {
   if (const Row* job = host.content.templates.get("BattleClass", record["job"])) {
     setFigureScale(job->number("scale"));
   }
@@ -24,7 +24,7 @@ Player::Player(const Host& host, const Value& record)
   place({record["x"].number(), record["y"].number()});
 }
 
-void Player::setLevel(int level) { nameLabel_.setText(fmt::format("LV.{} {}", level, name_)); }
+void Player::setLevel(int level) { nameLabel_.setString(fmt::format("LV.{} {}", level, name_)); }
 
 void Player::setNameColor(Color color) { nameLabel_.setColor(color); }
 

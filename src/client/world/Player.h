@@ -6,7 +6,7 @@
 namespace zumel {
 
 struct Host;
-class Label;
+class SceneText;
 
 class Player : public NodeOf<Player, SceneObject> {
  public:
@@ -34,7 +34,7 @@ class Player : public NodeOf<Player, SceneObject> {
 
   Node& shadowLayer_;
   std::string name_;
-  Label& nameLabel_;
+  SceneText& nameLabel_;
   Point target_;
   ActionId walk_ = ActionId::None;
   EndCallback onEnd_;

@@ -38,8 +38,8 @@ TEST(Login, RemembersThePasswordFromProtectedStorageOrElseFromTheDefaults) {
     if (isProtected) options.platform.secrets.set("password", "new");
     test::ScriptedClient client(options);
     client.tapImage(startButton);
-    EXPECT_THAT(client.takeRequests(),
-                ElementsAre(isProtected ? R"(["login", "alan", "new"])" : R"(["login", "alan", "old"])"));
+    EXPECT_THAT(client.takeRequests(), ElementsAre(isProtected ? R"(["login", "alan", "new"])"
+                                                               : R"(["login", "alan", "old"])"));
   }
 }
 
@@ -62,8 +62,9 @@ TEST(Login, SceneEntryReleasesTheScreenAndCallsTheHooksOfIos) {
   client.enterScene(Value::object({{"area", 7}, {"level", 3}}));
 
   EXPECT_FALSE(client.engine().textures().contains(background));
-  EXPECT_EQ(client.platform().hooks,
-            Value::array({"setAccount", "setAccountName 阿岚", "setGameServer 7", "setLevel 3"}));
+  // The portrait reports the level once more.
+  EXPECT_EQ(client.platform().hooks, Value::array({"setAccount", "setAccountName 阿岚",
+                                                   "setGameServer 7", "setLevel 3", "setLevel 3"}));
 }
 
 TEST(Login, ALogoutLeavesNothingBehindWhetherLoadingOrWalking) {

@@ -42,14 +42,14 @@ TEST_F(GameSceneTest, TheCameraFollowsWithinTheMap) {
 TEST_F(GameSceneTest, ATouchWalksIntoTheBandAndTellsTheServerOnce) {
   int orders = 0;
   const Subscription counting = world().scene.walkOrdered.connect([&] { ++orders; });
-  client.tap({310, 400});
-  client.tap({310, 450});
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 310, 215])"));
+  client.tap({370, 400});
+  client.tap({370, 450});
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 370, 215])"));
   EXPECT_EQ(orders, 2);
   EXPECT_EQ(own().action(), "run");
 
   client.wait(0.25);
-  EXPECT_EQ(own().position(), Point(310, 215));
+  EXPECT_EQ(own().position(), Point(370, 215));
   EXPECT_EQ(own().action(), "stand");
   EXPECT_TRUE(own().getFlipX());
 
@@ -68,6 +68,22 @@ TEST_F(GameSceneTest, ATouchOnACharacterRunsItsScriptInsteadOfWalking) {
   client.tap(corner);
   EXPECT_TRUE(client.core().screens.isOpen("NpcPanel"));
   EXPECT_EQ(own().action(), "stand");
+}
+
+TEST_F(GameSceneTest, APanelThatStopsMapTouchesShieldsWhatLiesUnderItsFrame) {
+  struct Shield : StackedPanel {
+    Shield(Engine& engine, MapTouches touches) : StackedPanel(engine) {
+      setPosition({720, 150});
+      setTouchFrame({100, 100}, touches);
+    }
+  };
+  for (const auto touches : {StackedPanel::MapTouches::Stop, StackedPanel::MapTouches::Pass}) {
+    const auto shield = client.stage().make<Shield>(touches);
+    client.core().panels.addChild(*shield);
+    client.tap({720, 150});
+    EXPECT_EQ(client.takeRequests().empty(), touches == StackedPanel::MapTouches::Stop);
+    client.core().panels.removeChild(*shield);
+  }
 }
 
 TEST_F(GameSceneTest, CharactersFarFromTheCameraLeaveTheLayer) {
@@ -97,6 +113,13 @@ TEST_F(GameSceneTest, AChangeOfMapSwapsSceneryPeopleAndMusic) {
   EXPECT_FALSE(client.engine().textures().contains("res/scene/village/1/0.png"));
   EXPECT_EQ(client.engine().audio().music(), "res/audio/music/fortress.mp3");
   client.saveGallery("GameScene.fortress");
+}
+
+TEST(SceneEntry, ALargeWindowShowsMoreOfTheTown) {
+  test::ScriptedClient client({.window = {1920, 1080}, .platform = {}});
+  client.enterScene();
+  EXPECT_TRUE(client.shows("猎人"));
+  client.saveGallery("GameScene.large");
 }
 
 TEST(SceneEntry, AChangeOfMapWaitsForTheFirstLoad) {

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "client/world/WorldFeature.h"
+#include "engine/Audio.h"
+#include "scenarios/Gamer.h"
+
+namespace zumel {
+namespace {
+
+constexpr const char* createButton = "res/ui/create/create01.png";
+
+// A newcomer, who takes the name that the creation screen offers.
+void join(test::Gamer& gamer, const char* account) {
+  gamer.logIn(account, "sesame");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.findImage(createButton); }));
+  gamer.tapImage(createButton);
+  gamer.waitForTown();
+  while (!gamer.core().panels.openList().empty()) {
+    gamer.core().panels.removeChild(*gamer.core().panels.openList().back().get());
+  }
+}
+
+TEST(Town, ANewcomerWalksAndFindsTheSamePlaceAfterARestart) {
+  test::TestServer server;
+  test::ClientOptions nextRun;
+  std::string name;
+  {
+    test::Gamer gamer(server);
+    join(gamer, "alan");
+    name = gamer.player().text("name");
+    EXPECT_TRUE(gamer.shows("村长"));
+    EXPECT_EQ(gamer.engine().audio().music(), "res/audio/music/village.mp3");
+    gamer.tap({720, 130});
+    gamer.wait(1);
+    nextRun.platform = gamer.platform();
+  }
+  server.poll();
+  server.restart();
+
+  test::Gamer gamer(server, nextRun);
+  gamer.tapImage("res/ui/create/start01.png");
+  gamer.waitForTown();
+  EXPECT_TRUE(gamer.shows("LV.1 " + name));
+  EXPECT_EQ(gamer.world().scene.avatar().position(), Point(720, 130));
+}
+
+TEST(Town, AWrongPasswordLeavesTheLoginScreenUp) {
+  test::TestServer server;
+  test::WireClient(server, "ming");
+  test::Gamer gamer(server);
+  gamer.logIn("ming", "guess");
+  EXPECT_TRUE(gamer.waitUntil([&] { return gamer.shows("密码错误"); }));
+  EXPECT_TRUE(gamer.findText("账号"));
+}
+
+TEST(Town, TwoPlayersSeeEachOtherWalkTravelAndLeave) {
+  test::TestServer server;
+  test::Gamer ann(server), bo(server);
+  join(ann, "ann");
+  bo.game().host().random.unit();  // Or both would be offered the same name.
+  join(bo, "bo");
+  const Id annId = ann.player().id(), boId = bo.player().id();
+  const auto bothWait = [&](double seconds) {
+    for (test::Gamer* gamer : {&bo, &ann, &bo}) gamer->wait(seconds);
+  };
+
+  bo.tap({720, 130});
+  bothWait(1);
+  ASSERT_TRUE(ann.world().chars.get(boId));
+  EXPECT_EQ(ann.world().chars.get(boId)->position(), Point(720, 130));
+  EXPECT_TRUE(bo.shows(ann.player().text("name")));
+
+  for (test::Gamer* traveller : {&ann, &bo}) {
+    traveller->tap(traveller->world().npcs.get("100")->toStage()({0, 80}));
+    traveller->wait(0.4);
+    traveller->tapImage("res/icon/world/fortress.png");
+    ASSERT_TRUE(traveller->waitUntil([&] { return traveller->shows("守备队长"); }));
+    bothWait(0.2);
+    const bool together = traveller == &bo;
+    EXPECT_EQ(bo.world().chars.get(annId) != nullptr, together);
+    EXPECT_EQ(ann.world().chars.get(boId) != nullptr, together);
+  }
+
+  bo.game().logout();
+  bothWait(0.2);
+  EXPECT_FALSE(ann.world().chars.get(boId));
+}
+
+}  // namespace
+}  // namespace zumel
