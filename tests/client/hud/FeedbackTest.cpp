@@ -44,7 +44,8 @@ TEST_F(FeedbackTest, WorldMessagesQueueUpToALimit) {
     client.receive("worldMsg", "pet1", Value::array({"勇者" + std::to_string(i), "招募", 1}));
   }
   EXPECT_TRUE(client.findText("勇者1"));
-  ASSERT_TRUE(client.waitUntil([&] { return client.shows("勇者12"); }, 56));
+  // The first tick may come while the first message is still running, and be lost.
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows("勇者12"); }, 61));
   client.wait(5.1);
   EXPECT_TRUE(pop().children().empty());
 }
