@@ -1,0 +1,30 @@
+// Turns the ticks of the client's battle timer into a field's logic frames, one for one and with no
+// catching up. The first tick is idle and the second always runs, so that the fighters stand in
+// their places before a story or an intro can hold the battle.
+#pragma once
+
+#include <functional>
+
+namespace zumel::battle {
+
+class BattleField;
+struct PadState;
+
+class BattleProcess {
+ public:
+  // Asked before every later frame. While it answers true, battle time stands still.
+  using Gate = std::function<bool()>;
+
+  explicit BattleProcess(BattleField& field, Gate holds = {})
+      : field_(field), holds_(std::move(holds)) {}
+
+  // Whether a frame ran.
+  bool step(const PadState& pad);
+
+ private:
+  BattleField& field_;
+  Gate holds_;
+  bool first_ = true;
+};
+
+}  // namespace zumel::battle

@@ -1,0 +1,22 @@
+// The small tables in which design data finds code by name.
+#pragma once
+
+#include <string_view>
+
+namespace zumel::battle {
+
+template <class T>
+struct Named {
+  std::string_view name;
+  T value;
+};
+
+template <class T, size_t size>
+const T* findNamed(const Named<T> (&table)[size], std::string_view name) {
+  for (const Named<T>& entry : table) {
+    if (entry.name == name) return &entry.value;
+  }
+  return nullptr;
+}
+
+}  // namespace zumel::battle

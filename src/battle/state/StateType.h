@@ -1,0 +1,22 @@
+// What a battle object is busy with. Being hurt, launched, stunned or dead are all one state,
+// OutOfControl, whose pose the object's buffs decide.
+#pragma once
+
+namespace zumel::battle {
+
+enum class StateType {
+  Stand,
+  Walk,
+  Run,
+  Air,
+  Flying,
+  Defend,
+  BeforeAttack,
+  Attack,
+  AfterAttack,
+  OutOfControl,
+};
+
+constexpr bool isIdleState(StateType type) { return type <= StateType::Run; }
+
+}  // namespace zumel::battle
