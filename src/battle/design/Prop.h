@@ -3,68 +3,66 @@
 
 namespace zumel::battle::prop {
 
-enum : int {
-  airJumps = 1,
-  maxFallSpeed = 2,
+inline constexpr int airJumps = 1;
+inline constexpr int maxFallSpeed = 2;
 
-  hp = 110,
-  hpMax = 111,
-  epMax = 131,
-  epRecover = 133,
-  epRecParam = 136,
-  ep = 140,
+inline constexpr int hp = 110;
+inline constexpr int hpMax = 111;
+inline constexpr int epMax = 131;
+inline constexpr int epRecover = 133;
+inline constexpr int epRecParam = 136;
+inline constexpr int ep = 140;
 
-  att = 210,
-  def = 220,
-  mag = 230,
-  mad = 240,
-  hit = 250,
-  dodge = 260,
-  crit = 270,
-  critRed = 272,
-  cdr = 280,
-  cdrRed = 282,
+inline constexpr int att = 210;
+inline constexpr int def = 220;
+inline constexpr int mag = 230;
+inline constexpr int mad = 240;
+inline constexpr int hit = 250;
+inline constexpr int dodge = 260;
+inline constexpr int crit = 270;
+inline constexpr int critRed = 272;
+inline constexpr int cdr = 280;
+inline constexpr int cdrRed = 282;
 
-  walkSpeed = 301,
-  runSpeed = 302,
-  // Of an object that has jumped or been launched: along its facing, and downwards.
-  flyXSpeed = 303,
-  flyYSpeed = 304,
-  flyXA = 305,
-  flyYA = 306,
-  // Of a monster that flies by itself.
-  flightSpeedX = 307,
-  flightSpeedY = 308,
-  downTime = 317,
-  guardTime = 320,
+inline constexpr int walkSpeed = 301;
+inline constexpr int runSpeed = 302;
+// Of an object that has jumped or been launched: along its facing, and downwards.
+inline constexpr int flyXSpeed = 303;
+inline constexpr int flyYSpeed = 304;
+inline constexpr int flyXA = 305;
+inline constexpr int flyYA = 306;
+// Of a monster that flies by itself.
+inline constexpr int flightSpeedX = 307;
+inline constexpr int flightSpeedY = 308;
+inline constexpr int downTime = 317;
+inline constexpr int guardTime = 320;
 
-  stoneBreak = 410,
-  stoneResistBonus = 412,
-  sleepResistBonus = 422,
-  dizzyResistBonus = 432,
-  chaosResistBonus = 442,
+inline constexpr int stoneBreak = 410;
+inline constexpr int stoneResistBonus = 412;
+inline constexpr int sleepResistBonus = 422;
+inline constexpr int dizzyResistBonus = 432;
+inline constexpr int chaosResistBonus = 442;
 
-  fire = 510,
-  fireResist = 513,
-  ice = 520,
-  iceResist = 523,
-  wind = 530,
-  windResist = 533,
-  earth = 540,
-  earthResist = 543,
+inline constexpr int fire = 510;
+inline constexpr int fireResist = 513;
+inline constexpr int ice = 520;
+inline constexpr int iceResist = 523;
+inline constexpr int wind = 530;
+inline constexpr int windResist = 533;
+inline constexpr int earth = 540;
+inline constexpr int earthResist = 543;
 
-  hurtBreak = 610,
-  beBeatParam = 611,
-  beBeatHurt = 612,
-  beBeatHurtBonus = 613,
-  hitFlyBreak = 620,
-  beFlyParam = 621,
-  beFlyHurt = 622,
-  beFlyHurtBonus = 623,
-  beat = 650,
-  fly = 660,
+inline constexpr int hurtBreak = 610;
+inline constexpr int beBeatParam = 611;
+inline constexpr int beBeatHurt = 612;
+inline constexpr int beBeatHurtBonus = 613;
+inline constexpr int hitFlyBreak = 620;
+inline constexpr int beFlyParam = 621;
+inline constexpr int beFlyHurt = 622;
+inline constexpr int beFlyHurtBonus = 623;
+inline constexpr int beat = 650;
+inline constexpr int fly = 660;
 
-  pleech = 1200,
-};
+inline constexpr int pleech = 1200;
 
 }  // namespace zumel::battle::prop
