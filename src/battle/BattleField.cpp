@@ -105,7 +105,7 @@ std::vector<BattleObj*> BattleField::getObjects(BattleObj& src, Relation relatio
     std::vector<BattleObj*> objects;
     objects.reserve(candidates.size());
     for (BattleObj* obj : candidates) {
-      if (obj != except && !obj->isDead()) objects.push_back(obj);
+      if (obj && obj != except && !obj->isDead()) objects.push_back(obj);
     }
     return objects;
   };

@@ -22,8 +22,8 @@ Value resourceIndex() {
   for (const std::string folder : {"c/1", "m/foe", "p/pet", "i"}) {
     const std::string root = "../res/battle/" + folder + "/";
     Value actions;
-    for (const std::string act : {"stand", "walk", "run", "fly", "defend", "behit", "befly", "dead",
-                                  "attack", "spark"}) {
+    for (const std::string act :
+         {"stand", "walk", "run", "fly", "defend", "behit", "befly", "dead", "attack", "spark"}) {
       actions.set(act, Value::object({{"body", act + ".swf"}}));
       records.set(root + act + ".swf", animation(act == "attack"));
     }
@@ -46,7 +46,9 @@ std::string toCsv(const IdMap<Row::Columns>& rows) {
   return csv;
 }
 
-Value placed(double x, int dir) { return Value::object({{"posx", x}, {"posy", 500}, {"dir", dir}}); }
+Value placed(double x, int dir) {
+  return Value::object({{"posx", x}, {"posy", 500}, {"dir", dir}});
+}
 
 }  // namespace
 
@@ -91,12 +93,25 @@ Arena::Arena() {
     Skill arrow endFunction=destroy)");
 
   using namespace prop;
-  for (const auto& [id, value] : std::map<int, double>{
-           {prop::hp, 1000}, {hpMax, 1000},     {ep, 100},          {epMax, 100},
-           {att, 100},       {hit, 1000},       {cdr, 1.5},         {walkSpeed, 4},
-           {runSpeed, 10},   {flightSpeedX, 6}, {flightSpeedY, 5},  {maxFallSpeed, 30},
-           {beat, 1},        {fly, 1},          {beBeatParam, 1},   {beFlyParam, 1},
-           {beBeatHurt, 1},  {beFlyHurt, 1},    {downTime, 5}}) {
+  for (const auto& [id, value] : std::map<int, double>{{prop::hp, 1000},
+                                                       {hpMax, 1000},
+                                                       {ep, 100},
+                                                       {epMax, 100},
+                                                       {att, 100},
+                                                       {hit, 1000},
+                                                       {cdr, 1.5},
+                                                       {walkSpeed, 4},
+                                                       {runSpeed, 10},
+                                                       {flightSpeedX, 6},
+                                                       {flightSpeedY, 5},
+                                                       {maxFallSpeed, 30},
+                                                       {beat, 1},
+                                                       {fly, 1},
+                                                       {beBeatParam, 1},
+                                                       {beFlyParam, 1},
+                                                       {beBeatHurt, 1},
+                                                       {beFlyHurt, 1},
+                                                       {downTime, 5}}) {
     stats.set(id, value);
   }
   heroRecord = placed(500, 1).set("aid", 7).set("cls", 1);
@@ -118,6 +133,12 @@ void Arena::define(std::string_view lines) {
       row[cell.substr(0, cell.find('='))] = cell.substr(cell.find('=') + 1);
     }
   }
+}
+
+std::string Arena::attackWith(const Id& skill) {
+  return xml::action("attack", xml::text(skill) +
+                                   "<p type='object' objType='GameObjects'><g><type>creature</type>"
+                                   "<relation>enemy</relation><region/><condition/><num/></g></p>");
 }
 
 void Arena::setTree(const std::string& xml) { folder_.write("res/AI/Battle/Foe.xml", xml); }

@@ -17,6 +17,8 @@ class Arena : public testing::Test, public BattleListener {
 
   // Rows as lines of "Table id column=value ...". They add to, or change, those given before.
   void define(std::string_view lines);
+  // A tree's action: attack any enemy with this skill.
+  static std::string attackWith(const Id& skill);
   // The tree of the foes, which by default do nothing. Pets never do.
   void setTree(const std::string& xml);
   void addFoe(double x, const Id& id = "1");
@@ -42,7 +44,7 @@ class Arena : public testing::Test, public BattleListener {
   BattleObj& foe(size_t place = 0) { return *field->team().getBattleObjList(Side::B)[place]; }
   static double hp(const BattleObj& obj) { return obj.getProp(prop::hp); }
 
-  Value stats;    // Everyone's properties.
+  Value stats;                                 // Everyone's properties.
   Value heroRecord, extras = Value::object();  // Of the hero, and of the whole message.
   Value::List foes;
   // What the listener has heard, such as "hit 2 100" for 100 damage to object 2.

@@ -57,13 +57,7 @@ using Replay = Arena;
 
 // The number must be the same in every kind of build. It changes only when the rules do.
 TEST_F(Replay, AFightIsTheSameBitForBit) {
-  const auto attack = [](std::string_view skill) {
-    return xml::action("attack",
-                       xml::text(skill) +
-                           "<p type='object' objType='GameObjects'><g><type>creature</type>"
-                           "<region/><relation>enemy</relation><condition/><num/></g></p>");
-  };
-  setTree(xml::sequence(attack("slash") + attack("volley")));
+  setTree(xml::sequence(attackWith("slash") + attackWith("volley")));
   stats.set(prop::hit, 37).set(prop::dodge, 61).set(prop::crit, 2500).set(prop::def, 33.3);
   stats.set(prop::fire, 7.7).set(prop::fireResist, 900).set(prop::beFlyHurt, 1.15);
   addPet();

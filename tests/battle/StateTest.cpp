@@ -130,10 +130,7 @@ TEST_F(States, TheAIsMovesEndAtTheirAim) {
 }
 
 TEST_F(States, TheAIClosesInAlongBothAxesAndStrikes) {
-  setTree(xml::selector(xml::action(
-      "attack", xml::text("slash") +
-                    "<p type='object' objType='GameObjects'><g><type>creature</type><region/>"
-                    "<relation>enemy</relation><condition/><num/></g></p>")));
+  setTree(xml::selector(attackWith("slash")));
   foes[0].set("posx", 650);
   begin();
   hero().setPz(100);

@@ -3,18 +3,11 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "battle/BattleConfig.h"
 
 namespace zumel::battle {
-namespace {
 
 using enum AIMove::Way;
-
-// A strike connects only across this much depth.
-constexpr double depthReach = 40;
-
-int directionTo(double to, double from) { return to > from ? 1 : -1; }
-
-}  // namespace
 
 bool BattleAILogic::issue(const auto& command) {
   self_.addCommandDirect(command);
@@ -26,10 +19,10 @@ bool BattleAILogic::gotoCoordinate(AIMove::Way way, Coordinate point) {
   const auto gait = self_.gait();
   if (way == Fly) {
     if (std::abs(point.y - here.groundHeight) < gait.flySpeedY) return false;
-    return issue(AIMove{Fly, -directionTo(point.y, here.groundHeight), 0, point});
+    return issue(AIMove{Fly, -getDirection(point.y, here.groundHeight), 0, point});
   }
   if (std::abs(point.x - here.x) < (way == Walk ? gait.walkSpeed : gait.runSpeed)) return false;
-  return issue(AIMove{way, directionTo(point.x, here.x), 0, point});
+  return issue(AIMove{way, getDirection(point.x, here.x), 0, point});
 }
 
 bool BattleAILogic::gotoGameObjects(AIMove::Way way, const AIObjects& objects) {
@@ -38,8 +31,9 @@ bool BattleAILogic::gotoGameObjects(AIMove::Way way, const AIObjects& objects) {
   const auto gait = self_.gait();
   const double nearEnough = way == Walk ? gait.walkSpeed : gait.runSpeed + gait.followOffx;
   if (std::abs(targetX - x) < nearEnough) return false;
-  return issue(AIMove{
-      .way = way == Walk ? Walk : Run, .dir = directionTo(targetX, x), .gameObj = objects.front()});
+  return issue(AIMove{.way = way == Walk ? Walk : Run,
+                      .dir = getDirection(targetX, x),
+                      .gameObj = objects.front()});
 }
 
 bool BattleAILogic::attackDirect(const Id& skillId, double battleTime) {
@@ -52,7 +46,7 @@ bool BattleAILogic::attackCoordinate(const Id& skillId, Coordinate point) {
   if (!manager_.getSkillSpan(skillId)) return false;
   const double x = self_.place().x;
   if (std::abs(point.x - x) < self_.gait().runSpeed) return issue(AIAction{skillId});
-  const int dir = directionTo(point.x, x);
+  const int dir = getDirection(point.x, x);
   return issue(AIMove{.dir = dir, .position = point, .action = AIAction{skillId, dir}});
 }
 
@@ -68,13 +62,14 @@ bool BattleAILogic::attackGameObjects(const Id& skillId, AIObjects objects) {
   const double scale = self_.gait().dataScale;
   const double nearest = span->minregion * scale, farthest = span->maxregion * scale;
   const double distance = std::abs(there.x - here.x);
-  const AIAction action{skillId, directionTo(there.x, here.x)};
-  if (nearest <= distance && distance <= farthest && std::abs(there.pz - here.pz) <= depthReach) {
+  const AIAction action{skillId, getDirection(there.x, here.x)};
+  if (nearest <= distance && distance <= farthest &&
+      std::abs(there.pz - here.pz) <= BattleConfig::depthReach) {
     return issue(action);
   }
   const bool backOff = distance <= nearest && nearest != 0;
   return issue(AIMove{.dir = backOff ? -action.dir : action.dir,
-                      .direx = directionTo(there.pz, here.pz),
+                      .direx = getDirection(there.pz, here.pz),
                       .gameObj = &target,
                       .action = action});
 }

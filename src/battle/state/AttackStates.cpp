@@ -3,6 +3,7 @@
 #include "battle/BattleField.h"
 #include "battle/path/Path.h"
 #include "battle/skill/BattleLogic.h"
+#include "battle/skill/SkillLogic.h"
 #include "battle/skill/SkillScript.h"
 #include "battle/state/StateManager.h"
 
@@ -103,10 +104,11 @@ void AfterAttackState::recover() {
 void AfterAttackState::continueCombo() {
   const CommandPtr command = newCommand();
   const SkillRow& used = skill();
-  if (!command || !command->skill || !used.next) return;
+  if (!command || command->type != CommandType::Action || !obj_.buffs.beforeAction()) return;
+  if (!command->skill || !used.next) return;
   if (used.base.empty() ? command->skill != used.next : command->skill->base != used.base) return;
   command->skill = used.next;
-  if (mayStart(*command)) obj_.doCommand(command);
+  if (SkillLogic::checkAction(obj_, *command)) obj_.doCommand(command);
 }
 
 }  // namespace zumel::battle
