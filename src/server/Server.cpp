@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/battle/BattleEntrance.h"
+#include "server/battle/BattleLogic.h"
 #include "server/host/Network.h"
 #include "server/host/PacketService.h"
 #include "server/standin/AccountRules.h"
@@ -45,6 +46,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<ItemRules>("scene.character.player.ItemRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
+  modules.add<BattleLogic>("scene.battle.BattleLogic", world);
   modules.add<BattleRules>("scene.battle.BattleRules", world);
   modules.add<RewardRules>("scene.quest.RewardRules", world);
   modules.add<QuestRules>("scene.quest.QuestRules", world);

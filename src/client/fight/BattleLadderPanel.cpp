@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/NumberText.h"
@@ -14,8 +13,8 @@
 namespace zumel {
 namespace {
 
-std::string getTimeString(double milliseconds) {
-  const int seconds = std::max(0, toInt(std::ceil(milliseconds / 1000)));
+std::string getTimeString(int milliseconds) {
+  const int seconds = (milliseconds + 999) / 1000;
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 

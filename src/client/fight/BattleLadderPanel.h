@@ -8,7 +8,7 @@
 namespace zumel {
 
 struct BattleSummary {
-  double milliseconds = 0;
+  int milliseconds = 0;
   int maxCombo = 0;
   double maxSkillDamage = 0;  // Negative, as all damage is.
 };

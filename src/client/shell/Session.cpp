@@ -4,6 +4,7 @@
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
 #include "client/dungeon/DungeonFeature.h"
+#include "client/fight/BattleService.h"
 #include "client/hud/HudFeature.h"
 #include "client/item/ItemFeature.h"
 #include "client/loading/LoadingFeature.h"
@@ -38,6 +39,7 @@ struct Session::Features {
   WorldFeature world{core, loading.queue};
   HudFeature hud{core, character.properties, world.scene.avatar()};
   StoryFeature story{core};
+  BattleService battles{core, loading.screen, items.tooltips};
   QuestFeature quests{core, world, items.tooltips};
   DungeonFeature dungeons{core, quests.trace, items.tooltips};
 };

@@ -1,5 +1,6 @@
 #include "server/battle/BattleEntrance.h"
 
+#include "battle/BattleConfig.h"
 #include "server/host/ServerLog.h"
 #include "server/host/TryCall.h"
 
@@ -7,7 +8,7 @@ namespace zumel::server {
 namespace {
 
 constexpr Milliseconds testEntryDelay = 3000;
-constexpr int lost = 2;
+constexpr int lost = static_cast<int>(battle::BattleResult::Lose);
 
 }  // namespace
 

@@ -17,8 +17,8 @@ struct BattleField {
 
   bool useServerCalc = false;
   std::set<Id> ready = {};
-  IdMap<Value::List> commands = {};  // By the index of their owner.
-  Value log = {};                    // The log tree, if a developer has uploaded one.
+  IdMap<Value> commands = {};  // The latest of each object, by its index.
+  Value log = {};              // The log tree, if a developer has uploaded one.
 
   // The index that the clients give to this player's character, if it is in the battle.
   std::optional<Id> getPlayer(const Id& playerId) const;

@@ -1,12 +1,11 @@
 #include "server/standin/BattleRules.h"
 
+#include "battle/BattleExit.h"
 #include "server/battle/BattleEntrance.h"
 
 namespace zumel::server {
 namespace {
 
-constexpr int win = 1, draw = 3;
-constexpr int dungeonExit = 1, ladderExit = 2;
 // A victory that is rewarded, while its player has not come back to town.
 constexpr const char* pendingVictory = "victory";
 
@@ -20,7 +19,7 @@ BattleRules::Victory readVictory(const Value& note) {
 
 BattleRules::BattleRules(World& world) : Rules(world) {
   on(RPC::exitBattle, [this](Player& player, const Value& report) {
-    exitBattle(player, report["bfInstID"].text(), report["result"].integer());
+    exitBattle(player, report["bfInstID"].text(), report["result"]);
   });
   on(RPC::clientExit, [this](Player& player, const Id& battleId) {
     if (player.record().text("bfID") == battleId) rules<BattleEntrance>().closeBattle(player);
@@ -30,7 +29,7 @@ BattleRules::BattleRules(World& world) : Rules(world) {
   when(rules<BattleEntrance>().onClientCallExitBattle,
        [this](const Id& playerId, const BattleField& field, const Value& retData) {
          if (Player* player = this->world().getPlayerById(playerId)) {
-           exitBattle(*player, field.key, retData["result"].integer());
+           exitBattle(*player, field.key, retData["result"]);
          }
        });
 }
@@ -44,17 +43,20 @@ void BattleRules::enterDungeon(Player& player, const Id& dungeonId, const Id& en
 }
 
 // The client waits for the answer, so there is one even for a battle that counts for nothing.
-void BattleRules::exitBattle(Player& player, const Id& battleId, int result) {
+void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& reported) {
   const BattleField* field = rules<BattleManager>().getBattleField(battleId);
   const bool own = field && player.record().text("bfID") == battleId;
   const Value data = own ? field->data : Value();
   if (own) rules<BattleEntrance>().closeBattle(player);
 
+  using enum battle::BattleExit;
+  const battle::BattleResult result = battle::readResult(reported);
   const bool inDungeon = data.has("dungeon");
-  const Value::List rewards = inDungeon && result == win ? reward(player, data) : Value::List();
-  Value exitInfo = Value::object({{"result", result >= win && result <= draw ? result : draw},
-                                  {"exitConfig", inDungeon ? dungeonExit : ladderExit}});
-  player.send("onServerExitBattle", battleId, exitInfo.set("dungeonID", data["dungeon"]), rewards);
+  const Value::List rewards =
+      inDungeon && result == battle::BattleResult::Win ? reward(player, data) : Value::List();
+  player.send("onServerExitBattle", battleId,
+              exitInfo(result, inDungeon ? Dungeon : Ladder).set("dungeonID", data["dungeon"]),
+              rewards);
 }
 
 Value::List BattleRules::reward(Player& player, const Value& battleData) {

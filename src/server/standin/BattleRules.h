@@ -27,7 +27,7 @@ class BattleRules : public Rules {
   Signal<Player&, const Victory&> returned;
 
  private:
-  void exitBattle(Player& player, const Id& battleId, int result);
+  void exitBattle(Player& player, const Id& battleId, const Value& reported);
   Value::List reward(Player& player, const Value& battleData);
   void welcomeBack(Player& player);
 };

@@ -1,0 +1,22 @@
+#include "ClientOptions.h"
+#include "Program.h"
+#include "base/Clock.h"
+#include "client/bench/BattleBench.h"
+#include "client/shell/DesktopPlatform.h"
+#include "data/Content.h"
+#include "engine/Engine.h"
+
+int main(int argc, char** argv) {
+  using namespace zumel;
+  CLI::App app("One battle of Zumel, with no server.", "zumel-battle-bench");
+  ClientOptions options(app);
+  return runProgram(app, argc, argv, [&] {
+    const Content content(options.content);
+    Engine engine(content.files, "Zumel battle bench", options.windowSize());
+    const SystemClock clock;
+    DesktopPlatform platform(defaultConfigDir());
+
+    const BattleBench bench(engine, content, clock, platform);
+    engine.run();
+  });
+}

@@ -1,0 +1,30 @@
+// One visit to the battle bench: an emulated player, and a second later a battle for that player.
+#pragma once
+
+#include "client/fight/BattleService.h"
+#include "client/item/ItemFeature.h"
+#include "client/loading/Loading.h"
+
+namespace zumel {
+
+class BenchConnection;
+
+class BattleTest {
+ public:
+  // `back` is called by the back control and at the end of the battle.
+  BattleTest(const Host& host, BenchConnection& server, std::function<void()> back);
+  ~BattleTest();
+
+ private:
+  void showLoadingLayer();
+  void startBattle();
+
+  BenchConnection& server_;
+  Core core_;
+  Loading loading_{core_};
+  ItemFeature items_{core_};
+  BattleService fight_{core_, loading_, items_.tooltips};
+  Subscription start_, progress_, end_;
+};
+
+}  // namespace zumel

@@ -1,0 +1,167 @@
+#include "client/fight/BattleScene.h"
+
+#include <algorithm>
+
+#include "battle/BattleExit.h"
+#include "client/fight/BattleDungeonPanel.h"
+#include "client/fight/BattleKit.h"
+#include "client/fight/BattleLadderPanel.h"
+#include "client/fight/BattleMainUI.h"
+#include "client/fight/ControlCircle.h"
+#include "client/world/MultiLayerMap.h"
+#include "data/Content.h"
+#include "rules/LearnSkillLogic.h"
+
+namespace zumel {
+namespace {
+
+using battle::BattleObj;
+using battle::BattleResult;
+
+// The camera sees nothing left of this, and this much beyond the field's right end.
+constexpr double leftView = 100, rightView = 400;
+constexpr double exitDelaySeconds = 2;
+
+SkillPad::Skills padSkills(const Template& templates, const PlayerRecord& player) {
+  const Row* job = templates.get("BattleClass", player.get("job"));
+  if (!job) return {};
+  const LearnSkillLogic learned(templates, player);
+  const auto ofJob = [&](const char* column) {
+    return job->has(column) ? job->text(column) : Id();
+  };
+  // Whichever ultimate is active, the button casts the job's first.
+  return {ofJob("skillId"), learned.getActiveSkillList(),
+          learned.getUltiId() ? ofJob("dazhao1") : Id(), ofJob("forward")};
+}
+
+BattleMainUI::Gauge hitPoints(const BattleObj& obj) {
+  return {obj.getProp(battle::prop::hp), obj.getProp(battle::prop::hpMax)};
+}
+
+const BattleObj& followed(const BattleObj& player) {
+  if (!player.isDead()) return player;
+  const auto pet = std::ranges::find(player.petList, false, &BattleObj::isDead);
+  return pet == player.petList.end() ? player : **pet;
+}
+
+}  // namespace
+
+BattleScene::BattleScene(Core& core, BattleKit& kit, battle::BattleData data,
+                         std::function<void(Exit)> leave)
+    : NodeOf(core.engine),
+      Module(core),
+      kit_(kit),
+      leave_(std::move(leave)),
+      field_(kit.design, std::move(data)),
+      gates_(core, field_.getData().dungeon),
+      container_(add<Group>()),
+      hud_(add<BattleMainUI>(core, field_.currentPlayer().data().name,
+                             padSkills(templates(), player()), *kit.combo)) {
+  const Row& ground = *field_.getData().field;
+  auto& map =
+      container_.add<MultiLayerMap>("res/scene/" + ground.text("root"), ground.integer("layerNum"));
+  map.at(0, -map.height() / 2);
+  if (const BattleObj* boss = field_.getBoss()) hud_.addBoss(boss->data().id);
+
+  field_.start(*this);
+  showFrame();
+}
+
+void BattleScene::tick() {
+  if (!field_.isStart() || ultima_.holdsBattle()) return;
+  const ControlCircle& stick = hud_.controlPad();
+  if (process_.step({stick.getDir(), stick.tapSkill()})) showFrame();
+}
+
+void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
+  serverEndData_ = std::move(exitInfo);
+  itemList_ = std::move(itemList);
+  field_.serverExit(battle::readResult(serverEndData_["result"]));
+}
+
+void BattleScene::showFrame() {
+  for (const BattleObj* obj : field_.getBattleObjList()) figures_.at(obj).enterFrame();
+  moveCamera();
+  ultima_.step();
+
+  const BattleObj& own = field_.currentPlayer();
+  hud_.showPlayer(hitPoints(own),
+                  {own.getProp(battle::prop::ep), own.getProp(battle::prop::epMax)});
+  if (const BattleObj* boss = field_.getBoss()) hud_.showBoss(hitPoints(*boss));
+}
+
+// On a field that is too narrow for the screen, the right bound wins and the camera stands still.
+void BattleScene::moveCamera() {
+  const double screen = winSize().width;
+  const double left = std::max(followed(field_.currentPlayer()).x() - screen / 2, leftView);
+  container_.setPosition({-std::min(left, field_.width() + rightView - screen), fieldPos});
+}
+
+void BattleScene::onObjectAdded(const BattleObj& obj) {
+  figures_.try_emplace(&obj, obj, container_, core().content.battleRes, kit_.fonts);
+}
+
+void BattleScene::onObjectRemoved(const BattleObj& obj) { figures_.erase(&obj); }
+
+void BattleScene::onSkillStarted(const BattleObj&, const battle::SkillRow& skill) {
+  if (!skill.voice.empty()) core().audio.playEffect(skill.voice);
+  if (!skill.dazhao.empty()) ultima_.show(skill.dazhao);
+}
+
+void BattleScene::onCooldown(const battle::SkillRow& skill, int milliseconds) {
+  hud_.skillPad().execSkill(skill.id, milliseconds / 1000.0);
+}
+
+void BattleScene::onHit(const BattleObj& target, const battle::HitReport& hit) {
+  if (const auto figure = figures_.find(&target); figure != figures_.end())
+    figure->second.showHit(hit);
+}
+
+void BattleScene::onMiss(const BattleObj& target) {
+  if (const auto figure = figures_.find(&target); figure != figures_.end())
+    figure->second.showMiss();
+}
+
+void BattleScene::onCombo(int hits) { kit_.combo->setText(std::to_string(hits)); }
+
+void BattleScene::onJudged(const battle::ExitRecord& record) {
+  after(exitDelaySeconds, [this, record] {
+    AudioLogic& audio = core().audio;
+    record.result == BattleResult::Win ? audio.playBattleWin() : audio.playBattleLose();
+    request(RPC::exitBattle, record.toValue());
+  });
+}
+
+void BattleScene::onEnded(BattleResult result) {
+  hud_.controlPad().disable();
+  const auto kind = static_cast<battle::BattleExit>(serverEndData_["exitConfig"].integer());
+  const bool hasPanel = kind == battle::BattleExit::Dungeon || kind == battle::BattleExit::Ladder;
+  if (!hasPanel || result == BattleResult::Draw) return after(0, std::bind(leave_, Exit::ToTown));
+
+  const bool won = result == BattleResult::Win;
+  const auto leave =
+      std::bind(leave_, won || serverEndData_["boss"].truthy() ? Exit::ToTown : Exit::ToHub);
+  kind == battle::BattleExit::Dungeon ? showDungeonPanel(won, leave) : showLadderPanel(won, leave);
+}
+
+void BattleScene::showDungeonPanel(bool won, std::function<void()> leave) {
+  std::optional<Ratings> ratings;
+  if (won) {
+    ratings =
+        rate(templates().find("Dungeon", serverEndData_["dungeonID"]),
+             field_.getLog().pBattleTime() / 1000.0, hitPoints(field_.currentPlayer()).share());
+  }
+  add<BattleDungeonPanel>(core(), kit_.tooltips, itemList_, ratings, std::move(leave));
+}
+
+void BattleScene::showLadderPanel(bool won, std::function<void()> leave) {
+  const battle::DungeonLog& log = field_.getLog();
+  const BattleSummary summary{log.pBattleTime(), log.pMaxCombo(), log.pMaxSkillDamage()};
+  if (won) {
+    add<BattleWinPanel>(summary, std::move(leave));
+  } else {
+    add<BattleLosePanel>(summary, std::move(leave));
+  }
+}
+
+}  // namespace zumel

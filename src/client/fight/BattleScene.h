@@ -1,0 +1,61 @@
+// One battle on the screen, from its first frame until the player leaves its result. It steps the
+// field with what the player's fingers say, and shows what comes of that.
+#pragma once
+
+#include "battle/BattleField.h"
+#include "battle/BattleProcess.h"
+#include "client/fight/BattleFigure.h"
+#include "client/fight/BattleGates.h"
+#include "client/fight/BattleUltima.h"
+
+namespace zumel {
+
+struct BattleKit;
+
+class BattleScene : public NodeOf<BattleScene>, public Module, private battle::BattleListener {
+ public:
+  enum class Exit { ToTown, ToHub };
+
+  // `leave` is never called from within tick(), and may destroy the scene.
+  BattleScene(Core& core, BattleKit& kit, battle::BattleData data, std::function<void(Exit)> leave);
+
+  // One logic frame, unless a story, an intro or a cut-in holds the battle.
+  void tick();
+  // The server's verdict. Its result panel comes with the next frame.
+  void serverExit(Value exitInfo, Value::List itemList);
+
+  const battle::BattleField& field() const { return field_; }
+  const BattleMainUI& hud() const { return hud_; }
+
+ private:
+  void onObjectAdded(const battle::BattleObj& obj) override;
+  void onObjectRemoved(const battle::BattleObj& obj) override;
+  void onSkillStarted(const battle::BattleObj& obj, const battle::SkillRow& skill) override;
+  void onCooldown(const battle::SkillRow& skill, int milliseconds) override;
+  void onHit(const battle::BattleObj& target, const battle::HitReport& hit) override;
+  void onMiss(const battle::BattleObj& target) override;
+  void onCombo(int hits) override;
+  void onJudged(const battle::ExitRecord& record) override;
+  void onEnded(battle::BattleResult result) override;
+
+  void showFrame();
+  void moveCamera();
+  void showDungeonPanel(bool won, std::function<void()> leave);
+  void showLadderPanel(bool won, std::function<void()> leave);
+
+  BattleKit& kit_;
+  std::function<void(Exit)> leave_;
+  battle::BattleField field_;
+  BattleGates gates_;
+  battle::BattleProcess process_{field_, [this] { return gates_.hold(); }};
+
+  Node& container_;  // The map and all that is on it. The camera moves it.
+  BattleMainUI& hud_;
+  BattleUltima ultima_{core(), container_, hud_};
+  std::map<const battle::BattleObj*, BattleFigure> figures_;
+
+  Value serverEndData_;
+  Value::List itemList_;
+};
+
+}  // namespace zumel

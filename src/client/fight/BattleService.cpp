@@ -1,0 +1,86 @@
+#include "client/fight/BattleService.h"
+
+#include "base/Log.h"
+#include "client/core/Layers.h"
+#include "client/fight/BattleKit.h"
+#include "client/fight/BattleResManager.h"
+#include "client/fight/BattleScene.h"
+#include "engine/Engine.h"
+
+namespace zumel {
+namespace {
+
+// Just under a logic frame, so that every second step of the engine runs one.
+constexpr double tickSeconds = 0.032;
+
+}  // namespace
+
+struct BattleService::Battle {
+  battle::BattleData data;
+  BattleResManager resources;
+  std::shared_ptr<BattleScene> scene = {};  // Once the pictures are loaded.
+};
+
+BattleService::BattleService(Core& core, Loading& loading, TooltipManager& tooltips)
+    : Module(core), loading_(loading), kit_(std::make_unique<BattleKit>(core, tooltips)) {
+  handle("onPrepareEnterBattle", [this](const Value& data) { onPrepareEnterBattle(data); });
+  handle("onServerExitBattle", [this](const Id& key, const Value& exitInfo, const Value& itemList) {
+    onServerExitBattle(key, exitInfo, itemList.list());
+  });
+  // The client fights alone, so these messages of a battle in lock step need nothing done.
+  for (const std::string name : {"begin", "onEnterBattle", "step"}) {
+    handle(name, [name](const Value& key) { logPrint("BattleService." + name, key); });
+  }
+  every(tickSeconds, [this] { tick(); });
+}
+
+BattleService::~BattleService() { discardBattle(); }
+
+void BattleService::onPrepareEnterBattle(const Value& message) {
+  auto data = battle::BattleData::read(message, player().id(), kit_->design);
+  if (!data) return;
+  core().audio.stopMusic();
+  discardBattle();
+  battle_.reset(
+      new Battle{std::move(*data),
+                 {core().engine.textures(), loading_, getBattleResList(core().content, message)}});
+}
+
+void BattleService::onServerExitBattle(const Id& key, const Value& exitInfo,
+                                       const Value::List& itemList) {
+  logPrint("BattleService.onServerExitBattle", key);
+  if (battle_ && battle_->scene && battle_->scene->field().ID() == key) {
+    battle_->scene->serverExit(exitInfo, itemList);
+  }
+}
+
+void BattleService::tick() {
+  if (!battle_) return;
+  if (battle_->resources.step()) resComplete();
+  if (battle_->scene) battle_->scene->tick();
+}
+
+void BattleService::resComplete() {
+  Node& layer = core().layers.battle();
+  battle_->scene =
+      layer.make<BattleScene>(core(), *kit_, battle_->data, [this](BattleScene::Exit exit) {
+        leave();
+        if (exit == BattleScene::Exit::ToHub) core().screens.open("WybqPanel");
+      });
+  layer.addChild(battle_->scene);
+  core().audio.playBattleMusic();
+  core().layers.enterBattle();
+}
+
+void BattleService::leave() {
+  request(RPC::clientExit, battle_->data.bfInstID);
+  discardBattle();
+  core().audio.playSceneMusic();
+}
+
+void BattleService::discardBattle() {
+  core().layers.exitBattle();
+  battle_.reset();
+}
+
+}  // namespace zumel

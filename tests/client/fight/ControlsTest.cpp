@@ -1,0 +1,90 @@
+#include "client/fight/ControlCircle.h"
+#include "client/fight/SkillButton.h"
+#include "client/fight/SkillPad.h"
+#include "harness/Driver.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+namespace {
+
+using enum Touch::Phase;
+
+class Controls : public testing::Test, public test::Driver {
+ protected:
+  static constexpr Point attack{880, 80}, first{740, 65}, empty{895, 220};
+
+  Point knob() const { return findImage("res/others/padButton.png")->position(); }
+  const Node& firstIcon() const { return *pad.slots()[1].button->children().back(); }
+
+  SkillPad& pad = stage()
+                      .add<SkillPad>(test::sampleContent().templates,
+                                     SkillPad::Skills{"1001", {"1101", "1102", ""}, "1201", "1010"})
+                      .at(attack);
+  ControlCircle& stick = stage().add<ControlCircle>(pad);
+};
+
+TEST_F(Controls, TheKnobFollowsAFingerWithinItsReachAndThenReturns) {
+  touch(Began, {133, 125});
+  EXPECT_EQ(stick.getDir(), 0);
+  touch(Moved, {250, 125});
+  EXPECT_EQ(knob(), Point(190, 125));
+  touch(Moved, {400, 200});
+  EXPECT_EQ(knob(), Point(190, 125));
+
+  touch(Ended, {400, 200});
+  wait(0.05);
+  EXPECT_EQ(stick.getDir(), 1);
+  wait(0.05);
+  EXPECT_EQ(stick.getDir(), 0);
+
+  touch(Began, {90, 125});
+  EXPECT_EQ(stick.getDir(), -1);
+}
+
+TEST_F(Controls, EachButtonHoldsItsSkill) {
+  const std::pair<Point, std::optional<Id>> cases[] = {
+      {attack, "1001"},     {first, "1101"},     {{780, 180}, "1102"},      {empty, ""},
+      {{895, 350}, "1201"}, {{65, 270}, "1010"}, {{480, 320}, std::nullopt}};
+  for (const auto& [point, skill] : cases) {
+    touch(Began, point);
+    EXPECT_EQ(stick.tapSkill(), skill) << point.x << ' ' << point.y;
+    touch(Ended, point);
+  }
+}
+
+TEST_F(Controls, AHeldSkillYieldsOnlyToTheAttackOrToAnyLiftedFinger) {
+  touch(Began, first, 1);
+  touch(Moved, {780, 180}, 1);
+  touch(Began, {170, 125}, 2);
+  EXPECT_EQ(stick.tapSkill(), "1101");
+  touch(Moved, attack, 2);
+  EXPECT_EQ(stick.tapSkill(), "1001");
+  touch(Ended, attack, 2);
+  EXPECT_EQ(stick.tapSkill(), std::nullopt);
+
+  stick.disable();
+  touch(Moved, attack, 1);
+  EXPECT_EQ(stick.tapSkill(), std::nullopt);
+}
+
+TEST_F(Controls, ASkillIsGreyWithoutItsEnergyAndSweepsOnlyWhileTheBattleRuns) {
+  pad.showEnergy(15);
+  EXPECT_TRUE(firstIcon().gray());
+  pad.showEnergy(20);
+  EXPECT_FALSE(firstIcon().gray());
+
+  const SkillButton& button = *pad.slots()[1].button;
+  pad.execSkill("1101", 0.99);
+  wait(0.5);
+  pad.setSweepsPaused(true);
+  wait(2);
+  pad.setSweepsPaused(false);
+  wait(0.45);
+  EXPECT_TRUE(button.sweeping());
+  wait(0.1);
+  EXPECT_FALSE(button.sweeping());
+  EXPECT_GT(firstIcon().scaleX(), 1.3);
+}
+
+}  // namespace
+}  // namespace zumel

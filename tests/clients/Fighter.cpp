@@ -1,0 +1,105 @@
+#include "clients/Fighter.h"
+
+#include <cmath>
+
+#include "client/fight/BattleMainUI.h"
+#include "client/fight/BattleScene.h"
+#include "client/fight/ControlCircle.h"
+#include "client/fight/SkillButton.h"
+#include "engine/Scheduler.h"
+
+namespace zumel::test {
+namespace {
+
+using battle::BattleObj;
+
+constexpr int stickFinger = 1, padFinger = 2;
+constexpr double patienceSeconds = 300;
+// It thinks about as fast as a person does.
+constexpr int stepsPerDecision = 8;
+
+const BattleObj* nearestEnemy(const battle::BattleField& field) {
+  BattleObj& own = field.currentPlayer();
+  const auto enemies = field.getObjects(own, battle::Relation::Enemy);
+  const auto nearest = std::ranges::min_element(
+      enemies, {}, [&](const BattleObj* enemy) { return std::abs(enemy->x() - own.x()); });
+  return nearest == enemies.end() ? nullptr : *nearest;
+}
+
+}  // namespace
+
+BattleScene* Fighter::scene() const { return driver_.find<BattleScene>(); }
+
+bool Fighter::begin() {
+  if (!driver_.waitUntil([&] { return scene(); })) return false;
+  for (int taps = 0; taps < 100; ++taps) {
+    driver_.wait(0.25);
+    if (scene()->field().tick() > battle::BattleConfig::STEP) return true;
+    driver_.tap({driver_.engine().winSize().width / 2, 150});
+  }
+  return false;
+}
+
+bool Fighter::fight(const std::function<bool()>& enough) {
+  if (!scene()) return false;
+  const NodeRef<BattleScene> battle = *scene();
+  const auto over = [&] { return !battle || !battle->field().isStart() || (enough && enough()); };
+  bool done = false;
+  for (int step = 0; !(done = over()) && step * Scheduler::step < patienceSeconds; ++step) {
+    if (step % stepsPerDecision == 0) hold(decide(*battle.get()));
+    driver_.step();
+  }
+  hold({});
+  return done;
+}
+
+bool Fighter::leave() {
+  const auto way = [&] {
+    Node* invitation = driver_.findText("点击屏幕继续");
+    return invitation ? invitation : driver_.findImage("res/others/okUp.png");
+  };
+  if (!driver_.waitUntil([&] { return !scene() || way(); }, patienceSeconds)) return false;
+  if (!scene()) return true;
+  driver_.wait(1);
+  driver_.tap(*way());
+  return !scene();
+}
+
+// Closes in on the nearest enemy, then uses the first skill that is ready, or else the attack.
+Fighter::Grip Fighter::decide(const BattleScene& scene) {
+  const BattleObj& own = scene.field().currentPlayer();
+  const BattleObj* enemy = nearestEnemy(scene.field());
+  if (!enemy || own.isDead()) return {};
+
+  const SkillPad& pad = scene.hud().skillPad();
+  const double distance = std::abs(enemy->x() - own.x());
+  Grip grip{battle::getDirection(enemy->x(), own.x())};
+  const auto reaches = [&](const SkillPad::Slot& slot) {
+    const battle::SkillRow* skill =
+        scene.field().currentPlayer().field().design().skill(slot.skill);
+    return skill && distance <= skill->maxregion;
+  };
+  for (const SkillPad::Slot& slot : pad.slots()) {
+    const bool ready =
+        slot.button && !slot.button->sweeping() && own.getProp(battle::prop::ep) >= slot.cost;
+    const bool isAttack = &slot == &pad.slots().front();
+    if (!(ready || isAttack) || !reaches(slot)) continue;
+    grip.button = pad.toStage()(slot.position);
+    if (ready) break;
+  }
+  return grip;
+}
+
+void Fighter::hold(const Grip& grip) {
+  if (grip == grip_) return;
+  using enum Touch::Phase;
+  const auto knob = [](int dir) { return ControlCircle::center + Point(50 * dir, 0); };
+  // Either finger's lifting lets go of both controls, so both are put down anew.
+  if (grip_.button) driver_.touch(Ended, *grip_.button, padFinger);
+  if (grip_.dir != 0) driver_.touch(Ended, knob(grip_.dir), stickFinger);
+  if (grip.dir != 0) driver_.touch(Began, knob(grip.dir), stickFinger);
+  if (grip.button) driver_.touch(Began, *grip.button, padFinger);
+  grip_ = grip;
+}
+
+}  // namespace zumel::test
