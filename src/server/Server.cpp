@@ -9,11 +9,13 @@
 #include "server/standin/DailyQuestRules.h"
 #include "server/standin/DungeonRules.h"
 #include "server/standin/GainRules.h"
+#include "server/standin/GuideRules.h"
 #include "server/standin/ItemRules.h"
 #include "server/standin/LevelRules.h"
 #include "server/standin/QuestRules.h"
 #include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
+#include "server/standin/SkillRules.h"
 #include "server/util/CoManager.h"
 #include "server/util/EventUtil.h"
 
@@ -44,6 +46,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<LevelRules>("scene.character.player.LevelRules", world);
   modules.add<GainRules>("scene.character.player.GainRules", world);
   modules.add<ItemRules>("scene.character.player.ItemRules", world);
+  modules.add<SkillRules>("scene.character.player.SkillRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleLogic>("scene.battle.BattleLogic", world);
@@ -52,6 +55,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<QuestRules>("scene.quest.QuestRules", world);
   modules.add<DailyQuestRules>("scene.quest.DailyQuestRules", world);
   modules.add<DungeonRules>("scene.quest.DungeonRules", world);
+  modules.add<GuideRules>("scene.quest.GuideRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 

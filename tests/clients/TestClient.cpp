@@ -4,6 +4,8 @@
 
 #include "base/Amf3.h"
 #include "client/shell/Session.h"
+#include "data/Content.h"
+#include "rules/LearnSkillLogic.h"
 #include "support/Fixtures.h"
 
 namespace zumel::test {
@@ -20,6 +22,17 @@ struct ScriptedConnection final : Connection {
   bool connecting = false;
   std::vector<Frame> sent;
 };
+
+Value skillsDue(const Value& fields) {
+  const PlayerRecord player(fields);
+  Value skills = Value::object();
+  for (const SkillSlot& slot :
+       LearnSkillLogic(sampleContent().templates, player).getSkillList(fields["job"])) {
+    if (slot.learnLevel > player.level()) continue;
+    skills.set(slot.skillId, Value::object({{"id", slot.skillId}, {"level", 1}}));
+  }
+  return skills;
+}
 
 }  // namespace
 
@@ -79,6 +92,7 @@ void ScriptedClient::beginSceneEntry(const Value& fields) {
                                 {"x", 400},
                                 {"y", 150}});
   for (const auto& [field, value] : fields.map()) record.set(field, value);
+  if (!record.has("b_skill")) record.set("b_skill", skillsDue(record));
   step();
   receive("onEnterScene", record, clock().seconds());
 }

@@ -2,6 +2,7 @@
 // with its children and actions as they are.
 #pragma once
 
+#include "base/Subscription.h"
 #include "engine/Node.h"
 
 namespace zumel {
@@ -29,6 +30,8 @@ class Layers {
 
   // Back to the world, with nothing in any layer.
   void clear();
+
+  Signal<> battleExited;  // The world is back on the stage.
 
  private:
   Node& stage_;

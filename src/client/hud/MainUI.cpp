@@ -21,6 +21,9 @@ MainUI::MainUI(Core& core, const PropertyManager& properties)
   mainMenuToy.at(right - 60, 60);
   newsMenu.at(right - 60, top - 50);
   newsMenu2.at(right - 60, top - 135);
+  core.anchors.add("MainMenuToy", mainMenuToy);
+  core.anchors.add("NewsMenu", newsMenu);
+  core.anchors.add("NewsMenu2", newsMenu2);
   add<Portrait>(core, properties);
 
   addShortcut("goalBtn", mainIcon("goal"), "GoalPanel").at(50, top - 170);

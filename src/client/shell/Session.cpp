@@ -5,6 +5,8 @@
 #include "client/core/PlayerService.h"
 #include "client/dungeon/DungeonFeature.h"
 #include "client/fight/BattleService.h"
+#include "client/guide/GuideFeature.h"
+#include "client/guide/UnlockLogic.h"
 #include "client/hud/HudFeature.h"
 #include "client/item/ItemFeature.h"
 #include "client/loading/LoadingFeature.h"
@@ -36,12 +38,14 @@ struct Session::Features {
   LoadingFeature loading{core};
   ItemFeature items{core};
   CharacterFeature character{core, items};
+  UnlockLogic unlocks{core};  // Hears of a new quest before the world does.
   WorldFeature world{core, loading.queue};
   HudFeature hud{core, character.properties, world.scene.avatar()};
   StoryFeature story{core};
   BattleService battles{core, loading.screen, items.tooltips};
   QuestFeature quests{core, world, items.tooltips};
   DungeonFeature dungeons{core, quests.trace, items.tooltips};
+  GuideFeature guide{core, world.scene, quests.trace, items.tooltips, newCharacter};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

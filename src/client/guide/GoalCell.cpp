@@ -1,0 +1,39 @@
+#include "client/guide/GoalCell.h"
+
+#include "client/guide/GoalPanel.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "rules/script/ScriptFormatter.h"
+
+namespace zumel {
+
+GoalCell::GoalCell(GoalPanel& panel, TooltipManager& tooltips)
+    : SlotCell(panel.engine()), Module(panel.core()), panel_(panel) {
+  add<Sprite>("res/ui/goal/01.png");
+  name_ = &add<Label>(24).outlined().at(0, 78);
+  reward_ = &add<CellContainer<ItemInfoCell>>(TileLayout(1, {84, 84}), tooltips).at(-42, -28);
+  itemName_ = &add<Label>(20).outlined().at(0, -40);
+  state_ = &add<Sprite>().at(0, -76);
+}
+
+void GoalCell::setData(const Record& goal) {
+  goal_ = goal;
+  setVisible(goal.record);
+  if (!goal.record) return;
+  name_->setText(goal.record->text("name"));
+
+  const RecordLogic& records = panel_.records;
+  const Value::List items = ScriptFormatter::getItems(records.getScriptInfo(*goal.record));
+  const Row* item = items.empty() ? nullptr : templates().get("Item", items[0]["id"]);
+  reward_->setDataList(items);
+  itemName_->setText(item ? item->text("name") : "");
+
+  const char* unclaimed = records.isSubmitable(*goal.record) ? "canGet" : "cannot";
+  state_->setImage(std::string("res/ui/reward/") + (goal.claimed ? "hasGet" : unclaimed) + ".png");
+}
+
+void GoalCell::doSelect() {
+  if (goal_.record) panel_.select(goal_, *this);
+}
+
+}  // namespace zumel

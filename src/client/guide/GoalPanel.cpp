@@ -1,0 +1,87 @@
+#include "client/guide/GoalPanel.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "ui/Frames.h"
+
+namespace zumel {
+
+GoalPanel::GoalPanel(Core& core, TooltipManager& tooltips)
+    : Panel(core, "GoalPanel", Reopen::Closes),
+      selectedSkin_(make<ScaleSprite>(skin("select"), 30)) {
+  selectedSkin_->setSize({180, 216});
+  auto& frame = anchor("panel", add<FullPanel>().onClose([this] { close(); })).setTitle("目标");
+  setTouchFrame(frame.frameSize());
+  addStageBox();
+  addRecords(tooltips);
+
+  watch(EventConfig::goalLevel, [this] { reset(); });
+  watch(EventConfig::b_goal, [this] { reset(); });
+}
+
+void GoalPanel::addStageBox() {
+  stageName_ = &add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(-400, 160);
+  auto& promise = add<Label>(20, "达到本阶段所有目标，还可以获得神秘宝箱");
+  promise.colored(ColorConfig::green).anchored(0, 0.5).at(-400, 120);
+
+  add<Sprite>("res/ui/item/cell1.png").at(190, 152);
+  boxIcon_ = &add<Sprite>().at(190, 152);
+  boxName_ = &add<Label>(20).colored(ColorConfig::yellow).at(190, 98);
+  anchor("rewardBtn", add<Button>(ButtonLook::confirm(), "领取宝箱")).at(333, 145).onTap([this] {
+    request(RPC::getGoalReward);
+  });
+}
+
+void GoalPanel::addRecords(TooltipManager& tooltips) {
+  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(840, 365).at(0, -103);
+  add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(820, 2).at(0, -152);
+  const Layout row = TileLayout(RecordLogic::slotsPerStage, {780, 216});
+  cellContainer_ = &add<CellContainer<GoalCell>>(row, *this, tooltips).at(-390, -144);
+  anchor("cellContainer", *cellContainer_);
+
+  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(480, 110).at(0, -218);
+  add<Label>(20, "目标内容:").colored({255, 214, 110}).anchored(0, 0.5).at(-222, -186);
+  description_ = &add<Label>(20).boxed(444, 60).anchored(0, 1).at(-222, -206);
+
+  anchor("panelBtn", add<Button>(ButtonLook::confirm(), "任务寻路")).at(-330, -218).onTap([this] {
+    openPanel();
+  });
+  recordRewardBtn_ = &anchor("recordRewardBtn", add<Button>(ButtonLook::confirm(), "领取奖励"));
+  recordRewardBtn_->at(330, -218).onTap([this] { request(RPC::getRecordReward, selectedSlot_); });
+}
+
+// Past the last stage the screen keeps what it showed.
+void GoalPanel::reset(const Value&) {
+  const Row* stage = records.getStage();
+  if (!stage) return;
+  stageName_->setText(stage->text("name"));
+
+  const Row* box = stage->has("award") ? templates().get("Item", stage->text("award")) : nullptr;
+  box ? boxIcon_->setImage(ItemLogic::getIcon(*box)) : boxIcon_->hideImage();
+  boxName_->setText(box ? box->text("name") : "");
+
+  description_->setText("");
+  recordRewardBtn_->setEnabled(false);
+  cellContainer_->setDataList(records.getRecords());
+  cellContainer_->selectIndex(1);
+}
+
+void GoalPanel::select(const GoalRecord& goal, Node& card) {
+  selectedSlot_ = goal.slot;
+  card.addChild(selectedSkin_);
+  description_->setText(goal.record->text("dsp"));
+
+  const bool claimable = !goal.claimed && records.isSubmitable(*goal.record);
+  recordRewardBtn_->setEnabled(claimable);
+  recordRewardBtn_->setLabel(claimable ? "领取奖励" : goal.claimed ? "已领取" : "不可领取");
+}
+
+void GoalPanel::openPanel() {
+  close();
+  if (const Row* stage = records.getStage()) {
+    const std::string slot = std::to_string(selectedSlot_);
+    runScript(stage->text("trace" + slot), stage->text("record" + slot));
+  }
+}
+
+}  // namespace zumel

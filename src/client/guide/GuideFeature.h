@@ -1,0 +1,29 @@
+// What points the player onward: the tutorial, its prompts, badges, goals, and the hub.
+#pragma once
+
+#include "client/guide/EquipTipLogic.h"
+#include "client/guide/GoalLogic.h"
+#include "client/guide/GuideLogic.h"
+#include "client/guide/MarkLogic.h"
+#include "client/guide/SkillTipLogic.h"
+
+namespace zumel {
+
+class GameScene;
+class TooltipManager;
+
+class GuideFeature : public Module {
+ public:
+  // A character that was created in this login is welcomed.
+  GuideFeature(Core& core, GameScene& scene, QuestTrace& trace, TooltipManager& tooltips,
+               bool newCharacter);
+
+ private:
+  GuideLogic guide_{core()};
+  MarkLogic marks_{core()};
+  GoalLogic goals_{core()};
+  EquipTipLogic equipTips_{core(), guide_};
+  SkillTipLogic skillTips_;
+};
+
+}  // namespace zumel

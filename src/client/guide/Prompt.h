@@ -1,0 +1,22 @@
+// A picture that grows out of the middle of the window to announce something new, and stays until
+// it is tapped. Its kind's flag is up from its making until any prompt of that kind is tapped.
+#pragma once
+
+#include "client/core/Module.h"
+
+namespace zumel {
+
+class Prompt : public Node, public Module {
+ protected:
+  static constexpr double growSeconds = 0.5;
+
+  // `back` names a picture of "res/ui/guide/".
+  Prompt(Core& core, bool Prompts::*flag, std::string_view back);
+
+  static std::string picture(std::string_view name);
+
+  // The back has gone and the flag is down.
+  virtual void close() = 0;
+};
+
+}  // namespace zumel

@@ -1,0 +1,76 @@
+#include "client/guide/UnlockLogic.h"
+
+#include "client/core/Layers.h"
+#include "client/guide/Prompt.h"
+#include "client/hud/MainMenuToy.h"
+#include "engine/Sprite.h"
+
+namespace zumel {
+namespace {
+
+// Shows the function's icon, which a tap sends flying to its place in its menu.
+class PopupGuide : public Prompt {
+ public:
+  PopupGuide(Core& core, const Row& entry)
+      : Prompt(core, &Prompts::newFunction, "guideBack"),
+        entry_(entry),
+        icon_(add<Sprite>(mainIcon(entry.text("icon"))).at(0, -25).scaled(1.5)),
+        headline_(add<Sprite>(picture("guideText")).at(0, 300).hidden()) {
+    headline_.run(sequence({delay(growSeconds), call([this] { headline_.setVisible(true); }),
+                            moveBy(1, {0, -230}, bounceOut())}));
+  }
+
+ private:
+  static constexpr double flightSeconds = 0.5;
+  static constexpr double newsRowDrop = 42;
+
+  void close() override {
+    headline_.removeFromParent();
+    auto* menu = dynamic_cast<MenuRow*>(core().anchors.find(entry_.text("target")));
+    if (!menu) return land(nullptr);
+
+    Point place = menu->placeOf(entry_.has("parent") ? entry_.text("parent") : entry_.id());
+    if (auto* mainMenu = dynamic_cast<MainMenuToy*>(menu); !mainMenu) {
+      place.y -= newsRowDrop;
+    } else if (!mainMenu->isOpen()) {
+      mainMenu->open();
+    }
+    icon_.run(parallel({moveTo(flightSeconds, place - position()), scaleTo(flightSeconds, 1)}));
+    run(sequence({delay(flightSeconds), call([this, menu] { land(menu); })}));
+  }
+
+  void land(MenuRow* menu) {
+    if (menu && !entry_.has("parent")) menu->insert(entry_.id());
+    if (entry_.has("guideId")) {
+      core().events.dispatch(EventConfig::GuideArrowShow, {entry_.text("guideId")});
+    }
+    removeFromParent();
+  }
+
+  const Row& entry_;
+  Node &icon_, &headline_;
+};
+
+}  // namespace
+
+UnlockLogic::UnlockLogic(Core& core) : Module(core) {
+  watch(EventConfig::level, [this] { funcPop(); });
+  watch(EventConfig::b_quest, [this](const Event& change) { funcPopByQuest(change); });
+}
+
+void UnlockLogic::funcPop() const {
+  for (const Row* entry : templates().getTemplateCondition("Menu", {{"level", player().level()}})) {
+    if (!entry->has("quest")) core().layers.pop().add<PopupGuide>(core(), *entry);
+  }
+}
+
+void UnlockLogic::funcPopByQuest(const Event& change) const {
+  if (change.slot.empty() || change.value.isNull() || !change.old.isNull()) return;
+  const Row* quest = templates().get("Quest", change.value["questID"]);
+  if (!quest || !quest->has("menuId")) return;
+  if (const Row* entry = templates().get("Menu", quest->text("menuId"))) {
+    core().layers.pop().add<PopupGuide>(core(), *entry);
+  }
+}
+
+}  // namespace zumel
