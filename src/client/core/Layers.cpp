@@ -32,6 +32,7 @@ void Layers::exitBattle() {
   for (const auto& layer : world_) stage_.addChild(layer);
   battle_->removeFromParent();
   battle_->removeAllChildren();
+  battleExited();
 }
 
 void Layers::clear() {

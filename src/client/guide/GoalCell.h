@@ -7,6 +7,8 @@
 namespace zumel {
 
 class GoalPanel;
+class Sprite;
+class Text;
 
 class GoalCell : public SlotCell, public Module {
  public:

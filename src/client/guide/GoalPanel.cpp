@@ -1,5 +1,6 @@
 #include "client/guide/GoalPanel.h"
 
+#include "client/item/ItemLogic.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Frames.h"

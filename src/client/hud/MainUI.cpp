@@ -37,12 +37,6 @@ MainUI::MainUI(Core& core, const PropertyManager& properties)
   addShortcut("chatBtn", "res/ui/chat/icon.png", "ChatPanel").at(50, 50).z(-1);
 }
 
-MenuRow* MainUI::menu(std::string_view target) const {
-  if (target == "MainMenuToy") return &mainMenuToy;
-  if (target == "NewsMenu") return &newsMenu;
-  return target == "NewsMenu2" ? &newsMenu2 : nullptr;
-}
-
 Button& MainUI::addShortcut(const char* name, const std::string& picture, const char* screen,
                             Value argument) {
   auto& button = add<Button>(ButtonLook{picture});

@@ -13,9 +13,6 @@ class MainUI : public NodeOf<MainUI>, public Module {
  public:
   MainUI(Core& core, const PropertyManager& properties);
 
-  // The row that a "Menu" row names as its `target`, or null.
-  MenuRow* menu(std::string_view target) const;
-
   MainMenuToy& mainMenuToy;
   MenuRow& newsMenu;
   MenuRow& newsMenu2;

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "client/core/Layers.h"
+#include "client/guide/GuideClient.h"
+#include "client/guide/GuideLogic.h"
+#include "data/Content.h"
+
+namespace zumel {
+namespace {
+
+using test::GuideClient;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const Value onWeaponQuest = Value::object({{"b_quest", Value().set("main", GuideClient::quest(8))}});
+
+TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
+  GuideClient client(Value::object({{"level", 30}}));
+  for (const std::string& screen : client.core().screens.names()) client.core().screens.find(screen);
+  const Template& templates = client.core().content.templates;
+
+  ASSERT_THAT(templates.getTemplate("Guide"), Not(IsEmpty()));
+  for (const Row* step : templates.getTemplate("Guide")) {
+    EXPECT_TRUE(GuideLogic::findTarget(client.core().anchors, *step)) << "Guide " << step->id();
+    EXPECT_TRUE(!step->has("questDep") || templates.find("Quest", step->text("questDep")))
+        << "Guide " << step->id();
+  }
+  for (const Row* entry : templates.getTemplate("Menu")) {
+    EXPECT_TRUE(!entry->has("guideId") || templates.find("Guide", entry->text("guideId")))
+        << "Menu " << entry->id();
+  }
+}
+
+TEST(Guide, OnlyAStepThatIsDueMovesTheArrowAndIsReported) {
+  GuideClient client;
+  client.raise(1);
+  const Node* arrow = client.find<GuideArrow>();
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["guide", "1"])"));
+
+  client.push("b_guide", "start", Value().set("index", "2"));
+  for (const int doneOrForeignOrUnknown : {1, 2, 82, 999}) client.raise(doneOrForeignOrUnknown);
+  EXPECT_EQ(client.find<GuideArrow>(), arrow);
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
+TEST(Guide, AStepWithoutATargetLeavesNoArrowToBlockTheHints) {
+  GuideClient client;
+  client.raise(1);
+  client.takeRequests();
+  client.raise(35);  // Its entry of the menu is still locked.
+  EXPECT_FALSE(client.pointedAt());
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+
+  client.open("DungeonPanel", "1");
+  client.core().events.dispatch("RaidArrowShow");
+  client.core().events.dispatch("DungeonArrowShow");
+  EXPECT_EQ(client.pointedAt(), client.anchor("DungeonPanel.raidBtn")) << "a hint replaces none";
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
+TEST(Guide, TheHintReturnsThreeSecondsAfterABeginnersFirstStepAndAfterABattle) {
+  GuideClient client(Value::object({{"level", 30}}));
+  client.raise(1);
+  for (int tap = 0; tap < 5; ++tap) {
+    client.tap(Point{300, 120});
+    client.wait(0.5);
+    EXPECT_FALSE(client.pointedAt());
+  }
+  client.wait(0.6);
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+
+  client.push("level", 31);
+  client.tap(Point{300, 120});
+  EXPECT_TRUE(client.pointedAt()) << "no longer a beginner";
+
+  client.core().events.dispatch("GuideArrowHide");
+  client.core().layers.enterBattle();
+  client.core().layers.exitBattle();
+  EXPECT_TRUE(client.pointedAt());
+}
+
+TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
+  GuideClient client(onWeaponQuest);
+  client.open("CharPanel");
+  client.raise(88);
+  EXPECT_EQ(client.find<GuideArrow>()->position(), Point(255, 257)) << "no weapon";
+
+  client.push("b_bag", Value::object({{"1", client.item("404")},
+                                      {"2", client.item("111")},
+                                      {"6", client.item("113")}}));
+  client.raise(88);
+  EXPECT_EQ(client.find<GuideArrow>()->position(), Point(75, 77));
+  client.wait(0.3);
+  EXPECT_NEAR(client.find<GuideArrow>()->position().x, 95, 1.5);
+}
+
+TEST(Prompts, AFunctionThatALevelUnlocksFliesIntoItsMenuAndIsPointedAt) {
+  GuideClient client(Value::object({{"level", 7}}));
+  client.push("level", 10);
+  client.wait(0.6);
+  client.tapImage("res/ui/guide/skill.png");
+  client.wait(1.5);
+  client.saveGallery("PopupGuide");
+  EXPECT_TRUE(client.core().prompts.newFunction);
+
+  client.tapImage("res/ui/guide/guideBack.png");
+  EXPECT_FALSE(client.core().prompts.newFunction);
+  EXPECT_FALSE(client.anchor("NewsMenu.22"));
+  client.wait(0.6);
+  ASSERT_TRUE(client.anchor("NewsMenu.22"));
+  EXPECT_EQ(client.pointedAt(), client.anchor("NewsMenu.22"));
+}
+
+TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToTheParentsItem) {
+  GuideClient client;
+  client.takeRequests();
+  client.push("b_quest", "main", client.quest(8));
+  client.push("b_quest", "main", client.quest(8).set("count", 1));
+  client.wait(0.6);
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+
+  client.tapImage("res/ui/guide/guideBack.png");
+  client.wait(0.6);
+  EXPECT_FALSE(client.findImage("res/ui/guide/guideBack.png"));
+  EXPECT_EQ(client.pointedAt(), client.anchor("MainMenuToy.1")) << "the menu has unfolded";
+  EXPECT_FALSE(client.anchor("MainMenuToy.23"));
+}
+
+TEST(Prompts, OnlyNewEquipmentForAnEmptySlotIsOffered) {
+  GuideClient client(Value::object({{"b_equip", Value().set(4, GuideClient::item("401"))}}));
+  client.push("b_bag", Value().set(1, client.item("111")));
+  client.push("b_bag", 2, client.item("402"));
+  client.push("b_bag", 3, client.item("901"));
+  client.push("b_bag", 3, {});
+  client.receive("swap", "bag", "1", "bag", "5");
+  EXPECT_FALSE(client.core().prompts.newEquip);
+
+  client.push("b_bag", 6, client.item("112"));
+  client.push("b_bag", 7, client.item("113"));
+  client.wait(3);
+  client.saveGallery("PopupEquip");
+  client.takeRequests();
+  client.tapImage("res/ui/guide/equip.png");
+  EXPECT_FALSE(client.core().prompts.newEquip);
+  client.tapImage("res/ui/guide/equip.png");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["equipOn", "7"])", R"(["equipOn", "6"])"));
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+}
+
+TEST(Prompts, ASecondPromptForASkillBuysNoSecondLevel) {
+  GuideClient client(Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))},
+                                    {"level", 2}}));
+  EXPECT_TRUE(client.core().prompts.newSkill) << "on entering the scene";
+  client.push("level", 3);
+  client.wait(3);
+  client.saveGallery("PopupSkill");
+  client.takeRequests();
+
+  client.tapImage("res/ui/guide/skill.png");
+  EXPECT_THAT(client.takeRequests(),
+              ElementsAre(R"(["advanceSkill", 2])", R"(["loadSkill", "1102"])", R"(["guide", "2"])",
+                          testing::StartsWith(R"(["move")")));
+  client.push("b_skill", 1102, Value().set("level", 1));
+  client.tapImage("res/ui/guide/skill.png");
+  EXPECT_THAT(client.takeRequests(), Not(Contains(testing::HasSubstr("Skill"))));
+  EXPECT_FALSE(client.findImage("res/ui/guide/skill.png"));
+}
+
+}  // namespace
+}  // namespace zumel
