@@ -35,9 +35,13 @@ constexpr Reference references[] = {
     {"EnemyList", "^battlefieldID$", "BattleField"},
     {"EnemyList", "^foe%d", "Enemy"},
     {"Equip", "^id$", "Item"},
+    {"Goal", "^award$", "Item"},
+    {"Goal", "^record%d", "Record"},
+    {"Guide", "^questDep$", "Quest"},
     {"Intro", "^img$", "res/ui/intro/"},
     {"Map", "^id$", "Portal"},
     {"Map", "^worldIcon$", "res/icon/world/"},
+    {"Menu", "^guideId$", "Guide"},
     {"Menu", "^parent$", "Menu"},
     {"Menu", "^quest$", "Quest"},
     {"Npc", "^guideIcon$", "res/icon/"},
@@ -51,6 +55,7 @@ constexpr Reference references[] = {
     {"Quest", "Npc$", "Npc"},
     {"Quest", "^menuId$", "Menu"},
     {"Quest", "^pre$", "Quest"},
+    {"Wybq", "^res%d", "res/icon/wybq/"},
 };
 
 // The tables of which a call's arguments name rows, in order; "" for an argument that names none.

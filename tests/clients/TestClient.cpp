@@ -23,6 +23,14 @@ struct ScriptedConnection final : Connection {
   std::vector<Frame> sent;
 };
 
+Value tutorialDone() {
+  Value progress;
+  for (const Row* step : sampleContent().templates.getTemplate("Guide")) {
+    progress.set(step->text("type"), Value().set("index", 99));
+  }
+  return progress;
+}
+
 Value skillsDue(const Value& fields) {
   const PlayerRecord player(fields);
   Value skills = Value::object();
@@ -88,6 +96,8 @@ void ScriptedClient::beginSceneEntry(const Value& fields) {
                                 {"name", "阿岚"},
                                 {"job", 1},
                                 {"level", 1},
+                                {"b_guide", tutorialDone()},
+                                {"sevenReward", 1},
                                 {"scene", "1"},
                                 {"x", 400},
                                 {"y", 150}});

@@ -88,8 +88,8 @@ class ScriptedClient : public TestClient {
   }
   void loseConnection() { connection().onDisconnected(); }
 
-  // The record is that of a new swordsman, but for the fields given. Unless "b_skill" is one of
-  // them, he knows the skills of his level, so that no prompt offers one.
+  // The record is that of a new swordsman, but for the fields given. So that nothing prompts or
+  // points, he has done the tutorial and knows the skills of his level.
   void beginSceneEntry(const Value& fields = {});
   // The same, and waits until the town stands.
   void enterScene(const Value& fields = {});

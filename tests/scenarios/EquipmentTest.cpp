@@ -39,6 +39,9 @@ TEST(Equipment, AGiftIsOpenedWornAndTakenOffAndTheRestIsSold) {
   gamer.wait(0.4);
   gamer.tapText("Lv1");
   act("gift", "使用");
+  gamer.wait(2);
+  gamer.tapImage("res/ui/guide/equip.png");  // The prompt puts it on.
+  act("sword3", "卸下");
   act("sword3", "装备");
   ASSERT_TRUE(gamer.waitUntil([&] { return gamer.shows("170"); })) << "attack";
   EXPECT_THAT(weapons(), testing::Pair("3", "3")) << "in town and on the sheet";

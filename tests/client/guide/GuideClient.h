@@ -1,4 +1,4 @@
-// A scripted client with short ways to what the tutorial shows.
+// A scripted client with the whole tutorial before it, and short ways to what the tutorial shows.
 #pragma once
 
 #include "client/guide/GuideArrow.h"
@@ -7,7 +7,7 @@
 namespace zumel::test {
 
 struct GuideClient : ScriptedClient {
-  explicit GuideClient(const Value& fields = {}) { enterScene(fields); }
+  explicit GuideClient(Value fields = {}) { enterScene(fields.set("b_guide", Value::object())); }
 
   void raise(int step) { core().events.dispatch("GuideArrowShow", {step}); }
   Node* anchor(std::string_view name) { return core().anchors.find(name); }

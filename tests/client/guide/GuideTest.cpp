@@ -14,22 +14,21 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-const Value onWeaponQuest = Value::object({{"b_quest", Value().set("main", GuideClient::quest(8))}});
+const Value onWeaponQuest =
+    Value::object({{"b_quest", Value().set("main", GuideClient::quest(8))}});
 
 TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
-  GuideClient client(Value::object({{"level", 30}}));
-  for (const std::string& screen : client.core().screens.names()) client.core().screens.find(screen);
+  GuideClient client(
+      Value::object({{"level", 30}, {"b_bag", Value().set(1, GuideClient::item("113"))}}));
+  for (const std::string& screen : client.core().screens.names())
+    client.core().screens.find(screen);
+  client.open("CharPanel");
+  client.tapImage("res/icon/item/sword3.png");  // A tooltip is built when it first shows.
   const Template& templates = client.core().content.templates;
 
   ASSERT_THAT(templates.getTemplate("Guide"), Not(IsEmpty()));
   for (const Row* step : templates.getTemplate("Guide")) {
     EXPECT_TRUE(GuideLogic::findTarget(client.core().anchors, *step)) << "Guide " << step->id();
-    EXPECT_TRUE(!step->has("questDep") || templates.find("Quest", step->text("questDep")))
-        << "Guide " << step->id();
-  }
-  for (const Row* entry : templates.getTemplate("Menu")) {
-    EXPECT_TRUE(!entry->has("guideId") || templates.find("Guide", entry->text("guideId")))
-        << "Menu " << entry->id();
   }
 }
 
@@ -151,8 +150,8 @@ TEST(Prompts, OnlyNewEquipmentForAnEmptySlotIsOffered) {
 }
 
 TEST(Prompts, ASecondPromptForASkillBuysNoSecondLevel) {
-  GuideClient client(Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))},
-                                    {"level", 2}}));
+  GuideClient client(
+      Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 2}}));
   EXPECT_TRUE(client.core().prompts.newSkill) << "on entering the scene";
   client.push("level", 3);
   client.wait(3);
