@@ -18,8 +18,8 @@ const Value onWeaponQuest =
     Value::object({{"b_quest", Value().set("main", GuideClient::quest(8))}});
 
 TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
-  GuideClient client(
-      Value::object({{"level", 30}, {"b_bag", Value().set(1, GuideClient::item("113"))}}));
+  GuideClient client(Value::object(
+      {{"level", 30}, {"bag_max", 16}, {"b_bag", Value().set(1, GuideClient::item("113"))}}));
   for (const std::string& screen : client.core().screens.names())
     client.core().screens.find(screen);
   client.open("CharPanel");
