@@ -74,6 +74,11 @@ void TestClient::logIn(std::string_view account, std::string_view password) {
   tapImage("res/ui/create/start01.png");
 }
 
+void TestClient::loseConnection() {
+  connection_->close();
+  connection_->onDisconnected();
+}
+
 void TestClient::open(std::string_view screen, const Value& argument) {
   core().screens.open(screen, argument);
   wait(0.4);

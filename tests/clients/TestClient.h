@@ -59,6 +59,8 @@ class TestClient : public Driver {
   // On the login screen, by touch. Does not wait for the answer.
   void logIn(std::string_view account, std::string_view password);
 
+  void loseConnection();
+
   // Waits for the panel to have popped in.
   void open(std::string_view screen, const Value& argument = {});
 
@@ -86,7 +88,6 @@ class ScriptedClient : public TestClient {
   void push(std::string_view container, const Key& slot, const Value& value) {
     receive("onDataChange", Value::array({container, slot.id()}), value);
   }
-  void loseConnection() { connection().onDisconnected(); }
 
   // The record is that of a new swordsman, but for the fields given. So that nothing prompts or
   // points, he has done the tutorial and knows the skills of his level.

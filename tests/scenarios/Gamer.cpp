@@ -8,12 +8,29 @@ namespace zumel::test {
 
 Gamer::Gamer(TestServer& server, ClientOptions options)
     : TestClient(makeTcpConnection(), server.endpoint(), std::move(options)), server_(server) {
-  // Names are resolved on another thread, so this one wait is in real time.
+  waitForConnection();
+}
+
+// Names are resolved on another thread, so this one wait is in real time.
+void Gamer::waitForConnection() {
+  bool up = false;
+  const auto onConnected = connection().onConnected;
+  connection().onConnected = [&] { onConnected(), up = true; };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!game().host().net.connected()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("cannot connect");
-    connection().poll();
-  }
+  while (!up && std::chrono::steady_clock::now() < deadline) connection().poll();
+  connection().onConnected = onConnected;
+  if (!up) throw std::runtime_error("cannot connect");
+}
+
+void Gamer::logInAgain(const std::string& account) {
+  game().logout();
+  waitForConnection();
+  wait(0.1);
+  NetService& net = game().host().net;
+  net.call(RPC::login, {account, "secret"});
+  wait(0.1);
+  if (!game().session()) net.call(RPC::create, {account, 1});
+  waitForTown();
 }
 
 void Gamer::step() {

@@ -13,10 +13,15 @@ class Gamer : public TestClient {
 
   void step() override;
 
+  // Logs out, and in as this account. One that is new gets a swordsman of the same name.
+  void logInAgain(const std::string& account);
+
   // Changes this player on the server from behind, and lets the pushes arrive.
   void arrange(const std::function<void(server::Player&)>& change);
 
  private:
+  void waitForConnection();
+
   TestServer& server_;
 };
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "scenarios/Veteran.h"
 #include "scenarios/attacks/Mutator.h"
 #include "server/host/PacketService.h"
-#include "servers/TestServer.h"
 
 namespace zumel {
 namespace {
@@ -10,15 +10,8 @@ namespace {
 TEST(RequestAttack, WhatIsRefusedChangesNothingAndNoRequestOverdrawsAnything) {
   test::Mutator mutator;
   test::TestServer server;
-  test::WireClient stranger(server), player(server, "Mallory");
-  // Someone with things to lose, and the level to be let in anywhere.
-  player.arrange([&](server::Player& rich) {
-    for (const char* field : {"gold", "money", "vigor", "skillMoney"}) rich.set(field, 500);
-    rich.set("level", 15);
-    for (int slot = 0; const Row* item : test::sampleContent().templates.getTemplate("Item")) {
-      rich.set("b_bag", ++slot, Value::object({{"id", item->id()}, {"num", 1}}));
-    }
-  });
+  test::createVeteran(server);
+  test::WireClient stranger(server), player(server, "Veteran");
 
   const std::vector<std::string> names = server.world().host.packets.requestNames();
   int changes = 0;

@@ -1,0 +1,114 @@
+// A hostile server: every message, damaged, in every state of the client.
+#include <gmock/gmock.h>
+
+#include "clients/TestClient.h"
+#include "engine/Display.h"
+#include "scenarios/Veteran.h"
+#include "scenarios/attacks/Mutator.h"
+
+namespace zumel {
+namespace {
+
+// Good messages by name: what the real server says in a short visit, and what only others send.
+std::map<std::string, Value::List> sampleMessages() {
+  test::TestServer server;
+  test::createVeteran(server);
+  test::WireClient client(server);
+  std::map<std::string, Value::List> samples;
+  const auto keep = [&](const Value::List& messages) {
+    for (const Value& message : messages) samples[message.at(0).text()].push_back(message);
+  };
+
+  const test::WireClient earlier(server, "Earlier");
+  keep(client.call(RPC::login, "Veteran", "secret"));
+  test::WireClient later(server, "Later");
+  later.call(RPC::move, 700, 150);
+  for (int slot = 1; slot <= 20; ++slot) keep(client.call(RPC::equipOn, slot));
+  keep(client.call(RPC::takeQuest, "1"));
+  keep(client.call(RPC::dungeonRaid, "1"));
+  keep(client.call(RPC::dungeonEnter, "4"));
+  const Value battleId = client.record().get("bfID");
+  keep(client.call(RPC::exitBattle, Value::object({{"bfInstID", battleId}, {"result", 1}})));
+  keep(client.call(RPC::changeMap, "2"));
+
+  for (const auto& [field, value] : client.record().data().map()) {
+    keep({Value::array({"onDataChange", field, value})});
+    if (!value.isMap()) continue;
+    const Value element = value.size() ? value.map().begin()->second : Value::object({{"id", "1"}});
+    keep({Value::array({"onDataChange", Value::array({field, "1"}), element})});
+  }
+  const Value gain = Value::object({{"key", "gold"}, {"value", 5}});
+  const Value place = Value::object({{"x", 300}, {"y", 150}});
+  keep({Value::array({"onCreate"}), Value::array({"onMessage", "6"}),
+        Value::array({"FIX", "Panel:open(bag)", "00"}), Value::array({"notice", "维护"}),
+        Value::array({"worldMsg", "pet1", Value::array({"阿岚", "钻石", "1"})}),
+        Value::array({"onPropList", Value::array({gain})}),
+        Value::array({"onProperty", "2", Value::object({{"110", 5}})}),
+        Value::array({"m", Value::object({{"2", place}})}), Value::array({"onLevelUp", "2", 9}),
+        Value::array({"onCharLeave", "2"}), Value::array({"onPing", true}),
+        Value::array({"onEnterBattle", battleId}), Value::array({"begin", battleId}),
+        Value::array({"step", Value::array(), 33, Value::object()})});
+  return samples;
+}
+
+enum class State { Login, Loading, Town, Battle };
+
+void PrintTo(State state, std::ostream* out) {
+  *out << std::array{"Login", "Loading", "Town", "Battle"}[static_cast<size_t>(state)];
+}
+
+struct MessageAttack : testing::TestWithParam<State>, test::Mutator {
+  void reachState() {
+    client.game().logout();
+    if (GetParam() == State::Login) return;
+    client.deliver(samples.at("onEnterScene").front());
+    if (GetParam() == State::Loading) return;
+    client.waitForTown();
+    if (GetParam() == State::Town) {
+      for (const char* screen : {"MissionPanel", "DailyQuestPanel", "CharPanel"})
+        client.open(screen);
+      return;
+    }
+    client.deliver(samples.at("onPrepareEnterBattle").front());
+    ASSERT_TRUE(client.waitUntil([&] { return client.core().layers.inBattle(); }));
+  }
+
+  LogRedirect silence{[](std::string_view) {}};
+  const std::map<std::string, Value::List> samples = sampleMessages();
+  test::ScriptedClient client;
+};
+
+TEST_P(MessageAttack, LeavesAClientThatCanLogInAgain) {
+  for (int round = rounds(6); round > 0; --round) {
+    ASSERT_NO_FATAL_FAILURE(reachState());
+    // These two replace the state under attack, so they come last.
+    std::vector<std::string> names{"onPrepareEnterBattle", "onEnterScene"};
+    for (int i = 0; i < 200; ++i) {
+      const std::string name = oneIn(2) ? "onDataChange" : pick(samples).first;
+      if (name != "onEnterScene" && name != "onPrepareEnterBattle")
+        names.insert(names.begin(), name);
+    }
+
+    for (const std::string& name : names) {
+      Value message = pick(samples.at(name));
+      for (int edits = message.describe().size() > 500 ? 12 : 1; edits > 0; --edits) {
+        Value damaged = mutateValue(message);
+        if (damaged.at(0) == name) message = damaged;
+      }
+      client.deliver(message);
+      client.wait(name == "onPrepareEnterBattle" || name == "onEnterScene" ? 8 : 0.05);
+      if (oneIn(40)) client.engine().display().present(client.stage());
+    }
+  }
+
+  client.game().logout();
+  client.enterScene();
+  EXPECT_TRUE(client.shows("阿岚"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MessageAttack,
+                         testing::Values(State::Login, State::Loading, State::Town, State::Battle),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zumel
