@@ -98,6 +98,18 @@ TEST_F(StandIn, WhatAClientWasToldIsOnDiskAlready) {
   EXPECT_EQ(PlayerStore(remains.path()).find("Ann")->record["gold"], 77);
 }
 
+TEST_F(StandIn, AnAccountIsFreedEvenIfItsLastSaveFails) {
+  const test::LogCapture log;
+  const WireClient other(server, "Bo");
+  WireClient client(server, "Ann");
+  client.arrange([](Player& player) { player.setQuietly("name", "Bo"); });  // Names are unique.
+  client.connection().close();
+
+  WireClient again(server);
+  again.pumpUntil([&] { return server.world().players().size() == 1; });
+  EXPECT_THAT(again.call(RPC::login, "Ann", "secret"), Contains(IsMessage("onEnterScene")));
+}
+
 TEST_F(StandIn, PlayersSeeThoseOnTheirOwnMapAndAreFoundWhereTheyLeft) {
   WireClient ann(server, "Ann"), bo(server, "Bo");
   const Value y = bo.record().get("y");

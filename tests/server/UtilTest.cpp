@@ -34,6 +34,7 @@ TEST(Database, StoresPlainAndBlobColumnsWhateverTheyHold) {
   EXPECT_EQ(database.getColumn("t", 2, "n"), std::optional(Value()));
 
   EXPECT_FALSE(database.getColumns("t", 1, {}));
+  EXPECT_FALSE(database.findRow("t", "bag", record["bag"], {"n"}));
   EXPECT_FALSE(database.getColumn("t", 1, "n` FROM t --"));
   EXPECT_FALSE(database.setColumns("t", 1, Value::object({{"bag", Value::object()}})));
   EXPECT_FALSE(database.insert("t", Value::object({{"n", 1}, {"other", Value::object()}})));

@@ -84,7 +84,7 @@ void PacketService::advance(ConnectionId from, const std::string& name, Packet& 
     reply(from, name, ResultCode::RequestSuccess, packet.handler->results());
   } catch (const std::exception& error) {
     Log::error(error.what());
-    Log::warn("Request error for", name, "from", from);
+    Log::warn(fmt::format("Request error for {} from {}, {}", name, from, error.what()));
     reply(from, name, ResultCode::RequestError);
   }
   packet.handler.reset();

@@ -96,8 +96,9 @@ void World::leaveScene(ConnectionId connection) {
   const auto node = players_.extract(connection);
   if (!node) return;
   Player& player = *node.mapped();
+  // Neither may throw: the others who wait for this connection's end would never hear of it.
   tryCall([&] { transact([&] { leaving(player); }); });
-  transact([&] { willChange(player, Saving::Now); });
+  tryCall([&] { transact([&] { willChange(player, Saving::Now); }); });
 }
 
 }  // namespace zumel::server

@@ -33,6 +33,12 @@ std::pair<std::vector<std::string>, Value::List> unzip(const Value::Map& columns
   return {names, values};
 }
 
+// A further condition, with its value left to be bound. Only a plain value can be compared.
+std::optional<std::string> genWhereSub(std::string_view column, const Value& value) {
+  if (!value.isNumber() && !value.isText() && !value.isBool()) return std::nullopt;
+  return " AND " + identifier(column) + " = ?";
+}
+
 }  // namespace
 
 std::optional<Database::Aid> Database::insert(const std::string& table, const Value& record) {
@@ -66,12 +72,13 @@ std::optional<Value> Database::getColumn(const std::string& table, Aid aid,
 std::optional<Value> Database::findRow(const std::string& table, const std::string& column,
                                        const Value& value,
                                        const std::vector<std::string>& columns) {
-  if (table.empty() || columns.empty()) return std::nullopt;
+  const auto condition = genWhereSub(column, value);
+  if (table.empty() || columns.empty() || !condition) return std::nullopt;
   std::vector<std::string> names;
   for (const std::string& name : columns) names.push_back(identifier(name));
   const auto rows =
-      storage_.selectDb(fmt::format("SELECT {} FROM {} WHERE {} = ? LIMIT 1",
-                                    fmt::join(names, ", "), identifier(table), identifier(column)),
+      storage_.selectDb(fmt::format("SELECT {} FROM {} WHERE TRUE{} LIMIT 1",
+                                    fmt::join(names, ", "), identifier(table), *condition),
                         {value});
   return rows ? std::optional(Value(*rows).at(0)) : std::nullopt;
 }
