@@ -59,8 +59,11 @@ void GameStart::login() {
   if (account.empty() || password.empty()) return host_.messages.onMessage(emptyLoginMessage);
 
   host_.net.call(RPC::login, {account, password});
-  host_.platform.setUserDefault(accountKey, account);
-  host_.platform.setSecret(passwordKey, password);
+  Platform& platform = host_.platform;
+  platform.setUserDefault(accountKey, account);
+  platform.setSecret(passwordKey, password);
+  // What an earlier installation left must not stay in the clear.
+  if (!platform.userDefault(passwordKey).empty()) platform.setUserDefault(passwordKey, "");
 }
 
 void GameStart::onCreate() {

@@ -40,6 +40,7 @@ TEST(Login, RemembersThePasswordFromProtectedStorageOrElseFromTheDefaults) {
     client.tapImage(startButton);
     EXPECT_THAT(client.takeRequests(), ElementsAre(isProtected ? R"(["login", "alan", "new"])"
                                                                : R"(["login", "alan", "old"])"));
+    EXPECT_EQ(client.platform().userDefault("password"), "") << "no copy stays in the clear";
   }
 }
 
