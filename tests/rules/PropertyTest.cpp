@@ -37,6 +37,14 @@ struct PropertyTest : testing::Test {
   const Value soul = object({{"id", 3}, {"level", 2}});
 };
 
+TEST_F(PropertyTest, AnotherCharactersValuesAreDerivedWithoutTheBaseValues) {
+  const auto attack = [&](const Value& raw) {
+    return PropertyLogic::getCharProperty(tables, raw).getProp(210);
+  };
+  EXPECT_EQ(attack(object({{"210", 100}, {"211", 40}, {"212", 0.25}})), 165);
+  EXPECT_EQ(attack(object({{"211", 40}})), 40);
+}
+
 TEST_F(PropertyTest, EachSourceAddsItsShareToTheCharacter) {
   const Value gems = object({{"1", object({{"id", 2}})}, {"4", object({{"id", 2}})}});
   const std::tuple<const char*, Value, double> cases[] = {

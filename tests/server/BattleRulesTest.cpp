@@ -22,11 +22,13 @@ class BattleRulesTest : public testing::Test {
     return server.world().host.modules.get<T>();
   }
 
-  // Answers the battle's key.
-  Id enter(test::WireClient& client) {
-    server.arrange(client.record().id(), [&](Player& player) { module<BattleRules>().enterDungeon(player, "1", "1"); });
-    return announced(client)["bfInstID"].text();
+  Value battleData(test::WireClient& client) {
+    server.arrange(client.record().id(),
+                   [&](Player& player) { module<BattleRules>().enterDungeon(player, "1", "1"); });
+    return announced(client);
   }
+  // Answers the battle's key.
+  Id enter(test::WireClient& client) { return battleData(client)["bfInstID"].text(); }
   static Value announced(test::WireClient& client) {
     return argumentsOf(client.takeMessages(), "onPrepareEnterBattle").at(0);
   }
@@ -74,6 +76,21 @@ TEST_F(BattleRulesTest, EveryReportIsAnsweredButOnlyThatOfOnesOwnOpenBattleCount
   EXPECT_EQ(report(client, battle, 1).at(0), battle);
   EXPECT_EQ(events, "");
   EXPECT_EQ(module<BattleManager>().totalFields(), 0u);
+}
+
+TEST_F(BattleRulesTest, TheNextBattleIsFoughtWithWhatHasBeenPutOn) {
+  test::WireClient client(server, "阿岚");
+  const auto fighter = [&] { return battleData(client)["team"]["1"]["charList"].at(0); };
+  client.arrange([](Player& player) {
+    player.set("b_equip", Value::object());
+    player.set("b_bag", 1, Value::object({{"id", "113"}, {"num", 1}, {"level", 0}}));
+  });
+  const Value bare = fighter();
+  client.call(RPC::equipOn, 1);
+  const Value armed = fighter();
+
+  EXPECT_EQ(armed["weaponRes"], "3");
+  EXPECT_EQ(armed["property"]["210"].number() - bare["property"]["210"].number(), 70);
 }
 
 TEST_F(BattleRulesTest, AVictoryOutlastsAQuitOnTheResultPanel) {

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int starSoulLevel = 28;
 constexpr int bagPageSlots = 16;
+constexpr int bagPageDots = 5;
 
 Button& addButton(Node& parent, std::string caption, Point position, double width = 128) {
   return parent.add<NormalButton>(ButtonLook::plain(), Size{width, 48}, 22, std::move(caption))
@@ -103,11 +104,11 @@ void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties)
 
 Node& CharPanel::addBag(Node& parent) {
   auto& bag = parent.add<Group>();
-  auto& dots = bag.add<Page>().at(0, -146);
+  auto& dots = bag.add<Page>(bagPageDots).at(0, -146);
   auto& pages =
       bag.add<ScrollPanel<SlotItems>>(Size{400, 400}, core().cells.get<SlotItems>("BagContainer"));
   // The tutorial's arrow reckons with the slots being here.
-  pages.paged().dots(dots).at(15, 72);
+  pages.paged([&dots](int page) { dots.update(page); }).at(15, 72);
 
   const auto onItemUpdate = [this, &pages] {
     pages.setData(items_.logic.generateItemScrollDataList(bags::bag, bagPageSlots));

@@ -6,29 +6,22 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
-#include "ui/ScalePanel.h"
 
 namespace zumel {
 namespace {
 
-constexpr double frameWidth = 380;
 constexpr double margin = 30;
-constexpr double textWidth = frameWidth - 2 * margin;
+constexpr double textWidth = TooltipFrame::frameWidth - 2 * margin;
 constexpr double headHeight = 94;
 constexpr double buttonRowHeight = 66;
 
 }  // namespace
 
 Tooltip::Tooltip(Core& core, std::string name)
-    : Panel(core, std::move(name), Reopen::Stays),
-      frame_(add<ScalePanel>(skin("spriteBack30_2"), UIConfig::panelPadding)),
-      top_(add<Group>()),
-      icon_(top_.add<Sprite>().at(-textWidth / 2 + 31, -56)),
-      title_(top_.add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
-      lines_(top_.add<Group>()) {
-  frame_.onTap([this] { close(); });
-  top_.add<Button>(ButtonLook::close()).at(frameWidth / 2 - 14, -14).onTap([this] { close(); });
-}
+    : TooltipFrame(core, std::move(name)),
+      icon_(top().add<Sprite>().at(-textWidth / 2 + 31, -56)),
+      title_(top().add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
+      lines_(top().add<Group>()) {}
 
 void Tooltip::show(const Row& item, const SlotItem& slot) {
   close();
@@ -79,14 +72,12 @@ Button& Tooltip::addButton(std::string caption, std::function<void()> handler) {
 
 void Tooltip::layOut() {
   const auto visible = std::ranges::count_if(buttons_, &Node::visible);
-  const Size size{frameWidth, filledHeight_ + (visible > 0 ? buttonRowHeight : 0) + 22};
-  frame_.setSize(size);
-  setTouchFrame(size, MapTouches::Pass);
-  top_.setPosition({0, size.height / 2});
+  const double frameHeight = filledHeight_ + (visible > 0 ? buttonRowHeight : 0) + 22;
+  setFrameHeight(frameHeight);
 
   double place = 0.5;
   for (Button* button : buttons_) {
-    if (button->visible()) button->at(textWidth * (place++ / visible - 0.5), 50 - size.height / 2);
+    if (button->visible()) button->at(textWidth * (place++ / visible - 0.5), 50 - frameHeight / 2);
   }
 }
 

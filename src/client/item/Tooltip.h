@@ -1,19 +1,18 @@
-// The frame of every tooltip. It opens in the middle of the screen, as high as its lines need,
-// with the item's icon and name above them and its buttons below. A tap on it closes it.
+// The tooltip of one item: as high as its lines need, with the item's icon and name above them and
+// its buttons below.
 #pragma once
 
-#include "client/core/Panel.h"
 #include "client/item/SlotItem.h"
+#include "client/item/TooltipFrame.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
 
 class Button;
 class Label;
-class ScalePanel;
 class Sprite;
 
-class Tooltip : public Panel {
+class Tooltip : public TooltipFrame {
  public:
   // On top, also when it is open already. It closes by itself when the slot's item changes, so that
   // its buttons never act on another item than the one that it shows.
@@ -41,8 +40,6 @@ class Tooltip : public Panel {
   void onClose() override { slotWatch_.cancel(); }
   void layOut();
 
-  ScalePanel& frame_;
-  Node& top_;  // Stands at the middle of the frame's upper edge.
   Sprite& icon_;
   Label& title_;
   Node& lines_;

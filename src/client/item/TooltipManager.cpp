@@ -1,5 +1,7 @@
 #include "client/item/TooltipManager.h"
 
+#include "client/item/ItemTableTooltip.h"
+
 namespace zumel {
 
 TooltipManager::~TooltipManager() { hideAll(); }
@@ -16,7 +18,13 @@ bool TooltipManager::show(ItemPlace place, const SlotItem& slot) {
   return true;
 }
 
+void TooltipManager::showItemTable(const Value::List& rewards) {
+  if (!itemTable_) itemTable_ = Node::share(new ItemTableTooltip(*this));
+  itemTable_->show(rewards);
+}
+
 void TooltipManager::hideAll() {
+  if (itemTable_) itemTable_->close();
   for (const auto& [choice, route] : routes_) {
     if (route.built) route.built->close();
   }

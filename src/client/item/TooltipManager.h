@@ -7,6 +7,8 @@
 
 namespace zumel {
 
+class ItemTableTooltip;
+
 enum class ItemPlace {
   Bag,
   Worn,     // On a party member, or in a socket.
@@ -28,6 +30,8 @@ class TooltipManager : public Module {
 
   // Answers false, and shows nothing, for an empty slot or an item without a tooltip.
   bool show(ItemPlace place, const SlotItem& slot);
+  // What ItemLogic::getItemTableData() gives.
+  void showItemTable(const Value::List& rewards);
   void hideAll();
 
  private:
@@ -37,6 +41,7 @@ class TooltipManager : public Module {
   };
 
   std::map<std::pair<ItemPlace, ItemKind>, Route> routes_;
+  std::shared_ptr<ItemTableTooltip> itemTable_;
 };
 
 }  // namespace zumel

@@ -5,8 +5,7 @@
 namespace zumel {
 
 Property::Property(const Template& templates) : templates_(&templates) {
-  for (const Row* row : templates.getTemplate("Property"))
-    values_[row->id()] = row->number("value");
+  for (const Row* row : templates.getTemplate("Property")) setProp(row->id(), row->number("value"));
 }
 
 const Row* Property::getTemplate(const Template& templates, std::string_view name) {

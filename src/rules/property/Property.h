@@ -31,6 +31,9 @@ class Property {
   double getProp(const Key& id) const;
   const IdMap<double>& values() const { return values_; }
 
+  // In place of all that it holds, the base values included.
+  void setProperty(IdMap<double> values) { values_ = std::move(values); }
+  void setProp(const Key& id, double value) { values_[id.id()] = value; }
   void updateProp(const Key& id, double amount) { values_[id.id()] += amount; }
   void add(const Bonuses& bonuses);
   void remove(const Bonuses& bonuses);

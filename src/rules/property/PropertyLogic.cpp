@@ -50,6 +50,14 @@ Property PropertyLogic::getBattlePetProperty(const Template& templates, const Pl
   return set;
 }
 
+Property PropertyLogic::getCharProperty(const Template& templates, const Value& rawValues) {
+  IdMap<double> values;
+  for (const auto& [id, value] : rawValues.map()) values[id] = value.number();
+  Property set(templates);
+  set.setProperty(std::move(values));
+  return set;
+}
+
 int PowerLogic::getPower(const Template& templates, const PlayerRecord& player,
                          const Property& character) {
   double power = 0;

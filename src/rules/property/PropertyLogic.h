@@ -11,6 +11,8 @@ namespace PropertyLogic {
 Property getPlayerProperty(const Template& templates, const PlayerRecord& player);
 // A battle slot's equipment and star souls count even while no pet stands in it.
 Property getBattlePetProperty(const Template& templates, const PlayerRecord& player, int petIndex);
+// Another character's, from the raw values by id that the server has sent of it.
+Property getCharProperty(const Template& templates, const Value& rawValues);
 
 }  // namespace PropertyLogic
 

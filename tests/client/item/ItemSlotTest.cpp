@@ -115,5 +115,20 @@ TEST_F(ItemSlotTest, RewardsSuitTheJobAndAreOnlyToBeLookedAt) {
   client.saveGallery("EquipInfoTooltip");
 }
 
+TEST_F(ItemSlotTest, ARewardTablesTooltipLeadsToThoseOfItsEntries) {
+  const auto showTable = [&] {
+    items->tooltips.showItemTable(items->logic.getItemTableData("day1"));
+    client.wait(0.4);
+  };
+  showTable();
+  client.saveGallery("ItemTableTooltip");
+  client.tapImage("res/icon/item/staff2.png");
+  EXPECT_TRUE(client.shows("翠叶法杖"));
+
+  showTable();
+  items->tooltips.hideAll();
+  EXPECT_THAT(client.core().panels.openList(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zumel

@@ -1,0 +1,19 @@
+// The tooltip of a whole reward table: its entries in two rows of four.
+#pragma once
+
+#include "client/item/ItemCells.h"
+#include "client/item/TooltipFrame.h"
+
+namespace zumel {
+
+class ItemTableTooltip : public TooltipFrame {
+ public:
+  explicit ItemTableTooltip(TooltipManager& tooltips);
+
+  void show(const Value::List& rewards);
+
+ private:
+  CellContainer<ItemInfoCell>& cells_;
+};
+
+}  // namespace zumel
