@@ -54,7 +54,6 @@ void EffectLogic::takeQuest(const Event& change) const {
   if (change.value.isNull() == change.old.isNull()) return;
   const char* text = change.old.isNull() ? "接受任务" : "任务完成";
   core().mainView->add<LabelEffect>(text).at(winSize().center() + Point{0, 100});
-  core().screens.close("NpcPanel");
 }
 
 }  // namespace zumel

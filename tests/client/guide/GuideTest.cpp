@@ -32,6 +32,8 @@ TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
   }
 }
 
+TEST(Guide, AReturningCharacterIsNotWelcomed) { EXPECT_FALSE(GuideClient().findText("立即领取")); }
+
 TEST(Guide, OnlyAStepThatIsDueMovesTheArrowAndIsReported) {
   GuideClient client;
   client.raise(1);
