@@ -44,10 +44,6 @@ void FigureSprite::faceLeft(bool left) {
   setAnchor({left ? 1 - fromLeft : fromLeft, 1 - record_->position.y / height()});
 }
 
-void FigureSprite::preload(Engine& engine, const std::string& key) {
-  engine.textures().get(texturePath(key));
-}
-
 void FigureSprite::removeAnimation(Engine& engine, const std::string& key) {
   engine.textures().remove(texturePath(key));
 }

@@ -24,8 +24,6 @@ class FigureSprite : public NodeOf<FigureSprite, Sprite> {
   // Mirrors the figure about its anchor.
   void faceLeft(bool left);
 
-  // An animation's frames are cut from one texture, so that is all there is to cache.
-  static void preload(Engine& engine, const std::string& key);
   // Sprites that show the animation keep it for as long as they live.
   static void removeAnimation(Engine& engine, const std::string& key);
 

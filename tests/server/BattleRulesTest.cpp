@@ -1,6 +1,7 @@
 #include "server/standin/BattleRules.h"
 
 #include "server/battle/BattleEntrance.h"
+#include "server/battle/BattleLogic.h"
 #include "servers/TestServer.h"
 
 namespace zumel::server {
@@ -144,6 +145,42 @@ TEST_F(BattleRulesTest, TheDevelopersExitChargesItemsAndLosesOnceAPlayerIsGone) 
   EXPECT_EQ(argumentsOf(client.takeMessages(), "onServerExitBattle").at(1)["result"], 1);
   EXPECT_EQ(argumentsOf(rival.takeMessages(), "onServerExitBattle").at(1)["result"], 2);
   EXPECT_EQ(module<BattleManager>().totalFields(), 0u);
+}
+
+TEST_F(BattleRulesTest, OnlyAKnownCommandOfAPlayerInTheBattleIsRelayed) {
+  test::WireClient client(server, "阿岚"), outsider(server, "路人");
+  const Id battle = enter(client);
+  const auto command = [](int type) { return Value::object({{"type", type}}); };
+  client.call({"addCommand"}, battle, command(2));
+  client.call({"addCommand"}, battle, command(6));
+  client.call({"addCommand"}, battle, command(9999));
+  outsider.call({"addCommand"}, battle, command(3));
+  for (auto* sender : {&client, &outsider}) sender->call({"ready"}, battle);
+
+  const BattleField& field = *module<BattleManager>().getBattleField(battle);
+  EXPECT_EQ(Value(field.commands), Value::object({{"1", command(2)}}));
+  EXPECT_THAT(field.ready, testing::ElementsAre(client.record().id()));
+}
+
+TEST_F(BattleRulesTest, OnlyAGameMastersUploadsAreTaken) {
+  const Value blow = Value::object(
+      {{"hits", 1}, {"propList", Value::array({Value::object({{"key", 110}, {"value", -75}})})}});
+  const Value cast = Value::object({{"4", Value::object({{"1", Value::array({blow, blow})}})}});
+  const Value hero = Value::object(
+      {{"team", "1"}, {"group", 1}, {"skillObject", Value::object({{"3", Value::array({cast})}})}});
+  const Value tree = Value::object({{"2", Value::object({{"1", hero}})}, {"3", 6600}});
+
+  test::WireClient client(server, "阿岚");
+  for (const bool master : {false, true}) {
+    client.arrange([&](Player& player) { player.setNote(BattleLogic::gameMasterNote, master); });
+    const test::LogCapture log;
+    client.call({"addResData"}, tree);
+    client.call({"testSendLog"}, 1, tree);
+    EXPECT_EQ(module<BattleLogic>().resData() == tree, master);
+    for (const char* line : {"pBattleTime 6600", "pSkillHitNum 1", "pMaxSkillDamage -150"}) {
+      EXPECT_EQ(log.contains(line), master) << line;
+    }
+  }
 }
 
 }  // namespace

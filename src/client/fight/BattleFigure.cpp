@@ -74,19 +74,15 @@ void BattleFigure::showMiss() {
 // It keeps its own size, however large the figure is drawn.
 void BattleFigure::addCaption() {
   const double scale = 1 / viewLayer_.scaleX();
-  const Point overHead(0, 2 * obj_.view.head() + 20 * scale);
+  const Point place(0, overHead() * scale);
   const auto addName = [&](int size, const battle::BattleObj& bearer) {
-    viewLayer_.add<Label>(size, bearer.data().name)
-        .outlined()
-        .at(overHead)
-        .scaled(scale)
-        .z(nameDepth);
+    viewLayer_.add<Label>(size, bearer.data().name).outlined().at(place).scaled(scale).z(nameDepth);
   };
   if (obj_.group() == battle::Group::Char) addName(20, obj_);
   if (obj_.master) addName(16, *obj_.master);
   if (obj_.data().isBoss) {
     const std::string mark = "res/icon/battle/boss" + PathConfig::iconFormat;
-    viewLayer_.add<Sprite>(mark).at(overHead).scaled(scale).z(markDepth);
+    viewLayer_.add<Sprite>(mark).at(place).scaled(scale).z(markDepth);
   }
 }
 
@@ -128,8 +124,9 @@ const BattleFigure::Parts& BattleFigure::partsOf(const battle::FigureAction& act
   return parts;
 }
 
-Point BattleFigure::textOrigin() const {
-  return viewLayer_.position() + Point(0, obj_.view.head() - figureOffset);
-}
+// A figure's anchor is its foot point, so the anchor's y is its whole height.
+double BattleFigure::overHead() const { return 2 * obj_.view.head() * viewLayer_.scaleY() + 20; }
+
+Point BattleFigure::textOrigin() const { return viewLayer_.position() + Point(0, overHead()); }
 
 }  // namespace zumel

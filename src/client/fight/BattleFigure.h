@@ -23,7 +23,8 @@ inline constexpr double fieldPos = 400;
 
 class BattleFigure {
  public:
-  BattleFigure(const battle::BattleObj& obj, Node& layer, const BattleRes& index, FontManager& fonts);
+  BattleFigure(const battle::BattleObj& obj, Node& layer, const BattleRes& index,
+               FontManager& fonts);
   BattleFigure(const BattleFigure&) = delete;
   ~BattleFigure();
 
@@ -40,6 +41,7 @@ class BattleFigure {
   void addCaption();
   void showPose();
   const Parts& partsOf(const battle::FigureAction& action);
+  double overHead() const;
   Point textOrigin() const;
 
   const battle::BattleObj& obj_;

@@ -138,6 +138,7 @@ void BattleScene::onEnded(BattleResult result) {
   const bool hasPanel = kind == battle::BattleExit::Dungeon || kind == battle::BattleExit::Ladder;
   if (!hasPanel || result == BattleResult::Draw) return after(0, std::bind(leave_, Exit::ToTown));
 
+  hud_.run(fadeTo(1, 0));  // The panel would half cover it.
   const bool won = result == BattleResult::Win;
   const auto leave =
       std::bind(leave_, won || serverEndData_["boss"].truthy() ? Exit::ToTown : Exit::ToHub);

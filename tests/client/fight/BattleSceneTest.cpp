@@ -1,0 +1,269 @@
+#include "client/fight/BattleScene.h"
+
+#include "base/Random.h"
+#include "battle/BattleEmu.h"
+#include "client/fight/BattleLadderPanel.h"
+#include "client/fight/BattleResList.h"
+#include "client/fight/Label2D.h"
+#include "client/story/IntroPanel.h"
+#include "client/story/StoryPanel.h"
+#include "client/world/MultiLayerMap.h"
+#include "clients/Fighter.h"
+#include "clients/TestClient.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int win = 1, loss = 2, draw = 3;
+constexpr int dungeonExit = 1, ladderExit = 2;
+
+class BattleSceneTest : public testing::Test, public test::ScriptedClient {
+ protected:
+  BattleSceneTest() {
+    const Value pet = Value::object({{"id", 2}, {"level", 5}});
+    enterScene(Value::object(
+        {{"level", 5},
+         {"b_activeSkill", Value::object({{"skill1", 1101}, {"skill2", 1104}, {"skill3", ""}})},
+         {"activeUlti", 1},
+         {"b_pet", Value::object({{"2", pet}})},
+         {"b_battlePet", Value::object({{"1", pet}})}}));
+    takeRequests();
+  }
+
+  Value battleData(const Id& enemyList = "1", const Id& dungeon = "") {
+    Random random(1);
+    return battle::BattleEmu(test::sampleContent(), random)
+        .getBattleFieldData(7, {.charList = {"1"}, .enemyList = enemyList, .dungeon = dungeon},
+                            [this](const Id&) { return &player(); })
+        .value();
+  }
+  void announce(const Value& data) { receive("onPrepareEnterBattle", data); }
+  void begin(const Id& enemyList = "1") {
+    announce(battleData(enemyList));
+    ASSERT_TRUE(fighter.begin());
+  }
+  void end(int result, int exit, const Value& rewards = {}, bool boss = false) {
+    receive(
+        "onServerExitBattle", 7,
+        Value::object({{"result", result}, {"exitConfig", exit}, {"dungeonID", 1}, {"boss", boss}}),
+        rewards);
+  }
+
+  const battle::BattleField& field() { return fighter.scene()->field(); }
+  // How many logic frames run in that time.
+  int framesIn(double seconds) {
+    const int before = field().tick();
+    wait(seconds);
+    return (field().tick() - before) / battle::BattleConfig::STEP;
+  }
+  long stars() const {
+    return std::ranges::count_if(shownNodes(), [](Node* node) {
+      const auto* sprite = dynamic_cast<Sprite*>(node);
+      return sprite && sprite->image() == "res/ui/battle/s.png";
+    });
+  }
+  void castUltimate() {
+    touch(Touch::Phase::Began, {895, 350});
+    ASSERT_TRUE(waitUntil([&] { return findImage("res/ui/ultima/1.png"); }));
+    touch(Touch::Phase::Ended, {895, 350});
+  }
+
+  test::Fighter fighter{*this};
+};
+
+TEST_F(BattleSceneTest, LoadsWhatThisBattleCanDrawAndReleasesItAfterwards) {
+  const BattleResList list = getBattleResList(test::sampleContent(), battleData());
+  EXPECT_THAT(list,
+              testing::IsSupersetOf({"res/battle/c/1/slam.png", "res/battle/c/1/w/1/slam_w.png",
+                                     "res/battle/c/1/thrust.png", "res/battle/i/arrow.png",
+                                     "res/battle/m/slime/stand.png"}));
+  EXPECT_THAT(list, Not(Contains("res/battle/c/1/spin.png")));
+  EXPECT_EQ(list.back(), "res/scene/forest/1/3.png");
+
+  announce(battleData());
+  const TextureCache& textures = engine().textures();
+  const auto loaded = [&] {
+    return std::ranges::count_if(list, [&](auto& path) { return textures.contains(path); });
+  };
+  wait(0.2);
+  EXPECT_TRUE(findImage("res/loading/loading1.jpg"));
+  EXPECT_LT(loaded(), std::ssize(list));
+  ASSERT_TRUE(fighter.begin());
+  EXPECT_EQ(loaded(), std::ssize(list));
+  EXPECT_EQ(engine().audio().music(), "res/audio/music/battle1.mp3");
+
+  end(draw, ladderExit);
+  wait(0.1);
+  EXPECT_FALSE(textures.contains("res/battle/m/slime/stand.png"));
+  EXPECT_FALSE(textures.contains(list.back()));
+}
+
+TEST_F(BattleSceneTest, TheStoryHoldsUntilTheFirstClearAndTheIntroEveryTime) {
+  announce(battleData("1", "1"));
+  ASSERT_TRUE(waitUntil([&] { return find<StoryPanel>(); }));
+  EXPECT_EQ(framesIn(1), 0);
+  saveGallery("BattleStory");
+  while (find<StoryPanel>()) tap({480, 150});
+  EXPECT_EQ(framesIn(1), 0);
+  saveGallery("BattleIntro");
+  tap({480, 150});
+  EXPECT_EQ(framesIn(1), 30);
+
+  push("b_dungeon", 1, Value::object({{"index", 1}}));
+  announce(battleData("1", "1"));
+  ASSERT_TRUE(waitUntil([&] { return fighter.scene(); }));
+  wait(0.2);
+  EXPECT_FALSE(find<StoryPanel>());
+  EXPECT_TRUE(find<IntroPanel>());
+}
+
+TEST_F(BattleSceneTest, TheCameraFollowsThePlayerWithinItsBoundsAndAPetWhenThePlayerFalls) {
+  Value data = battleData("5");
+  Value team = data["team"], hero = team["1"]["charList"].at(0);
+  hero.set("posx", 400).set("property", Value(hero["property"]).set(110, 1));
+  Value pet = hero["pets"].at(0);
+  hero.set("pets",
+           Value::array({pet.set("property", Value(pet["property"]).set(110, 1e6).set(111, 1e6))}));
+  announce(data.set("team", team.set("1", Value::object({{"charList", Value::array({hero})}}))));
+  ASSERT_TRUE(fighter.begin());
+  const auto left = [&] { return -find<MultiLayerMap>()->toStage()({}).x; };
+  EXPECT_EQ(left(), 100);
+
+  const battle::BattleObj& own = field().currentPlayer();
+  touch(Touch::Phase::Began, {180, 125});
+  ASSERT_TRUE(waitUntil([&] { return own.isDead(); }));
+  wait(1);
+  EXPECT_EQ(left(), std::clamp(own.petList[0]->x() - 480, 100.0, 1040.0));
+  EXPECT_NE(left(), own.x() - 480);
+  EXPECT_EQ(findImage("res/others/charHP.png")->scaleX(), 0);
+}
+
+TEST_F(BattleSceneTest, TheCutInStopsTheBattleForAMomentAndEndsWithAnyTeardown) {
+  begin();
+  castUltimate();
+  EXPECT_EQ(framesIn(0.58), 0);
+  EXPECT_GT(framesIn(2.3), 60);
+  EXPECT_TRUE(findImage("res/ui/ultima/back1.png"));
+  wait(0.2);
+  EXPECT_FALSE(findImage("res/ui/ultima/back1.png"));
+
+  begin();
+  castUltimate();
+  begin();
+  EXPECT_EQ(framesIn(1), 30);
+  castUltimate();
+  game().logout();
+  wait(4);
+  EXPECT_FALSE(fighter.scene());
+}
+
+TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverCleared) {
+  begin("3");
+  const Label2D& combo = *find<Label2D>();
+  ASSERT_TRUE(fighter.fight([&] { return !combo.text().empty(); }));
+  wait(0.5);
+  ASSERT_TRUE(fighter.fight([&] { return field().currentPlayer().isFreeze(); }));
+  wait(0.07);
+  saveGallery("BattleScene");
+
+  const Node& bossBar = *findImage("res/others/bossHP.png");
+  ASSERT_TRUE(fighter.fight([&] { return bossBar.scaleX() < 0.9; }));
+  EXPECT_EQ(bossBar.scaleX(), field().getBoss()->getProp(110) / field().getBoss()->getProp(111));
+  const std::string hits = combo.text();
+  EXPECT_NE(hits, "");
+
+  begin("2");
+  EXPECT_TRUE(findImage("res/icon/face/wolf.png"));
+  EXPECT_EQ(findImage("res/others/bossHP.png")->scaleX(), 1);
+  EXPECT_EQ(find<Label2D>()->text(), hits);
+}
+
+TEST_F(BattleSceneTest, TheJudgementIsReportedAfterTwoSecondsUnlessTheBattleIsGone) {
+  begin();
+  ASSERT_TRUE(fighter.fight([&] { return field().isEnd(); }));
+  wait(1.9);
+  EXPECT_THAT(takeRequests(), IsEmpty());
+  wait(0.2);
+  EXPECT_THAT(takeRequests(), ElementsAre(testing::MatchesRegex(
+                                  R"(."exitBattle", .*bfInstID: "7".*damage: -.*result: 1.*)")));
+  EXPECT_EQ(engine().audio().music(), "res/audio/music/win.mp3");
+
+  begin();
+  ASSERT_TRUE(fighter.fight([&] { return field().isEnd(); }));
+  begin();
+  wait(2);
+  EXPECT_THAT(takeRequests(), IsEmpty());
+}
+
+TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
+  begin();
+  const auto gain = [](const char* type, int value) {
+    return Value::object({{"type", type}, {"value", value}});
+  };
+  const auto item = [](int id, const char* num) {
+    return Value::object({{"type", "item"}, {"id", id}, {"num", num}});
+  };
+  end(win, dungeonExit,
+      Value::array({gain("gold", 12800), item(902, "3"), gain("exp", 2450), item(955, "1")}));
+  wait(1.4);
+  EXPECT_EQ(stars(), 2);
+  tap({480, 320});
+  wait(1.4);
+  EXPECT_EQ(stars(), 9);
+  EXPECT_TRUE(findImage("res/ui/battle/c3.png") && shows("12800") && shows("2450"));
+  saveGallery("BattleDungeonPanel");
+
+  tap({20, 20});
+  EXPECT_THAT(takeRequests(), ElementsAre(R"(["clientExit", "7"])"));
+  EXPECT_FALSE(fighter.scene());
+  EXPECT_NE(engine().audio().music(), "res/audio/music/battle1.mp3");
+}
+
+TEST_F(BattleSceneTest, EveryEndLeadsBackToTownAndALossToTheHubUnlessItWasToABoss) {
+  const struct {
+    int result, exit;
+    bool boss;
+    const char* picture;
+    bool hub;
+  } cases[] = {{draw, dungeonExit, false, nullptr, false},
+               {loss, 9, false, nullptr, false},
+               {win, ladderExit, false, "res/others/win.png", false},
+               {loss, dungeonExit, true, "res/ui/battle/fail.png", false},
+               {loss, ladderExit, false, "res/others/lose.png", true}};
+  for (const auto& [result, exit, boss, picture, hub] : cases) {
+    begin();
+    wait(1);
+    end(result, exit, {}, boss);
+    wait(1.1);
+    EXPECT_EQ(picture && findImage(picture), fighter.scene() != nullptr);
+    if (find<BattleLosePanel>()) {
+      EXPECT_TRUE(shows("00:02"));
+      saveGallery("BattleLosePanel");
+    }
+    ASSERT_TRUE(fighter.leave());
+    EXPECT_THAT(takeRequests(), Contains(R"(["clientExit", "7"])").Times(1));
+    EXPECT_EQ(core().screens.isOpen("WybqPanel"), hub);
+  }
+}
+
+TEST_F(BattleSceneTest, MessagesAboutNoBattleOrAnotherAreIgnored) {
+  end(win, dungeonExit);
+  announce(battleData().set("team", {}));
+  wait(3);
+  EXPECT_FALSE(fighter.scene());
+
+  begin();
+  receive("onServerExitBattle", 8, Value::object({{"result", win}, {"exitConfig", ladderExit}}));
+  EXPECT_EQ(framesIn(1), 30);
+}
+
+}  // namespace
+}  // namespace zumel
