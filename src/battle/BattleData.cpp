@@ -14,11 +14,20 @@ enum class ControlType { Ally = 1, Both, None };
 
 constexpr std::string_view bossType = "5";
 
+// Of fighters, and of one fighter's properties or skills. Every enemy gets its own copy of the
+// properties of its kind, so without a limit a short message could fill the memory.
+constexpr size_t maxEntries = 1000;
+
 struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+void checkCount(size_t count, std::string_view what) {
+  if (count > maxEntries) throw Refusal(fmt::format("too many {}", what));
+}
+
 std::map<int, double> readProperties(const Value& map) {
+  checkCount(map.size(), "properties");
   std::map<int, double> properties;
   for (const auto& [id, value] : map.map()) properties[Value(id).integer()] = value.number();
   return properties;
@@ -35,15 +44,20 @@ class Reader {
                     .field = &require("BattleField", message_["bfTempID"]),
                     .seed = message_["seed"].integer(1),
                     .dungeon = message_["dungeon"].text()};
+    const auto add = [&](ObjectData object) {
+      data.objects.push_back(std::move(object));
+      checkCount(data.objects.size(), "fighters");
+    };
     for (const Side side : {Side::A, Side::B}) {
       const Value& team = message_["team"][static_cast<int>(side)];
-      if (team.isNull()) throw Refusal("a side is absent");
-      for (const Value& record : team["enemies"].list()) {
-        data.objects.push_back(enemy(record, side));
-      }
+      for (const Value& record : team["enemies"].list()) add(enemy(record, side));
       for (const Value& record : team["charList"].list()) {
-        data.objects.push_back(character(record, side));
-        for (const Value& each : record["pets"].list()) data.objects.push_back(pet(each, side));
+        add(character(record, side));
+        for (const Value& each : record["pets"].list()) add(pet(each, side));
+      }
+      // A battle is judged when someone falls, so one against nobody would never end.
+      if (data.objects.empty() || data.objects.back().team != side) {
+        throw Refusal("a side is absent");
       }
     }
     if (std::ranges::none_of(data.objects, &ObjectData::isOwn)) {
@@ -70,6 +84,7 @@ class Reader {
                     .dataScale = row.number(isChar ? "scale" : "data"),
                     .row = &row,
                     .property = readProperties(record["property"])};
+    checkCount(record["skillList"].size(), "skills");
     for (const Value& id : record["skillList"].list()) data.skillList.push_back(id.text());
     if (record.has("aiTime")) data.aiTime = record["aiTime"].integer();
     return data;

@@ -53,7 +53,8 @@ struct BattleData {
   Id dungeon;                       // "" for none.
   std::vector<ObjectData> objects;  // In the order in which they enter.
 
-  // Nothing, and a line in the log, when it lacks a side, the own character or a row.
+  // Nothing, and a line in the log, when a side has nobody, when the own character or a row is
+  // lacking, or when it is beyond any sensible size.
   static std::optional<BattleData> read(const Value& message, const Key& ownId,
                                         const BattleDesign& design);
 };

@@ -9,9 +9,11 @@ using testing::IsEmpty;
 using Field = Arena;
 
 TEST(SimpleRandom, ReadsItsTableRoundFromTheSeed) {
-  const std::pair<int, std::vector<int>> cases[] = {
-      {1, {1, 2, 98, 97, 96, 6, 7, 8, 92}}, {96, {5, 4, 3, 99, 100, 1}}, {103, {98}}, {0, {100}},
-      {-1, {99}}};
+  const std::pair<int, std::vector<int>> cases[] = {{1, {1, 2, 98, 97, 96, 6, 7, 8, 92}},
+                                                    {96, {5, 4, 3, 99, 100, 1}},
+                                                    {103, {98}},
+                                                    {0, {100}},
+                                                    {-1, {99}}};
   for (const auto& [seed, numbers] : cases) {
     SimpleRandom random(seed);
     for (const int number : numbers) EXPECT_EQ(random.getNumber(), number) << seed;
@@ -74,14 +76,27 @@ TEST_F(Field, ControlTypeSaysWhoHasAnAI) {
 }
 
 TEST_F(Field, RefusesDataThatCannotBeFought) {
-  const test::LogCapture log;
+  const auto against = [&](const Value::List& enemies) {
+    const Value side = Value::object({{"enemies", enemies}});
+    return message().set("team", Value(message()["team"]).set(2, side));
+  };
+  Value countless;
+  for (int id = 1; id <= 5000; ++id) countless.set(id, 1);
+  const std::pair<Value, const char*> cases[] = {
+      {message().set("bfTempID", 9), "BattleField has no row 9"},
+      {against({Value(foes[0]).set("id", "ghost")}), "Enemy has no row ghost"},
+      {message().set("team", Value(message()["team"]).set(2, {})), "a side is absent"},
+      {against({}), "a side is absent"},
+      {against(Value::List(5000, foes[0])), "too many fighters"},
+      {against({Value(foes[0]).set("skillList", Value::List(5000, "slash"))}), "too many skills"},
+      {message().set("propList", Value::object({{"1", countless}})), "too many properties"},
+  };
+  for (const auto& [data, reason] : cases) {
+    const test::LogCapture log;
+    EXPECT_FALSE(BattleData::read(data, 7, design())) << reason;
+    EXPECT_TRUE(log.contains(reason)) << reason;
+  }
   EXPECT_FALSE(BattleData::read(message(), "someone else", design()));
-  EXPECT_FALSE(BattleData::read(message().set("bfTempID", 9), 7, design()));
-  EXPECT_FALSE(
-      BattleData::read(message().set("team", Value(message()["team"]).set(2, {})), 7, design()));
-  addFoe(600, "ghost");
-  EXPECT_FALSE(BattleData::read(message(), 7, design()));
-  EXPECT_TRUE(log.contains("Enemy has no row ghost"));
 }
 
 TEST_F(Field, AGateHoldsEveryFrameButTheFirst) {

@@ -28,6 +28,10 @@ const ObjectRecord* BattleFieldLog::find(Group group, const Id& id) const {
   return nullptr;
 }
 
+void BattleFieldLog::logBattleObjDead(int index, bool isDead) {
+  if (ObjectRecord* object = record(index)) object->isDead = isDead;
+}
+
 void BattleFieldLog::logBattleObjBeKill(int victim, int tick, int killer) {
   if (ObjectRecord* object = record(victim)) object->deathList.push_back({tick, killer});
 }

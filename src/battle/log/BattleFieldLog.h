@@ -35,6 +35,7 @@ struct ObjectRecord {
   Id id;
   int startTick = 0;
 
+  bool isDead = false;  // The fight itself notes deaths only in the list below.
   std::vector<Death> killList = {}, deathList = {};
   IdMap<int> itemObject = {};
   HitLogs skillObject = {}, buffObject = {};
@@ -46,6 +47,7 @@ class BattleFieldLog {
   void logBattleEnd(int tick) { endTime_ = tick; }
   // The first record of an index stays.
   void logBattleObjInit(const ObjectRecord& record) { objects_.emplace(record.index, record); }
+  void logBattleObjDead(int index, bool isDead);
   void logBattleObjBeKill(int victim, int tick, int killer);
   void logBattleObjKill(int killer, int tick, int victim);
   void logUseItem(int index, const Id& item, int count);
