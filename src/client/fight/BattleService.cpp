@@ -38,7 +38,8 @@ BattleService::~BattleService() { discardBattle(); }
 
 void BattleService::onPrepareEnterBattle(const Value& message) {
   auto data = battle::BattleData::read(message, player().id(), kit_->design);
-  if (!data) return;
+  // The server has put the player into this battle, and keeps them there until told otherwise.
+  if (!data) return request(RPC::clientExit, message["bfInstID"]);
   core().audio.stopMusic();
   discardBattle();
   battle_.reset(
