@@ -166,6 +166,7 @@ TEST_F(BattleSceneTest, TheCutInStopsTheBattleForAMomentAndEndsWithAnyTeardown) 
 }
 
 TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverCleared) {
+  push("activeUlti", 0);  // Its backdrop would hide the map in the picture.
   begin("3");
   const Label2D& combo = *find<Label2D>();
   ASSERT_TRUE(fighter.fight([&] { return !combo.text().empty(); }));
