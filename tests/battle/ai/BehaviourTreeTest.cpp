@@ -138,6 +138,35 @@ TEST(BehaviourTree, OnlyAnActionThatIsNotAtomicCanBeInterrupted) {
   EXPECT_EQ(owner.step(), "P?b") << "the abandoned branch starts over";
 }
 
+TEST(BehaviourTree, AnAtomProtectsTheActionsBelowIt) {
+  Owner owner(selector(sequence(P + a) + sequence(b + c)));
+  owner.root.subNodes()[1]->subNodes()[1]->atom = true;
+  owner.atomic = false;
+  owner.running = {"b"};
+  owner.answers["P"] = Truth::False;
+  EXPECT_EQ(owner.step(), "Pb");
+  owner.answers["P"] = Truth::True;
+  EXPECT_EQ(owner.step(), "b");
+}
+
+TEST(BehaviourTree, AnErrorMakesASequenceStartOver) {
+  struct Failure : BTNode {
+    using BTNode::BTNode;
+    ERunningStatus exe() override { return ERunningStatus::ErrorTransition; }
+  };
+  struct FailsSecond : LinearSeqNode {
+    explicit FailsSecond(Owner& owner) : LinearSeqNode(owner.file.top, owner.root) {
+      subNodes_[1] = std::make_unique<Failure>(data().subNodes[1], *this);
+    }
+  };
+  Owner owner(sequence(a + b + c));
+  FailsSecond node(owner);
+  node.exe();
+  EXPECT_EQ(node.exe(), ERunningStatus::ErrorTransition);
+  node.exe();
+  EXPECT_EQ(owner.trace, "aa");
+}
+
 TEST(BehaviourTree, IntervalRunsFromStartToStartAndSkipsLaterConditions) {
   Owner owner(decorated("IntervalDecNode", 2, sequence(a + P + random("", c) + b)));
   EXPECT_EQ(owner.steps({100, 2100, 2101, 2200, 2300, 2400, 4101, 4102}), "||a|||b||a");

@@ -103,6 +103,8 @@ TEST_F(ExpressionTest, CacheSharesTreesAndReportsBadTexts) {
   const test::TestTables tables({{"Rule", "id,when\n1,x > 1"}, {"Other", "id"}});
   const AST* tree = cache.getByDSL("x > 1");
   EXPECT_EQ(cache.getByTemp(tables, "Rule", 1, "when"), tree);
+  EXPECT_EQ(cache.getByTempIdx(tables, "Rule", 1, "when"), tree);
+  EXPECT_NE(cache.getByTempIdx(tables, "Rule", 1, "id"), tree);
   EXPECT_EQ(cache.getByIdx("key", "x > 1"), tree);
   EXPECT_EQ(cache.getByIdx("key", "another"), tree);
 

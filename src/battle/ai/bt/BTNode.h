@@ -11,7 +11,8 @@ namespace zumel::battle {
 
 class RootNode;
 
-enum class ERunningStatus { Executing = 2, Finish = 3 };
+// ErrorTransition makes a sequence start over. None of the library's own nodes raises it.
+enum class ERunningStatus { ErrorTransition = -1, Executing = 2, Finish = 3 };
 
 // What an evaluation gives. A condition may answer any value, and the node kinds draw the line in
 // different places: a sequence stops only at False, a priority selector takes Other and True, and
@@ -35,9 +36,13 @@ class BTNode {
   const NodeData& data() const { return data_; }
   bool isCondition() const { return data_.kind == NodeKind::ConditionNode; }
   bool isOrDescendsFrom(const BTNode& node) const;
+  bool isWithinAtom() const { return atom || (parentNode_ && parentNode_->isWithinAtom()); }
 
   using Children = std::vector<std::unique_ptr<BTNode>>;
   const Children& subNodes() const { return subNodes_; }
+
+  // Makes the actions at and below it atomic, whatever the owner says. No file can set it.
+  bool atom = false;
 
  protected:
   BTNode(const NodeData& data, BTNode* parent, RootNode& root);

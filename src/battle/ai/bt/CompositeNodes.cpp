@@ -85,9 +85,10 @@ Truth LinearSeqNode::onEvaluate() {
 
 ERunningStatus LinearSeqNode::exe() {
   if (subNodes_.empty()) return Finish;
-  if (subNodes_[current_]->exe() != Finish || ++current_ < subNodes_.size()) return Executing;
+  const auto status = subNodes_[current_]->exe();
+  if (status == Executing || (status == Finish && ++current_ < subNodes_.size())) return Executing;
   current_ = 0;
-  return Finish;
+  return status;
 }
 
 void LinearSeqNode::transition() {

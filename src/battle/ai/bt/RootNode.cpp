@@ -39,7 +39,8 @@ void RootNode::step() {
 }
 
 bool RootNode::shutsOut(const BTNode& node) const {
-  return curActionNode && inputData_.curActionAtom() && !curActionNode->isOrDescendsFrom(node);
+  if (!curActionNode || curActionNode->isOrDescendsFrom(node)) return false;
+  return inputData_.curActionAtom() || curActionNode->isWithinAtom();
 }
 
 void RootNode::schedule(const NodeData& scheduler) { timeoutQueue().add(scheduler); }

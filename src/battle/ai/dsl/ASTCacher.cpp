@@ -26,4 +26,11 @@ const AST* ASTCacher::getByTemp(const Template& templates, std::string_view tabl
   return row ? getByDSL(row->text(column)) : nullptr;
 }
 
+const AST* ASTCacher::getByTempIdx(const Template& templates, std::string_view table, const Key& id,
+                                   std::string_view column) {
+  const AST*& tree = byCell_[fmt::format("{}||{}||{}", table, id.id(), column)];
+  if (!tree) tree = getByTemp(templates, table, id, column);
+  return tree;
+}
+
 }  // namespace zumel::battle

@@ -22,10 +22,14 @@ class ASTCacher {
   // The expression in one cell of the design data.
   const AST* getByTemp(const Template& templates, std::string_view table, const Key& id,
                        std::string_view column);
+  // The same, but the table is asked only the first time.
+  const AST* getByTempIdx(const Template& templates, std::string_view table, const Key& id,
+                          std::string_view column);
 
  private:
   std::map<std::string, AST, std::less<>> byText_;
   std::map<std::string, const AST*> byKey_;
+  std::map<std::string, const AST*> byCell_;
 };
 
 }  // namespace zumel::battle
