@@ -59,7 +59,8 @@ EActionNodeStatus BattleAI::act(const Operation& operation) {
   switch (operation.op) {
     case Op::Attack:
     case Op::AttackByType:
-    case Op::AttackWithNothing: return attack(operation) ? Executing : Finish;
+    case Op::AttackByVSkill:
+    case Op::AttackRandom: return attack(operation) ? Executing : Finish;
     case Op::Goto: return goTo(operation) ? Executing : Finish;
     case Op::SetProp:
       if (const auto* value = std::get_if<double>(&operation.argument)) {
@@ -82,6 +83,11 @@ AIValue BattleAI::resolveTarget(const Operation& operation) {
   return selection ? getBattleObjects(*selection) : only<Coordinate>(operation.argument);
 }
 
+const Id* BattleAI::resolveSkill(const Operation& operation) {
+  if (operation.op == Op::AttackByType) return self_.getSkillBySkillType(operation.id);
+  return operation.op == Op::Attack ? &operation.id : nullptr;
+}
+
 bool BattleAI::goTo(const Operation& operation) {
   const AIValue target = resolveTarget(operation);
   if (const auto* objects = std::get_if<AIObjects>(&target)) {
@@ -95,16 +101,18 @@ bool BattleAI::goTo(const Operation& operation) {
 bool BattleAI::attack(const Operation& operation) {
   AIValue target = resolveTarget(operation);
   const bool direct = operation.target == Target::Direct;
-  if (operation.op == Op::AttackWithNothing || (!direct && target.index() == 0)) return false;
+  if (!direct && target.index() == 0) return false;
+  auto* objects = std::get_if<AIObjects>(&target);
+  if (objects) {
+    logPrint("BattleAILogic.attackGameObjects", static_cast<int>(operation.op), operation.id,
+             objects->size());
+  }
 
-  const Id* skill =
-      operation.op == Op::AttackByType ? self_.getSkillBySkillType(operation.id) : &operation.id;
+  const Id* skill = resolveSkill(operation);
   if (!skill) return false;
   if (direct) return logic_.attackDirect(*skill, rootNode_.curTime);
-  if (const auto* point = std::get_if<Coordinate>(&target)) {
-    return logic_.attackCoordinate(*skill, *point);
-  }
-  return logic_.attackGameObjects(*skill, std::get<AIObjects>(std::move(target)));
+  if (objects) return logic_.attackGameObjects(*skill, std::move(*objects));
+  return logic_.attackCoordinate(*skill, std::get<Coordinate>(target));
 }
 
 DSLValue BattleAI::ask(const Operation& operation) {

@@ -29,6 +29,7 @@ class BattleAI final : private BTInputData {
   bool goTo(const Operation& operation);
   bool attack(const Operation& operation);
   AIValue resolveTarget(const Operation& operation);
+  const Id* resolveSkill(const Operation& operation);
 
   DSLValue ask(const Operation& operation);
   DSLValue checkGameObjects(const GameObjects& selection);

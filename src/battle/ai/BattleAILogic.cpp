@@ -51,7 +51,6 @@ bool BattleAILogic::attackCoordinate(const Id& skillId, Coordinate point) {
 }
 
 bool BattleAILogic::attackGameObjects(const Id& skillId, AIObjects objects) {
-  logPrint("BattleAILogic.attackGameObjects", skillId, objects.size());
   const auto span = manager_.getSkillSpan(skillId);
   std::erase_if(objects, [](const AIObject* object) { return object->isDead(); });
   if (!span || objects.empty()) return false;

@@ -1,6 +1,7 @@
 #include "battle/ai/BattleParams.h"
 
 #include "base/NumberText.h"
+#include "battle/design/Named.h"
 #include "data/Xml.h"
 
 namespace zumel::battle {
@@ -17,11 +18,10 @@ double numberOf(pugi::xml_node element, std::string_view tag) {
 
 Relation relationOf(std::string_view word) {
   using enum Relation;
-  static const std::map<std::string_view, Relation> relationMap = {
+  static constexpr Named<Relation> relationMap[] = {
       {"self", Self},   {"ally", Ally},     {"allyNoSelf", AllyExceptSelf}, {"all", All},
       {"enemy", Enemy}, {"master", Master}, {"masterTarget", MasterTarget}};
-  const auto found = relationMap.find(word);
-  return found == relationMap.end() ? Nobody : found->second;
+  return lookUp(relationMap, word).value_or(Nobody);
 }
 
 Coordinate readCoordinate(pugi::xml_node element) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "battle/design/Named.h"
 
 namespace zumel::battle {
 namespace {
@@ -10,14 +11,11 @@ namespace {
 using enum Operation::Op;
 using Target = Operation::Target;
 
-template <class T>
-using Names = std::map<std::string_view, T>;
-
-const Names<Operation::Op> operations = {
+constexpr Named<Operation::Op> operations[] = {
     {"attack", Attack},
     {"attackByType", AttackByType},
-    {"attackByVSkill", AttackWithNothing},
-    {"attackRandom", AttackWithNothing},
+    {"attackByVSkill", AttackByVSkill},
+    {"attackRandom", AttackRandom},
     {"goto", Goto},
     {"setProp", SetProp},
     {"setTmpProp", SetTmpProp},
@@ -30,17 +28,11 @@ const Names<Operation::Op> operations = {
     {"getTmpProp", GetTmpProp},
     {"random", Random},
 };
-const Names<Target> targets = {{"Direct", Target::Direct},
-                               {"PreTargets", Target::PreTargets},
-                               {"PreCoordinate", Target::PreCoordinate}};
-const Names<AIMove::Way> ways = {
+constexpr Named<Target> targets[] = {{"Direct", Target::Direct},
+                                     {"PreTargets", Target::PreTargets},
+                                     {"PreCoordinate", Target::PreCoordinate}};
+constexpr Named<AIMove::Way> ways[] = {
     {"walk", AIMove::Way::Walk}, {"run", AIMove::Way::Run}, {"fly", AIMove::Way::Fly}};
-
-template <class T>
-std::optional<T> lookUp(const Names<T>& names, std::string_view name) {
-  const auto found = names.find(name);
-  return found == names.end() ? std::nullopt : std::optional(found->second);
-}
 
 AIValue valueOf(const Param& param) {
   if (const auto* point = std::any_cast<Coordinate>(&param.objValue)) return *point;

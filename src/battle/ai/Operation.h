@@ -28,9 +28,10 @@ struct Operation {
   enum class Op {
     Unknown,
     // Actions. A condition may run them too, and gets their status for its value.
-    Attack,
+    Attack = 1,  // The log knows the four kinds of attack by these numbers.
     AttackByType,
-    AttackWithNothing,  // Looks at its target, but has no rule by which to choose a skill.
+    AttackByVSkill,  // These two look at their target, but have no rule for choosing a skill.
+    AttackRandom,
     Goto,
     SetProp,
     SetTmpProp,
