@@ -97,6 +97,9 @@ class Reader {
     data.name = record["name"].text();
     data.weaponRoot = record.has("weaponRes") ? record["weaponRes"].text() : job.text("wRes");
     data.isOwn = data.id == ownId_;
+    data.jumpCost = job.number("jumpCost");
+    data.defCost = job.number("defCost");
+    data.itemUse = job.text("itemUse");
     const auto control = static_cast<ControlType>(message_["controlType"].integer());
     if (control == ControlType::None || (control == ControlType::Ally && !data.isOwn)) {
       data.ai = AIManager::petAI;

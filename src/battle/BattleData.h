@@ -38,6 +38,8 @@ struct ObjectData {
   // Of a character.
   std::string name, weaponRoot;
   bool isOwn = false;
+  double jumpCost = 0, defCost = 0;  // In energy.
+  Id itemUse;                        // The skill with which it uses an item.
   // Of a pet.
   Id masterID;
   // Of an enemy.

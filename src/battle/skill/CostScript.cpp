@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "battle/object/BattleObj.h"
-#include "data/Row.h"
 
 namespace zumel::battle {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 // The client has no battle bag to take an item from.
 bool needsItem(const BattleObj& obj, const SkillRow& skill) {
   if (obj.group() != Group::Char) return false;
-  return skill.costsItem || skill.id == obj.data().row->text("itemUse");
+  return skill.costsItem || skill.id == obj.data().itemUse;
 }
 
 // Adds var2 to property var1; or, with var3, var5 times property var4.
@@ -25,9 +24,7 @@ bool costScript(BattleObj& obj, const SkillRow& skill, const ScriptRow& row) {
   return false;
 }
 
-// Only characters have a class that names a price.
-bool payEnergy(BattleObj& obj, std::string_view column) {
-  const double cost = obj.group() == Group::Char ? obj.data().row->number(column) : 0;
+bool payEnergy(BattleObj& obj, double cost) {
   if (obj.getProp(prop::ep) < cost) return false;
   obj.property.updateProp(prop::ep, -cost);
   return true;
@@ -42,8 +39,8 @@ bool CostScript::execScript(BattleObj& obj, const SkillRow& skill, const ScriptR
   return true;
 }
 
-bool CostScript::jumpCost(BattleObj& obj) { return payEnergy(obj, "jumpCost"); }
+bool CostScript::jumpCost(BattleObj& obj) { return payEnergy(obj, obj.data().jumpCost); }
 
-bool CostScript::defendCost(BattleObj& obj) { return payEnergy(obj, "defCost"); }
+bool CostScript::defendCost(BattleObj& obj) { return payEnergy(obj, obj.data().defCost); }
 
 }  // namespace zumel::battle
