@@ -37,6 +37,12 @@ Subscription NetService::handle(std::string_view name, std::function<bool(Argume
       });
 }
 
+size_t NetService::handlerCount() const {
+  size_t count = 0;
+  for (const auto& [name, signal] : handlers_) count += signal.size();
+  return count;
+}
+
 void NetService::receive(std::string_view payload) {
   const std::optional<Value> message = amf3::decode(payload);
   if (!message) return;

@@ -23,6 +23,7 @@ class NetService {
   // The handler answers whether the arguments were fit (see checked()); if not, that is logged.
   // A message without a handler is ignored.
   Subscription handle(std::string_view name, std::function<bool(Arguments)> handler);
+  size_t handlerCount() const;
 
   Signal<> disconnected;
 

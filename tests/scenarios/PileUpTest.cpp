@@ -1,0 +1,73 @@
+// Nothing piles up in a long evening's play.
+#include <gmock/gmock.h>
+
+#include "clients/Fighter.h"
+#include "engine/Scheduler.h"
+#include "engine/Texture.h"
+#include "scenarios/Gamer.h"
+#include "scenarios/Veteran.h"
+
+namespace zumel {
+namespace {
+
+struct PileUp : testing::Test {
+  PileUp() {
+    test::createVeteran(server);
+    gamer.logInAgain("Veteran");
+  }
+
+  // Once the toasts and effects of what went before have run out.
+  std::map<std::string, size_t> census() {
+    gamer.wait(10);
+    return {{"nodes", gamer.engine().nodeCount()},
+            {"listeners", gamer.core().events.listenerCount()},
+            {"message handlers", gamer.core().net.handlerCount()},
+            {"timers", gamer.engine().scheduler().size() + gamer.core().timer.size()},
+            {"textures", gamer.engine().textures().size()}};
+  }
+
+  void enterDungeon() {
+    gamer.arrange([](server::Player& player) { player.set("vigor", 100); });
+    gamer.core().net.call(RPC::dungeonEnter, {"1"});
+    ASSERT_TRUE(fighter.begin());
+  }
+
+  // With the loot and the experience taken back, so that every battle leaves the same character.
+  void fight() {
+    const PlayerRecord before = gamer.player();
+    enterDungeon();
+    ASSERT_TRUE(fighter.fight() && fighter.leave());
+    gamer.arrange([&](server::Player& player) {
+      player.set("exp", before.get("exp"));
+      for (int slot = 1; slot <= before.integer("bag_max"); ++slot) {
+        player.set("b_bag", slot, before.get("b_bag", slot));
+      }
+    });
+  }
+
+  test::TestServer server;
+  test::Gamer gamer{server};
+  test::Fighter fighter{gamer};
+};
+
+TEST_F(PileUp, InAHundredBattles) {
+  ASSERT_NO_FATAL_FAILURE(fight());
+  const auto afterFirst = census();
+  for (int battle = 2; battle <= 100; ++battle) ASSERT_NO_FATAL_FAILURE(fight());
+  EXPECT_EQ(census(), afterFirst);
+}
+
+TEST_F(PileUp, InTwentyLogoutsFromOpenScreensAndFromFights) {
+  const auto visit = [&] {
+    for (const char* screen : {"CharPanel", "MissionPanel", "WorldPanel"}) gamer.open(screen);
+    enterDungeon();
+    gamer.logInAgain("Veteran");
+  };
+  visit();
+  const auto afterFirst = census();
+  for (int logout = 2; logout <= 20; ++logout) ASSERT_NO_FATAL_FAILURE(visit());
+  EXPECT_EQ(census(), afterFirst);
+}
+
+}  // namespace
+}  // namespace zumel
