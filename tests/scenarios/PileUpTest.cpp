@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "clients/Fighter.h"
+#include "data/PathConfig.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
 #include "scenarios/Gamer.h"
@@ -14,6 +15,11 @@ struct PileUp : testing::Test {
   PileUp() {
     test::createVeteran(server);
     gamer.logInAgain("Veteran");
+    // Loot is a matter of chance, and an icon stays in the cache once it has been seen.
+    for (const Row* item : test::sampleContent().templates.getTemplate("Item")) {
+      gamer.engine().textures().get(PathConfig::itemIconPath + item->text("icon") +
+                                    PathConfig::iconFormat);
+    }
   }
 
   // Once the toasts and effects of what went before have run out.

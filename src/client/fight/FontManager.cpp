@@ -43,6 +43,7 @@ FontManager::Lease FontManager::pop(FontStyle style) {
 void FontManager::GiveBack::operator()(Font2D* font) const {
   font->stopAllActions();
   font->removeFromParent();
+  font->setText("");
   pool->push_back(font);
 }
 

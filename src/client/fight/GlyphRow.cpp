@@ -19,12 +19,11 @@ GlyphRow::GlyphRow(Engine& engine, std::string picture, double advance)
 
 void GlyphRow::spell(std::string text) {
   text_ = std::move(text);
+  for (; glyphs_.size() > text_.size(); glyphs_.pop_back()) glyphs_.back()->removeFromParent();
   while (glyphs_.size() < text_.size()) {
     glyphs_.push_back(&add<Sprite>(picture_).at(static_cast<double>(glyphs_.size()) * advance_, 0));
   }
-  for (size_t i = 0; i < glyphs_.size(); ++i) {
-    glyphs_[i]->setTextureRect(i < text_.size() ? cell(text_[i]) : Rect());
-  }
+  for (size_t i = 0; i < glyphs_.size(); ++i) glyphs_[i]->setTextureRect(cell(text_[i]));
 }
 
 }  // namespace zumel
