@@ -29,7 +29,7 @@ class Canvas {
   // `source` is in the texture's pixels from its top left; `target` is in the node's space.
   virtual void draw(const Texture& texture, const Rect& source, const Rect& target,
                     const Paint& paint) = 0;
-  // The part of the whole texture, stretched over `target`, that a fan of triangles covers. Its
+  // The part of a small texture, stretched over `target`, that a fan of triangles covers. Its
   // points run from (0, 0) at the lower left to (1, 1), and the first is the hub.
   virtual void drawFan(const Texture& texture, std::span<const Point> fan, const Rect& target,
                        const Paint& paint) = 0;

@@ -52,8 +52,8 @@ SDL_Color sdlColor(const Paint& paint) {
           static_cast<uint8_t>(std::clamp(paint.opacity, 0.0, 1.0) * 255)};
 }
 
-SDL_Texture* tinted(const Texture& texture, bool gray, SDL_Color color) {
-  SDL_Texture* handle = texture.handle(gray);
+SDL_Texture* tinted(const Texture::Piece& piece, SDL_Color color) {
+  SDL_Texture* handle = piece.handle.get();
   SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(handle, color.a);
   return handle;
@@ -136,7 +136,22 @@ bool Display::prepare(const Rect& target, const Paint& paint) {
 void Display::draw(const Texture& texture, const Rect& source, const Rect& target,
                    const Paint& paint) {
   if (source.empty() || !prepare(target, paint)) return;
-  SDL_Texture* handle = tinted(texture, paint.gray, sdlColor(paint));
+  const double stretchX = target.width / source.width;
+  const double stretchY = target.height / source.height;
+  const Transform toTarget{.a = stretchX,
+                           .d = -stretchY,
+                           .tx = target.x - source.x * stretchX,
+                           .ty = target.y + target.height + source.y * stretchY};
+  for (const Texture::Piece& piece : texture.pieces(paint.gray)) {
+    const Rect part = piece.rect.intersection(source);
+    if (part.empty()) continue;
+    const Point corner{part.x - piece.rect.x, part.y - piece.rect.y};
+    copy(tinted(piece, sdlColor(paint)), {corner, part.size()}, toTarget.bounds(part), paint);
+  }
+}
+
+void Display::copy(SDL_Texture* handle, const Rect& source, const Rect& target,
+                   const Paint& paint) {
   const SDL_Rect from = snapped(source);
   const Transform t = toPixels_ * paint.transform;
 
@@ -157,7 +172,7 @@ void Display::draw(const Texture& texture, const Rect& source, const Rect& targe
 
 void Display::drawFan(const Texture& texture, std::span<const Point> fan, const Rect& target,
                       const Paint& paint) {
-  if (fan.size() < 3 || !prepare(target, paint)) return;
+  if (fan.size() < 3 || texture.pieces().size() != 1 || !prepare(target, paint)) return;
   const Transform t = toPixels_ * paint.transform *
                       Transform{target.width, 0, 0, target.height, target.x, target.y};
   const auto sdlPoint = [](Point p) {
@@ -169,8 +184,8 @@ void Display::drawFan(const Texture& texture, std::span<const Point> fan, const 
       vertices.push_back({sdlPoint(t(p)), sdlColor(paint), sdlPoint({p.x, 1 - p.y})});
     }
   }
-  SDL_RenderGeometry(renderer_.get(), tinted(texture, paint.gray, sdlColor({})), vertices.data(),
-                     static_cast<int>(vertices.size()), nullptr, 0);
+  SDL_RenderGeometry(renderer_.get(), tinted(texture.pieces(paint.gray).front(), sdlColor({})),
+                     vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void Display::fill(const Rect& target, const Paint& paint) {

@@ -9,6 +9,7 @@
 #include "engine/Canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace zumel {
@@ -43,6 +44,7 @@ class Display final : public Canvas {
   void render(const Node& stage);
   // Sets the clip, and answers whether anything of the target can be seen.
   bool prepare(const Rect& target, const Paint& paint);
+  void copy(SDL_Texture* handle, const Rect& source, const Rect& target, const Paint& paint);
 
   Size frameSize_, stageSize_;
   std::shared_ptr<SDL_Window> window_;

@@ -6,34 +6,48 @@
 #include <span>
 
 #include "base/Log.h"
+#include "base/NumberText.h"
+#include "engine/Islands.h"
 #include "engine/Sdl.h"
 
 namespace zumel {
 namespace {
 
-std::shared_ptr<SDL_Texture> upload(SDL_Renderer& renderer, SDL_Surface& pixels) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer, &pixels);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {texture, SDL_DestroyTexture};
+// What renderers take without converting, and the software one blends fastest.
+constexpr SDL_PixelFormatEnum format = SDL_PIXELFORMAT_ARGB8888;
+
+std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& picture) {
+  std::vector<Texture::Piece> pieces;
+  for (const Rect& island : findIslands(picture)) {
+    SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC,
+                                             toInt(island.width), toInt(island.height));
+    if (!texture) continue;
+    pieces.push_back({island, {texture, SDL_DestroyTexture}});
+    const char* corner = static_cast<char*>(picture.pixels) + toInt(island.y) * picture.pitch +
+                         toInt(island.x) * sizeof(uint32_t);
+    SDL_UpdateTexture(texture, nullptr, corner, picture.pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return pieces;
 }
 
-std::span<SDL_Color> pixelsOf(SDL_Surface& rgba) {
-  return {static_cast<SDL_Color*>(rgba.pixels), static_cast<size_t>(rgba.w) * rgba.h};
-}
-
-Surface loadRgba(const std::filesystem::path& file) {
+Surface loadPixels(const std::filesystem::path& file) {
   const Surface loaded(file.empty() ? nullptr : IMG_Load(file.c_str()));
-  return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                        : nullptr);
+  return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), format, 0) : nullptr);
 }
 
 Surface placeholder() {
   constexpr int side = 32;
-  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
-  std::ranges::fill(pixelsOf(*surface), SDL_Color{255, 0, 255, 160});
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
+  SDL_FillRect(surface.get(), nullptr, 0xa0ff00ff);
   return surface;
+}
+
+uint32_t grayed(uint32_t pixel) {
+  const uint32_t light =
+      (77 * (pixel >> 16 & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel & 0xff)) >> 8;
+  return (pixel & 0xff000000) | light * 0x010101;
 }
 
 }  // namespace
@@ -45,16 +59,15 @@ Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface& pixels,
       file_(std::move(file)),
       size_(pixels.w, pixels.h) {}
 
-SDL_Texture* Texture::handle(bool gray) const {
-  if (gray && !gray_) {
-    const Surface surface = loadRgba(file_);
-    if (!surface) return (gray_ = normal_).get();
-    for (SDL_Color& pixel : pixelsOf(*surface)) {
-      pixel.r = pixel.g = pixel.b = (77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8;
-    }
-    gray_ = upload(*renderer_, *surface);
+const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
+  if (gray && gray_.empty()) {
+    const Surface picture = loadPixels(file_);
+    if (!picture) return gray_ = normal_;
+    const std::span pixels(static_cast<uint32_t*>(picture->pixels), picture->w * picture->h);
+    std::ranges::transform(pixels, pixels.begin(), grayed);
+    gray_ = upload(*renderer_, *picture);
   }
-  return (gray ? gray_ : normal_).get();
+  return gray ? gray_ : normal_;
 }
 
 TexturePtr TextureCache::get(const std::string& path) {
@@ -79,7 +92,7 @@ size_t TextureCache::size() const {
 
 TexturePtr TextureCache::load(const std::string& path) const {
   const std::filesystem::path file = files_.find(path).value_or("");
-  if (const Surface pixels = loadRgba(file)) {
+  if (const Surface pixels = loadPixels(file)) {
     return std::make_shared<Texture>(renderer_, *pixels, file);
   }
   logMissing("picture", path);

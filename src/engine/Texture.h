@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/FileLookup.h"
 #include "engine/Geometry.h"
@@ -17,17 +18,24 @@ namespace zumel {
 
 class Texture {
  public:
-  // The file, if there is one, is read again should a grey version be asked for.
+  // A large picture is kept without its empty parts: see Islands.h.
+  struct Piece {
+    Rect rect;
+    std::shared_ptr<SDL_Texture> handle;
+  };
+
+  // The pixels are in ARGB8888. The file, if there is one, is read again should a grey version be
+  // asked for.
   Texture(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface& pixels,
           std::filesystem::path file = {});
 
   Size size() const { return size_; }
-  SDL_Texture* handle(bool gray = false) const;
+  const std::vector<Piece>& pieces(bool gray = false) const;
 
  private:
   std::shared_ptr<SDL_Renderer> renderer_;  // Must outlive its textures.
-  std::shared_ptr<SDL_Texture> normal_;
-  mutable std::shared_ptr<SDL_Texture> gray_;
+  std::vector<Piece> normal_;
+  mutable std::vector<Piece> gray_;
   std::filesystem::path file_;
   Size size_;
 };

@@ -90,6 +90,26 @@ TEST_F(DrawingTest, NineSlicesKeepTheirCornersAndClippingFollowsScale) {
   EXPECT_EQ(at(205, 10), black);
 }
 
+TEST_F(DrawingTest, ASparsePictureIsKeptInPiecesAndDrawnAsAWhole) {
+  dir.write("sparse.png", content::Image::fromSvg(R"(
+      <svg xmlns="http://www.w3.org/2000/svg" width="600" height="300">
+        <path d="M0 0h20v20H0z" fill="#f00"/><path d="M500 250h30v30h-30z" fill="#0f0"/>
+      </svg>)")
+                              .encode());
+  auto& sprite = engine.stage().add<Sprite>("sparse.png").anchored(0, 0);
+  EXPECT_EQ(sprite.frame().texture->pieces().size(), 2);
+  EXPECT_EQ(at(10, 290), red);
+  EXPECT_EQ(at(502, 48), green);
+  EXPECT_EQ(at(498, 48), black);
+
+  sprite.setGridFrame({300, 300}, 1);
+  sprite.setFlipX(true);
+  sprite.scaled(2);
+  EXPECT_EQ(at(197, 97), green);
+  EXPECT_EQ(at(203, 97), black);
+  EXPECT_EQ(at(590, 590), black);
+}
+
 TEST_F(DrawingTest, ATextureOutlivesItsCacheEntryAndAMissingOneIsAPlaceholder) {
   auto& sprite = engine.stage().add<Sprite>("quad.png").at(100, 100);
   engine.textures().remove("quad.png");
