@@ -15,6 +15,10 @@ struct PileUp : testing::Test {
   PileUp() {
     test::createVeteran(server);
     gamer.logInAgain("Veteran");
+    // Loot for a bare slot would raise a prompt, which waits until it is answered.
+    for (const Value bag = gamer.player().get("b_bag"); const auto& [slot, item] : bag.map()) {
+      gamer.core().net.call(RPC::equipOn, {slot});
+    }
     // Loot is a matter of chance, and an icon stays in the cache once it has been seen.
     for (const Row* item : test::sampleContent().templates.getTemplate("Item")) {
       gamer.engine().textures().get(PathConfig::itemIconPath + item->text("icon") +
