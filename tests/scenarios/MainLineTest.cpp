@@ -1,70 +1,68 @@
-// A new character plays the whole story by touch, doing nothing but follow the quest trace, tap
-// what comes up, and fight.
-#include <fmt/ranges.h>
+// The first half hour: from a new account to the end of the story, by touch alone.
 #include <gmock/gmock.h>
 
-#include "client/world/WorldFeature.h"
-#include "clients/Fighter.h"
-#include "scenarios/Gamer.h"
-#include "ui/Button.h"
-#include "ui/ScalePanel.h"
+#include "data/Content.h"
+#include "rules/QuestLogic.h"
+#include "scenarios/Newcomer.h"
 
 namespace zumel {
 namespace {
 
-constexpr double patienceSeconds = 20 * 60;
-
 struct MainLineTest : testing::TestWithParam<int> {
-  bool isOpen(const char* screen) { return gamer.core().screens.isOpen(screen); }
-
-  // The topmost thing that asks for a tap.
-  const Node* invitation() {
-    for (const char* prompt : {"guideBack", "skill", "equip"}) {
-      if (Node* back = gamer.findImage(fmt::format("res/ui/guide/{}.png", prompt))) return back;
-    }
-    for (const char* text : {"立即领取", "进入副本", "领取奖励", "接受任务"}) {
-      Node* caption = gamer.findText(text);
-      if (caption && dynamic_cast<Button*>(caption->parent())) return caption;
-    }
-    if (isOpen("NpcPanel")) return gamer.findText(nextQuest()->text("dsp"));
-    if (isOpen("StoryPanel")) return gamer.find<ScalePanel>();
-    return gamer.world().actions.busy() ? nullptr : gamer.findImage("res/icon/guide/quest.png");
+  auto wields(char quality) {
+    return [=, this] { return player.player().get("b_equip", 1)["id"].text().ends_with(quality); };
   }
 
-  // Null when the line is completed.
-  const Row* nextQuest() {
-    return QuestLogic(test::sampleContent().templates, gamer.core().scripts, gamer.player())
-        .getSetQuest("main", gamer.player().get("b_questLog", "main")["index"].integer() + 1);
+  bool isStoryOver() {
+    const QuestLogic quests(player.core().content.templates, player.core().scripts,
+                            player.player());
+    const int done = player.player().get("b_questLog", "main")["index"].integer();
+    return !quests.getSetQuest("main", done + 1);
+  }
+
+  void claimFirstGoals() {
+    player.tap(*player.core().anchors.find("MainUI.goalBtn"));
+    player.wait(0.4);
+    for (const char* card : {"达到2级", "披挂上阵", "初战告捷", "技多不压身"}) {
+      player.tapText(card);
+      player.tapText("领取奖励");
+      player.wait(0.2);
+    }
+    player.tapText("领取宝箱");
   }
 
   test::TestServer server;
-  test::Gamer gamer{server};
+  test::Newcomer player{server};
 };
 
-TEST_P(MainLineTest, IsFinishedByTheTraceAloneWithoutADefeat) {
-  test::WireClient(server, "ming", GetParam());  // Creates the character, and leaves.
-  gamer.logIn("ming", "secret");
-  gamer.waitForTown();
+TEST_P(MainLineTest, ANewcomerIsLedFromTheWelcomeToTheEndOfTheStoryWithoutADefeat) {
+  player.signUp(GetParam());
+  const PlayerRecord& record = player.player();
+  ASSERT_EQ(record.integer("job"), GetParam());
+  player.wait(0.5);
+  EXPECT_TRUE(player.shows("欢迎【" + record.text("name") + "】"));
+  player.saveGallery("WelcomePanel");
+  player.tapText("立即领取");
+  player.saveGallery("GuideArrow");
 
-  const double start = gamer.clock().now();
-  int fights = 0;
-  for (gamer.wait(1); nextQuest(); gamer.wait(1)) {
-    SCOPED_TRACE("quest " + nextQuest()->id());
-    ASSERT_LT(gamer.clock().now() - start, patienceSeconds)
-        << fmt::format("{}", fmt::join(gamer.texts(), " | "));
-    const Node* node = invitation();
-    const bool entering = node && node == gamer.findText("进入副本");
-    if (node) gamer.tap(*node);
-    if (entering) {
-      ASSERT_TRUE(test::Fighter(gamer).play());
-      gamer.wait(1);
-      ASSERT_FALSE(isOpen("WybqPanel")) << "a defeat";
-      ++fights;
-    }
-  }
-  EXPECT_EQ(fights, 10);
-  EXPECT_GE(gamer.player().level(), 15);
-  EXPECT_EQ(gamer.player().text("scene"), "1");
+  ASSERT_TRUE(player.followUntil(wields('2')));
+  ASSERT_TRUE(player.followUntil(wields('3')));
+  ASSERT_TRUE(player.followUntil([&] { return player.shows("继续任务"); }));
+  claimFirstGoals();
+  EXPECT_TRUE(player.waitUntil([&] { return player.shows("第二阶段"); }));
+
+  ASSERT_TRUE(player.followUntil([&] { return record.text("scene") == "2"; }));
+  EXPECT_GE(record.get("b_skill").size(), 5);
+
+  ASSERT_TRUE(player.followUntil([&] { return isStoryOver(); }));
+  EXPECT_THAT(player.followed,
+              testing::ElementsAre("点击寻路", "选择任务", "点击这里",                            //
+                                   "换上新武器", "选择角色", "点击武器", "点击装备", "继续任务",  //
+                                   "英雄副本", "选择副本", "开始挑战",                            //
+                                   "日常任务", "回到主线", "魔王副本", "挑战魔王"));
+  EXPECT_EQ(player.fights, 12) << "each of the story's ten dungeons, a hero's and a devil's";
+  EXPECT_GE(record.level(), 15);
+  EXPECT_EQ(record.text("scene"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, MainLineTest, testing::Values(1, 3));

@@ -18,8 +18,9 @@ const Value onWeaponQuest =
     Value::object({{"b_quest", Value().set("main", GuideClient::quest(8))}});
 
 TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
-  GuideClient client(Value::object(
-      {{"level", 30}, {"bag_max", 16}, {"b_bag", Value().set(1, GuideClient::item("113"))}}));
+  GuideClient client(Value::object({{"b_questLog", Value().set("main", Value().set("index", 18))},
+                                    {"bag_max", 16},
+                                    {"b_bag", Value().set(1, GuideClient::item("113"))}}));
   for (const std::string& screen : client.core().screens.names())
     client.core().screens.find(screen);
   client.open("CharPanel");
@@ -48,10 +49,10 @@ TEST(Guide, OnlyAStepThatIsDueMovesTheArrowAndIsReported) {
 }
 
 TEST(Guide, AStepWithoutATargetLeavesNoArrowToBlockTheHints) {
-  GuideClient client;
+  GuideClient client(onWeaponQuest);
   client.raise(1);
   client.takeRequests();
-  client.raise(35);  // Its entry of the menu is still locked.
+  client.raise(67);  // Its tooltip has never been shown.
   EXPECT_FALSE(client.pointedAt());
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 
@@ -98,12 +99,24 @@ TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
   EXPECT_NEAR(client.find<GuideArrow>()->position().x, 95, 1.5);
 }
 
-TEST(Prompts, AFunctionThatALevelUnlocksFliesIntoItsMenuAndIsPointedAt) {
-  GuideClient client(Value::object({{"level", 7}}));
-  client.push("level", 10);
-  client.wait(0.6);
-  client.tapImage("res/ui/guide/skill.png");
-  client.wait(1.5);
+TEST(Prompts, EachFunctionOfANewLevelHasItsOwnPrompt) {
+  GuideClient client(
+      Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 0}}));
+  client.push("level", 1);
+  for (const char* entry : {"MainMenuToy.21", "MainMenuToy.1"}) {
+    client.wait(0.6);
+    EXPECT_FALSE(client.anchor(entry));
+    client.tapImage("res/ui/guide/guideBack.png");
+    EXPECT_FALSE(client.core().prompts.newFunction);
+    client.wait(0.6);
+    EXPECT_TRUE(client.anchor(entry));
+  }
+}
+
+TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {
+  GuideClient client;
+  client.push("b_quest", "main", client.quest(13));
+  client.wait(3);
   client.saveGallery("PopupGuide");
   EXPECT_TRUE(client.core().prompts.newFunction);
 

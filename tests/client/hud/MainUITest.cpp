@@ -70,12 +70,11 @@ TEST_F(MainUITest, EntriesThatUnlockTogetherFindTheirPlacesOnce) {
   for (const auto& arrivals : {std::array{13, 14, 13}, {14, 13, 14}}) {
     MenuRow& row = enter({}).newsMenu2;
     EXPECT_EQ(row.leftmost(), nullptr);
-    client.push("level", 30);
     for (const int id : arrivals) row.insert(id);
     client.wait(0.3);
     EXPECT_EQ(row.children().size(), 2);
-    EXPECT_EQ(row.item(14)->position(), Point(-85, 0));
-    EXPECT_EQ(row.item(13)->position(), Point(-170, 0));
+    EXPECT_EQ(row.item(13)->position(), Point(-85, 0));
+    EXPECT_EQ(row.item(14)->position(), Point(-170, 0));
   }
 }
 
@@ -85,6 +84,7 @@ TEST_F(MainUITest, Gallery) {
                                     {"money", 1280},
                                     {"vigor", 86},
                                     {"vip", 3},
+                                    {"b_questLog", Value().set("main", Value().set("index", 17))},
                                     {"sevenCount", 2}}));
   const Template::Rows& levels = client.core().content.templates.getTemplate("MaxValue");
   client.push("exp", (levels[14]->number("playerExp") + levels[15]->number("playerExp")) / 2);

@@ -1,0 +1,99 @@
+#include "scenarios/Newcomer.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "client/core/Panel.h"
+#include "client/guide/GuideArrow.h"
+#include "clients/Fighter.h"
+#include "engine/Text.h"
+
+namespace zumel::test {
+namespace {
+
+constexpr double turnSeconds = 0.6;
+constexpr int maxTurns = 1000, maxIdleTurns = 40;
+
+bool isInside(const Node& node, const Node& whole) {
+  return &node == &whole || (node.parent() && isInside(*node.parent(), whole));
+}
+
+}  // namespace
+
+void Newcomer::signUp(int job) {
+  const char* createButton = "res/ui/create/create01.png";
+  logIn("lan", "secret");
+  if (!waitUntil([&] { return findImage(createButton); })) {
+    throw std::runtime_error("the creation screen does not come");
+  }
+  tapIf(findImage(fmt::format("res/ui/create/{}2.png", job)));  // Unless it is chosen already.
+  tapImage(createButton);
+  waitForTown();
+}
+
+testing::AssertionResult Newcomer::followUntil(const std::function<bool()>& arrived) {
+  for (int turn = 0, idle = 0; turn < maxTurns && idle < maxIdleTurns; ++turn) {
+    wait(turnSeconds);
+    if (isOpen("WybqPanel")) break;  // It opens after a defeat.
+    if (arrived()) return testing::AssertionSuccess();
+    idle = act() ? 0 : idle + 1;
+  }
+  return testing::AssertionFailure()
+         << fmt::format("stuck at {} before {}", player().get("b_quest").describe(),
+                        fmt::join(texts(), " | "));
+}
+
+bool Newcomer::act() {
+  if (Fighter fighter(*this); fighter.scene()) {
+    ++fights;
+    return fighter.play();
+  }
+  for (const std::string prompt : {"equip", "skill", "guideBack"}) {
+    if (tapIf(findImage("res/ui/guide/" + prompt + ".png"))) return true;
+  }
+  if (isOpen("StoryPanel")) {
+    tap(Point{150, 150});  // Near its edge, since a dialogue may have opened over the strip.
+    return true;
+  }
+  // The arrow that led to these is still there, under them.
+  return leave("DailyQuestPanel") || leave("GoalPanel") || followArrow() || talk() ||
+         leave("CharPanel");
+}
+
+bool Newcomer::followArrow() {
+  const GuideArrow* arrow = find<GuideArrow>();
+  if (!arrow) return false;
+  const std::string& label = static_cast<const Text&>(*arrow->children().front()).text();
+  if (!std::ranges::count(followed, label)) {
+    followed.push_back(label);
+    saveGallery(fmt::format("tutorial/job{}-{:02}", player().text("job"), followed.size()));
+  }
+  tap(arrow->toStage()({arrow->width() + 25, arrow->height() / 2}));
+  return true;
+}
+
+// Of several quests on offer the first, which is the main line's.
+bool Newcomer::talk() {
+  const Panel& dialogue = *core().screens.find("NpcPanel");
+  for (const char* wanted : {"领取奖励", "接受任务", "(可提交)", "(可接受)"}) {
+    for (const Node* node : shownNodes()) {
+      const auto* text = dynamic_cast<const Text*>(node);
+      if (text && text->text() == wanted && isInside(*text, dialogue)) return tapIf(text);
+    }
+  }
+  return false;
+}
+
+bool Newcomer::leave(const std::string& screen) {
+  return isOpen(screen) && tapIf(core().anchors.find(screen + ".panel.closeBtn"));
+}
+
+bool Newcomer::tapIf(const Node* node) {
+  if (node) tap(*node);
+  return node;
+}
+
+bool Newcomer::isOpen(std::string_view screen) { return core().screens.isOpen(screen); }
+
+}  // namespace zumel::test

@@ -1,0 +1,35 @@
+// A player who knows nothing of the game: taps whatever prompts, speaks or is pointed at, fights
+// when there is a fight, and otherwise waits.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "scenarios/Gamer.h"
+
+namespace zumel::test {
+
+class Newcomer : public Gamer {
+ public:
+  using Gamer::Gamer;
+
+  // Makes an account and a character of that job, and waits for the town.
+  void signUp(int job);
+  // Fails when beaten, left standing with nothing to follow, or led in circles.
+  testing::AssertionResult followUntil(const std::function<bool()>& arrived);
+
+  // The arrows' labels in the order of their first showing, of which the gallery gets a picture.
+  std::vector<std::string> followed;
+  int fights = 0;
+
+ private:
+  // Each answers whether it found something to do.
+  bool act();
+  bool followArrow();
+  bool talk();
+  bool leave(const std::string& screen);
+  bool tapIf(const Node* node);
+
+  bool isOpen(std::string_view screen);
+};
+
+}  // namespace zumel::test
