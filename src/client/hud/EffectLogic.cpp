@@ -25,7 +25,6 @@ EffectLogic::EffectLogic(Core& core, const MainMenuToy& menu, Node& avatar)
   for (const EventConfig::Name bag : {EventConfig::b_bag, EventConfig::b_gem}) {
     watch(bag, [this](const Event& change) { addItem(change); });
   }
-  watch(EventConfig::b_quest, [this](const Event& change) { takeQuest(change); });
   watch(EventConfig::level, [&avatar](const Event& change) {
     if (!change.value.isNull()) avatar.add<Animation>(Effects::levelUp).at(-55, 68);
   });
@@ -48,12 +47,6 @@ void EffectLogic::popItem() {
   const Point landing = menu_.position() + (target ? target->position() : Point{});
   const std::string icon = PathConfig::itemIconPath + item->text("icon") + PathConfig::iconFormat;
   core().layers.pop().add<PopupImage>(icon).at(landing.x, landing.y + 100);
-}
-
-void EffectLogic::takeQuest(const Event& change) const {
-  if (change.value.isNull() == change.old.isNull()) return;
-  const char* text = change.old.isNull() ? "接受任务" : "任务完成";
-  core().mainView->add<LabelEffect>(text).at(winSize().center() + Point{0, 100});
 }
 
 }  // namespace zumel

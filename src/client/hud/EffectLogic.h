@@ -1,5 +1,5 @@
-// Feedback that follows the record by itself: an icon for each item gained, a text when a quest is
-// taken or handed in, and a light around the avatar on a new level.
+// Feedback that follows the record by itself: an icon for each item gained, and a light around the
+// avatar on a new level.
 #pragma once
 
 #include <deque>
@@ -17,7 +17,6 @@ class EffectLogic : public Module {
  private:
   void addItem(const Event& change);
   void popItem();
-  void takeQuest(const Event& change) const;
 
   const MainMenuToy& menu_;
   std::deque<Id> itemList_;

@@ -8,6 +8,7 @@
 #include "client/guide/GuideFeature.h"
 #include "client/guide/UnlockLogic.h"
 #include "client/hud/HudFeature.h"
+#include "client/hud/QuestLabels.h"
 #include "client/item/ItemFeature.h"
 #include "client/loading/LoadingFeature.h"
 #include "client/quest/QuestFeature.h"
@@ -38,7 +39,9 @@ struct Session::Features {
   LoadingFeature loading{core};
   ItemFeature items{core};
   CharacterFeature character{core, items};
-  UnlockLogic unlocks{core};  // Hears of a new quest before the world does.
+  // These two hear of a quest before the world does, which sets the trace going.
+  UnlockLogic unlocks{core};
+  QuestLabels questLabels{core};
   WorldFeature world{core, loading.queue};
   HudFeature hud{core, character.properties, world.scene.avatar()};
   StoryFeature story{core};

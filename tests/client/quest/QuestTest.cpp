@@ -57,6 +57,19 @@ TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
   EXPECT_THAT(client.takeRequests(), Contains(R"(["completeQuest", "1"])"));
 }
 
+TEST_F(QuestTest, ANewQuestEndsTheDialogueButNotTheOneThatTheTraceOpensForIt) {
+  enter(9, 9, Value().set("main", accepted(10, 10)));
+  client.open("NpcPanel", 104);
+  client.push("b_quest", "daily1", accepted(201, 1));
+  EXPECT_FALSE(isOpen("NpcPanel")) << "though nobody gives that quest";
+
+  const Value count = Value().set("dungeon", Value().set(6, Value().set("value", 1)));
+  client.push("b_quest", "main", accepted(10, 10).set("count", count));
+  ASSERT_TRUE(opens("NpcPanel"));
+  client.push("b_quest", "side", accepted(101, 1));
+  EXPECT_TRUE(isOpen("NpcPanel"));
+}
+
 TEST_F(QuestTest, AQuestOutOfReachShowsItsLevelAndLeadsNowhere) {
   enter(1, 2);
   tapTrace();
@@ -132,6 +145,7 @@ TEST_F(QuestTest, TheLogListsNoDailyQuestAndTracesItsOwnRow) {
   client.core().prompts.newSkill = true;
   client.push("b_quest", "main", accepted(13, 13));
   client.tapText("已接任务");
+  client.wait(1.5);  // For the floating text to fade.
   client.saveGallery("MissionPanel");
   client.tapText("自动寻路");
   EXPECT_FALSE(isOpen("MissionPanel"));
