@@ -28,6 +28,8 @@ StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays) {
 }
 
 void StoryPanel::play(const Key& storyId, std::function<void()> callback, Place place) {
+  // A fight is held until its story is over, and would never hear of it otherwise.
+  if (place == Place::Town && parent() == &core().layers.battle()) finish();
   story_ = templates().get("Story", storyId);
   callback_ = std::move(callback);
   index_ = 0;
@@ -39,8 +41,12 @@ void StoryPanel::next() {
   const std::string line = 'd' + std::to_string(++index_);
   if (story_ && story_->has(line)) {
     runScript(story_->text(line));
-    return;
+  } else {
+    finish();
   }
+}
+
+void StoryPanel::finish() {
   detach();
   if (const auto callback = std::exchange(callback_, {})) callback();
 }

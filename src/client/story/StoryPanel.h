@@ -16,8 +16,9 @@ class StoryPanel : public Panel {
 
   explicit StoryPanel(Core& core);
 
-  // Takes the place of a story that is playing, whose callback is then never called. A story
-  // without lines calls back at once.
+  // Takes the place of a story that is playing, whose callback is then never called; only a
+  // battle's story that loses the strip to the town counts as over. A story without lines calls
+  // back at once.
   void play(const Key& storyId, std::function<void()> callback, Place place = Place::Town);
   void open(const Value& storyId) override { play(storyId, {}); }
 
@@ -25,6 +26,7 @@ class StoryPanel : public Panel {
 
  private:
   void next();
+  void finish();
   void moveTo(Place place);
   void detach();
 

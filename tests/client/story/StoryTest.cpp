@@ -68,6 +68,19 @@ TEST_F(StoryTest, ABattlesStoryTakesTheStripFromTheTown) {
   EXPECT_EQ(client.find<StoryPanel>(), nullptr);
 }
 
+TEST_F(StoryTest, ATownsStoryLetsTheFightGoOnAndWaitsInTown) {
+  int townEnds = 0;
+  client.core().layers.enterBattle();
+  play(1002, ends, StoryPanel::Place::Battle);
+  play(10, townEnds);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(client.find<StoryPanel>(), nullptr);
+
+  client.core().layers.exitBattle();
+  EXPECT_TRUE(client.shows("孩子，你听"));
+  EXPECT_EQ(townEnds, 0);
+}
+
 TEST_F(StoryTest, TheIntroTakesTouchesOnceItHasGrown) {
   client.core().layers.enterBattle();
   NodeRef<IntroPanel> intro = IntroPanel::open(client.core(), "controls", [&] {
