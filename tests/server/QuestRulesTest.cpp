@@ -140,6 +140,15 @@ TEST_F(QuestRulesTest, DungeonsCheckLocksVigourAndTheRightToRaid) {
   EXPECT_EQ(client->call(RPC::dungeonRaid, "1"), refusal("99"));
 }
 
+TEST_F(QuestRulesTest, AskingAgainDuringABattleCostsNoMoreVigour) {
+  clear(1);
+  client->call(RPC::dungeonEnter, "1");
+  EXPECT_THAT(client->call(RPC::dungeonEnter, "1"), IsEmpty());
+  EXPECT_THAT(client->call(RPC::dungeonRaid, "1"), IsEmpty());
+  logInAgain();
+  EXPECT_THAT(changed(client->call(RPC::dungeonEnter, "1")), ElementsAre("vigor"));
+}
+
 TEST_F(QuestRulesTest, VigourComesBackOnlineAndOfflineUpToItsLimit) {
   wait(30 * minute);
   const int full = templates.get("VipTable", "vigorMax")->integer("vip0");

@@ -56,7 +56,9 @@ void DungeonPanel::reset(const Value& dungeonId) {
   textLabel_->setText(description);
 
   Value::List drops;
-  for (const auto& drop : dungeons_.getDrops(*dungeon)) drops.push_back(runScript(drop.script));
+  for (const auto& drop : dungeons_.getDrops(*dungeon)) {
+    if (Value item = runScript(drop.script); item.has("id")) drops.push_back(std::move(item));
+  }
   cellContainer_->setDataList(drops);
 
   vipLabel_->setText(fmt::format("VIP{}级以上可以扫荡该副本", set->text("vip")));

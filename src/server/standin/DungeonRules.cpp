@@ -34,6 +34,8 @@ DungeonRules::DungeonRules(World& world) : Rules(world) {
 }
 
 const Row& DungeonRules::admit(Player& player, const Id& dungeonId) const {
+  // The entry panel stays up until the battle is announced, so a hasty player may well ask twice.
+  require(player.record().get("bfID").isNull());
   const Row& dungeon = required(templates().find("Dungeon", dungeonId));
   const DungeonLogic dungeons(templates(), player.record());
   require(player.record().level() >= dungeon.integer("level"), "10");
@@ -76,7 +78,7 @@ Value::List DungeonRules::pay(Player& player, const Row& dungeon) const {
   }
   if (const auto script = world().random.randomIndex(weights)) {
     Value drop = rules<RewardRules>().scripts().exec(*script, {player.record()}).ret;
-    gains.push_back(drop.set("type", "item"));
+    if (drop.has("id")) gains.push_back(drop.set("type", "item"));
   }
   return rules<GainRules>().giveWhatFits(player, gains);
 }
