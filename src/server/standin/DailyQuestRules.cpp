@@ -43,7 +43,8 @@ void DailyQuestRules::renew(Player& player) const {
   deal(player);
 }
 
-// Never more are held than may still be done today.
+// Never more are held than may still be done today. They go out with the container as a whole: the
+// client would announce each single line as accepted, on top of its word on the quest just done.
 void DailyQuestRules::deal(Player& player) const {
   const QuestLogic quests = rules<QuestRules>().questsOf(player);
   int spare = player.record().integer("dailyQuestNum");
@@ -53,12 +54,14 @@ void DailyQuestRules::deal(Player& player) const {
     if (quests.isRealAccepted(quest->id())) --spare;
     if (quests.isOnOffer(quest->id())) choicesByLine[quest->text("set")][quest->id()] = 1;
   }
+  Value lines = player.record().get("b_quest");
   for (const auto& [line, choices] : choicesByLine) {
     if (spare-- <= 0) break;
     const Row& quest = required(templates().get("Quest", *world().random.randomIndex(choices)));
     const Id grade = *world().random.randomIndex(gradeWeights);
-    player.set("b_quest", line, QuestRules::freshRecord(quest).set("color", grade));
+    lines.set(line, QuestRules::freshRecord(quest).set("color", grade));
   }
+  player.set("b_quest", lines);
 }
 
 const Row& DailyQuestRules::held(const Player& player, const Id& questId) const {
