@@ -17,6 +17,10 @@ inline constexpr int equipSellLevel = 10;
 
 namespace bags {
 
+// What the record says, within reason: a damaged number must not make anyone list billions of
+// slots.
+int capacity(const PlayerRecord& player, const BagType& type);
+
 // Neither looks past the bag's capacity.
 int count(const PlayerRecord& player, const BagType& type, const Key& itemId);
 std::optional<int> firstFreeSlot(const PlayerRecord& player, const BagType& type);

@@ -1,6 +1,7 @@
 #include "client/item/ItemLogic.h"
 
 #include "data/PathConfig.h"
+#include "rules/Bags.h"
 #include "rules/property/Bonuses.h"
 
 namespace zumel {
@@ -27,7 +28,7 @@ std::string ItemLogic::getIcon(const Row& item) {
 std::vector<SlotItems> ItemLogic::generateItemScrollDataList(const BagType& bag,
                                                              int cellsPerPage) const {
   std::vector<SlotItems> pages;
-  for (int first = 1; first <= player().integer(bag.capacity); first += cellsPerPage) {
+  for (int first = 1; first <= bags::capacity(player(), bag); first += cellsPerPage) {
     SlotItems& page = pages.emplace_back();
     for (int slot = first; slot < first + cellsPerPage; ++slot) {
       page.push_back(slotAt(bag, slot, std::to_string(slot)));
@@ -39,7 +40,7 @@ std::vector<SlotItems> ItemLogic::generateItemScrollDataList(const BagType& bag,
 SlotItems ItemLogic::generateWornDataList(const Outfit& outfit, const PartyMember& member) const {
   const BagType& bag = outfit.bag(member.petIndex);
   SlotItems slots;
-  for (int slot = 1; slot <= player().integer(bag.capacity); ++slot) {
+  for (int slot = 1; slot <= bags::capacity(player(), bag); ++slot) {
     slots.push_back(slotAt(bag, member.slot(slot).key(), std::to_string(slot)));
   }
   return slots;
