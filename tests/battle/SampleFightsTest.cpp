@@ -104,6 +104,7 @@ class SampleFights : public testing::Test {
 TEST_F(SampleFights, EveryEnemyStrikesAnIdlePlayerAndFallsToABusyOne) {
   for (const Row* foe : templates().getTemplate("Enemy")) {
     SCOPED_TRACE(foe->id());
+    EXPECT_THAT(foe->integer("aiTime"), testing::AllOf(testing::Ge(5), testing::Le(10)));
     Fight fight(design, withFoe(battleData({hero(1, foe->integer("level"))}, "test"), *foe));
     fight.play("", 300, 8);
     EXPECT_GT(fight.blowsTaken, 0);
