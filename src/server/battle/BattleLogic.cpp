@@ -23,6 +23,11 @@ BattleLogic::BattleLogic(World& world) : Rules(world) {
     BattleField* field = rules<BattleManager>().getBattleField(bfID);
     if (field && field->getPlayer(player.id())) field->ready.insert(player.id());
   });
+  // Entries that are taken and open nothing: a dungeon's battle comes of "dungeonEnter".
+  for (const char* name :
+       {"genData", "dungeonEnterBattle", "challengeEnterBattle", "startPVE", "startPVP"}) {
+    on({name}, [](Player&, const Value&) {});
+  }
   addDevelopersRequests();
 }
 
