@@ -4,7 +4,6 @@
 
 #include "base/NumberText.h"
 #include "battle/object/BattleObj.h"
-#include "client/fight/EffectLayer.h"
 #include "data/PathConfig.h"
 #include "data/ResLogic.h"
 #include "engine/Label.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr double figureOffset = -50;
 constexpr int shadowDepth = 2, groundDepth = 500;
-enum Depth { nameDepth, partsDepth, sparkDepth, markDepth };
+enum Depth { nameDepth, backDepth, partsDepth, frontDepth, markDepth };
 
 constexpr int maxSparks = 2;
 constexpr double critScale = 1.5;
@@ -32,7 +31,8 @@ BattleFigure::BattleFigure(const battle::BattleObj& obj, Node& layer, const Batt
     : obj_(obj),
       index_(index),
       viewLayer_(layer.add<Group>().scaled(obj.data().viewScale)),
-      frontLayer_(viewLayer_.add<EffectLayer>(index).z(sparkDepth)),
+      backLayer_(viewLayer_.add<EffectLayer>(index).z(backDepth)),
+      frontLayer_(viewLayer_.add<EffectLayer>(index).z(frontDepth)),
       texts_(fonts, layer) {
   if (!obj.isProjectile()) shadow_ = layer.add<Sprite>(PathConfig::shadowPath).z(shadowDepth);
   addCaption();
@@ -47,6 +47,7 @@ BattleFigure::~BattleFigure() {
 void BattleFigure::enterFrame() {
   showPose();
   if (obj_.isFreeze()) return;
+  backLayer_.enterFrame();
   frontLayer_.enterFrame();
   texts_.step();
 }
@@ -74,7 +75,8 @@ void BattleFigure::showMiss() {
 // It keeps its own size, however large the figure is drawn.
 void BattleFigure::addCaption() {
   const double scale = 1 / viewLayer_.scaleX();
-  const Point place(0, overHead() * scale);
+  // A figure's anchor is its foot point, so head() is half its height.
+  const Point place(0, 2 * obj_.view.head() + 20 * scale);
   const auto addName = [&](int size, const battle::BattleObj& bearer) {
     viewLayer_.add<Label>(size, bearer.data().name).outlined().at(place).scaled(scale).z(nameDepth);
   };
@@ -124,9 +126,8 @@ const BattleFigure::Parts& BattleFigure::partsOf(const battle::FigureAction& act
   return parts;
 }
 
-// A figure's anchor is its foot point, so the anchor's y is its whole height.
-double BattleFigure::overHead() const { return 2 * obj_.view.head() * viewLayer_.scaleY() + 20; }
-
-Point BattleFigure::textOrigin() const { return viewLayer_.position() + Point(0, overHead()); }
+Point BattleFigure::textOrigin() const {
+  return viewLayer_.position() + Point(0, obj_.view.head() - figureOffset);
+}
 
 }  // namespace zumel

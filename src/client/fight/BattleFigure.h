@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "client/fight/EffectLayer.h"
 #include "client/fight/HeadTexts.h"
 
 namespace zumel {
@@ -13,10 +14,6 @@ class BattleObj;
 struct FigureAction;
 struct HitReport;
 }  // namespace battle
-
-class BattleRes;
-class EffectLayer;
-class FigureSprite;
 
 // How high the camera holds the container of the field.
 inline constexpr double fieldPos = 400;
@@ -34,6 +31,10 @@ class BattleFigure {
   void showHit(const battle::HitReport& hit);
   void showMiss();
 
+  // Their origin is the figure's foot point, and they are scaled with it.
+  EffectLayer& backLayer() const { return backLayer_; }
+  EffectLayer& frontLayer() const { return frontLayer_; }
+
  private:
   // Body, weapon and effect, as far as an action has them.
   using Parts = std::vector<FigureSprite*>;
@@ -41,12 +42,12 @@ class BattleFigure {
   void addCaption();
   void showPose();
   const Parts& partsOf(const battle::FigureAction& action);
-  double overHead() const;
   Point textOrigin() const;
 
   const battle::BattleObj& obj_;
   const BattleRes& index_;
   Node& viewLayer_;
+  EffectLayer& backLayer_;
   EffectLayer& frontLayer_;
   NodeRef<> shadow_;
   HeadTexts texts_;

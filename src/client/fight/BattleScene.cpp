@@ -68,9 +68,9 @@ BattleScene::BattleScene(Core& core, BattleKit& kit, battle::BattleData data,
 }
 
 void BattleScene::tick() {
-  if (!field_.isStart() || ultima_.holdsBattle()) return;
-  const ControlCircle& stick = hud_.controlPad();
-  if (process_.step({stick.getDir(), stick.tapSkill()})) showFrame();
+  ControlCircle& stick = hud_.controlPad();
+  const battle::PadState pad{stick.getDir(), stick.takeSkill()};
+  if (!ultima_.holdsBattle() && process_.step(pad)) showFrame();
 }
 
 void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
@@ -113,13 +113,13 @@ void BattleScene::onCooldown(const battle::SkillRow& skill, int milliseconds) {
 }
 
 void BattleScene::onHit(const BattleObj& target, const battle::HitReport& hit) {
-  if (const auto figure = figures_.find(&target); figure != figures_.end())
-    figure->second.showHit(hit);
+  const auto figure = figures_.find(&target);
+  if (figure != figures_.end()) figure->second.showHit(hit);
 }
 
 void BattleScene::onMiss(const BattleObj& target) {
-  if (const auto figure = figures_.find(&target); figure != figures_.end())
-    figure->second.showMiss();
+  const auto figure = figures_.find(&target);
+  if (figure != figures_.end()) figure->second.showMiss();
 }
 
 void BattleScene::onCombo(int hits) { kit_.combo->setText(std::to_string(hits)); }

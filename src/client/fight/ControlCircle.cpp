@@ -1,5 +1,7 @@
 #include "client/fight/ControlCircle.h"
 
+#include <utility>
+
 #include "client/fight/SkillPad.h"
 #include "engine/Sprite.h"
 
@@ -25,6 +27,11 @@ int ControlCircle::getDir() const {
   return (x > center.x) - (x < center.x);
 }
 
+std::optional<Id> ControlCircle::takeSkill() {
+  const std::optional<Id> pressed = std::exchange(untaken_, std::nullopt);
+  return tapSkill_ ? tapSkill_ : pressed;
+}
+
 void ControlCircle::disable() {
   enabled_ = false;
   release();
@@ -47,12 +54,13 @@ void ControlCircle::steer(const Touch& touch) {
   const double distance = offset.length();
   const bool steers = touch.phase == Touch::Phase::Began ? distance >= deadZone && distance <= reach
                                                          : steeringArea.contains(touch.location);
-  if (steers) knob_->setPosition(center + (distance > reach ? offset * (reach / distance) : offset));
+  if (steers)
+    knob_->setPosition(center + (distance > reach ? offset * (reach / distance) : offset));
 }
 
 void ControlCircle::decideSkill(Point point) {
   for (const SkillPad::Slot& slot : skillPad_.slots()) {
-    if (skillPad_.covers(slot, point)) tapSkill_ = slot.skill;
+    if (skillPad_.covers(slot, point) && tapSkill_ != slot.skill) untaken_ = tapSkill_ = slot.skill;
     // Only the first slot, the attack, takes over from a skill that is held.
     if (tapSkill_) return;
   }

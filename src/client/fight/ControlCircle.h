@@ -21,6 +21,9 @@ class ControlCircle : public NodeOf<ControlCircle> {
   int getDir() const;
   // Stays held when the finger slides off, and until any finger lifts. "" for an empty slot.
   const std::optional<Id>& tapSkill() const { return tapSkill_; }
+  // For one logic frame: the skill that is held, or else one that was pressed and let go since the
+  // last call. A click can be shorter than a frame.
+  std::optional<Id> takeSkill();
 
   void disable();
 
@@ -32,7 +35,7 @@ class ControlCircle : public NodeOf<ControlCircle> {
 
   const SkillPad& skillPad_;
   Node* knob_;
-  std::optional<Id> tapSkill_;
+  std::optional<Id> tapSkill_, untaken_;
   bool enabled_ = true;
 };
 

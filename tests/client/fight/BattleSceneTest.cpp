@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "support/Fixtures.h"
+#include "ui/FigureSprite.h"
 
 namespace zumel {
 namespace {
@@ -72,8 +73,14 @@ class BattleSceneTest : public testing::Test, public test::ScriptedClient {
   }
   void castUltimate() {
     touch(Touch::Phase::Began, {895, 350});
-    ASSERT_TRUE(waitUntil([&] { return findImage("res/ui/ultima/1.png"); }));
     touch(Touch::Phase::Ended, {895, 350});
+    ASSERT_TRUE(waitUntil([&] { return findImage("res/ui/ultima/1.png"); }));
+  }
+  void logInAgain(const Value& fields = {}) {
+    game().logout();
+    wait(4);
+    enterScene(fields);
+    takeRequests();
   }
 
   test::Fighter fighter{*this};
@@ -160,9 +167,81 @@ TEST_F(BattleSceneTest, TheCutInStopsTheBattleForAMomentAndEndsWithAnyTeardown) 
   begin();
   EXPECT_EQ(framesIn(1), 30);
   castUltimate();
-  game().logout();
-  wait(4);
+  logInAgain();
   EXPECT_FALSE(fighter.scene());
+  begin();
+  EXPECT_EQ(framesIn(1), 30);
+}
+
+TEST_F(BattleSceneTest, NeitherALoadNorARevealOutlivesALogout) {
+  const auto expectQuietTown = [&] {
+    wait(3);
+    EXPECT_FALSE(core().layers.inBattle());
+    EXPECT_FALSE(engine().textures().contains("res/battle/m/slime/stand.png"));
+    tap({20, 320});
+    EXPECT_THAT(takeRequests(), Not(Contains(testing::HasSubstr("clientExit"))));
+  };
+  announce(battleData());
+  wait(0.2);
+  ASSERT_FALSE(fighter.scene());
+  logInAgain();
+  expectQuietTown();
+
+  begin();
+  end(win, dungeonExit);
+  ASSERT_TRUE(waitUntil([&] { return stars() > 0; }));
+  logInAgain();
+  expectQuietTown();
+}
+
+TEST_F(BattleSceneTest, ABattleThatReplacesAnotherFindsNothingOfItOnTheScreen) {
+  const auto replace = [&] {
+    begin();
+    EXPECT_EQ(core().layers.battle().children().size(), 1u);
+    EXPECT_FALSE(find<StoryPanel>() || stars() > 0);
+    EXPECT_EQ(framesIn(1), 30);
+  };
+  announce(battleData("1", "1"));
+  ASSERT_TRUE(waitUntil([&] { return find<StoryPanel>(); }));
+  replace();
+  end(win, dungeonExit);
+  ASSERT_TRUE(waitUntil([&] { return stars() > 0; }));
+  replace();
+}
+
+TEST_F(BattleSceneTest, TheFacesAreThoseOfThisBattleAndABarWithoutAMaximumIsEmpty) {
+  begin("2");
+  EXPECT_TRUE(findImage("res/icon/face/1.png") && findImage("res/icon/face/wolf.png"));
+
+  logInAgain(Value::object({{"job", 3}}));
+  Value data = battleData(), team = data["team"], hero = team["1"]["charList"].at(0);
+  hero.set("property", Value(hero["property"]).set(battle::prop::epMax, 0));
+  team.set("1", Value::object({{"charList", Value::array({hero})}}));
+  team.set("2", Value::object({{"enemies", Value::array({team["2"]["enemies"].at(0)})}}));
+  announce(data.set("team", team));
+  ASSERT_TRUE(fighter.begin());
+  EXPECT_TRUE(findImage("res/icon/face/3.png"));
+  EXPECT_FALSE(findImage("res/icon/face/1.png") || findImage("res/icon/face/wolf.png"));
+  EXPECT_FALSE(findImage("res/others/bossBack.png"));
+  EXPECT_EQ(findImage("res/others/charEP.png")->scaleX(), 0);
+}
+
+TEST_F(BattleSceneTest, AFiguresEffectsPlayBehindAndBeforeItsBodyAndLeaveWithIt) {
+  begin();
+  const BattleRes& index = test::sampleContent().battleRes;
+  FontManager fonts(engine(), core().random);
+  Node& layer = stage().add<Group>();
+  {
+    BattleFigure figure(field().currentPlayer(), layer, index, fonts);
+    figure.backLayer().addEffect("res/battle/i/hitSlash", {}, EffectLayer::Repeat::Once, 1);
+    const int body = find<FigureSprite>()->zOrder();
+    EXPECT_LT(figure.backLayer().zOrder(), body);
+    EXPECT_GT(figure.frontLayer().zOrder(), body);
+    for (int frame = 0; frame < 30; ++frame) figure.enterFrame();
+    EXPECT_THAT(figure.backLayer().children(), IsEmpty());
+    figure.showMiss();
+  }
+  EXPECT_THAT(layer.children(), IsEmpty());
 }
 
 TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverCleared) {
@@ -222,8 +301,10 @@ TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
   EXPECT_TRUE(findImage("res/ui/battle/c3.png") && shows("12800") && shows("2450"));
   saveGallery("BattleDungeonPanel");
 
-  tap({20, 20});
-  EXPECT_THAT(takeRequests(), ElementsAre(R"(["clientExit", "7"])"));
+  for (const auto phase : {Touch::Phase::Began, Touch::Phase::Moved, Touch::Phase::Ended}) {
+    for (const int finger : {1, 2}) touch(phase, {480, 320}, finger);
+  }
+  EXPECT_THAT(takeRequests(), Contains(R"(["clientExit", "7"])").Times(1));
   EXPECT_FALSE(fighter.scene());
   EXPECT_NE(engine().audio().music(), "res/audio/music/battle1.mp3");
 }

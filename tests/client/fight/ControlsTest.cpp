@@ -67,6 +67,20 @@ TEST_F(Controls, AHeldSkillYieldsOnlyToTheAttackOrToAnyLiftedFinger) {
   EXPECT_EQ(stick.tapSkill(), std::nullopt);
 }
 
+TEST_F(Controls, AClickBetweenTwoFramesCountsForOneAndAHoldForNoMoreThanItLasts) {
+  touch(Began, first);
+  touch(Ended, first);
+  EXPECT_EQ(stick.takeSkill(), "1101");
+  EXPECT_EQ(stick.takeSkill(), std::nullopt);
+
+  touch(Began, attack);
+  EXPECT_EQ(stick.takeSkill(), "1001");
+  EXPECT_EQ(stick.takeSkill(), "1001");
+  touch(Moved, attack + Point(1, 0));
+  touch(Ended, attack);
+  EXPECT_EQ(stick.takeSkill(), std::nullopt);
+}
+
 TEST_F(Controls, ASkillIsGreyWithoutItsEnergyAndSweepsOnlyWhileTheBattleRuns) {
   pad.showEnergy(15);
   EXPECT_TRUE(firstIcon().gray());
