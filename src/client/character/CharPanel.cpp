@@ -131,7 +131,7 @@ void CharPanel::showOnTheRight(Node& view) {
 
 void CharPanel::updateExp() {
   const Row* reached = templates().find("MaxValue", player().level());
-  const Row* next = templates().find("MaxValue", player().level() + 1);
+  const Row* next = templates().find("MaxValue", player().level() + 1L);
   if (!reached || !next) return;
   const double base = std::floor(reached->number("playerExp"));
   const double gained = std::floor(player().number("exp")) - base;

@@ -44,7 +44,8 @@ void PopupPower::update(int power) {
 }
 
 void PopupPower::tick() {
-  shown_ += stride_ > 0 ? std::min(stride_, target_ - shown_) : std::max(stride_, target_ - shown_);
+  const double rest = static_cast<double>(target_) - shown_;
+  shown_ += toInt(stride_ > 0 ? std::min<double>(stride_, rest) : std::max<double>(stride_, rest));
   label_.setText(std::to_string(shown_));
   if (++ticks_ < ticksShown) return;
   ticker_.cancel();

@@ -83,7 +83,7 @@ void Portrait::addVigor(Node& plate) {
 
 void Portrait::updateExp(Sprite& strip) const {
   const Row* reached = templates().find("MaxValue", player().level());
-  const Row* next = templates().find("MaxValue", player().level() + 1);
+  const Row* next = templates().find("MaxValue", player().level() + 1L);
   if (!reached || !next) return;
   const double base = reached->number("playerExp");
   const double span = next->number("playerExp") - base;
