@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "battle/BattleEmu.h"
-#include "battle/BattleField.h"
+#include "battle/field/BattleField.h"
 #include "data/Content.h"
 #include "rules/PlayerRecord.h"
 

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/BattleField.h"
+#include "battle/field/BattleField.h"
 #include "support/Fixtures.h"
 
 namespace zumel::battle {

@@ -1,5 +1,5 @@
 #include "battle/Arena.h"
-#include "battle/BattleProcess.h"
+#include "battle/field/BattleProcess.h"
 
 namespace zumel::battle {
 namespace {

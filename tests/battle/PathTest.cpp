@@ -1,4 +1,4 @@
-#include "battle/path/Path.h"
+#include "battle/field/Path.h"
 
 #include "battle/Arena.h"
 
@@ -7,7 +7,8 @@ namespace {
 
 class Paths : public Arena {
  protected:
-  void start(const std::string& cls, const std::vector<double>& vars, const std::string& more = "") {
+  void start(const std::string& cls, const std::vector<double>& vars,
+             const std::string& more = "") {
     std::string row = "BattlePath tried cls=" + cls + " " + more;
     for (size_t i = 0; i < vars.size(); ++i) row += fmt::format(" var{}={}", i + 1, vars[i]);
     begin(row);

@@ -6,7 +6,7 @@
 
 #include "base/Random.h"
 #include "battle/BattleEmu.h"
-#include "battle/BattleField.h"
+#include "battle/field/BattleField.h"
 #include "rules/PlayerRecord.h"
 #include "support/Fixtures.h"
 

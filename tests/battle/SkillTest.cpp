@@ -1,7 +1,7 @@
 #include "battle/Arena.h"
-#include "battle/skill/FormulaScript.h"
-#include "battle/skill/SkillLogic.h"
-#include "battle/skill/SkillScript.h"
+#include "battle/field/FormulaScript.h"
+#include "battle/field/SkillLogic.h"
+#include "battle/field/SkillScript.h"
 
 namespace zumel::battle {
 namespace {

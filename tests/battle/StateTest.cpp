@@ -1,6 +1,6 @@
 #include "battle/Arena.h"
 #include "battle/ai/TreeXml.h"
-#include "battle/state/StateManager.h"
+#include "battle/field/StateManager.h"
 
 namespace zumel::battle {
 namespace {

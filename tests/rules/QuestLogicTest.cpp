@@ -5,7 +5,7 @@
 #include "rules/DailyQuestLogic.h"
 #include "rules/DungeonLogic.h"
 #include "rules/PlayerRecord.h"
-#include "rules/script/Vocabulary.h"
+#include "rules/Vocabulary.h"
 #include "support/Fixtures.h"
 
 namespace zumel {
@@ -25,7 +25,9 @@ struct QuestLogicTest : testing::Test {
   }
   Id next() const { return quests.getNextQuest() ? quests.getNextQuest()->id() : "none"; }
 
-  test::TestTables tables{{{"Quest", R"csv(id,set,index,type,level,pre,acceptNpc,submitNpc,acceptReq2,submitReq3,submitPreText1,submitText1
+  test::TestTables tables{
+      {{"Quest",
+        R"csv(id,set,index,type,level,pre,acceptNpc,submitNpc,acceptReq2,submitReq3,submitPreText1,submitText1
 1,main,1,1,1,0,7,8
 2,main,2,1,5,1,8,8,0,Pet:hasPet(),已有,Player:get(level)
 11,side,1,2,1,1,7,7
@@ -111,7 +113,7 @@ TEST(DailyQuestLogicTest, PaysByGradeAndTierOfLevels) {
   const test::TestTables tables{{{"MaxValue", "id,playerExp\n10,1000\n20,9100"}}};
   const struct {
     int level, grade, exp, gold, score;
-  } cases[] = {{9, 2, 5, 0, 1},       {10, 2, 5, 10000, 1},   {11, 4, 69, 15000, 3},
+  } cases[] = {{9, 2, 5, 0, 1},         {10, 2, 5, 10000, 1},  {11, 4, 69, 15000, 3},
                {19, 6, 110, 24000, 10}, {20, 3, 55, 24000, 2}, {20, 7, 0, 0, 0}};
   for (const auto& [level, grade, exp, gold, score] : cases) {
     const auto reward = DailyQuestLogic::getReward(tables, level, grade);

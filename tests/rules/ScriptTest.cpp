@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "rules/PlayerRecord.h"
+#include "rules/Vocabulary.h"
 #include "rules/script/ScriptFormatter.h"
-#include "rules/script/Vocabulary.h"
 #include "support/Fixtures.h"
 
 namespace zumel {

@@ -2,8 +2,8 @@
 
 #include "base/Amf3.h"
 #include "server/host/PacketService.h"
-#include "server/standin/PlayerStore.h"
-#include "server/standin/Refusal.h"
+#include "server/world/PlayerStore.h"
+#include "server/world/Refusal.h"
 #include "servers/TestServer.h"
 
 namespace zumel::server {

@@ -6,7 +6,7 @@
 #include "net/RPC.h"
 #include "rules/PlayerRecord.h"
 #include "server/Server.h"
-#include "server/standin/World.h"
+#include "server/world/World.h"
 #include "support/Fixtures.h"
 
 namespace zumel::test {

@@ -1,7 +1,7 @@
 #include "battle/ai/BattleParams.h"
 
 #include "base/NumberText.h"
-#include "battle/design/Named.h"
+#include "battle/Named.h"
 #include "data/Xml.h"
 
 namespace zumel::battle {

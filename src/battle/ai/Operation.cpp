@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "battle/design/Named.h"
+#include "battle/Named.h"
 
 namespace zumel::battle {
 namespace {

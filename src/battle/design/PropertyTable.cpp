@@ -1,6 +1,6 @@
 #include "battle/design/PropertyTable.h"
 
-#include "battle/design/Named.h"
+#include "battle/Named.h"
 #include "data/Template.h"
 
 namespace zumel::battle {

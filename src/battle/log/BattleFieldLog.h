@@ -6,7 +6,7 @@
 
 #include "base/Id.h"
 #include "battle/BattleConfig.h"
-#include "battle/skill/SkillHit.h"
+#include "battle/log/SkillHit.h"
 
 namespace zumel::battle {
 

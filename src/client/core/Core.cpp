@@ -5,7 +5,7 @@
 #include "base/Clock.h"
 #include "data/Content.h"
 #include "engine/Engine.h"
-#include "rules/script/Vocabulary.h"
+#include "rules/Vocabulary.h"
 
 namespace zumel {
 

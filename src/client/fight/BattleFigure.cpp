@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
-#include "battle/object/BattleObj.h"
+#include "battle/field/BattleObj.h"
 #include "data/PathConfig.h"
 #include "data/ResLogic.h"
 #include "engine/Label.h"

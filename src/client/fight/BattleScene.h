@@ -2,8 +2,8 @@
 // field with what the player's fingers say, and shows what comes of that.
 #pragma once
 
-#include "battle/BattleField.h"
-#include "battle/BattleProcess.h"
+#include "battle/field/BattleField.h"
+#include "battle/field/BattleProcess.h"
 #include "client/fight/BattleFigure.h"
 #include "client/fight/BattleGates.h"
 #include "client/fight/BattleUltima.h"

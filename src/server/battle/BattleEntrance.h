@@ -3,7 +3,7 @@
 #pragma once
 
 #include "server/battle/BattleManager.h"
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

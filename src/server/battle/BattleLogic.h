@@ -2,7 +2,7 @@
 // the developers' entries and uploads, which only a game master may use.
 #pragma once
 
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

@@ -1,6 +1,6 @@
 #include "server/battle/BattleManager.h"
 
-#include "server/standin/World.h"
+#include "server/world/World.h"
 
 namespace zumel::server {
 

@@ -4,8 +4,8 @@
 #include "rules/WordFilter.h"
 #include "server/host/Task.h"
 #include "server/standin/PasswordHash.h"
-#include "server/standin/PlayerStore.h"
-#include "server/standin/Rules.h"
+#include "server/world/PlayerStore.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

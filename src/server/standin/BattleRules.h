@@ -2,7 +2,7 @@
 // server believes that only of the battle that it has opened for that player, and only once.
 #pragma once
 
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

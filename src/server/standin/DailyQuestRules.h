@@ -2,7 +2,7 @@
 // accept, until the day's count is used up. Their score opens the day's boxes.
 #pragma once
 
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

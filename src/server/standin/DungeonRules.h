@@ -1,7 +1,7 @@
 // Who may enter a dungeon or clear it quickly, what a victory pays, and the vigour that it costs.
 #pragma once
 
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

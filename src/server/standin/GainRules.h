@@ -5,7 +5,7 @@
 #include <span>
 
 #include "rules/script/ScriptEngine.h"
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "rules/RecordLogic.h"
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rules/Bags.h"
-#include "rules/script/Vocabulary.h"
+#include "rules/Vocabulary.h"
 #include "server/standin/GainRules.h"
 
 namespace zumel::server {

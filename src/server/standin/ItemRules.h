@@ -4,7 +4,7 @@
 
 #include "rules/Party.h"
 #include "rules/script/ScriptEngine.h"
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

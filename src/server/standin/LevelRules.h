@@ -1,7 +1,7 @@
 // Experience, and the levels that come of it.
 #pragma once
 
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

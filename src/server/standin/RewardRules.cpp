@@ -1,7 +1,7 @@
 #include "server/standin/RewardRules.h"
 
 #include "rules/Party.h"
-#include "rules/script/Vocabulary.h"
+#include "rules/Vocabulary.h"
 #include "server/standin/GainRules.h"
 
 namespace zumel::server {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "rules/script/ScriptEngine.h"
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

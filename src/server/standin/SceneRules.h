@@ -1,7 +1,7 @@
 // The towns: where players are, and what the others on the same map see of them.
 #pragma once
 
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

@@ -2,7 +2,7 @@
 // first one.
 #pragma once
 
-#include "server/standin/Rules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

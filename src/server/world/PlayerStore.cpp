@@ -1,0 +1,58 @@
+#include "server/world/PlayerStore.h"
+
+#include <stdexcept>
+
+namespace zumel::server {
+namespace {
+
+constexpr const char* table = "player";
+
+template <class Result>
+Result orThrow(Result result) {
+  if (!result) throw std::runtime_error("the players' database has failed");
+  return result;
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(const std::filesystem::path& folder) : storage_(folder / "players.db") {
+  orThrow(storage_.updateDb(
+      "CREATE TABLE IF NOT EXISTS `player` (`aid` INTEGER PRIMARY KEY, `account` TEXT UNIQUE, "
+      "`password` TEXT, `name` TEXT UNIQUE, `data` BLOB, `notes` BLOB)"));
+}
+
+std::optional<PlayerStore::Account> PlayerStore::find(const std::string& account) {
+  const Value row =
+      *orThrow(database_.findRow(table, "account", account, {"aid", "password", "data", "notes"}));
+  if (row.isNull()) return std::nullopt;
+  return Account{row["aid"].text(), row["password"].text(), row["data"], row["notes"]};
+}
+
+PlayerStore::Account PlayerStore::add(const std::string& account, const std::string& passwordHash) {
+  const auto aid = orThrow(
+      database_.insert(table, Value::object({{"account", account}, {"password", passwordHash}})));
+  return {std::to_string(*aid), passwordHash};
+}
+
+bool PlayerStore::hasName(const std::string& name) {
+  return !orThrow(database_.findRow(table, "name", name, {"aid"}))->isNull();
+}
+
+void PlayerStore::save(const Value& record, const Value& notes) {
+  orThrow(database_.setColumns(
+      table, record["id"].integer(),
+      Value::object({{"name", record["name"]}, {"data", record}, {"notes", notes.map()}})));
+}
+
+void PlayerStore::atomically(const std::function<void()>& write) {
+  orThrow(storage_.updateDb("BEGIN"));
+  try {
+    write();
+    orThrow(storage_.updateDb("COMMIT"));
+  } catch (...) {
+    storage_.updateDb("ROLLBACK");
+    throw;
+  }
+}
+
+}  // namespace zumel::server

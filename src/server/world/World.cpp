@@ -1,0 +1,104 @@
+#include "server/world/World.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "server/host/TryCall.h"
+#include "server/world/PlayerStore.h"
+
+namespace zumel::server {
+
+World::World(const Host& services)
+    : host(services),
+      random(getMilliSeconds(services.clock)),
+      onClosed_(services.clients.closed.connect([this](ConnectionId id) { leaveScene(id); })) {}
+
+Player* World::getPlayerById(const Id& id) const {
+  for (Player* player : players()) {
+    if (player->id() == id) return player;
+  }
+  return nullptr;
+}
+
+Player* World::getPlayerByCID(ConnectionId connection) const {
+  const auto found = players_.find(connection);
+  return found == players_.end() ? nullptr : found->second.get();
+}
+
+Player* World::getPlayerByName(const std::string& name) const {
+  for (Player* player : players()) {
+    if (player->record().text("name") == name) return player;
+  }
+  return nullptr;
+}
+
+std::vector<Player*> World::players() const {
+  std::vector<Player*> all;
+  for (const auto& [connection, player] : players_) all.push_back(player.get());
+  return all;
+}
+
+void World::transact(const std::function<void()>& change) {
+  if (transaction_) return change();
+  transaction_.emplace();
+  try {
+    change();
+    commit();
+  } catch (...) {
+    for (auto& [player, undo] : transaction_->changed) player->state_ = std::move(undo.before);
+    transaction_.reset();
+    throw;
+  }
+  const auto outbox = std::exchange(transaction_, std::nullopt)->outbox;
+  for (const auto& [to, message] : outbox) host.clients.send(to, message);
+}
+
+void World::commit() {
+  std::vector<const Player::State*> due;
+  for (const auto& [player, undo] : transaction_->changed) {
+    if (undo.saving == Saving::Now) due.push_back(&player->state_);
+  }
+  if (due.empty()) return;
+  host.store.atomically([&] {
+    for (const auto* state : due) host.store.save(state->record.data(), state->notes);
+  });
+}
+
+void World::post(ConnectionId to, Value::List message) {
+  transact([&] { transaction_->outbox.emplace_back(to, std::move(message)); });
+}
+
+void World::willChange(Player& player, Saving saving) {
+  if (!transaction_) throw std::logic_error("a player was changed outside World::transact");
+  Undo& undo = transaction_->changed.try_emplace(&player, Undo{player.state_}).first->second;
+  undo.saving = std::max(undo.saving, saving);
+}
+
+void World::enterScene(ConnectionId connection, Value record, Value notes, Arrival arrival) {
+  auto& player = *(players_[connection] = std::make_unique<Player>(
+                       *this, connection, std::move(record), std::move(notes)));
+  try {
+    transact([&] {
+      willChange(player, Saving::Now);
+      if (arrival == Arrival::New) created(player);
+      entering(player);
+      player.inScene_ = true;
+      player.send("onEnterScene", player.record().data(), host.clock.seconds());
+      entered(player);
+    });
+  } catch (...) {
+    players_.erase(connection);
+    throw;
+  }
+}
+
+void World::leaveScene(ConnectionId connection) {
+  const auto node = players_.extract(connection);
+  if (!node) return;
+  Player& player = *node.mapped();
+  // Neither may throw: the others who wait for this connection's end would never hear of it.
+  tryCall([&] { transact([&] { leaving(player); }); });
+  tryCall([&] { transact([&] { willChange(player, Saving::Now); }); });
+}
+
+}  // namespace zumel::server

@@ -1,0 +1,79 @@
+// What the stand-in's rules stand on: the players who are online, and the promise that whatever a
+// request changes is stored as a whole or not at all, before any client hears of it.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "base/Random.h"
+#include "data/Content.h"
+#include "server/host/Modules.h"
+#include "server/host/Timer.h"
+#include "server/world/Player.h"
+
+namespace zumel::server {
+
+class PacketService;
+class PlayerStore;
+
+class World {
+ public:
+  struct Host {
+    const Content& content;
+    const Clock& clock;
+    Clients& clients;
+    PacketService& packets;
+    Timer& timer;
+    PlayerStore& store;
+    Modules& modules;
+  };
+
+  explicit World(const Host& host);
+
+  const Host host;
+  Random random;
+
+  // Each is raised inside a transaction. Nothing is pushed during the first two, since the client
+  // is then sent the record whole.
+  Signal<Player&> created;
+  Signal<Player&> entering;
+  Signal<Player&> entered;
+  Signal<Player&> leaving;
+
+  Player* getPlayerById(const Id& id) const;
+  Player* getPlayerByCID(ConnectionId connection) const;
+  Player* getPlayerByName(const std::string& name) const;
+  std::vector<Player*> players() const;
+
+  // Runs `change` as one transaction, or as part of the one that is running. If it throws, or its
+  // changes cannot be stored, all is undone and the exception goes on to the caller.
+  void transact(const std::function<void()>& change);
+  // Goes out when the transaction has been stored.
+  void post(ConnectionId to, Value::List message);
+
+  enum class Arrival { New, Returning };
+  void enterScene(ConnectionId connection, Value record, Value notes, Arrival arrival);
+
+ private:
+  friend class Player;
+
+  enum class Saving { Lazily, Now };
+  struct Undo {
+    Player::State before;
+    Saving saving = Saving::Lazily;
+  };
+  struct Transaction {
+    std::map<Player*, Undo> changed;
+    std::vector<std::pair<ConnectionId, Value::List>> outbox;
+  };
+
+  void willChange(Player& player, Saving saving);
+  void commit();
+  void leaveScene(ConnectionId connection);
+
+  std::map<ConnectionId, std::unique_ptr<Player>> players_;
+  std::optional<Transaction> transaction_;
+  Subscription onClosed_;
+};
+
+}  // namespace zumel::server
