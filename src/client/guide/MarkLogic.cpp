@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/NumberText.h"
 #include "rules/LearnSkillLogic.h"
+#include "rules/VipLogic.h"
 #include "ui/Attention.h"
 
 namespace zumel {
@@ -83,9 +84,8 @@ void MarkLogic::showHint(std::string_view anchor, bool shown) const {
 void MarkLogic::showUsesLeft(std::string_view anchor, const Id& allowance,
                              std::string_view used) const {
   if (!findButton(core(), anchor)) return;
-  if (const Row* row = templates().get("VipTable", allowance)) {
-    showNum(anchor, toInt(row->number("vip" + player().text("vip")) - player().number(used)));
-  }
+  const double allowed = VipLogic::getLevelValue(templates(), player(), allowance);
+  showNum(anchor, toInt(allowed - player().number(used)));
 }
 
 void MarkLogic::showRewards(std::string_view tab, int& shown, int count) {

@@ -9,6 +9,7 @@
 #include "client/hud/MenuRow.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "rules/VipLogic.h"
 #include "ui/Button.h"
 #include "ui/Language.h"
 #include "ui/NumberLabel.h"
@@ -73,8 +74,7 @@ void Portrait::addVigor(Node& plate) {
   plate.add<Sprite>(moneyIcon("vigor")).at(142, 47).scaled(0.8);
   auto& label = plate.add<Label>(16).outlined().at(233, 47);
   follow({EventConfig::vigor}, [this, &bar, &label] {
-    const Row* limits = templates().get("VipTable", "vigorMax");
-    const double maximum = limits ? limits->number("vip" + numberText(player().number("vip"))) : 0;
+    const double maximum = VipLogic::getLevelValue(templates(), player(), "vigorMax");
     const double vigor = player().number("vigor");
     label.setText(numberText(vigor) + '/' + numberText(maximum));
     bar.setProgress(vigor, maximum);

@@ -5,6 +5,7 @@
 #include "base/NumberText.h"
 #include "rules/Bags.h"
 #include "rules/DungeonLogic.h"
+#include "rules/VipLogic.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/QuestRules.h"
 #include "server/standin/RewardRules.h"
@@ -85,9 +86,8 @@ Value::List DungeonRules::pay(Player& player, const Row& dungeon) const {
 
 // The note is the time up to which vigour has been given. It lapses while the bar is full.
 void DungeonRules::regainVigor(Player& player) const {
-  const Row& limits = required(templates().get("VipTable", "vigorMax"));
-  const int lacking =
-      limits.integer("vip" + player.record().text("vip")) - player.record().integer("vigor");
+  const double maximum = VipLogic::getLevelValue(templates(), player.record(), "vigorMax");
+  const int lacking = toInt(maximum - player.record().number("vigor"));
   const Value since = player.note("vigorTime");
   if (lacking <= 0) {
     if (!since.isNull()) player.setNote("vigorTime", {});
