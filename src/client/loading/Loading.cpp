@@ -5,6 +5,7 @@
 #include "data/Content.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "ui/Backdrop.h"
 #include "ui/ProgressBar.h"
 #include "ui/UIConfig.h"
@@ -14,6 +15,8 @@ namespace zumel {
 Loading::Loading(const Host& host) : host_(host), view_(host.engine.stage().make<Group>()) {
   const double middle = host.engine.winSize().width / 2;
   view_->add<Backdrop>("res/loading/loading1.jpg");
+  // The town lies under the picture, and must not answer touches that cannot be meant for it.
+  view_->add<MenuItem>().anchored(0, 0).setSize(host.engine.winSize());
   bar_ = &view_->add<ProgressBar>(skin("loadingProgress"), skin("loadingProgressBack"), 15, 600)
               .at(middle, 140);
   tip_ = &view_->add<Label>(24).outlined().at(middle, 100);

@@ -49,5 +49,16 @@ TEST_F(ResManagerTest, ASecondLoadReplacesTheFirstAndKeepsTheTip) {
   EXPECT_EQ(done, "ab2");
 }
 
+TEST_F(ResManagerTest, TheScreenKeepsTouchesFromTheTownUnderIt) {
+  client.enterScene();
+  client.takeRequests();
+  const auto tapTheRoad = [this] { return client.tap({700, 150}), client.takeRequests(); };
+
+  loading.screen.show();
+  EXPECT_THAT(tapTheRoad(), testing::IsEmpty());
+  loading.screen.hide();
+  EXPECT_THAT(tapTheRoad(), testing::ElementsAre(testing::HasSubstr("move")));
+}
+
 }  // namespace
 }  // namespace zumel
