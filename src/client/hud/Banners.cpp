@@ -94,7 +94,7 @@ void NoticeMessage::tick() {
     return strip_->removeFromParent();
   }
   const double edge = winSize().width / 2;
-  running_ = strip_->add<Label>(24, std::move(waiting_.front())).anchored(0, 0).at(edge, -15);
+  running_ = strip_->add<Label>(24, waiting_.front()).outlined().anchored(0, 0).at(edge, -15);
   waiting_.pop_front();
   const double exit = running_->width() + edge;
   running_->run(sequence({moveTo(exit * noticeSecondsPerPoint, {-exit, -15}), removeSelf()}));
