@@ -13,8 +13,8 @@
 //   add<ScrollPanel<const Row*>>(Size{400, 240}, rowsOf<NpcCell>(core)).vertical().setData(quests);
 //
 //   auto pages = pagesOf<ItemCell>({400, 400}, BagLayout(), core);
-//   add<ScrollPanel<Value::List>>(Size{400, 400}, pages).paged().dots(page).setData(cut(items,
-//   16));
+//   auto& bag = add<ScrollPanel<Value::List>>(Size{400, 400}, pages).paged().dots(page);
+//   bag.setData(cut(items, 16));
 #pragma once
 
 #include <tuple>

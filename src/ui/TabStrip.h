@@ -1,8 +1,8 @@
 // A row or column of tabs, of which one is selected. Tabs count from 1, and the first one stands at
 // the strip's position:
 //
-//   add<TabStrip>(TabStrip::Labels{"角色", "神拳"}).at(-330, 275).onSelect([this](int tab) { ...
-//   });
+//   auto& tabs = add<TabStrip>(TabStrip::Labels{"角色", "神拳"}).at(-330, 275);
+//   tabs.onSelect([this](int tab) { showPage(tab); });
 #pragma once
 
 #include "ui/Button.h"

@@ -104,7 +104,6 @@ TEST_F(WidgetTest, PassingEffectsRemoveThemselves) {
 }
 
 TEST_F(WidgetTest, Gallery) {
-  stage.add<Backdrop>("res/ui/create/back.jpg");
   auto& frame = stage.add<FullPanel>().at(480, 320).onClose([] {}).onBack([] {});
   frame.add<TabStrip>(TabStrip::Labels{"角色", "已接任务", "装备"}).at(-320, 275).tab(2).showNum(2);
   frame.add<MoneyLabel>("coin").at(200, 285).setNum(1234567);
