@@ -35,6 +35,10 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
 }
 
+std::string numbered(std::string_view stem, int number) {
+  return std::string(stem) + std::to_string(number);
+}
+
 Parts split(std::string_view text, const TextPattern& delimiter) {
   Parts parts;
   size_t rest = 0;

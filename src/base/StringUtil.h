@@ -1,5 +1,6 @@
-// Trimming and the split family. Delimiters are text patterns, and a match of nothing is no
-// delimiter. Every part is trimmed; a delimiter at the very start or end adds no empty part.
+// Small helpers for text, above all the split family. Its delimiters are text patterns, and a match
+// of nothing is no delimiter. Every part is trimmed; a delimiter at the very start or end adds no
+// empty part.
 #pragma once
 
 #include <string>
@@ -11,6 +12,9 @@
 namespace zumel {
 
 std::string_view trim(std::string_view text);
+
+// The name of one in a series of columns or keys: "span" and 2 give "span2".
+std::string numbered(std::string_view stem, int number);
 
 std::vector<std::string> split(std::string_view text, const TextPattern& delimiter);
 

@@ -11,8 +11,7 @@ ResPack ResLogic::getResPack(std::string resRoot, std::string weaponRoot) const 
 }
 
 ResPack ResLogic::getCharResPack(const Value& record) const {
-  return getResPack(PathConfig::battleRoot + PathConfig::charRoot + record["job"].text() + "/",
-                    getWeaponRoot(record));
+  return getResPack(PathConfig::jobFolder(record["job"].text()), getWeaponRoot(record));
 }
 
 ResPack ResLogic::getPetResPack(const Key& petId) const {

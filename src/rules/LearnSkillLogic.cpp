@@ -11,8 +11,6 @@ namespace {
 
 constexpr int spansPerSkill = 5;
 
-std::string numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
-
 }  // namespace
 
 std::vector<SkillSlot> LearnSkillLogic::getSkillList(const Key& job) const {

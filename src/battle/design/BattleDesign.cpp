@@ -17,10 +17,6 @@ constexpr double defaultBuffInterval = 1000;
 // In the order of Condition: first the buff ids, then the state types.
 const std::array<Id, 8> conditionKeys = {"1", "2", "3", "4", "5", "101", "140", "240"};
 
-std::string numbered(std::string_view column, int number) {
-  return fmt::format("{}{}", column, number);
-}
-
 std::string textOrNone(const Row& row, std::string_view column) {
   return row.has(column) ? row.text(column) : "";
 }

@@ -93,7 +93,7 @@ class Reader {
   ObjectData character(const Value& record, Side side) const {
     const Row& job = require("BattleClass", record["cls"]);
     ObjectData data = fighter(record, Group::Char, side, job);
-    data.resRoot = PathConfig::battleRoot + PathConfig::charRoot + job.id() + "/";
+    data.resRoot = PathConfig::jobFolder(job.id());
     data.name = record["name"].text();
     data.weaponRoot = record.has("weaponRes") ? record["weaponRes"].text() : job.text("wRes");
     data.isOwn = data.id == ownId_;

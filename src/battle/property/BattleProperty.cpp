@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/NumberText.h"
+#include "base/StringUtil.h"
 #include "battle/BattleCopy.h"
 #include "data/Row.h"
 
@@ -63,9 +64,9 @@ void BattleProperty::initCreatureProperty(const Row& creature, double level) {
     if (const auto value = parseNumber(creature.text(row.name))) setProp(row.id, *value);
   }
   for (int step = 1; step <= maxGrowthSteps; ++step) {
-    const int id = creature.integer(fmt::format("k{}", step));
+    const int id = creature.integer(numbered("k", step));
     if (id == 0) break;
-    updateProp(id, level * creature.number(fmt::format("grow{}", step)));
+    updateProp(id, level * creature.number(numbered("grow", step)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "client/character/PartyPager.h"
 #include "client/item/ItemFeature.h"
 #include "engine/Label.h"
+#include "rules/LevelProgress.h"
 #include "ui/Frames.h"
 #include "ui/Page.h"
 #include "ui/ProgressBar.h"
@@ -130,12 +131,9 @@ void CharPanel::showOnTheRight(Node& view) {
 }
 
 void CharPanel::updateExp() {
-  const Row* reached = templates().find("MaxValue", player().level());
-  const Row* next = templates().find("MaxValue", player().level() + 1L);
-  if (!reached || !next) return;
-  const double base = std::floor(reached->number("playerExp"));
-  const double gained = std::floor(player().number("exp")) - base;
-  const double needed = std::floor(next->number("playerExp")) - base;
+  const auto exp = levelProgress(templates(), player());
+  if (!exp) return;
+  const double gained = std::floor(exp->gained), needed = std::floor(exp->needed);
   progress_->setProgress(gained, needed);
   progressLabel_->setText(numberText(gained) + '/' + numberText(needed));
 }

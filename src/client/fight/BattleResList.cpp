@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/StringUtil.h"
+#include "battle/BattleConfig.h"
 #include "client/world/MultiLayerMap.h"
 #include "data/Content.h"
 #include "data/PathConfig.h"
@@ -11,7 +12,8 @@
 namespace zumel {
 namespace {
 
-const std::string itemRoot = PathConfig::battleRoot + "i/";
+const std::string itemRoot(battle::BattleConfig::itemRoot);
+const std::string monsterRoot(battle::BattleConfig::monsterRoot);
 
 class Lister {
  public:
@@ -28,7 +30,7 @@ class Lister {
     for (const char* column : {"dazhao1", "forward"}) {
       if (job->has(column)) noteSkill(job->text(column));
     }
-    const std::string root = PathConfig::battleRoot + PathConfig::charRoot + job->id() + "/";
+    const std::string root = PathConfig::jobFolder(job->id());
     const bool armed = character.has("weaponRes");
     noteFolder(characters_, content_.resLogic.getResPack(
                                 root, armed ? character["weaponRes"].text() : job->text("wRes")));
@@ -38,7 +40,7 @@ class Lister {
     const Row* enemy = content_.templates.get("Enemy", id);
     const Row* creature = enemy ? content_.templates.get("Creature", enemy->text("cid")) : nullptr;
     if (!creature) return;
-    const std::string root = PathConfig::battleRoot + "m/" + creature->text("res") + "/";
+    const std::string root = monsterRoot + creature->text("res") + "/";
     noteFolder(others_, content_.resLogic.getResPack(root));
   }
 
@@ -51,7 +53,8 @@ class Lister {
     for (const ResPack& pack : characters_) {
       addItems(pack);
       for (const auto& [name, files] : pack.resConfig->actions) {
-        if (files.body.empty() || !usedKeys_.contains(BattleRes::animationKey(files.body))) continue;
+        if (files.body.empty() || !usedKeys_.contains(BattleRes::animationKey(files.body)))
+          continue;
         add(pack, pack.weaponFolder(), files);
       }
     }
@@ -60,7 +63,8 @@ class Lister {
 
  private:
   void noteSkill(const Key& id) {
-    if (const Row* skill = content_.templates.get("Skill", id)) usedKeys_.insert(skill->text("res"));
+    if (const Row* skill = content_.templates.get("Skill", id))
+      usedKeys_.insert(skill->text("res"));
   }
 
   static void noteFolder(std::vector<ResPack>& folders, ResPack pack) {

@@ -32,7 +32,7 @@ SkillPad::SkillPad(Engine& engine, const Template& templates, const Skills& skil
     const std::string frame = kind == Kind::Ultimate
                                   ? "res/icon/battle/dazhao" + PathConfig::iconFormat
                                   : "res/others/bottom.png";
-    const std::string icon = "res/icon/skill/" + skill->text("icon") + PathConfig::iconFormat;
+    const std::string icon = PathConfig::skillIcon(skill->text("icon"));
     slot.button = &add<SkillButton>(frame, icon).at(position);
     if (kind == Kind::Ordinary) slot.cost = energyCost(templates, *skill);
   };

@@ -17,7 +17,7 @@ class PopupSkill : public Prompt {
         trace_(trace),
         skill_(skill),
         slot_(slot) {
-    add<Sprite>("res/icon/skill/" + skill.text("icon") + PathConfig::iconFormat).at(0, -8);
+    add<Sprite>(PathConfig::skillIcon(skill.text("icon"))).at(0, -8);
   }
 
  private:

@@ -2,7 +2,7 @@
 
 #include "client/core/Layers.h"
 #include "client/hud/MainMenuToy.h"
-#include "data/PathConfig.h"
+#include "client/item/ItemLogic.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "ui/Animation.h"
@@ -45,8 +45,7 @@ void EffectLogic::popItem() {
   // It falls onto the last item of the unfolded menu, or else onto the control button.
   const Node* target = menu_.isOpen() ? menu_.leftmost() : nullptr;
   const Point landing = menu_.position() + (target ? target->position() : Point{});
-  const std::string icon = PathConfig::itemIconPath + item->text("icon") + PathConfig::iconFormat;
-  core().layers.pop().add<PopupImage>(icon).at(landing.x, landing.y + 100);
+  core().layers.pop().add<PopupImage>(ItemLogic::getIcon(*item)).at(landing.x, landing.y + 100);
 }
 
 }  // namespace zumel

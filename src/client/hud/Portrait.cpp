@@ -9,6 +9,7 @@
 #include "client/hud/MenuRow.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "rules/LevelProgress.h"
 #include "rules/VipLogic.h"
 #include "ui/Button.h"
 #include "ui/Language.h"
@@ -82,13 +83,9 @@ void Portrait::addVigor(Node& plate) {
 }
 
 void Portrait::updateExp(Sprite& strip) const {
-  const Row* reached = templates().find("MaxValue", player().level());
-  const Row* next = templates().find("MaxValue", player().level() + 1L);
-  if (!reached || !next) return;
-  const double base = reached->number("playerExp");
-  const double span = next->number("playerExp") - base;
-  if (span <= 0) return;
-  const double percent = std::floor((player().number("exp") - base) * 100 / span);
+  const auto exp = levelProgress(templates(), player());
+  if (!exp || exp->needed <= 0) return;
+  const double percent = std::floor(exp->gained * 100 / exp->needed);
   const Size whole = strip.frame().texture->size();
   strip.setTextureRect({0, 0, whole.width * std::clamp(percent, 0.0, 100.0) / 100, whole.height});
 }
