@@ -90,14 +90,14 @@ void Label::drawLine(Canvas& canvas, const Paint& paint, const Line& line, const
   const auto drawAt = [&](Point offset, const Paint& with) {
     canvas.draw(*line.texture, {{}, pixels}, {area.center() - size.center() + offset, size}, with);
   };
-  Paint dark = paint;
-  dark.color = {20, 10, 5};
+  Paint edge = paint;
+  edge.color = isLight(paint.color) ? Color{20, 10, 5} : Color{255, 240, 214};
   if (outlined_) {
     for (const Point offset : {Point{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {1, -1}})
-      drawAt(offset, dark);
+      drawAt(offset, edge);
   } else if (isLight(paint.color)) {
-    dark.opacity *= 0.75;
-    drawAt({1, -1}, dark);
+    edge.opacity *= 0.75;
+    drawAt({1, -1}, edge);
   }
   drawAt({}, paint);
 }

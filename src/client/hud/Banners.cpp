@@ -45,8 +45,8 @@ void WorldMessage::onMessage(const std::string& key, const Value& info) {
 std::shared_ptr<Node> WorldMessage::compose(const std::string& key, const Value& info) const {
   if (key != "pet1") return nullptr;
   auto sentence = strip_->make<Group>();
-  const auto write = [&](std::string text, Color color = ColorConfig::white) {
-    sentence->add<Label>(18, std::move(text)).colored(color).anchored(0, 0.5);
+  const auto write = [&](std::string text, Color color = ColorConfig::white) -> Label& {
+    return sentence->add<Label>(18, std::move(text)).colored(color).anchored(0, 0.5);
   };
   const Row* pet = templates().get("Pet", info.at(2));
   write("玩家  ");
@@ -54,7 +54,7 @@ std::shared_ptr<Node> WorldMessage::compose(const std::string& key, const Value&
   write("  使用  ");
   write(info.at(1).text(), ColorConfig::yellow);
   write("  成功的获得了宠物:  ");
-  write(pet ? pet->text("name") : "", *ColorConfig::getColor(6));
+  write(pet ? pet->text("name") : "", *ColorConfig::getColor(6)).outlined();
   sentence->sized(UIUtil::stackChildren(*sentence), 0);
   return sentence;
 }
