@@ -20,7 +20,7 @@ class Label : public NodeOf<Label, Text> {
   // Wraps the text within a box, from its top, and gives the label the box's size. With a height
   // of 0 the box is as high as its lines.
   Label& boxed(double width, double height = 0, Align align = Align::Left);
-  // A dark edge all round, for text that stands on scenery.
+  // An edge all round, for text that stands on scenery: dark for light text, pale for dark.
   Label& outlined();
 
   int fontSize() const { return fontSize_; }

@@ -8,6 +8,7 @@
 #include "client/dungeon/DungeonCard.h"
 #include "client/item/ItemCells.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "ui/Dialog.h"
 #include "ui/Frames.h"
 
@@ -20,6 +21,7 @@ constexpr const char* vigorShop = "3";
 
 DungeonPanel::DungeonPanel(Core& core, TooltipManager& tooltips)
     : Panel(core, "DungeonPanel", Reopen::Stays) {
+  add<Sprite>("res/ui/dungeon/crest.png").anchored(0.5, 0).at(0, 215);
   panel_ = &anchor("panel", add<TitlePanel>(Size{662, 442}).onClose([this] { close(); }));
   setTouchFrame(panel_->frameSize(), MapTouches::Pass);
   add<ScaleSprite>(skin("panelBack14"), 14).sized(630, 300).at(0, 10);

@@ -97,11 +97,18 @@ TEST_F(MainUITest, Gallery) {
 
   client.receive("worldMsg", "pet1", Value::array({"青岚听雨", "钻石招募", 3}));
   client.receive("notice", "今晚八点，赤岩峡谷的掉落翻倍！");
+  client.wait(3);
+  client.saveGallery("WorldMessage");
+  client.wait(5);
+  client.saveGallery("NoticeMessage");
+
   client.core().events.dispatch("PropChange");
-  client.wait(1.2);
+  client.wait(1.7);
+  client.saveGallery("PopupPower");
+  client.wait(3);
   client.push("b_quest", "main", Value::object({{"questID", "1"}}));
   client.wait(0.5);
-  client.saveGallery("Banners");
+  client.saveGallery("LabelEffect");
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST_F(QuestTest, TheLogListsNoDailyQuestAndTracesItsOwnRow) {
   client.push("b_quest", "main", accepted(13, 13));
   client.tapText("已接任务");
   client.wait(1.5);  // For the floating text to fade.
+  client.wait(2);
   client.saveGallery("MissionPanel");
   client.tapText("自动寻路");
   EXPECT_FALSE(isOpen("MissionPanel"));

@@ -21,6 +21,7 @@ TEST(Login, NeedsBothFieldsAndNeitherShowsNorLogsThePassword) {
   EXPECT_THAT(client.takeRequests(), ElementsAre());
   EXPECT_TRUE(client.platform().defaults.isNull());
 
+  client.saveGallery("PopupTip");
   client.wait(5);
   client.logIn("", "sesame");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["login", "alan", "sesame"])"));

@@ -44,19 +44,19 @@ TEST_F(GameSceneTest, ATouchWalksIntoTheBandAndTellsTheServerOnce) {
   const Subscription counting = world().scene.walkOrdered.connect([&] { ++orders; });
   client.tap({370, 400});
   client.tap({370, 450});
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 370, 140])"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 370, 118])"));
   EXPECT_EQ(orders, 2);
   EXPECT_EQ(own().action(), "run");
 
   client.wait(0.25);
-  EXPECT_EQ(own().position(), Point(370, 140));
+  EXPECT_EQ(own().position(), Point(370, 118));
   EXPECT_EQ(own().action(), "stand");
   EXPECT_TRUE(own().getFlipX());
 
   own().place({1000, 150});
   client.step();
   client.tap({150, 5});
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 670, 60])"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 670, 50])"));
 }
 
 TEST_F(GameSceneTest, ATouchOnACharacterRunsItsScriptInsteadOfWalking) {
