@@ -105,7 +105,7 @@ void ScriptedClient::beginSceneEntry(const Value& fields) {
                                 {"sevenReward", 1},
                                 {"scene", "1"},
                                 {"x", 400},
-                                {"y", 150}});
+                                {"y", 100}});
   for (const auto& [field, value] : fields.map()) record.set(field, value);
   if (!record.has("b_skill")) record.set("b_skill", skillsDue(record));
   step();

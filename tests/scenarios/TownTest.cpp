@@ -30,7 +30,7 @@ TEST(Town, ANewcomerWalksAndFindsTheSamePlaceAfterARestart) {
     name = gamer.player().text("name");
     EXPECT_TRUE(gamer.shows("村长"));
     EXPECT_EQ(gamer.engine().audio().music(), "res/audio/music/village.mp3");
-    gamer.tap({720, 130});
+    gamer.tap({590, 90});
     gamer.wait(1);
     nextRun.platform = gamer.platform();
   }
@@ -41,7 +41,7 @@ TEST(Town, ANewcomerWalksAndFindsTheSamePlaceAfterARestart) {
   gamer.tapImage("res/ui/create/start01.png");
   gamer.waitForTown();
   EXPECT_TRUE(gamer.shows("LV.1 " + name));
-  EXPECT_EQ(gamer.world().scene.avatar().position(), Point(720, 130));
+  EXPECT_EQ(gamer.world().scene.avatar().position(), Point(590, 90));
 }
 
 TEST(Town, AWrongPasswordLeavesTheLoginScreenUp) {
@@ -64,10 +64,10 @@ TEST(Town, TwoPlayersSeeEachOtherWalkTravelAndLeave) {
     for (test::Gamer* gamer : {&bo, &ann, &bo}) gamer->wait(seconds);
   };
 
-  bo.tap({720, 130});
+  bo.tap({590, 90});
   bothWait(1);
   ASSERT_TRUE(ann.world().chars.get(boId));
-  EXPECT_EQ(ann.world().chars.get(boId)->position(), Point(720, 130));
+  EXPECT_EQ(ann.world().chars.get(boId)->position(), Point(590, 90));
   EXPECT_TRUE(bo.shows(ann.player().text("name")));
 
   for (test::Gamer* traveller : {&ann, &bo}) {

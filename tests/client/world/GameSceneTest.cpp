@@ -42,14 +42,15 @@ TEST_F(GameSceneTest, TheCameraFollowsWithinTheMap) {
 TEST_F(GameSceneTest, ATouchWalksIntoTheBandAndTellsTheServerOnce) {
   int orders = 0;
   const Subscription counting = world().scene.walkOrdered.connect([&] { ++orders; });
-  client.tap({370, 400});
-  client.tap({370, 450});
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 370, 118])"));
+  own().place({460, 100});
+  client.tap({390, 400});
+  client.tap({390, 450});
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["move", 390, 118])"));
   EXPECT_EQ(orders, 2);
   EXPECT_EQ(own().action(), "run");
 
   client.wait(0.25);
-  EXPECT_EQ(own().position(), Point(370, 118));
+  EXPECT_EQ(own().position(), Point(390, 118));
   EXPECT_EQ(own().action(), "stand");
   EXPECT_TRUE(own().getFlipX());
 
@@ -103,11 +104,11 @@ TEST_F(GameSceneTest, AChangeOfMapSwapsSceneryPeopleAndMusic) {
   client.saveGallery("GameScene");
 
   client.tap({800, 180});
-  client.receive("onChangeScene", destination("2", 640, 130));
+  client.receive("onChangeScene", destination("2", 440, 100));
   EXPECT_EQ(world().chars.size(), 1);
   client.waitForTown();
 
-  EXPECT_EQ(own().position(), Point(640, 130));
+  EXPECT_EQ(own().position(), Point(440, 100));
   EXPECT_TRUE(client.shows("守备队长"));
   EXPECT_FALSE(client.shows("村长"));
   EXPECT_FALSE(client.engine().textures().contains("res/scene/village/1/0.png"));

@@ -4,7 +4,7 @@ namespace zumel {
 namespace {
 
 struct Route : test::Town {
-  RouteStep walk(double x) { return RouteAction(world().scene, {x, 150}); }
+  RouteStep walk(double x) { return RouteAction(world().scene, {x, 100}); }
   RouteStep note(char letter) {
     return FunctionAction([this, letter] { done += letter; });
   }
@@ -39,11 +39,11 @@ TEST_F(Route, ATapElsewhereDropsTheRest) {
 }
 
 TEST_F(Route, AWalkToWhereThePlayerIsHeadingAlreadyDropsTheRest) {
-  client.tap({800, 150});
+  client.tap({800, 100});
   follow({walk(800), note('a')});
   client.wait(3);
   EXPECT_EQ(done, "");
-  EXPECT_EQ(own().position(), Point(800, 150));
+  EXPECT_EQ(own().position(), Point(800, 100));
 }
 
 TEST_F(Route, GoesOnAfterAChangeOfMapOnlyIfThatEndsOnTheRightOne) {
