@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
   CLI::App app("One battle of Zumel, with no server.", "zumel-battle-bench");
   ClientOptions options(app);
   return runProgram(app, argc, argv, [&] {
+    const Size window = options.windowSize();
     const Content content(options.content);
-    Engine engine(content.files, "Zumel battle bench", options.windowSize());
+    Engine engine(content.files, "Zumel battle bench", window);
     const SystemClock clock;
     DesktopPlatform platform(defaultConfigDir());
 

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   app.add_option("--source", source, "The sources")->type_name("DIR");
   app.add_option("--output", output, "Where the content goes")->type_name("DIR");
   return zumel::runProgram(app, argc, argv, [&] {
-    std::cout << "content: " << zumel::content::build(source, output) << " remade\n";
+    const auto remade = zumel::content::build(source, output);
+    std::cout << "content: " << remade << " remade\n";
   });
 }

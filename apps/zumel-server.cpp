@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
   app.add_option("--data", data, "Where players are stored")->type_name("DIR");
   app.add_option("--content", contentDir, "The built content")->type_name("DIR");
   return runProgram(app, argc, argv, [&] {
+    const Endpoint endpoint = Endpoint::parse(listen);
     const Content content(contentDir);
     const SystemClock clock;
-    server::Server server({Endpoint::parse(listen), data}, content, clock);
+    server::Server server({endpoint, data}, content, clock);
     server.run([&] { cclog("listening on {}", server.endpoint().text()); });
   });
 }

@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
   ClientOptions options(app);
   return runProgram(app, argc, argv, [&] {
     const Endpoint endpoint = Endpoint::parse(server);
+    const Size window = options.windowSize();
     const Content content(options.content);
-    Engine engine(content.files, "Zumel", options.windowSize());
+    Engine engine(content.files, "Zumel", window);
     const SystemClock clock;
     DesktopPlatform platform(defaultConfigDir());
     const auto connection = makeTcpConnection();

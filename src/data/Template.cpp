@@ -28,12 +28,14 @@ Template::Template(const std::filesystem::path& file) {
     while (schema.executeStep()) {
       tables_[schema.getColumn(0).getString()].columns.insert(schema.getColumn(1).getString());
     }
+    // To SQLite, an empty file is a sound database.
+    if (tables_.empty()) throw SQLite::Exception("it has no tables");
   } catch (const SQLite::Exception& error) {
     throw StartupError(fmt::format("cannot read the database {}: {}", file.string(), error.what()));
   }
 }
 
-Template::~Template() = default;
+Template::~Template() { logPrint("Template.close"); }
 
 const Row* Template::get(std::string_view table, const Key& id) const {
   const Row* row = find(table, id);

@@ -20,13 +20,15 @@ constexpr double maxDrawnSide = 16384;
 std::shared_ptr<SDL_Window> openWindow(const std::string& title, Size size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // Else long compositions come in pieces.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw StartupError(std::string("cannot open a display: ") + SDL_GetError());
   }
   // With no display SDL falls back, unasked, to a window that nobody can see.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "dummy" || driver == "offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "dummy" || driver == "offscreen") && !(wanted && *wanted)) {
     throw StartupError("there is no display: run from a desktop session, or under xvfb-run");
   }
   SDL_Window* window = SDL_CreateWindow(

@@ -40,7 +40,10 @@ void pressKey(Engine& engine, const SDL_KeyboardEvent& event) {
 
 // The one place where the window's coordinates become the stage's.
 void touchAt(Engine& engine, Touch::Phase phase, Point inWindow, int64_t finger) {
-  engine.touch({phase, engine.display().stageToWindow().inverse()(inWindow), finger});
+  const Point onStage = engine.display().stageToWindow().inverse()(inWindow);
+  // The black bars are dead, though the map and widgets that have slid away lie under them.
+  if (phase == Touch::Phase::Began && !Rect({}, engine.winSize()).contains(onStage)) return;
+  engine.touch({phase, onStage, finger});
 }
 
 void handle(Engine& engine, const SDL_Event& event) {
@@ -68,6 +71,10 @@ void handle(Engine& engine, const SDL_Event& event) {
     case SDL_KEYDOWN: return pressKey(engine, event.key);
     case SDL_TEXTINPUT: return typist ? typist->insertText(event.text.text) : void();
     case SDL_TEXTEDITING: return typist ? typist->setComposition(event.edit.text) : void();
+    case SDL_TEXTEDITING_EXT: {
+      const std::unique_ptr<char, SdlDeleter> text(event.editExt.text);
+      return typist ? typist->setComposition(text.get()) : void();
+    }
     default: return;
   }
 }

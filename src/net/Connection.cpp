@@ -5,6 +5,7 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <charconv>
 #include <iostream>
@@ -18,6 +19,7 @@ using asio::ip::tcp;
 constexpr size_t maxUnsent = 4 * Frame::maxPayload;
 // A peer that floods the client must not keep it from drawing.
 constexpr int maxEventsPerPoll = 64;
+constexpr std::chrono::seconds retryPause{1};
 
 class TcpConnection final : public Connection {
  public:
@@ -25,23 +27,8 @@ class TcpConnection final : public Connection {
 
   void connect(const Endpoint& endpoint) override {
     close();
-    link_ = std::make_shared<Link>(io_);
-    const auto failed = [endpoint](std::error_code error) {
-      std::cerr << "no server answers at " << endpoint.text() << ": " << error.message() << '\n';
-    };
-    const auto connected = [this, failed](std::error_code error, const tcp::endpoint&) {
-      if (error) return failed(error);
-      link_->up = true;
-      link_->socket.set_option(tcp::no_delay(true), error);
-      read();
-      onConnected();
-    };
-    resolver_.async_resolve(
-        endpoint.host, endpoint.port,
-        whileCurrent([=, this](std::error_code error, const tcp::resolver::results_type& found) {
-          error ? failed(error)
-                : asio::async_connect(link_->socket, found, whileCurrent(connected));
-        }));
+    link_ = std::make_shared<Link>(io_, endpoint);
+    attempt();
   }
 
   void send(const Frame& frame) override {
@@ -61,16 +48,18 @@ class TcpConnection final : public Connection {
   }
 
  private:
-  // One attempt to connect, and the connection that comes of it.
+  // The attempts to reach one endpoint, and the connection that comes of them.
   struct Link {
-    explicit Link(asio::io_context& io) : socket(io) {}
+    Link(asio::io_context& io, Endpoint to) : endpoint(std::move(to)), socket(io) {}
     void close() {
       std::error_code ignored;
       socket.close(ignored);
       up = false;
     }
 
+    Endpoint endpoint;
     tcp::socket socket;
+    bool failureReported = false;
     bool up = false;
     FrameReader reader;
     std::array<char, 65536> received{};
@@ -80,8 +69,8 @@ class TcpConnection final : public Connection {
   // Keeps the link's buffers alive for an operation, and drops its result if the link is gone.
   template <class Handler>
   struct WhileCurrent {
-    void operator()(std::error_code error, const auto& result) const {
-      if (link == current) handler(error, result);
+    void operator()(std::error_code error, const auto&... result) const {
+      if (link == current) handler(error, result...);
     }
     const std::shared_ptr<Link>& current;
     std::shared_ptr<Link> link;
@@ -90,6 +79,30 @@ class TcpConnection final : public Connection {
   template <class Handler>
   WhileCurrent<Handler> whileCurrent(Handler handler) {
     return {link_, link_, std::move(handler)};
+  }
+
+  void attempt() {
+    const auto connected = [this](std::error_code error, const tcp::endpoint&) {
+      if (error) return retry(error);
+      link_->up = true;
+      link_->socket.set_option(tcp::no_delay(true), error);
+      read();
+      onConnected();
+    };
+    resolver_.async_resolve(
+        link_->endpoint.host, link_->endpoint.port,
+        whileCurrent([=, this](std::error_code error, const tcp::resolver::results_type& found) {
+          error ? retry(error) : asio::async_connect(link_->socket, found, whileCurrent(connected));
+        }));
+  }
+
+  void retry(std::error_code reason) {
+    if (!std::exchange(link_->failureReported, true)) {
+      std::cerr << "waiting for a server at " << link_->endpoint.text() << ": " << reason.message()
+                << '\n';
+    }
+    pause_.expires_after(retryPause);
+    pause_.async_wait(whileCurrent([this](std::error_code) { attempt(); }));
   }
 
   void read() {
@@ -124,6 +137,7 @@ class TcpConnection final : public Connection {
 
   asio::io_context io_;
   tcp::resolver resolver_{io_};
+  asio::steady_timer pause_{io_};
   std::shared_ptr<Link> link_;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Amf3.h"
+#include "content/Tables.h"
 #include "data/Compression.h"
 #include "support/Fixtures.h"
 
@@ -54,6 +55,8 @@ TEST(Content, NamesWhatKeepsItFromOpening) {
   dir.write("c/zumel.db", std::string(200, 'x'));
   failsWith("cannot read the database");
   dir.write("c/zumel.db", "");
+  failsWith("no tables");
+  dir.write("c/zumel.db", content::makeDatabase({{"Npc", "id\n1"}}));
   failsWith("no resTemp.wuj");
 
   const std::string index = deflateBytes(amf3::encode(Value::object({{"temp", "?"}})));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/BitmapLabel.h"
+#include "engine/Sdl.h"
 #include "engine/TextField.h"
 #include "harness/Driver.h"
 #include "support/Fixtures.h"
@@ -47,7 +48,9 @@ TEST_F(TextTest, AFieldEditsWholeCharactersUpToItsLimit) {
   press(EditKey::Delete);
   EXPECT_EQ(field.text(), "剑a");
 
-  engine().keyboard().target()->setComposition("ke");
+  SDL_Event composing{.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup("ke")}};
+  SDL_PushEvent(&composing);
+  engine().pollInput();
   EXPECT_TRUE(findText("剑ake"));
   EXPECT_EQ(field.text(), "剑a");
   type("客");

@@ -86,6 +86,7 @@ TEST_F(TouchTest, TheMouseIsAFingerInStageCoordinatesHoweverTheWindowIsSized) {
 
   SDL_SetWindowSize(SDL_RenderGetWindow(engine().display().renderer().get()), 2000, 960);
   EXPECT_EQ(click(200 + 400, 240), Point(240, 480)) << "twice the size, between bars of 200";
+  EXPECT_EQ(click(100, 500), Point(240, 480)) << "a click on a bar is no touch";
 }
 
 }  // namespace

@@ -28,8 +28,13 @@ TestTables::TestTables(const std::map<std::string, std::string>& csvByTable)
     : Template(write("zumel.db", content::makeDatabase(csvByTable))) {}
 
 const Content& sampleContent() {
-  static const Content content(defaultContentDir());
-  return content;
+  // It closes after main(), where a line of the log would trail a benchmark's JSON.
+  const auto closeQuietly = [](const Content* content) {
+    const LogCapture log;
+    delete content;
+  };
+  static const std::shared_ptr<Content> content(new Content(defaultContentDir()), closeQuietly);
+  return *content;
 }
 
 }  // namespace zumel::test
