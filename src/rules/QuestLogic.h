@@ -25,6 +25,8 @@ class QuestLogic {
   // The quest at a place in a line, and the one after a quest. Null past the line's end.
   const Row* getSetQuest(const Key& set, int index) const;
   const Row* next(const Row& quest) const;
+  // The one after the last that the player has completed in a line. Null before the first, too.
+  const Row* nextInLog(const Key& set) const;
 
   // Daily quests have a screen of their own: neither the trace nor the log knows them.
   static bool traceable(const Row& quest);
@@ -61,7 +63,6 @@ class QuestLogic {
 
  private:
   const Row* find(const Key& questId) const;
-  const Row* nextInLog(const Key& set) const;
   // Where each line goes on.
   std::vector<const Row*> lineHeads() const;
   Ids acceptedWith(std::string_view column, const Key& value) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/NumberText.h"
 #include "client/world/NPCManager.h"
 
 namespace zumel {
@@ -42,11 +41,9 @@ std::vector<QuestEntry> NpcLogic::buildEntries(const Id& npcId) const {
     if (!std::ranges::count(given, id)) addAccepted(id);
   }
 
-  if (const Value& log = player().get("b_questLog", QuestLogic::mainLine); !log.isNull()) {
-    const Row* next = quests_.getSetQuest(QuestLogic::mainLine, toInt(log["index"].number() + 1));
-    if (next && next->text("acceptNpc") == npcId && !quests_.isAcceptable(next->id())) {
-      add(next->id(), QuestState::Unacceptable);
-    }
+  const Row* next = quests_.nextInLog(QuestLogic::mainLine);
+  if (next && next->text("acceptNpc") == npcId && !quests_.isAcceptable(next->id())) {
+    add(next->id(), QuestState::Unacceptable);
   }
   return entries;
 }
