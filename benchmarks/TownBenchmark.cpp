@@ -45,7 +45,8 @@ void TownFrame(benchmark::State& state) {
   BlindCanvas canvas;
   for ([[maybe_unused]] auto _ : state) {
     for (Player* walker : walkers) {
-      if (!walker->hasActions()) walker->moveClient({random.between(0, 960), random.between(70, 215)});
+      if (!walker->hasActions())
+        walker->moveClient({random.between(0, 960), random.between(70, 215)});
     }
     client.engine().step();
     client.stage().drawTree(canvas, {});

@@ -168,7 +168,8 @@ TEST_F(Buffs, PetrifyingIsResistedOrStopsTheVictimDead) {
 TEST_F(Buffs, ConfusionForbidsSkills) {
   begin("Buff chaos life=20 beforeAction=no\nBattleScript no func=beforeChaosAction");
   give(hero(), "chaos");
-  EXPECT_EQ(runUntil([&] { return hero().state() != StateType::Stand; }, {.tapSkill = "slash"}), 21);
+  EXPECT_EQ(runUntil([&] { return hero().state() != StateType::Stand; }, {.tapSkill = "slash"}),
+            21);
 }
 
 TEST_F(Buffs, AShotGoesToTheCasterIfTheRelationHolds) {

@@ -32,7 +32,8 @@ Image drawEmoji(const char* emoji) {
   }
   PangoRectangle ink;
   pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
-  cairo_move_to(cairo.get(), (side - ink.width) / 2 - ink.x, (side - ink.height) / 2 - ink.y);
+  const int left = (side - ink.width) / 2, top = (side - ink.height) / 2;
+  cairo_move_to(cairo.get(), left - ink.x, top - ink.y);
   pango_cairo_show_layout(cairo.get(), layout.get());
   return image;
 }

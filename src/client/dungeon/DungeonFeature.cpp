@@ -13,7 +13,8 @@ constexpr const char* devilSet = "13";
 
 }  // namespace
 
-DungeonFeature::DungeonFeature(Core& core, QuestTrace& trace, TooltipManager& tooltips) : Module(core) {
+DungeonFeature::DungeonFeature(Core& core, QuestTrace& trace, TooltipManager& tooltips)
+    : Module(core) {
   core.screens.add<DungeonSeriesPanel>("DungeonSeriesPanel");
   core.screens.add<DungeonPanel>("DungeonPanel", tooltips);
 

@@ -21,8 +21,9 @@ void stamp(Node& node) {
 
 }  // namespace
 
-BattleDungeonPanel::BattleDungeonPanel(Core& core, TooltipManager& tooltips, const Value::List& rewards,
-                                       std::optional<Ratings> ratings, std::function<void()> leave)
+BattleDungeonPanel::BattleDungeonPanel(Core& core, TooltipManager& tooltips,
+                                       const Value::List& rewards, std::optional<Ratings> ratings,
+                                       std::function<void()> leave)
     : NodeOf(core.engine), Module(core), leave_(std::move(leave)) {
   add<Sprite>(picture("dback"));
   add<Sprite>(picture(ratings ? "wp" : "lp")).at(205, 10);
@@ -52,7 +53,8 @@ void BattleDungeonPanel::showRewards(const Value::List& rewards, TooltipManager&
     if (reward["type"] == "exp") exp.setText(reward["value"].text());
     if (reward["type"] == "item") items.push_back(reward);
   }
-  auto& grid = add<CellContainer<ItemInfoCell>>(TileLayout(4, {336, 84}), tooltips).autoBackground();
+  auto& grid =
+      add<CellContainer<ItemInfoCell>>(TileLayout(4, {336, 84}), tooltips).autoBackground();
   grid.at(-304, -160).setTouchEnabled(false);
   grid.setDataList(items);
 }
@@ -70,7 +72,8 @@ void BattleDungeonPanel::reveal(Ratings ratings) {
     }
     ++row;
   }
-  steps.push_back(call([this, ratings] { stamp(addTitle("c" + std::to_string(ratings.total()))); }));
+  steps.push_back(
+      call([this, ratings] { stamp(addTitle("c" + std::to_string(ratings.total()))); }));
   steps.push_back(delay(beatSeconds));
   steps.push_back(call([this] { invite(); }));
   run(sequence(std::move(steps)));

@@ -12,8 +12,8 @@ class BattleDungeonPanel : public NodeOf<BattleDungeonPanel>, public Module {
  public:
   // Slides in from the right. A battle without ratings was lost. Once all is shown, the first touch
   // anywhere calls `leave`.
-  BattleDungeonPanel(Core& core, TooltipManager& tooltips, const Value::List& rewards, std::optional<Ratings> ratings,
-                     std::function<void()> leave);
+  BattleDungeonPanel(Core& core, TooltipManager& tooltips, const Value::List& rewards,
+                     std::optional<Ratings> ratings, std::function<void()> leave);
 
  private:
   void showRewards(const Value::List& rewards, TooltipManager& tooltips);

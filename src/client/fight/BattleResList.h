@@ -1,4 +1,5 @@
-// Everything that a battle will draw, listed so that it can be loaded ahead and released afterwards.
+// Everything that a battle will draw, listed so that it can be loaded ahead and released
+// afterwards.
 #pragma once
 
 #include <string>

@@ -15,7 +15,8 @@ bool EffectLayer::BattleEffect::play() {
 
 void EffectLayer::addEffect(const std::string& key, Point position, Repeat repeat, int maxCount) {
   const auto oldest = std::ranges::find(effects_, key, &BattleEffect::key);
-  if (oldest == effects_.end() || std::ranges::count(effects_, key, &BattleEffect::key) < maxCount) {
+  if (oldest == effects_.end() ||
+      std::ranges::count(effects_, key, &BattleEffect::key) < maxCount) {
     effects_.push_back({key, repeat, &add<FigureSprite>(index_, key).at(position)});
     return;
   }

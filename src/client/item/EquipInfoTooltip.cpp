@@ -19,7 +19,8 @@ void EquipTooltipBase::fill(const Row& item) {
     if (socket.empty()) continue;
     --freeSockets;
     if (const Row* gem = templates().get("Item", socket.id())) {
-      addLine(gem->text("name") + "   " + bonus::describe(templates(), bonus::ofGem(templates(), socket.item)));
+      addLine(gem->text("name") + "   " +
+              bonus::describe(templates(), bonus::ofGem(templates(), socket.item)));
     }
   }
   if (freeSockets > 0) addLine(fmt::format("还可镶嵌{}颗宝石", freeSockets), ColorConfig::red);

@@ -19,9 +19,9 @@ class IconSlot : public SlotCell, public Module {
 
  protected:
   struct Style {
-    ItemPlace place;                        // Chooses the tooltip.
-    std::optional<GuideConfig> step = {};   // Raised when it opens.
-    std::string picture = "";               // Always there. Otherwise only an item has a frame.
+    ItemPlace place;                       // Chooses the tooltip.
+    std::optional<GuideConfig> step = {};  // Raised when it opens.
+    std::string picture = "";              // Always there. Otherwise only an item has a frame.
   };
 
   IconSlot(TooltipManager& tooltips, const Style& style);

@@ -15,7 +15,8 @@ constexpr double barWidth = 610;
 
 QuestScoreComp::QuestScoreComp(Core& core)
     : NodeOf(core.engine), Module(core), boxes_(templates().get("DailyScore", "drop")) {
-  progressBar_ = &add<ProgressBar>(skin("rideProgress"), skin("loadingProgressBack2"), 14, barWidth);
+  progressBar_ =
+      &add<ProgressBar>(skin("rideProgress"), skin("loadingProgressBack2"), 14, barWidth);
   if (!boxes_) return;
 
   maxScore_ = boxes_->number("score" + boxes_->text("num"));
@@ -34,7 +35,7 @@ QuestScoreComp::QuestScoreComp(Core& core)
 }
 
 void QuestScoreComp::reset() {
-  for (int box = 0; Sprite* sprite : boxList_) {
+  for (int box = 0; Sprite * sprite : boxList_) {
     const char* state = ++box <= player().integer("questOpen") ? "open" : "box";
     sprite->setImage("res/icon/dailyQuest/" + boxes_->text(state + std::to_string(box)) +
                      PathConfig::iconFormat);

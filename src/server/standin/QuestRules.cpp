@@ -66,7 +66,10 @@ Value QuestRules::counted(const Player& player, const Row& quest, const Value& d
   Value record = quests.accepted(quest.id());
   for (int column = 1; column <= QuestLogic::submitReqColumns; ++column) {
     const std::string& condition = quest.text("submitReq" + std::to_string(column));
-    if (rules<RewardRules>().scripts().exec(condition, {player.record(), quest.id()}).ret.truthy()) {
+    if (rules<RewardRules>()
+            .scripts()
+            .exec(condition, {player.record(), quest.id()})
+            .ret.truthy()) {
       continue;
     }
     for (const Script script(condition); const Expression* call : script.calls()) {

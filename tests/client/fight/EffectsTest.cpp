@@ -48,8 +48,8 @@ TEST_F(FloatingTexts, ANumberThatWasCutOffRisesAnewWithOnlyItsNewGlyphs) {
   frames(20);
   const Node& number = *layer.children().at(0);
   EXPECT_EQ(number.position(), head + Point(-90, 25));
-  EXPECT_EQ(std::ranges::count_if(number.children(), [](auto& glyph) { return glyph->width() > 0; }),
-            2);
+  EXPECT_EQ(
+      std::ranges::count_if(number.children(), [](auto& glyph) { return glyph->width() > 0; }), 2);
 }
 
 TEST(ComboCounter, GrowsToTheLeftAndPopsOnlyWhenItChanges) {

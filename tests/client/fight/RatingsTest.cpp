@@ -10,8 +10,11 @@ TEST(Ratings, ABoundThatIsJustMetGivesTheBetterRating) {
   const struct {
     double seconds, hpShare;
     int time, hp, total;
-  } cases[] = {{45.2, 0.4, 3, 2, 2}, {60, 0.5, 3, 3, 3}, {60.1, 0.3, 2, 2, 2},
-               {90, 0.29, 2, 1, 1},  {90.1, 1, 1, 3, 2}};
+  } cases[] = {{45.2, 0.4, 3, 2, 2},
+               {60, 0.5, 3, 3, 3},
+               {60.1, 0.3, 2, 2, 2},
+               {90, 0.29, 2, 1, 1},
+               {90.1, 1, 1, 3, 2}};
   for (const auto& [seconds, hpShare, time, hp, total] : cases) {
     const Ratings ratings = rate(&dungeon, seconds, hpShare);
     EXPECT_EQ(std::tuple(ratings.time, ratings.hp, ratings.total()), std::tuple(time, hp, total));

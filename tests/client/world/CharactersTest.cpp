@@ -121,7 +121,8 @@ TEST_F(Characters, MarkersFollowTheQuests) {
       std::string name = "--";
       for (const auto& child : world().npcs.get(id)->children()) {
         const auto* marker = dynamic_cast<Sprite*>(child.get());
-        if (marker && !marker->image().empty()) name = std::filesystem::path(marker->image()).stem();
+        if (marker && !marker->image().empty())
+          name = std::filesystem::path(marker->image()).stem();
       }
       names += name;
     }

@@ -72,8 +72,8 @@ Image Animation::texture() const {
   const int count = frames.size(), columns = columnsFor(count, width);
   Image image(columns * width, count / columns * height);
   for (int n = 0; n < count; ++n) {
-    const Transform toCell{.e = n % columns * width - cell.left,
-                           .f = n / columns * height - cell.top};
+    const int column = n % columns, row = n / columns;
+    const Transform toCell{.e = column * width - cell.left, .f = row * height - cell.top};
     for (const Piece& piece : frames[n]) {
       piece.cutout->paste(image, toCell * piece.transform, piece.opacity);
     }
