@@ -85,10 +85,6 @@ Action rotateTo(double seconds, double rotation) {
   return timed(seconds, {}, [=](Node& node) { return rotating(node, rotation); });
 }
 
-Action rotateBy(double seconds, double angle) {
-  return timed(seconds, {}, [=](Node& node) { return rotating(node, node.rotation() + angle); });
-}
-
 Action fadeTo(double seconds, double opacity) {
   return timed(seconds, {}, [=](Node& node) {
     return [=, &node, from = node.opacity()](double t) {

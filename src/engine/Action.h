@@ -36,7 +36,6 @@ Action scaleTo(double seconds, double scale, Easing easing = {});
 Action scaleTo(double seconds, double scaleX, double scaleY);
 // In degrees, clockwise.
 Action rotateTo(double seconds, double rotation);
-Action rotateBy(double seconds, double angle);
 Action fadeTo(double seconds, double opacity);
 
 Action delay(double seconds);

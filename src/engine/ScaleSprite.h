@@ -27,7 +27,6 @@ class ScaleSprite : public NodeOf<ScaleSprite> {
   const std::string& image() const { return path_; }
 
   void setWidth(double newWidth) { setSize({newWidth, height()}); }
-  void setHeight(double newHeight) { setSize({width(), newHeight}); }
 
  protected:
   void draw(Canvas& canvas, const Paint& paint) const override;

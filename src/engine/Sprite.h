@@ -35,7 +35,6 @@ class Sprite : public NodeOf<Sprite> {
 
   // Mirrors the picture within its own size; children stay as they are.
   void setFlipX(bool flipped) { flipX_ = flipped; }
-  bool flipX() const { return flipX_; }
 
  protected:
   void draw(Canvas& canvas, const Paint& paint) const override;
