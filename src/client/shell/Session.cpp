@@ -22,7 +22,7 @@ struct Session::Features {
   // What is set up under the progress bar, in this order, after the map's tiles.
   ResManager::List loadList() {
     ResManager::List list;
-    // Screens that are not built here are when they first open.
+    // Any other screen is built when it first opens.
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
           "CharPanel", "NpcPanel", "WybqPanel"}) {
