@@ -2,6 +2,7 @@
 
 #include "data/Template.h"
 #include "engine/Label.h"
+#include "ui/Currency.h"
 #include "ui/Language.h"
 #include "ui/UIConfig.h"
 
@@ -9,7 +10,7 @@ namespace zumel {
 
 MoneyLabel::MoneyLabel(Engine& engine, std::string_view currency) : NodeOf(engine, skin("box")) {
   anchored(0, 0.5);
-  add<Sprite>(moneyIcon(currency)).at(35, height() / 2);
+  add<Sprite>(currencyIcon(currency)).at(35, height() / 2);
   amount_ = &add<Label>(20).anchored(1, 0.5).at(width() - 25, height() / 2);
 }
 

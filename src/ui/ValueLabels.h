@@ -10,7 +10,8 @@ namespace zumel {
 
 class Template;
 
-// An amount beside the icon of its currency. Its position is the middle of its left edge.
+// An amount beside the icon of its currency, a record field such as "gold". Its position is the
+// middle of its left edge.
 class MoneyLabel : public NodeOf<MoneyLabel, Sprite> {
  public:
   MoneyLabel(Engine& engine, std::string_view currency);

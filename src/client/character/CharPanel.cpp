@@ -31,12 +31,10 @@ Button& addButton(Node& parent, std::string caption, Point position, double widt
 CharPanel::CharPanel(Core& core, ItemFeature& items, const PropertyManager& properties,
                      const SheetGuests& guests)
     : Panel(core, "CharPanel", Reopen::Closes, Cleanup::No), items_(items), guests_(guests) {
-  auto& frame = anchor("panel", add<FullPanel>().onClose([this] { close(); }));
-  frame.onBack([this] {
+  auto& frame = addFullFrame().onBack([this] {
     close();
     this->core().screens.open("CharSelectPanel");
   });
-  setTouchFrame(frame.frameSize());
 
   addTabs(frame);
   addCharacterPage(frame, properties);

@@ -55,8 +55,7 @@ class CharSelectCell : public SlotCell, public Module {
 };
 
 CharSelectPanel::CharSelectPanel(Core& core) : Panel(core, "CharSelectPanel", Reopen::Closes) {
-  auto& frame = anchor("panel", add<FullPanel>().onClose([this] { close(); }));
-  setTouchFrame(frame.frameSize());
+  auto& frame = addFullFrame();
   cards_ = &frame.add<CellContainer<CharSelectCell>>(CharSelectLayout(), *this).at(-270, -25);
   anchor("cellContainer", cards_->autoBackground());
 

@@ -29,12 +29,14 @@ void Module::watch(std::string_view event, Listener listener) {
   keep(core_.events.add(event, std::move(listener)));
 }
 
-void Module::every(double seconds, std::function<void()> function) {
-  keep(core_.engine.scheduler().every(seconds, std::move(function)));
+Ticker& Module::every(double seconds, std::function<void()> function) {
+  return tickers_.emplace_back(core_.engine.scheduler(), seconds, Ticker::Repeat::Always,
+                               std::move(function));
 }
 
-void Module::after(double seconds, std::function<void()> function) {
-  keep(core_.engine.scheduler().after(seconds, std::move(function)));
+Ticker& Module::after(double seconds, std::function<void()> function) {
+  return tickers_.emplace_back(core_.engine.scheduler(), seconds, Ticker::Repeat::Once,
+                               std::move(function));
 }
 
 void Module::keep(Subscription subscription) {

@@ -2,10 +2,13 @@
 // listeners, message handlers and timers that end when the module does.
 #pragma once
 
+#include <list>
+
 #include "base/Arguments.h"
 #include "client/core/Core.h"
 #include "client/core/EventConfig.h"
 #include "client/core/GuideConfig.h"
+#include "client/core/Ticker.h"
 #include "data/Template.h"
 #include "net/RPC.h"
 
@@ -43,8 +46,9 @@ class Module {
   void handle(std::string_view message, auto handler) {
     addHandler(message, checked(std::function(std::move(handler))));
   }
-  void every(double seconds, std::function<void()> function);
-  void after(double seconds, std::function<void()> function);
+  // The module keeps the ticker for as long as it lives; the reference lets it stop and restart.
+  Ticker& every(double seconds, std::function<void()> function);
+  Ticker& after(double seconds, std::function<void()> function);
   void keep(Subscription subscription);
 
  private:
@@ -53,6 +57,7 @@ class Module {
 
   Core& core_;
   std::vector<Subscription> subscriptions_;
+  std::list<Ticker> tickers_;
 };
 
 }  // namespace zumel

@@ -4,8 +4,20 @@
 
 #include "client/core/Module.h"
 #include "ui/PanelManager.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
+
+class FullPanel;
+class TitlePanel;
+
+// What a screen's frame is called and does. Its close button closes the screen, and the frame takes
+// the touches within it.
+struct PanelFrame {
+  std::string title = "";
+  std::string anchor = "panel";  // The tutorial's name of the frame, and of its close button.
+  StackedPanel::MapTouches touches = StackedPanel::MapTouches::Stop;
+};
 
 class Panel : public NodeOf<Panel, StackedPanel>, public Module {
  public:
@@ -22,6 +34,18 @@ class Panel : public NodeOf<Panel, StackedPanel>, public Module {
  protected:
   // `cleanup` says whether closing stops the panel's actions or only suspends them.
   Panel(Core& core, std::string name, Reopen reopen, Cleanup cleanup = Cleanup::Yes);
+
+  using Frame = PanelFrame;
+  // The frame that covers the window:  addFullFrame({.title = "目标"});
+  FullPanel& addFullFrame(const Frame& frame = {});
+  // A frame of its own size:  addTitleFrame({662, 442}, {.touches = MapTouches::Pass});
+  TitlePanel& addTitleFrame(Size size, const Frame& frame = {},
+                            const std::string& image = skin("panelBack30_1"));
+
+  // Asks whether to go where the player gets what is short. Yes closes this screen, and those
+  // named, and opens `screen` with `argument`.
+  void askGoTo(std::string question, std::string screen, Value argument = {},
+               std::vector<std::string> alsoClose = {});
 
   // The panel has just gone on the stack, or just come off it.
   virtual void reset(const Value& /*argument*/) {}

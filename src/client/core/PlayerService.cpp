@@ -2,6 +2,9 @@
 
 #include "base/Log.h"
 #include "client/core/MessageService.h"
+#include "base/NumberText.h"
+#include "ui/Currency.h"
+#include "ui/Rewards.h"
 #include "rules/BagType.h"
 
 namespace zumel {
@@ -51,10 +54,9 @@ void PlayerService::swap(const std::string& bag1, const Id& slot1, const std::st
 
 void PlayerService::onPropList(const Value::List& gains) {
   std::string text = "获得";
-  for (const Value& gain : gains) {
-    if (gain["key"] == "gold") text += "金币";
-    if (gain["key"] == "holyMoney") text += "战魂";
-    text += gain["value"].text() + ' ';
+  for (const Reward& gain : readRewards(gains)) {
+    if (gain.currency == "gold" || gain.currency == "holyMoney") text += currencyName(gain.currency);
+    text += numberText(gain.amount) + ' ';
   }
   core().messages.showMessage(text);
 }

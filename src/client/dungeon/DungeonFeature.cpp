@@ -1,6 +1,9 @@
 #include "client/dungeon/DungeonFeature.h"
 
 #include "client/core/MessageService.h"
+#include "base/NumberText.h"
+#include "ui/Currency.h"
+#include "ui/Rewards.h"
 #include "client/dungeon/DungeonPanel.h"
 #include "client/dungeon/DungeonSeriesPanel.h"
 #include "client/quest/QuestTrace.h"
@@ -63,11 +66,12 @@ void DungeonFeature::onDungeonRaid(const Value::List& gains) const {
   const auto append = [&](const std::string& gain, const char* after) {
     text += std::exchange(separator, after) + gain;
   };
-  for (const Value& gain : gains) {
-    if (gain["type"] == "gold") append("金钱" + gain["value"].text(), "，");
-    if (gain["type"] == "exp") append("经验" + gain["value"].text(), "，");
-    if (const Row* item = gain["type"] == "item" ? templates().get("Item", gain["id"]) : nullptr) {
-      append(item->text("name") + 'X' + gain["num"].text(), ",");
+  // This toast calls gold "金钱", where every other text says "金币".
+  for (const Reward& gain : readRewards(gains)) {
+    if (gain.currency == "gold") append("金钱" + numberText(gain.amount), "，");
+    if (gain.currency == "exp") append(currencyName("exp") + numberText(gain.amount), "，");
+    if (const Row* item = gain.isItem() ? templates().get("Item", gain.item) : nullptr) {
+      append(item->text("name") + 'X' + numberText(gain.amount), ",");
     }
   }
   core().messages.showMessage(text);

@@ -3,13 +3,11 @@
 #include <fmt/format.h>
 
 #include "base/StringUtil.h"
-#include "client/core/Layers.h"
 #include "client/core/MessageService.h"
 #include "client/dungeon/DungeonCard.h"
 #include "client/item/ItemCells.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "ui/Dialog.h"
 #include "ui/Frames.h"
 
 namespace zumel {
@@ -22,8 +20,7 @@ constexpr const char* vigorShop = "3";
 DungeonPanel::DungeonPanel(Core& core, TooltipManager& tooltips)
     : Panel(core, "DungeonPanel", Reopen::Stays) {
   add<Sprite>("res/ui/dungeon/crest.png").anchored(0.5, 0).at(0, 215);
-  panel_ = &anchor("panel", add<TitlePanel>(Size{662, 442}).onClose([this] { close(); }));
-  setTouchFrame(panel_->frameSize(), MapTouches::Pass);
+  panel_ = &addTitleFrame({662, 442}, {.touches = MapTouches::Pass});
   add<ScaleSprite>(skin("panelBack14"), 14).sized(630, 300).at(0, 10);
   card_ = &add<DungeonCard>().at(-208, 10);
 
@@ -85,11 +82,7 @@ void DungeonPanel::raids() {
 
 bool DungeonPanel::checkVigor() {
   if (dungeons_.checkVigor(dungeonId_)) return true;
-  core().layers.pop().add<LabelDialog>("体力不足，是否前往获取体力？", [this] {
-    close();
-    core().screens.close("DungeonSeriesPanel");
-    core().screens.open("ExchangePanel", vigorShop);
-  });
+  askGoTo("体力不足，是否前往获取体力？", "ExchangePanel", vigorShop, {"DungeonSeriesPanel"});
   return false;
 }
 

@@ -38,8 +38,7 @@ class DungeonCell : public SlotCell, public Module {
 
 DungeonSeriesPanel::DungeonSeriesPanel(Core& core)
     : Panel(core, "DungeonSeriesPanel", Reopen::Stays) {
-  panel_ = &anchor("panel", add<FullPanel>().onClose([this] { close(); }));
-  setTouchFrame(panel_->frameSize());
+  panel_ = &addFullFrame();
 
   const Size page{780, 400};
   auto cards = pagesOf<DungeonCell>(page, TileLayout(maxCells, {896, 400}), core);

@@ -4,6 +4,9 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchLayer.h"
+#include "ui/Pictures.h"
+#include "ui/Rewards.h"
+#include "ui/ValueRows.h"
 
 namespace zumel {
 namespace {
@@ -11,8 +14,6 @@ namespace {
 constexpr double slideSeconds = 1;
 constexpr double beatSeconds = 0.15;
 constexpr int starsInRow = 3;
-
-std::string picture(std::string_view name) { return "res/ui/battle/" + std::string(name) + ".png"; }
 
 void stamp(Node& node) {
   node.setScale(3);
@@ -25,8 +26,8 @@ BattleDungeonPanel::BattleDungeonPanel(Core& core, TooltipManager& tooltips,
                                        const Value::List& rewards, std::optional<Ratings> ratings,
                                        std::function<void()> leave)
     : NodeOf(core.engine), Module(core), leave_(std::move(leave)) {
-  add<Sprite>(picture("dback"));
-  add<Sprite>(picture(ratings ? "wp" : "lp")).at(205, 10);
+  add<Sprite>(uiPicture("battle", "dback"));
+  add<Sprite>(uiPicture("battle", ratings ? "wp" : "lp")).at(205, 10);
   showRewards(rewards, tooltips);
 
   at(winSize().width * 2, winSize().height / 2);
@@ -40,18 +41,15 @@ BattleDungeonPanel::BattleDungeonPanel(Core& core, TooltipManager& tooltips,
 }
 
 void BattleDungeonPanel::showRewards(const Value::List& rewards, TooltipManager& tooltips) {
-  const auto addAmount = [this](double x, const char* caption) -> Label& {
-    auto& label = add<Label>(24, caption).anchored(0, 0.5).at(x, -48);
-    return add<Label>(24).colored({255, 222, 110}).anchored(0, 0.5).at(x + label.width(), -48);
-  };
-  Label& gold = addAmount(-304, "金币 : ");
-  Label& exp = addAmount(-128, "经验 : ");
+  const RowStyle amount{.fontSize = 24, .value = {255, 222, 110}};
+  auto& gold = add<CaptionValue>("金币 : ", amount).at(-304, -48);
+  auto& exp = add<CaptionValue>("经验 : ", amount).at(-128, -48);
 
   Value::List items;
-  for (const Value& reward : rewards) {
-    if (reward["type"] == "gold") gold.setText(reward["value"].text());
-    if (reward["type"] == "exp") exp.setText(reward["value"].text());
-    if (reward["type"] == "item") items.push_back(reward);
+  for (const Reward& reward : readRewards(rewards)) {
+    if (reward.currency == "gold") gold.setValue(reward.amount);
+    if (reward.currency == "exp") exp.setValue(reward.amount);
+    if (reward.isItem()) items.push_back(reward.asItem());
   }
   auto& grid =
       add<CellContainer<ItemInfoCell>>(TileLayout(4, {336, 84}), tooltips).autoBackground();
@@ -67,7 +65,7 @@ void BattleDungeonPanel::reveal(Ratings ratings) {
       steps.push_back(delay(beatSeconds));
       const Point place(-120 + 60 * column, 145 - 62 * row);
       if (column < earned) {
-        steps.push_back(call([this, place] { stamp(add<Sprite>(picture("s")).at(place)); }));
+        steps.push_back(call([this, place] { stamp(add<Sprite>(uiPicture("battle", "s")).at(place)); }));
       }
     }
     ++row;
@@ -80,7 +78,7 @@ void BattleDungeonPanel::reveal(Ratings ratings) {
 }
 
 Node& BattleDungeonPanel::addTitle(const std::string& name) {
-  return add<Sprite>(picture(name)).at(0, 236);
+  return add<Sprite>(uiPicture("battle", name)).at(0, 236);
 }
 
 void BattleDungeonPanel::invite() {

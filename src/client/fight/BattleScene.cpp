@@ -136,7 +136,10 @@ void BattleScene::onEnded(BattleResult result) {
   hud_.controlPad().disable();
   const auto kind = static_cast<battle::BattleExit>(serverEndData_["exitConfig"].integer());
   const bool hasPanel = kind == battle::BattleExit::Dungeon || kind == battle::BattleExit::Ladder;
-  if (!hasPanel || result == BattleResult::Draw) return after(0, std::bind(leave_, Exit::ToTown));
+  if (!hasPanel || result == BattleResult::Draw) {
+    after(0, std::bind(leave_, Exit::ToTown));
+    return;
+  }
 
   hud_.run(fadeTo(1, 0));  // The panel would half cover it.
   const bool won = result == BattleResult::Win;

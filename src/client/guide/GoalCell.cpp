@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/script/ScriptFormatter.h"
+#include "ui/Selection.h"
 
 namespace zumel {
 
@@ -14,10 +15,15 @@ GoalCell::GoalCell(GoalPanel& panel, TooltipManager& tooltips)
   reward_ = &add<CellContainer<ItemInfoCell>>(TileLayout(1, {84, 84}), tooltips).at(-42, -28);
   itemName_ = &add<Label>(20).outlined().at(0, -40);
   state_ = &add<Sprite>().at(0, -76);
+  mark_ = &add<SelectionMark>(skin("select"), Size{180, 216});
+  mark_->follow<int>(panel.chosen, [this]() -> std::optional<int> {
+    return goal_.record ? std::optional(goal_.slot) : std::nullopt;
+  });
 }
 
 void GoalCell::setData(const Record& goal) {
   goal_ = goal;
+  mark_->refresh();
   setVisible(goal.record);
   if (!goal.record) return;
   name_->setText(goal.record->text("name"));
@@ -33,7 +39,7 @@ void GoalCell::setData(const Record& goal) {
 }
 
 void GoalCell::doSelect() {
-  if (goal_.record) panel_.select(goal_, *this);
+  if (goal_.record) panel_.select(goal_);
 }
 
 }  // namespace zumel

@@ -7,6 +7,7 @@
 namespace zumel {
 
 class GoalPanel;
+class SelectionMark;
 class Sprite;
 class Text;
 
@@ -27,6 +28,7 @@ class GoalCell : public SlotCell, public Module {
   Text *name_, *itemName_;
   CellContainer<ItemInfoCell>* reward_;
   Sprite* state_;
+  SelectionMark* mark_;
 };
 
 }  // namespace zumel

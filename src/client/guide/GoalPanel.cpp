@@ -3,16 +3,14 @@
 #include "client/item/ItemLogic.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/ClaimButton.h"
 #include "ui/Frames.h"
 
 namespace zumel {
 
 GoalPanel::GoalPanel(Core& core, TooltipManager& tooltips)
-    : Panel(core, "GoalPanel", Reopen::Closes),
-      selectedSkin_(make<ScaleSprite>(skin("select"), 30)) {
-  selectedSkin_->setSize({180, 216});
-  auto& frame = anchor("panel", add<FullPanel>().onClose([this] { close(); })).setTitle("目标");
-  setTouchFrame(frame.frameSize());
+    : Panel(core, "GoalPanel", Reopen::Closes) {
+  addFullFrame({.title = "目标"});
   addStageBox();
   addRecords(tooltips);
 
@@ -47,8 +45,10 @@ void GoalPanel::addRecords(TooltipManager& tooltips) {
   anchor("panelBtn", add<Button>(ButtonLook::confirm(), "任务寻路")).at(-330, -218).onTap([this] {
     openPanel();
   });
-  recordRewardBtn_ = &anchor("recordRewardBtn", add<Button>(ButtonLook::confirm(), "领取奖励"));
-  recordRewardBtn_->at(330, -218).onTap([this] { request(RPC::getRecordReward, selectedSlot_); });
+  recordRewardBtn_ = &anchor("recordRewardBtn", add<ClaimButton>(ButtonLook::confirm()));
+  recordRewardBtn_->at(330, -218).onTap([this] {
+    if (chosen.key()) request(RPC::getRecordReward, *chosen.key());
+  });
 }
 
 // Past the last stage the screen keeps what it showed.
@@ -62,25 +62,24 @@ void GoalPanel::reset(const Value&) {
   boxName_->setText(box ? box->text("name") : "");
 
   description_->setText("");
-  recordRewardBtn_->setEnabled(false);
+  recordRewardBtn_->setState(ClaimState::NotYet);
+  chosen.clear();
   cellContainer_->setDataList(records.getRecords());
   cellContainer_->selectIndex(1);
 }
 
-void GoalPanel::select(const GoalRecord& goal, Node& card) {
-  selectedSlot_ = goal.slot;
-  card.addChild(selectedSkin_);
+void GoalPanel::select(const GoalRecord& goal) {
+  chosen.select(goal.slot);
   description_->setText(goal.record->text("dsp"));
-
-  const bool claimable = !goal.claimed && records.isSubmitable(*goal.record);
-  recordRewardBtn_->setEnabled(claimable);
-  recordRewardBtn_->setLabel(claimable ? "领取奖励" : goal.claimed ? "已领取" : "不可领取");
+  recordRewardBtn_->setState(goal.claimed                        ? ClaimState::Claimed
+                             : records.isSubmitable(*goal.record) ? ClaimState::CanClaim
+                                                                  : ClaimState::NotYet);
 }
 
 void GoalPanel::openPanel() {
   close();
   if (const Row* stage = records.getStage()) {
-    const std::string slot = std::to_string(selectedSlot_);
+    const std::string slot = std::to_string(chosen.key().value_or(1));
     runScript(stage->text("trace" + slot), stage->text("record" + slot));
   }
 }

@@ -3,18 +3,21 @@
 
 #include "client/core/Panel.h"
 #include "client/guide/GoalCell.h"
+#include "ui/Selection.h"
 
 namespace zumel {
 
-class Button;
+class ClaimButton;
 
 class GoalPanel : public Panel {
  public:
   GoalPanel(Core& core, TooltipManager& tooltips);
 
-  void select(const GoalRecord& goal, Node& card);
+  void select(const GoalRecord& goal);
 
   const RecordLogic records{templates(), core().scripts, player()};
+  // The slot of the chosen record.
+  Selection<int> chosen;
 
  private:
   void addStageBox();
@@ -25,9 +28,7 @@ class GoalPanel : public Panel {
   Text *stageName_, *boxName_, *description_;
   Sprite* boxIcon_;
   CellContainer<GoalCell>* cellContainer_;
-  Button* recordRewardBtn_;
-  std::shared_ptr<Node> selectedSkin_;
-  int selectedSlot_ = 1;
+  ClaimButton* recordRewardBtn_;
 };
 
 }  // namespace zumel

@@ -4,6 +4,7 @@
 #include "client/guide/Prompt.h"
 #include "client/hud/MainMenuToy.h"
 #include "engine/Sprite.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 namespace {
@@ -15,7 +16,7 @@ class PopupGuide : public Prompt {
       : Prompt(core, &Prompts::newFunction, "guideBack"),
         entry_(entry),
         icon_(add<Sprite>(mainIcon(entry.text("icon"))).at(0, -25).scaled(1.5)),
-        headline_(add<Sprite>(picture("guideText")).at(0, 300).hidden()) {
+        headline_(add<Sprite>(uiPicture("guide", "guideText")).at(0, 300).hidden()) {
     headline_.run(sequence({delay(growSeconds), call([this] { headline_.setVisible(true); }),
                             moveBy(1, {0, -230}, bounceOut())}));
   }

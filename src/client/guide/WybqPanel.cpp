@@ -26,8 +26,7 @@ std::vector<WybqCard> cardsOf(const Row* entry) {
 }  // namespace
 
 WybqPanel::WybqPanel(Core& core) : Panel(core, "WybqPanel", Reopen::Closes) {
-  panel_ = &anchor("panel", add<FullPanel>().onClose([this] { close(); }));
-  setTouchFrame(panel_->frameSize());
+  panel_ = &addFullFrame();
   tabs_ = &add<TabStrip>(topList).at(-300, 275).onSelect([this](int tab) { selectPage(tab); });
 
   add<ScaleSprite>(skin("spriteBack30_1"), UIConfig::panelPadding).sized(190, 476).at(-327, -46);

@@ -14,6 +14,7 @@
 #include "engine/Texture.h"
 #include "rules/WordFilter.h"
 #include "ui/Backdrop.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 namespace {
@@ -21,10 +22,6 @@ namespace {
 constexpr const char* background = "res/ui/create/back.jpg";
 constexpr size_t maxNameLength = 8;
 constexpr int swordsman = 1, redHat = 2, witch = 3;
-
-std::string picture(const auto&... nameParts) {
-  return "res/ui/create/" + (fmt::to_string(nameParts) + ...) + ".png";
-}
 
 }  // namespace
 
@@ -34,14 +31,14 @@ CreatePanel::CreatePanel(const Host& host) : NodeOf(host.engine), host_(host) {
   jobView_ = &add<Group>();
 
   auto& form = add<Group>().at(window.width / 2, 100);
-  form.add<Sprite>(picture("name")).at(-160, 0);
-  form.add<MenuItem>(picture("input")).onTap([this] { name_->focus(); });
+  form.add<Sprite>(uiPicture("create", "name")).at(-160, 0);
+  form.add<MenuItem>(uiPicture("create", "input")).onTap([this] { name_->focus(); });
   name_ = &form.add<TextField>(20, 180).maxLength(maxNameLength).onEnter([this] { onCreate(); });
-  form.add<MenuItem>(picture("random01"), picture("random02")).at(160, 0).onTap([this] {
+  form.add<MenuItem>(uiPicture("create", "random01"), uiPicture("create", "random02")).at(160, 0).onTap([this] {
     name_->blur();
     randomName();
   });
-  form.add<MenuItem>(picture("create01"), picture("create02")).at(0, -50).onTap([this] {
+  form.add<MenuItem>(uiPicture("create", "create01"), uiPicture("create", "create02")).at(0, -50).onTap([this] {
     onCreate();
   });
 
@@ -54,7 +51,7 @@ CreatePanel::~CreatePanel() {
   textures.remove(background);
   for (const int job : {swordsman, redHat, witch}) {
     for (const auto& path :
-         {picture("info", job), picture("avatar", job), picture(job, 1), picture(job, 2)}) {
+         {uiPicture("create", "info", job), uiPicture("create", "avatar", job), uiPicture("create", job, 1), uiPicture("create", job, 2)}) {
       textures.remove(path);
     }
   }
@@ -66,10 +63,10 @@ void CreatePanel::selectJob(int job) {
 
   const auto [right, top] = engine().winSize();
   jobView_->removeAllChildren();
-  jobView_->add<Sprite>(picture("avatar", job)).at(right / 2 + 60, top / 2 + 45);
-  jobView_->add<Sprite>(picture("info", job)).at(160, top - 250);
+  jobView_->add<Sprite>(uiPicture("create", "avatar", job)).at(right / 2 + 60, top / 2 + 45);
+  jobView_->add<Sprite>(uiPicture("create", "info", job)).at(160, top - 250);
   for (int place = 0; const int each : {swordsman, witch, redHat}) {
-    const std::string chosen = picture(each, 1), other = picture(each, 2);
+    const std::string chosen = uiPicture("create", each, 1), other = uiPicture("create", each, 2);
     jobView_->add<MenuItem>(each == job ? chosen : other, each == redHat ? other : chosen)
         .at(right - 150, top - 100 - 150 * place++)
         .onTap([this, each] { selectJob(each); });

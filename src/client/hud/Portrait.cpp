@@ -15,19 +15,19 @@
 #include "ui/Language.h"
 #include "ui/NumberLabel.h"
 #include "ui/ProgressBar.h"
+#include "ui/Pictures.h"
+#include "ui/Currency.h"
 
 namespace zumel {
 namespace {
-
-std::string picture(const std::string& name) { return "res/ui/portrait/" + name + ".png"; }
 
 }  // namespace
 
 Portrait::Portrait(Core& core, const PropertyManager& properties)
     : NodeOf(core.engine), Module(core) {
   const double top = winSize().height;
-  auto& plate = add<Sprite>(picture("back")).anchored(0, 1).at(0, top - 5);
-  plate.add<Sprite>(picture(player().text("job"))).at(60, 77);
+  auto& plate = add<Sprite>(uiPicture("portrait", "back")).anchored(0, 1).at(0, top - 5);
+  plate.add<Sprite>(uiPicture("portrait", player().text("job"))).at(60, 77);
 
   auto& level = plate.add<Label>(20).at(30, 27);
   follow({EventConfig::level}, [this, &core, &level] {
@@ -36,11 +36,11 @@ Portrait::Portrait(Core& core, const PropertyManager& properties)
   });
 
   // The level may arrive after the experience that earned it.
-  auto& strip = plate.add<Sprite>(picture("exp")).anchored(0, 0).at(47, 18);
+  auto& strip = plate.add<Sprite>(uiPicture("portrait", "exp")).anchored(0, 0).at(47, 18);
   follow({EventConfig::exp, EventConfig::level}, [this, &strip] { updateExp(strip); });
 
-  addPurse(plate, EventConfig::gold, "coin", 145);
-  addPurse(plate, EventConfig::money, "money", 270);
+  addPurse(plate, EventConfig::gold, 145);
+  addPurse(plate, EventConfig::money, 270);
   addVigor(plate);
 
   auto& power = plate.add<NumberLabel>(Digits::small).at(170, 22);
@@ -62,8 +62,8 @@ void Portrait::follow(std::initializer_list<EventConfig::Name> events,
   for (const EventConfig::Name event : events) watch(event, refresh);
 }
 
-void Portrait::addPurse(Node& plate, EventConfig::Name field, const char* currency, double x) {
-  plate.add<Sprite>(moneyIcon(currency)).at(x, 73);
+void Portrait::addPurse(Node& plate, EventConfig::Name field, double x) {
+  plate.add<Sprite>(currencyIcon(field)).at(x, 73);
   auto& amount = plate.add<Label>(20).anchored(1, 0.5).at(x + 95, 73);
   follow({field}, [this, field, &amount] {
     amount.setText(Language::getNumberString(player().number(field)));
@@ -72,7 +72,7 @@ void Portrait::addPurse(Node& plate, EventConfig::Name field, const char* curren
 
 void Portrait::addVigor(Node& plate) {
   auto& bar = plate.add<ProgressBar>(skin("vigorProgress"), "", 4, 174).at(229, 47);
-  plate.add<Sprite>(moneyIcon("vigor")).at(142, 47).scaled(0.8);
+  plate.add<Sprite>(currencyIcon("vigor")).at(142, 47).scaled(0.8);
   auto& label = plate.add<Label>(16).outlined().at(233, 47);
   follow({EventConfig::vigor}, [this, &bar, &label] {
     const double maximum = VipLogic::getLevelValue(templates(), player(), "vigorMax");

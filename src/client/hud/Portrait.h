@@ -16,7 +16,7 @@ class Portrait : public NodeOf<Portrait>, public Module {
   // Now, and again on each of the events.
   void follow(std::initializer_list<EventConfig::Name> events, std::function<void()> refresh);
 
-  void addPurse(Node& plate, EventConfig::Name field, const char* currency, double x);
+  void addPurse(Node& plate, EventConfig::Name field, double x);
   void addVigor(Node& plate);
   void updateExp(Sprite& strip) const;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/item/ItemCells.h"
-#include "client/item/TooltipFrame.h"
+#include "client/core/TooltipFrame.h"
 
 namespace zumel {
 

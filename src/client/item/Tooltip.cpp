@@ -1,38 +1,15 @@
 #include "client/item/Tooltip.h"
 
-#include <algorithm>
-
 #include "client/item/ItemLogic.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "ui/Button.h"
 
 namespace zumel {
-namespace {
-
-constexpr double margin = 30;
-constexpr double textWidth = TooltipFrame::frameWidth - 2 * margin;
-constexpr double headHeight = 94;
-constexpr double buttonRowHeight = 66;
-
-}  // namespace
-
-Tooltip::Tooltip(Core& core, std::string name)
-    : TooltipFrame(core, std::move(name)),
-      icon_(top().add<Sprite>().at(-textWidth / 2 + 31, -56)),
-      title_(top().add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
-      lines_(top().add<Group>()) {}
 
 void Tooltip::show(const Row& item, const SlotItem& slot) {
   close();
   slot_ = slot;
-  icon_.setImage(ItemLogic::getIcon(item));
-  title_.colored(ItemLogic::getColor(item.text("color"))).setText(item.text("name"));
-  lines_.removeAllChildren();
-  filledHeight_ = headHeight;
+  begin(ItemLogic::getIcon(item), item.text("name"), ItemLogic::getColor(item.text("color")));
   fill(item);
-  layOut();
-  open();
+  finish();
 
   if (slot.container.empty()) return;
   const Value held = player().get(slot.container, slot.key);
@@ -41,44 +18,9 @@ void Tooltip::show(const Row& item, const SlotItem& slot) {
   });
 }
 
-void Tooltip::setTitle(std::string title) { title_.setText(std::move(title)); }
-
-void Tooltip::addDivider() {
-  lines_.add<Sprite>("res/ui/item/divider.png").at(0, -filledHeight_ - 7);
-  filledHeight_ += 16;
-}
-
-void Tooltip::addHeading(std::string text) {
-  addDivider();
-  addLine(std::move(text), ColorConfig::yellow);
-}
-
-void Tooltip::addLine(std::string text, Color color) {
-  auto& line = lines_.add<Label>(20, std::move(text)).boxed(textWidth).colored(color);
-  line.anchored(0.5, 1).at(0, -filledHeight_);
-  filledHeight_ += line.height() + 4;
-}
-
 void Tooltip::addDescription(const Row& item) {
   addDivider();
   addLine(item.text("dsp"), {246, 230, 189});
-}
-
-Button& Tooltip::addButton(std::string caption, std::function<void()> handler) {
-  Button& button = add<NormalButton>(ButtonLook::primary(), Size{136, 50}, 22, std::move(caption));
-  buttons_.push_back(&button);
-  return anchor("btn" + std::to_string(buttons_.size()), button).onTap(std::move(handler));
-}
-
-void Tooltip::layOut() {
-  const auto visible = std::ranges::count_if(buttons_, &Node::visible);
-  const double frameHeight = filledHeight_ + (visible > 0 ? buttonRowHeight : 0) + 22;
-  setFrameHeight(frameHeight);
-
-  double place = 0.5;
-  for (Button* button : buttons_) {
-    if (button->visible()) button->at(textWidth * (place++ / visible - 0.5), 50 - frameHeight / 2);
-  }
 }
 
 }  // namespace zumel

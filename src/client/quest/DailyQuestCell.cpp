@@ -7,36 +7,41 @@
 #include "rules/DailyQuestLogic.h"
 #include "ui/Language.h"
 #include "ui/UIConfig.h"
+#include "ui/ValueRows.h"
 
 namespace zumel {
 
 Color DailyQuest::color() const { return ColorConfig::getColor(grade).value_or(Color()); }
 
-DailyQuestCell::DailyQuestCell(Core& core, std::function<void(DailyQuestCell&)> onSelect)
+DailyQuestCell::DailyQuestCell(Core& core, const Selection<Id>& chosen,
+                               std::function<void(DailyQuestCell&)> onSelect)
     : SlotCell(core.engine), Module(core), onSelect_(std::move(onSelect)) {
   add<ScaleSprite>(skin("sprite30"), 30).sized(190, 245);
   add<ScaleSprite>(skin("spriteBack14_4"), 15).sized(170, 132).at(0, 46);
   add<ScaleSprite>(plate, 14).sized(170, 90).at(0, -68);
   icon_ = &add<Sprite>().at(0, 42);
   badge_ = &add<Sprite>().at(-55, 95);
-  const auto addValue = [this](const char* caption, double y) {
-    add<Label>(20, caption).colored(ColorConfig::brown).anchored(0, 0.5).at(-66, y);
-    return &add<Label>(20).anchored(0, 0.5).at(-14, y);
-  };
-  score_ = addValue("积分", -42);
-  exp_ = addValue("经验", -68);
-  gold_ = addValue("金币", -94);
+  const RowStyle reward{.caption = ColorConfig::brown};
+  score_ = &add<CaptionValue>("积分  ", reward).at(-66, -42);
+  exp_ = &add<CaptionValue>("经验  ", reward).at(-66, -68);
+  gold_ = &add<CaptionValue>("金币  ", reward).at(-66, -94);
+  mark_ = &add<SelectionMark>("res/icon/dailyQuest/select.png", Size{194, 249});
+  mark_->follow<Id>(chosen, [this]() -> std::optional<Id> {
+    return data_.quest ? std::optional(data_.quest->id()) : std::nullopt;
+  });
 }
 
 void DailyQuestCell::setData(const Record& data) {
   data_ = data;
+  mark_->refresh();
   setVisible(data.quest);
   if (!data.quest) return;
 
   icon_->setImage("res/icon/" + data.quest->text("icon") + PathConfig::iconFormat);
   badge_->setImage("res/icon/dailyQuest/" + data.grade + PathConfig::iconFormat);
-  const auto show = [&](Label* label, double amount) {
-    label->colored(data.color()).setText('+' + Language::getNumberString(amount));
+  const auto show = [&](CaptionValue* row, double amount) {
+    row->value().colored(data.color());
+    row->setValue('+' + Language::getNumberString(amount));
   };
   const auto reward = DailyQuestLogic::getReward(templates(), player().level(), data.grade);
   show(score_, reward.score);

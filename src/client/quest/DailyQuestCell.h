@@ -3,10 +3,11 @@
 
 #include "client/core/Module.h"
 #include "ui/CellContainer.h"
+#include "ui/Selection.h"
 
 namespace zumel {
 
-class Label;
+class CaptionValue;
 class Sprite;
 
 struct DailyQuest {
@@ -23,7 +24,9 @@ class DailyQuestCell : public SlotCell, public Module {
   // A light ground, since the colours of the grades are dark.
   static constexpr const char* plate = "res/icon/dailyQuest/plate.png";
 
-  DailyQuestCell(Core& core, std::function<void(DailyQuestCell&)> onSelect);
+  // The card is marked while `chosen` holds its quest.
+  DailyQuestCell(Core& core, const Selection<Id>& chosen,
+                 std::function<void(DailyQuestCell&)> onSelect);
 
   const Record& data() const { return data_; }
   void setData(const Record& data);
@@ -34,7 +37,8 @@ class DailyQuestCell : public SlotCell, public Module {
   std::function<void(DailyQuestCell&)> onSelect_;
   Record data_;
   Sprite *icon_, *badge_;
-  Label *score_, *exp_, *gold_;
+  CaptionValue *score_, *exp_, *gold_;
+  SelectionMark* mark_;
 };
 
 }  // namespace zumel

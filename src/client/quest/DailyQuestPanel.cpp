@@ -16,13 +16,11 @@ ButtonLook buttonLook() { return ButtonLook::common("panelBtn01", "panelBtn02");
 
 DailyQuestPanel::DailyQuestPanel(Core& core, const QuestLogic& quests)
     : Panel(core, "DailyQuestPanel", Reopen::Stays, Cleanup::No), quests_(quests) {
-  anchor("panel", add<FullPanel>().onClose([this] { close(); })).setTitle("日常任务");
+  addFullFrame({.title = "日常任务"});
   buildScore();
   cellContainer_ = &add<CellContainer<DailyQuestCell>>(
-      TileLayout(3, {630, 260}), core, [this](DailyQuestCell& card) { select(&card); });
+      TileLayout(3, {630, 260}), core, chosen_, [this](DailyQuestCell& card) { select(&card); });
   anchor("cellContainer", *cellContainer_).at(-315, -138);
-  selection_ =
-      &cellContainer_->add<ScaleSprite>("res/icon/dailyQuest/select.png", 30).sized(194, 249);
   buildCount();
   buildDetails();
 
@@ -80,11 +78,11 @@ void DailyQuestPanel::refreshCards() {
 
 void DailyQuestPanel::select(const DailyQuestCell* card) {
   selected_ = card ? card->data().quest : nullptr;
-  for (Node* part : std::initializer_list<Node*>{selection_, grade_, text_}) part->setVisible(card);
+  chosen_.select(selected_ ? std::optional(selected_->id()) : std::nullopt);
+  for (Node* part : std::initializer_list<Node*>{grade_, text_}) part->setVisible(card);
   if (!card) return;
 
   const Id& grade = card->data().grade;
-  selection_->setPosition(card->position());
   grade_->colored(card->data().color()).setText("【" + Language::getColorText(grade) + "】");
   text_->setText(quests_.getSciptSubmitText(selected_->id()));
   submitButton_->setLabel(quests_.isSubmitable(selected_->id()) ? "完成任务" : "任务寻路");

@@ -8,6 +8,7 @@
 namespace zumel {
 
 class Button;
+class Label;
 
 class DailyQuestPanel : public Panel {
  public:
@@ -28,8 +29,8 @@ class DailyQuestPanel : public Panel {
 
   const QuestLogic& quests_;
   const Row* selected_ = nullptr;
+  Selection<Id> chosen_;
   CellContainer<DailyQuestCell>* cellContainer_;
-  Node* selection_;
   Label *grade_, *text_;
   Button* submitButton_;
 };

@@ -1,12 +1,12 @@
 #include "client/quest/MissionPanel.h"
 
-#include "base/NumberText.h"
 #include "client/quest/QuestTrace.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/script/ScriptFormatter.h"
 #include "ui/Frames.h"
 #include "ui/TabStrip.h"
+#include "ui/ValueRows.h"
 
 namespace zumel {
 namespace {
@@ -26,12 +26,9 @@ class MissionCell : public ScrollCell {
     dsp_ = &add<Label>(20).anchored(0, 0.5);
 
     auto& strip = add<ScaleSprite>(skin("spriteBack14_2"), 14).sized(570, 32).at(297, 27);
-    const auto addAmount = [&](const char* caption, double x) {
-      strip.add<Label>(18, caption).anchored(1, 0.5).at(x, 16);
-      return &strip.add<Label>(18).colored(ColorConfig::green).anchored(0, 0.5).at(x + 10, 16);
-    };
-    experience_ = addAmount("任务奖励：经验", 140);
-    gold_ = addAmount("金币", 290);
+    const RowStyle amount{.fontSize = 18, .value = ColorConfig::green};
+    experience_ = &strip.add<CaptionValue>("任务奖励：经验", amount).at(14, 16);
+    gold_ = &strip.add<CaptionValue>("金币", amount).at(246, 16);
 
     add<Button>(ButtonLook::common("panelBtn01", "panelBtn02"), "自动寻路")
         .at(735, 43)
@@ -44,22 +41,23 @@ class MissionCell : public ScrollCell {
     name_->setText(quest->text("name") + ':');
     dsp_->at(60 + name_->width(), 62).setText(quest->text("dsp"));
     const auto rewards = quests_.getScriptInfo(quest->id());
-    experience_->setText(numberText(ScriptFormatter::getValue(rewards, "exp")));
-    gold_->setText(numberText(ScriptFormatter::getValue(rewards, "gold")));
+    experience_->setValue(ScriptFormatter::getValue(rewards, "exp"));
+    gold_->setValue(ScriptFormatter::getValue(rewards, "gold"));
   }
 
  private:
   const QuestLogic& quests_;
   const Row* quest_ = nullptr;
   Sprite* tag_;
-  Label *name_, *dsp_, *experience_, *gold_;
+  Label *name_, *dsp_;
+  CaptionValue *experience_, *gold_;
 };
 
 }  // namespace
 
 MissionPanel::MissionPanel(Core& core, const QuestLogic& quests, QuestTrace& trace)
     : Panel(core, "MissionPanel", Reopen::Closes), quests_(quests), trace_(trace) {
-  setTouchFrame(anchor("panel", add<FullPanel>().onClose([this] { close(); })).frameSize());
+  addFullFrame();
   tabs_ = &add<TabStrip>(TabStrip::Labels{"已接任务", "可接任务"}).at(-300, 275);
   tabs_->onSelect([this](int tab) { selectPage(tab); });
   anchor("btn1", tabs_->tab(1));

@@ -3,16 +3,15 @@
 #include "base/NumberText.h"
 #include "client/item/ItemCells.h"
 #include "data/PathConfig.h"
-#include "engine/BitmapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/script/ScriptFormatter.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
+#include "ui/ValueRows.h"
 
 namespace zumel {
 namespace {
-
-std::string picture(const char* name) { return "res/ui/npc/" + std::string(name) + ".png"; }
 
 class NpcCell : public ScrollCell, public Module {
  public:
@@ -20,7 +19,7 @@ class NpcCell : public ScrollCell, public Module {
   static constexpr Size cellSize{400, 60};
 
   explicit NpcCell(NpcPanel& panel) : ScrollCell(panel.engine()), Module(panel.core()) {
-    add<MenuItem>(picture("select1"), picture("select2"))
+    add<MenuItem>(uiPicture("npc", "select1"), uiPicture("npc", "select2"))
         .at(cellSize.center())
         .onTap([this, &panel] {
           hideGuide();
@@ -57,19 +56,15 @@ class NpcCell : public ScrollCell, public Module {
 
 NpcPanel::NpcPanel(Core& core, const QuestLogic& quests, NpcLogic& npcs, TooltipManager& tooltips)
     : Panel(core, "NpcPanel", Reopen::Stays), quests_(quests), npcs_(npcs) {
-  auto& frame = add<TitlePanel>(Size{456, 552}, skin("panelBack30")).onClose([this] { close(); });
-  setTouchFrame(frame.frameSize());
-  add<Sprite>(picture("title")).at(0, 244);
-  add<Sprite>(picture("dot")).at(-44, 244);
-  add<BitmapLabel>(Font::title, "对话").at(0, 244);
+  addTitleFrame({456, 552}, {.title = "对话"}, skin("panelBack30"));
 
   portrait_ = &add<Sprite>().at(-132, 148);
   name_ = &add<Label>(20).outlined().colored(ColorConfig::heading).at(-132, 64);
-  add<Sprite>(picture("dialog")).at(78, 137);
+  add<Sprite>(uiPicture("npc", "dialog")).at(78, 137);
   dialogue_ = &add<Label>(20).boxed(211, 140).colored(ColorConfig::brown).at(87, 134);
 
   listView_ = &add<Group>().at(0, -105);
-  listView_->add<Sprite>(picture("back"));
+  listView_->add<Sprite>(uiPicture("npc", "back"));
   list_ =
       &listView_->add<ScrollPanel<QuestEntry>>(Size{400, 300}, rowsOf<NpcCell>(*this)).vertical();
   buildQuestView(tooltips);
@@ -78,13 +73,10 @@ NpcPanel::NpcPanel(Core& core, const QuestLogic& quests, NpcLogic& npcs, Tooltip
 void NpcPanel::buildQuestView(TooltipManager& tooltips) {
   Node& view = *(questView_ = &add<Group>());
   view.add<ScaleSprite>(skin("panelBack14"), 14).sized(410, 200).at(0, -72);
-  view.add<Sprite>(picture("award")).at(0, 22);
-  const auto addAmount = [&](const char* caption, double y) {
-    view.add<Label>(20, caption).colored({210, 163, 111}).anchored(0, 0.5).at(-186, y);
-    return &view.add<Label>(20).anchored(0, 0.5).at(-126, y);
-  };
-  gold_ = addAmount("金币: ", -22);
-  exp_ = addAmount("经验: ", -54);
+  view.add<Sprite>(uiPicture("npc", "award")).at(0, 22);
+  const RowStyle amount{.caption = {210, 163, 111}};
+  gold_ = &view.add<CaptionValue>("金币: ", amount).at(-186, -22);
+  exp_ = &view.add<CaptionValue>("经验: ", amount).at(-186, -54);
   items_ = &view.add<CellContainer<ItemInfoCell>>(TileLayout(6, {504, 84}), tooltips);
   items_->scaled(0.77).at(-194, -154);
 
@@ -115,8 +107,8 @@ void NpcPanel::showQuest(const QuestEntry& entry) {
   dialogue_->setText(quests_.getSciptSubmitText(questId_));
 
   const auto rewards = quests_.getScriptInfo(questId_);
-  gold_->setText(numberText(ScriptFormatter::getValue(rewards, "gold")));
-  exp_->setText(numberText(ScriptFormatter::getValue(rewards, "exp")));
+  gold_->setValue(ScriptFormatter::getValue(rewards, "gold"));
+  exp_->setValue(ScriptFormatter::getValue(rewards, "exp"));
   items_->setDataList(ScriptFormatter::getItems(rewards));
   listView_->setVisible(false);
   questView_->setVisible(true);

@@ -9,6 +9,7 @@
 namespace zumel {
 
 class Button;
+class CaptionValue;
 class ItemInfoCell;
 class Label;
 class Sprite;
@@ -31,7 +32,8 @@ class NpcPanel : public Panel {
   Id questId_;
 
   Sprite* portrait_;
-  Label *name_, *dialogue_, *gold_, *exp_;
+  Label *name_, *dialogue_;
+  CaptionValue *gold_, *exp_;
   Node *listView_, *questView_;
   ScrollPanel<QuestEntry>* list_;
   CellContainer<ItemInfoCell>* items_;

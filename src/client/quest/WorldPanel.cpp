@@ -16,7 +16,7 @@ Point placeOf(const Row& map) { return {map.number("worldx"), map.number("worldy
 }  // namespace
 
 WorldPanel::WorldPanel(Core& core) : Panel(core, "WorldPanel", Reopen::Stays) {
-  anchor("fpanel", add<FullPanel>().onClose([this] { close(); }));
+  addFullFrame({.anchor = "fpanel"});
   add<MultiLayerMap>(std::vector<std::string>{"res/scene/world/"}).anchored(0.5, 0.5);
   for (const Row* map : templates().getTemplate("Map")) {
     add<MenuItem>("res/icon/world/" + map->text("worldIcon") + PathConfig::iconFormat)

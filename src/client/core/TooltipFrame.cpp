@@ -1,4 +1,4 @@
-#include "client/item/TooltipFrame.h"
+#include "client/core/TooltipFrame.h"
 
 #include "ui/Button.h"
 #include "ui/ScalePanel.h"

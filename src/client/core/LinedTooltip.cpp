@@ -1,0 +1,70 @@
+#include "client/core/LinedTooltip.h"
+
+#include <algorithm>
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "ui/Button.h"
+
+namespace zumel {
+namespace {
+
+constexpr double headHeight = 94;
+constexpr double buttonRowHeight = 66;
+
+}  // namespace
+
+LinedTooltip::LinedTooltip(Core& core, std::string name)
+    : TooltipFrame(core, std::move(name)),
+      icon_(top().add<Sprite>().at(-textWidth / 2 + 31, -56)),
+      title_(top().add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
+      lines_(top().add<Group>()) {}
+
+void LinedTooltip::begin(const std::string& icon, std::string title, Color color) {
+  icon_.setImage(icon);
+  title_.colored(color).setText(std::move(title));
+  lines_.removeAllChildren();
+  filledHeight_ = headHeight;
+}
+
+void LinedTooltip::finish() {
+  layOut();
+  open();
+}
+
+void LinedTooltip::setTitle(std::string title) { title_.setText(std::move(title)); }
+
+void LinedTooltip::addDivider() {
+  lines_.add<Sprite>("res/ui/item/divider.png").at(0, -filledHeight_ - 7);
+  filledHeight_ += 16;
+}
+
+void LinedTooltip::addHeading(std::string text) {
+  addDivider();
+  addLine(std::move(text), ColorConfig::yellow);
+}
+
+void LinedTooltip::addLine(std::string text, Color color) {
+  auto& line = lines_.add<Label>(20, std::move(text)).boxed(textWidth).colored(color);
+  line.anchored(0.5, 1).at(0, -filledHeight_);
+  filledHeight_ += line.height() + 4;
+}
+
+Button& LinedTooltip::addButton(std::string caption, std::function<void()> handler) {
+  Button& button = add<NormalButton>(ButtonLook::primary(), Size{136, 50}, 22, std::move(caption));
+  buttons_.push_back(&button);
+  return anchor("btn" + std::to_string(buttons_.size()), button).onTap(std::move(handler));
+}
+
+void LinedTooltip::layOut() {
+  const auto visible = std::ranges::count_if(buttons_, &Node::visible);
+  const double frameHeight = filledHeight_ + (visible > 0 ? buttonRowHeight : 0) + 22;
+  setFrameHeight(frameHeight);
+
+  double place = 0.5;
+  for (Button* button : buttons_) {
+    if (button->visible()) button->at(textWidth * (place++ / visible - 0.5), 50 - frameHeight / 2);
+  }
+}
+
+}  // namespace zumel

@@ -1,0 +1,23 @@
+#include "ui/ClaimButton.h"
+
+namespace zumel {
+
+ClaimButton::ClaimButton(Engine& engine, const ButtonLook& look, Captions captions,
+                         WhenIdle whenIdle)
+    : NodeOf(engine, look, captions.notYet),
+      captions_(std::move(captions)),
+      whenIdle_(whenIdle) {
+  setState(ClaimState::NotYet);
+}
+
+void ClaimButton::setState(ClaimState state) {
+  state_ = state;
+  switch (state) {
+    case ClaimState::CanClaim: setLabel(captions_.canClaim); break;
+    case ClaimState::Claimed: setLabel(captions_.claimed); break;
+    case ClaimState::NotYet: setLabel(captions_.notYet); break;
+  }
+  setEnabled(state == ClaimState::CanClaim || whenIdle_ == WhenIdle::StaysEnabled);
+}
+
+}  // namespace zumel

@@ -1,0 +1,116 @@
+// The rows in which screens show numbers: a caption with its value, what the player has against
+// what is needed, a value now and at the next level, columns of a table, and a price.
+#pragma once
+
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "ui/UIConfig.h"
+
+namespace zumel {
+
+class Button;
+struct ButtonLook;
+
+struct RowStyle {
+  int fontSize = 20;
+  Color caption = ColorConfig::white;
+  Color value = ColorConfig::white;
+};
+
+// "金币: 120". Its position is the middle of the caption's left edge; the value follows the
+// caption.
+class CaptionValue : public NodeOf<CaptionValue> {
+ public:
+  CaptionValue(Engine& engine, std::string caption, const RowStyle& style = {});
+
+  CaptionValue& setValue(std::string text);
+  CaptionValue& setValue(double number);
+  Label& value() const { return value_; }
+  double captionWidth() const { return caption_.width(); }
+
+ private:
+  Label& caption_;
+  Label& value_;
+};
+
+// "30/50": green when the player has enough, red when not. Its position is its centre unless
+// anchored otherwise.
+class HaveNeedLabel : public NodeOf<HaveNeedLabel, Label> {
+ public:
+  explicit HaveNeedLabel(Engine& engine, int fontSize = 20);
+
+  void set(double have, double need);
+  bool enough() const { return enough_; }
+
+ private:
+  bool enough_ = false;
+};
+
+// "攻击  100  ▶  120": a caption, the value now and the value at the next level. Its position is the
+// middle of the caption's left edge, and the columns stand at fixed distances from it.
+struct NextColumns {
+  double current = 110, arrow = 210, next = 240;
+};
+
+class CurrentNextRow : public NodeOf<CurrentNextRow> {
+ public:
+  using Columns = NextColumns;
+
+  CurrentNextRow(Engine& engine, std::string caption, const RowStyle& style = {},
+                 Columns columns = {});
+
+  void setCaption(std::string caption) { caption_.setText(std::move(caption)); }
+  void set(std::string current, std::string next);
+
+ private:
+  Label& caption_;
+  Label& current_;
+  Label& next_;
+};
+
+// Texts at fixed x positions from the row's position, each centred there.
+class ColumnRow : public NodeOf<ColumnRow> {
+ public:
+  ColumnRow(Engine& engine, std::vector<double> columns, const RowStyle& style = {});
+
+  // Surplus texts are ignored, and columns without one are emptied.
+  void set(const std::vector<std::string>& texts);
+  Label& column(size_t index) const { return *labels_.at(index); }
+
+ private:
+  std::vector<Label*> labels_;
+};
+
+// A currency's icon and an amount. Its position is the middle of the icon.
+class PriceTag : public NodeOf<PriceTag> {
+ public:
+  PriceTag(Engine& engine, std::string currency, int fontSize = 20);
+
+  void setCurrency(std::string currency);
+  void setPrice(double amount);
+  Label& amount() const { return amount_; }
+
+ private:
+  Sprite& icon_;
+  Label& amount_;
+};
+
+// What a shop sells: the name, the price and the button that buys it. Its position is its centre,
+// and the three stand side by side across `width`.
+class ShopRow : public NodeOf<ShopRow> {
+ public:
+  ShopRow(Engine& engine, double width, const ButtonLook& look, std::string caption);
+
+  void set(std::string name, Color color, std::string currency, double price);
+  ShopRow& onBuy(std::function<void()> handler);
+  Button& buyButton() const { return button_; }
+
+ private:
+  Label& name_;
+  PriceTag& price_;
+  Button& button_;
+};
+
+}  // namespace zumel
