@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "client/core/CurrencyBox.h"
+#include "client/core/Layers.h"
 #include "clients/TestClient.h"
 #include "engine/Label.h"
+#include "ui/Frames.h"
 #include "ui/Button.h"
 #include "ui/ScalePanel.h"
 
@@ -31,10 +34,27 @@ class PursePanel : public Panel {
   Label* gold_;
 };
 
+// A screen of the kit: its frame, a currency, a countdown that starts over, and a way to the shop.
+class WellPanel : public Panel {
+ public:
+  explicit WellPanel(Core& core) : Panel(core, "WellPanel", Reopen::Closes) {
+    auto& frame = addTitleFrame({520, 360}, {.title = "目标"});
+    frame.add<CurrencyBox>(core, "money").at(-200, 100);
+    countdown = &every(1, [this] { ++ticks; });
+    frame.add<Button>(ButtonLook::plain(), "领取").at(0, -100).onTap([this] {
+      askGoTo("钻石不足，是否前往充值？", "PursePanel", {}, {"Other"});
+    });
+  }
+
+  Ticker* countdown;
+  int ticks = 0;
+};
+
 struct PanelTest : testing::Test {
   PanelTest() {
-    client.enterScene(Value::object({{"gold", 100}}));
+    client.enterScene(Value::object({{"gold", 100}, {"money", 7}}));
     client.core().screens.add<PursePanel>("PursePanel");
+    client.core().screens.add<WellPanel>("WellPanel");
     client.takeRequests();
   }
 
@@ -62,6 +82,48 @@ TEST_F(PanelTest, WhatPopsUpTakesTouchesBeforeAPanelOpenedLater) {
   client.open("PursePanel");
   client.tapText("确定");
   EXPECT_THAT(client.takeRequests(), ElementsAre());
+}
+
+TEST_F(PanelTest, OneLineGivesAScreenItsFrameTitleCloseButtonAndTouches) {
+  client.open("WellPanel");
+  EXPECT_TRUE(client.shows("目标"));
+  EXPECT_TRUE(client.core().panels.hasTouchList({480 - 250, 320}));
+  EXPECT_FALSE(client.core().panels.hasTouchList({480 - 270, 320}));
+
+  client.tap(*client.core().anchors.find("WellPanel.panel.closeBtn"));
+  EXPECT_FALSE(client.core().screens.isOpen("WellPanel"));
+}
+
+TEST_F(PanelTest, ACurrencyBoxKeepsUpWithTheRecord) {
+  client.open("WellPanel");
+  EXPECT_TRUE(client.shows("7"));
+  client.push("money", 123456);
+  EXPECT_TRUE(client.shows("12万"));
+}
+
+TEST_F(PanelTest, AShortfallLeadsToTheScreenThatMendsIt) {
+  client.open("WellPanel");
+  client.tapText("领取");
+  client.tapText("确定");
+  EXPECT_FALSE(client.core().screens.isOpen("WellPanel"));
+  EXPECT_TRUE(client.core().screens.isOpen("PursePanel"));
+}
+
+TEST_F(PanelTest, ATimerCanBeStoppedAndSetGoingAgain) {
+  auto& well = client.core().screens.get<WellPanel>();
+  client.wait(2.01);
+  EXPECT_EQ(well.ticks, 2);
+
+  well.countdown->cancel();
+  client.wait(2);
+  EXPECT_EQ(well.ticks, 2);
+  EXPECT_FALSE(well.countdown->active());
+
+  well.countdown->restart();
+  client.wait(0.99);
+  EXPECT_EQ(well.ticks, 2);  // The interval counts from the restart.
+  client.wait(0.02);
+  EXPECT_EQ(well.ticks, 3);
 }
 
 }  // namespace
