@@ -39,7 +39,7 @@ std::optional<Color> getColor(const Key& key);
 
 // The path of a picture of the common skin: skin("close1").
 std::string skin(std::string_view name);
-// "money" (diamonds), "coin", "vigor", "petMoney", "skillMoney", "holyMoney" or "dragonMoney".
+// A picture of "res/ui/money/". Screens name currencies by record field: see ui/Currency.h.
 std::string moneyIcon(std::string_view currency);
 
 }  // namespace zumel

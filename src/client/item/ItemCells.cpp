@@ -35,4 +35,12 @@ void IconSlot::onTap() {
   if (tooltips_.show(style_.place, data_) && style_.step) showGuide(*style_.step);
 }
 
+RewardStrip::ItemSlot rewardSlots(TooltipManager& tooltips) {
+  return [&tooltips](Node& strip, const Reward& reward) {
+    auto slot = strip.make<ItemInfoCell>(tooltips);
+    slot->setData(reward.asItem());
+    return slot;
+  };
+}
+
 }  // namespace zumel

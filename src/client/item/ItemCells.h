@@ -5,6 +5,7 @@
 
 #include "client/item/TooltipManager.h"
 #include "ui/CellContainer.h"
+#include "ui/Rewards.h"
 
 namespace zumel {
 
@@ -54,6 +55,10 @@ class ItemInfoCell : public IconSlot {
 
   void setData(const Value& reward) { IconSlot::setData({reward}); }
 };
+
+// Item rewards of a strip as slots whose tooltips show the item:
+//   add<RewardStrip>(rewardSlots(tooltips)).setRewards(readRewards(list));
+RewardStrip::ItemSlot rewardSlots(TooltipManager& tooltips);
 
 // A socket of an equipment.
 class GemCell : public IconSlot {
