@@ -83,6 +83,20 @@ TEST_F(States, AHeldButtonWalksThroughTheCombo) {
   EXPECT_THAT(acts, ElementsAre("stand", "attack", "walk", "run", "stand", "attack"));
 }
 
+TEST_F(States, AComboStepThatIsRefusedLeavesTheCommandWithItsOwnSkill) {
+  begin(R"(
+    Skill slash before=1 after=6 base=slash next=second
+    Skill second base=slash air=1
+    Skill kick base=slash)");
+  use(hero(), "slash");
+  framesUntil(hero(), AfterAttack);
+  const CommandPtr kick = Command::action(design().skill("kick"));
+  hero().commands.addCommand(field->tick(), kick);
+  runUntil([&] { return kick.use_count() == 1; });
+  EXPECT_EQ(hero().state(), AfterAttack) << "the family's next step works only on the ground";
+  EXPECT_EQ(kick->skill, design().skill("kick"));
+}
+
 TEST_F(States, AJumpRisesFallsAndAllowsOneMore) {
   stats.set(prop::airJumps, 1);
   begin();

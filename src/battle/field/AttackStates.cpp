@@ -1,5 +1,7 @@
 #include "battle/field/AttackStates.h"
 
+#include <utility>
+
 #include "battle/field/BattleField.h"
 #include "battle/field/BattleLogic.h"
 #include "battle/field/Path.h"
@@ -107,8 +109,10 @@ void AfterAttackState::continueCombo() {
   if (!command || command->type != CommandType::Action || !obj_.buffs.beforeAction()) return;
   if (!command->skill || !used.next) return;
   if (used.base.empty() ? command->skill != used.next : command->skill->base != used.base) return;
-  command->skill = used.next;
-  if (SkillLogic::checkAction(obj_, *command)) obj_.doCommand(command);
+  // The command is shared, so a refused step must not leave it asking for the family's next skill.
+  const SkillRow* asked = std::exchange(command->skill, used.next);
+  if (SkillLogic::checkAction(obj_, *command)) return obj_.doCommand(command);
+  command->skill = asked;
 }
 
 }  // namespace zumel::battle
