@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/NumberText.h"
 #include "battle/Named.h"
 
 namespace zumel::battle {
@@ -41,6 +42,15 @@ AIValue valueOf(const Param& param) {
   return param.value.isText() ? AIValue(param.value.text()) : AIValue();
 }
 
+// Trees write numbers as text as often as not; anything else would store nothing.
+AIValue propertyValue(const AIValue& given, const std::string& leaf) {
+  if (std::holds_alternative<double>(given)) return given;
+  const auto* text = std::get_if<std::string>(&given);
+  if (const auto number = text ? parseNumber(*text) : std::nullopt) return *number;
+  logMissing("AI number", leaf + (text ? " " + *text : ""));
+  return {};
+}
+
 std::optional<Target> targetOf(const Param& param) {
   return param.objValue.has_value() ? Target::Argument : lookUp(targets, param.value.text());
 }
@@ -70,6 +80,7 @@ Operation::Operation(const LeafData& leaf, ASTCacher& expressions, BlackboardKey
   way = lookUp(ways, id);
   if (op == SetShareData || op == GetShareData) slot = keys.slotOf(id);
   argument = valueOf(param(op == CheckGameObjects ? 0 : 1));
+  if (op == SetProp) argument = propertyValue(argument, leaf.op + " " + first.text());
 
   if (op <= Goto) {
     const auto named = targetOf(param(1));

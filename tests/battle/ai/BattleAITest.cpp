@@ -228,10 +228,15 @@ TEST_F(BattleAITest, DrawsTheSkillAndThenOneOfTheLiving) {
   EXPECT_THAT(self.draws, IsEmpty());
 }
 
-TEST_F(BattleAITest, WritesOnlyNumbersToProperties) {
+TEST_F(BattleAITest, WritesNumbersAndNumberTextsToPropertiesAndReportsTheRest) {
+  const test::LogCapture log;
   decide(selector(condition("setProp", number(301) + text("fast")) +
                   action("setProp", text("302") + number(1.5))));
-  EXPECT_THAT(self.props, ElementsAre(testing::Pair(302, 1.5)));
+  decide(sequence(action("setProp", number(303) + text("-2.5")) +
+                  action("setProp", number(304) + point(1, 2))));
+  EXPECT_THAT(self.props, ElementsAre(testing::Pair(302, 1.5), testing::Pair(303, -2.5)));
+  EXPECT_TRUE(log.contains("fast"));
+  EXPECT_TRUE(log.contains("setProp 304"));
 }
 
 TEST_F(BattleAITest, ReportsBadDataAndCarriesOn) {
