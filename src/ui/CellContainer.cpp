@@ -17,19 +17,19 @@ bool insideList(const Node& node) {
 }  // namespace
 
 SlotGrid::SlotGrid(Engine& engine, const Layout& layout, Size cellSize)
-    : Node(engine), cellSize_(cellSize), centres_(layout(cellSize)) {
+    : Node(engine), cellSize_(cellSize), slots_(layout(cellSize)) {
   enableTouch(menuPriority);
 }
 
 void SlotGrid::addCell(std::shared_ptr<SlotCell> cell) {
-  cell->setPosition(centres_[cells_.size()]);
+  cell->setPosition(slots_.centres[cells_.size()]);
   cells_.push_back(cell.get());
   cell->slot_ = static_cast<int>(cells_.size());
   addChild(std::move(cell));
 }
 
 void SlotGrid::addBackgrounds(const std::string& image) {
-  for (const Point centre : centres_) add<Sprite>(image).at(centre).z(-1);
+  for (const Point centre : slots_.centres) add<Sprite>(image).at(centre).z(-1);
 }
 
 SlotCell* SlotGrid::findCell(const Key& slot) const {
@@ -38,9 +38,11 @@ SlotCell* SlotGrid::findCell(const Key& slot) const {
 }
 
 std::optional<int> SlotGrid::getIndex(Point point) const {
+  const auto [width, height] = cellSize_;
   for (int i = 0; i < maxCells(); ++i) {
-    const auto [x, y] = point - centres_[i] + cellSize_.center();
-    if (x >= 0 && x < cellSize_.width && y >= 0 && y < cellSize_.height) return i + 1;
+    const auto [x, y] = point - slots_.centres[i] + cellSize_.center();
+    const bool inRow = slots_.holdTopEdge ? y > 0 && y <= height : y >= 0 && y < height;
+    if (x >= 0 && x < width && inRow) return i + 1;
   }
   return std::nullopt;
 }

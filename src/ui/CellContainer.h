@@ -44,7 +44,7 @@ class SlotCell : public Node {
 // What all grids have in common, whatever their cells.
 class SlotGrid : public Node {
  public:
-  int maxCells() const { return static_cast<int>(centres_.size()); }
+  int maxCells() const { return static_cast<int>(slots_.centres.size()); }
   // Null for a slot that the grid does not have.
   SlotCell* findCell(const Key& slot) const;
   // The slot at a point of the grid's own space.
@@ -69,7 +69,7 @@ class SlotGrid : public Node {
   bool onTouch(const Touch& touch) override;
 
   Size cellSize_;
-  std::vector<Point> centres_;
+  Slots slots_;
   std::vector<SlotCell*> cells_;
   std::optional<int> selected_;
   bool touchEnabled_ = true;

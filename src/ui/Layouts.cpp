@@ -9,7 +9,7 @@ namespace {
 using Centres = std::vector<Point>;
 
 Layout fixed(Centres centres) {
-  return [centres = std::move(centres)](Size) { return centres; };
+  return [centres = std::move(centres)](Size) { return Slots{centres}; };
 }
 
 // Row by row, downwards from `first`.
@@ -33,17 +33,18 @@ Layout TileLayout(int slots, Size grid) {
   return [=](Size slot) {
     const int columns = slot.width > 0 ? toInt(grid.width / slot.width) : 0;
     if (columns > 0) {
-      return rows(slots, columns, {slot.width / 2, grid.height - slot.height / 2}, slot);
+      return Slots{rows(slots, columns, {slot.width / 2, grid.height - slot.height / 2}, slot),
+                   true};
     }
     logPrint("TileLayout: no column fits", grid.width, slot.width);
-    return Centres{};
+    return Slots{};
   };
 }
 
 Layout GemLayout(Size grid) {
   return [=](Size slot) {
-    return rows(4, 2, {slot.width / 2, grid.height - slot.height / 2},
-                {grid.width - slot.width, grid.height - slot.height});
+    return Slots{rows(4, 2, {slot.width / 2, grid.height - slot.height / 2},
+                      {grid.width - slot.width, grid.height - slot.height})};
   };
 }
 

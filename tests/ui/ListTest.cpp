@@ -135,6 +135,23 @@ TEST_F(ListTest, AGridAnswersATouchAsItBeginsAndLetsItThrough) {
   EXPECT_EQ(grid.selectedIndex(), 3);
 }
 
+// A tile's top edge is its own and its bottom edge the next row's; a fixed slot is the other way.
+TEST_F(ListTest, ATouchOnAnEdgeFallsInOneSlotOnly) {
+  const auto& tiles = driver.stage().add<CellContainer<WordSlot>>(TileLayout(4, {220, 144}), taps);
+  const auto& bag = driver.stage().add<CellContainer<WordSlot>>(BagLayout(), taps);
+  const std::tuple<const SlotGrid&, Point, std::optional<int>> cases[] = {
+      {tiles, {10, 144}, 1},
+      {tiles, {10, 72}, 4},
+      {tiles, {10, 0}, std::nullopt},
+      {tiles, {215, 72}, std::nullopt},
+      {bag, {14, 284}, 1},
+      {bag, {50, 356}, std::nullopt},
+      {bag, {86, 320}, std::nullopt}};
+  for (const auto& [grid, point, slot] : cases) {
+    EXPECT_EQ(grid.getIndex(point), slot) << point.x << ',' << point.y;
+  }
+}
+
 TEST(LayoutTest, ComputedCentres) {
   const std::tuple<Layout, int, Point> cases[] = {{BagLayout(), 16, {320, 50}},
                                                   {EquipLayout(), 6, {380, 330}},
@@ -145,8 +162,9 @@ TEST(LayoutTest, ComputedCentres) {
                                                   {SkillLayout(), 14, {270, 450}},
                                                   {WainTempLayout(), 8, {137, 0}},
                                                   {TileLayout(5, {130, 60}), 3, {30, -30}}};
-  for (const auto& [layout, slot, centre] : cases) EXPECT_EQ(layout({60, 60}).at(slot - 1), centre);
-  EXPECT_TRUE(TileLayout(4, {50, 50})({60, 60}).empty());
+  for (const auto& [layout, slot, centre] : cases)
+    EXPECT_EQ(layout({60, 60}).centres.at(slot - 1), centre);
+  EXPECT_TRUE(TileLayout(4, {50, 50})({60, 60}).centres.empty());
 }
 
 }  // namespace
