@@ -32,20 +32,26 @@ class PagedList : public TableView {
  public:
   // The record nearest the left edge.
   int page() const;
-  // Jumps there and reports it.
+  // Jumps there, and reports it a moment later.
   void setPage(int page);
 
  protected:
   using TableView::TableView;
 
-  void reportPage();
+  // The dots follow at once. The report waits until the caller has finished what it was doing,
+  // such as filling the list and turning it, and then comes once.
+  void reportPageSoon();
 
   std::function<void(int)> onPage_;
   NodeRef<Page> dots_;
 
  private:
   void tapRow(Node& row, Point onStage) override;
-  void onSettled() override { reportPage(); }
+  void onSettled() override;
+  void showPage();
+  void reportPage();
+
+  Subscription pendingReport_;
 };
 
 template <class Record>
@@ -55,7 +61,7 @@ class ScrollPanel : public NodeOf<ScrollPanel<Record>, PagedList> {
       : NodeOf<ScrollPanel, PagedList>(engine, view, type.size), type_(std::move(type)) {}
 
   ScrollPanel& vertical() { return this->setDirection(TableView::Direction::Vertical), *this; }
-  // `onPage` hears the page when a drag has settled, and from within setData() and setPage().
+  // `onPage` hears the page when a drag has settled, and 0.15 s after setData() and setPage().
   ScrollPanel& paged(std::function<void(int page)> onPage = {}) {
     this->setPaged();
     this->onPage_ = std::move(onPage);
@@ -69,7 +75,7 @@ class ScrollPanel : public NodeOf<ScrollPanel<Record>, PagedList> {
   void setData(std::vector<Record> records) {
     data_ = std::move(records);
     this->reload(static_cast<int>(data_.size()));
-    this->reportPage();
+    this->reportPageSoon();
   }
 
   // The row of a record, counted from 0, while it is in sight.

@@ -100,9 +100,15 @@ TEST_F(ListTest, PagesSnapAndAreReportedAfterEveryMoveAndFill) {
   driver.tap({820, 50});
   EXPECT_THAT(taps, ElementsAre("1w33", "16"));
 
+  // A screen that fills its list and then turns it hears once, and only after it has finished.
   list.setData(cut(numbered(20), 16));
   list.setPage(9);
-  EXPECT_THAT(reports, ElementsAre(1, 1, 2, 3, 1, 2));
+  EXPECT_THAT(reports, ElementsAre(1, 1, 2, 3));
+  EXPECT_EQ(dots.count(), 2);
+  driver.wait(0.1);
+  EXPECT_EQ(reports.size(), 4u);
+  driver.wait(0.1);
+  EXPECT_THAT(reports, ElementsAre(1, 1, 2, 3, 2));
 }
 
 TEST_F(ListTest, AListThatLeavesTheStageStillSettles) {

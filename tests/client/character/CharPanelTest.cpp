@@ -139,6 +139,7 @@ TEST_F(CharPanelTest, CardAndDetailFollowTheMemberThatIsShown) {
   EXPECT_THAT(client.texts(), IsSupersetOf({"Lv5", "700", "700"}));
 
   client.push("b_battlePet", 2, Value());
+  client.wait(0.2);  // The list is back on the first page, and says so a moment later.
   EXPECT_THAT(client.texts(), IsSupersetOf({"阿岚", "1480", "1480"}));
 }
 

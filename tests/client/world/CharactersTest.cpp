@@ -77,6 +77,7 @@ TEST_F(Characters, NoMoreThanFiftyAreShownAndTheOwnIsAmongThem) {
 }
 
 TEST_F(Characters, ABatchOfMovesIsSpreadOverFramesAndEndsAtTheViewLimit) {
+  client.wait(0.2);  // The lists of the login have reported their pages.
   const size_t timers = client.engine().scheduler().size();
   client.receive("m", addCrowd(80));
   client.wait(0.1);
