@@ -90,11 +90,15 @@ void BattleScene::showFrame() {
   if (const BattleObj* boss = field_.getBoss()) hud_.showBoss(hitPoints(*boss));
 }
 
-// On a field that is too narrow for the screen, the right bound wins and the camera stands still.
 void BattleScene::moveCamera() {
+  container_.setPosition(cameraOn(followed(field_.currentPlayer())));
+}
+
+// On a field that is too narrow for the screen, the right bound wins and the camera stands still.
+Point BattleScene::cameraOn(const BattleObj& obj) const {
   const double screen = winSize().width;
-  const double left = std::max(followed(field_.currentPlayer()).x() - screen / 2, leftView);
-  container_.setPosition({-std::min(left, field_.width() + rightView - screen), fieldPos});
+  const double left = std::max(obj.x() - screen / 2, leftView);
+  return {-std::min(left, field_.width() + rightView - screen), fieldPos};
 }
 
 void BattleScene::onObjectAdded(const BattleObj& obj) {

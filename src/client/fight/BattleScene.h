@@ -40,6 +40,8 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
 
   void showFrame();
   void moveCamera();
+  // Where the camera holds the field's container to show this object.
+  Point cameraOn(const battle::BattleObj& obj) const;
   void showDungeonPanel(bool won, std::function<void()> leave);
   void showLadderPanel(bool won, std::function<void()> leave);
 
@@ -51,7 +53,8 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
 
   Node& container_;  // The map and all that is on it. The camera moves it.
   BattleMainUI& hud_;
-  BattleUltima ultima_{core(), container_, hud_};
+  BattleUltima ultima_{core(), container_, hud_,
+                       [this] { return cameraOn(field_.currentPlayer()); }};
   std::map<const battle::BattleObj*, BattleFigure> figures_;
 
   Value serverEndData_;

@@ -1,6 +1,7 @@
 #include "client/fight/BattleUltima.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/fight/BattleMainUI.h"
 #include "engine/Engine.h"
@@ -22,8 +23,9 @@ Point stretch(Size stage) {
 
 }  // namespace
 
-BattleUltima::BattleUltima(Core& core, Node& container, BattleMainUI& hud)
-    : Module(core), container_(container), hud_(hud) {}
+BattleUltima::BattleUltima(Core& core, Node& container, BattleMainUI& hud,
+                           std::function<Point()> ownView)
+    : Module(core), container_(container), hud_(hud), ownView_(std::move(ownView)) {}
 
 BattleUltima::~BattleUltima() { hideSkill(); }
 
@@ -34,7 +36,7 @@ void BattleUltima::show(const std::string& name) {
 }
 
 void BattleUltima::step() {
-  if (backdrop_) backdrop_->setPosition(winSize().center() - container_.position());
+  if (backdrop_) backdrop_->setPosition(winSize().center() - ownView_());
 }
 
 void BattleUltima::showSkill(const std::string& name) {

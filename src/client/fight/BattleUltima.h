@@ -2,6 +2,8 @@
 // still, and for a while a backdrop of flying streaks takes the place of the map.
 #pragma once
 
+#include <functional>
+
 #include "client/core/Module.h"
 
 namespace zumel {
@@ -10,15 +12,17 @@ class BattleMainUI;
 
 class BattleUltima : public Module {
  public:
-  // The container is the one that the camera moves.
-  BattleUltima(Core& core, Node& container, BattleMainUI& hud);
+  // The container is the one that the camera moves. `ownView` gives where the camera would hold
+  // it for the player's own character, which the backdrop stays before even when the camera
+  // follows a pet.
+  BattleUltima(Core& core, Node& container, BattleMainUI& hud, std::function<Point()> ownView);
   ~BattleUltima();
 
   // By the name of a picture in "res/ui/ultima/".
   void show(const std::string& name);
   bool holdsBattle() const { return static_cast<bool>(picture_); }
 
-  // Keeps the backdrop in front of the camera.
+  // Keeps the backdrop before the player's own character.
   void step();
 
  private:
@@ -28,6 +32,7 @@ class BattleUltima : public Module {
 
   Node& container_;
   BattleMainUI& hud_;
+  std::function<Point()> ownView_;
   NodeRef<> picture_, backdrop_;
   std::string path_;
   Subscription backdropTime_;

@@ -76,6 +76,17 @@ class BattleSceneTest : public testing::Test, public test::ScriptedClient {
     touch(Touch::Phase::Ended, {895, 350});
     ASSERT_TRUE(waitUntil([&] { return findImage("res/ui/ultima/1.png"); }));
   }
+  // A hero of one hit point at `x`, with a pet that no one can kill, against seven foes.
+  void beginFrailAmongFoes(double x) {
+    Value data = battleData("5");
+    Value team = data["team"], hero = team["1"]["charList"].at(0);
+    hero.set("posx", x).set("property", Value(hero["property"]).set(110, 1));
+    Value pet = hero["pets"].at(0);
+    pet.set("property", Value(pet["property"]).set(110, 1e6).set(111, 1e6));
+    hero.set("pets", Value::array({pet}));
+    announce(data.set("team", team.set("1", Value::object({{"charList", Value::array({hero})}}))));
+    ASSERT_TRUE(fighter.begin());
+  }
   void logInAgain(const Value& fields = {}) {
     game().logout();
     wait(4);
@@ -133,14 +144,7 @@ TEST_F(BattleSceneTest, TheStoryHoldsUntilTheFirstClearAndTheIntroEveryTime) {
 }
 
 TEST_F(BattleSceneTest, TheCameraFollowsThePlayerWithinItsBoundsAndAPetWhenThePlayerFalls) {
-  Value data = battleData("5");
-  Value team = data["team"], hero = team["1"]["charList"].at(0);
-  hero.set("posx", 400).set("property", Value(hero["property"]).set(110, 1));
-  Value pet = hero["pets"].at(0);
-  hero.set("pets",
-           Value::array({pet.set("property", Value(pet["property"]).set(110, 1e6).set(111, 1e6))}));
-  announce(data.set("team", team.set("1", Value::object({{"charList", Value::array({hero})}}))));
-  ASSERT_TRUE(fighter.begin());
+  beginFrailAmongFoes(400);
   const auto left = [&] { return -find<MultiLayerMap>()->toStage()({}).x; };
   EXPECT_EQ(left(), 100);
 
@@ -171,6 +175,21 @@ TEST_F(BattleSceneTest, TheCutInStopsTheBattleForAMomentAndEndsWithAnyTeardown) 
   EXPECT_FALSE(fighter.scene());
   begin();
   EXPECT_EQ(framesIn(1), 30);
+}
+
+TEST_F(BattleSceneTest, TheBackdropStaysBeforeThePlayersOwnCharacterWhenTheCameraFollowsAPet) {
+  beginFrailAmongFoes(1000);
+  const battle::BattleObj& own = field().currentPlayer();
+  wait(0.3);  // The foes then fell the hero while the backdrop is still up.
+  castUltimate();
+  ASSERT_TRUE(waitUntil([&] { return own.isDead(); }));
+  wait(0.1);
+  const Node* backdrop = findImage("res/ui/ultima/back1.png");
+  ASSERT_TRUE(backdrop);
+  EXPECT_GT(std::abs(own.petList[0]->x() - own.x()), 50);
+  const Point screenCentre{480, 320};
+  EXPECT_EQ(backdrop->position(),
+            Point(std::clamp(own.x() - 480, 100.0, 1040.0), -fieldPos) + screenCentre);
 }
 
 TEST_F(BattleSceneTest, NeitherALoadNorARevealOutlivesALogout) {
