@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/guide/GuideClient.h"
+#include "data/Content.h"
 #include "ui/MenuItemForGuide.h"
 #include "ui/UIConfig.h"
 
@@ -61,9 +62,15 @@ TEST_F(Badges, HintsAndShinesFollowTheirFieldsButTheConstellationsStays) {
   client.push("holyMoney", 100'000);
   EXPECT_FALSE(stars.marked()) << "the track is at the character's level";
 
-  client.push("skillMoney", 1000);
   client.push("b_holywar", 2, 1);
-  client.push("holyMoney", 100'001);
+  const double cost = client.core().content.templates.get("Holywar", 2)->number("cost2");
+  for (const double money : {1.0, cost}) {
+    client.push("holyMoney", money);
+    EXPECT_FALSE(stars.marked()) << money << " does not exceed the cost of the second star";
+  }
+
+  client.push("skillMoney", 1000);
+  client.push("holyMoney", cost + 1);
   client.push("sevenReward", 0);
   client.core().events.dispatch("DiamondReady");
   EXPECT_EQ(signs(), std::tuple(true, true, true, true));
