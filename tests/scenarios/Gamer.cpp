@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Scheduler.h"
+#include "net/rpc/Account.h"
 
 namespace zumel::test {
 

@@ -5,6 +5,8 @@
 #include "data/PathConfig.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
+#include "net/rpc/Dungeon.h"
+#include "net/rpc/Equipment.h"
 #include "scenarios/Gamer.h"
 #include "scenarios/Veteran.h"
 

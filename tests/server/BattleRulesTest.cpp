@@ -1,5 +1,7 @@
 #include "server/standin/BattleRules.h"
 
+#include "net/rpc/Battle.h"
+#include "net/rpc/Equipment.h"
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/BattleLogic.h"
 #include "servers/TestServer.h"

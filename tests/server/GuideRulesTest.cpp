@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Guide.h"
+#include "net/rpc/Skill.h"
 #include "rules/LearnSkillLogic.h"
 #include "servers/TestServer.h"
 

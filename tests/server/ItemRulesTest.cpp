@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Equipment.h"
+#include "net/rpc/Item.h"
 #include "rules/Bags.h"
 #include "server/standin/GainRules.h"
 #include "servers/TestServer.h"

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Battle.h"
+#include "net/rpc/Dungeon.h"
+#include "net/rpc/Quest.h"
 #include "rules/DailyQuestLogic.h"
 #include "rules/Party.h"
 #include "servers/TestServer.h"

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Amf3.h"
+#include "net/rpc/Account.h"
+#include "net/rpc/Scene.h"
 #include "server/host/PacketService.h"
 #include "server/world/PlayerStore.h"
 #include "server/world/Refusal.h"

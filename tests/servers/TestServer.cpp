@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Amf3.h"
+#include "net/rpc/Account.h"
 
 namespace zumel::test {
 

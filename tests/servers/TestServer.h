@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/Clock.h"
-#include "net/RPC.h"
+#include "net/Request.h"
 #include "rules/PlayerRecord.h"
 #include "server/Server.h"
 #include "server/world/World.h"

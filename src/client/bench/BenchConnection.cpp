@@ -4,7 +4,7 @@
 
 #include "base/Amf3.h"
 #include "battle/BattleExit.h"
-#include "net/RPC.h"
+#include "net/rpc/Battle.h"
 
 namespace zumel {
 

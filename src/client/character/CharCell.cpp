@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "client/character/EventNames.h"
 #include "client/character/MemberFigure.h"
 #include "client/character/MemberProfile.h"
+#include "client/core/EventNames.h"
+#include "client/item/EventNames.h"
 #include "client/item/ItemFeature.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"

@@ -1,6 +1,8 @@
 #include "client/character/CharSelectPanel.h"
 
 #include "client/character/CharPanel.h"
+#include "client/character/EventNames.h"
+#include "client/character/GuideSteps.h"
 #include "client/character/MemberFigure.h"
 #include "client/character/MemberProfile.h"
 #include "engine/Label.h"

@@ -2,6 +2,7 @@
 
 #include "client/character/CharSelectPanel.h"
 #include "client/character/EquipTooltips.h"
+#include "client/character/GuideSteps.h"
 #include "client/item/ItemFeature.h"
 
 namespace zumel {

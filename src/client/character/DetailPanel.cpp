@@ -1,6 +1,7 @@
 #include "client/character/DetailPanel.h"
 
 #include "base/NumberText.h"
+#include "client/character/EventNames.h"
 #include "client/character/PartyPager.h"
 #include "client/character/PropertyManager.h"
 #include "ui/ValueLabels.h"

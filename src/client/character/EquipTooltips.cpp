@@ -2,6 +2,8 @@
 
 #include "client/character/CharPanel.h"
 #include "client/character/PartyPager.h"
+#include "net/rpc/Equipment.h"
+#include "net/rpc/Item.h"
 #include "rules/Bags.h"
 
 namespace zumel {

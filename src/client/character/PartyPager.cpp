@@ -1,5 +1,6 @@
 #include "client/character/PartyPager.h"
 
+#include "client/character/EventNames.h"
 #include "client/core/NetService.h"
 
 namespace zumel {

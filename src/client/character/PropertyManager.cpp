@@ -1,5 +1,6 @@
 #include "client/character/PropertyManager.h"
 
+#include "client/character/EventNames.h"
 #include "rules/RideLogic.h"
 #include "rules/property/PropertyLogic.h"
 

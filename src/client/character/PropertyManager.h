@@ -3,6 +3,7 @@
 // has changed, so a listener takes both.
 #pragma once
 
+#include "client/core/EventNames.h"
 #include "client/core/Module.h"
 #include "rules/Party.h"
 #include "rules/property/Bonuses.h"

@@ -1,5 +1,6 @@
 #include "client/core/Module.h"
 
+#include "client/core/EventNames.h"
 #include "client/core/MessageService.h"
 #include "client/core/NetService.h"
 #include "data/Content.h"
@@ -19,8 +20,8 @@ Value Module::runScript(std::string_view text, Id subject) const {
   return Row::isNull(text) ? Value() : core_.scripts.exec(text, {player(), std::move(subject)}).ret;
 }
 
-void Module::showGuide(GuideConfig step) const {
-  core_.events.dispatch(EventConfig::GuideArrowShow, {Key(static_cast<int>(step)).id()});
+void Module::showGuide(GuideStep step) const {
+  core_.events.dispatch(EventConfig::GuideArrowShow, {Key(step.id).id()});
 }
 
 void Module::hideGuide() const { core_.events.dispatch(EventConfig::GuideArrowHide); }

@@ -6,11 +6,10 @@
 
 #include "base/Arguments.h"
 #include "client/core/Core.h"
-#include "client/core/EventConfig.h"
-#include "client/core/GuideConfig.h"
+#include "client/core/GuideStep.h"
 #include "client/core/Ticker.h"
 #include "data/Template.h"
-#include "net/RPC.h"
+#include "net/Request.h"
 
 namespace zumel {
 
@@ -38,7 +37,7 @@ class Module {
   Value runScript(std::string_view text, Id subject = {}) const;
 
   // Asks the tutorial for a step's arrow, or takes the arrow away.
-  void showGuide(GuideConfig step) const;
+  void showGuide(GuideStep step) const;
   void hideGuide() const;
 
   void watch(std::string_view event, Listener listener);

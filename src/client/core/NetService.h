@@ -5,7 +5,7 @@
 #include "base/Arguments.h"
 #include "base/Subscription.h"
 #include "net/Connection.h"
-#include "net/RPC.h"
+#include "net/Request.h"
 
 namespace zumel {
 

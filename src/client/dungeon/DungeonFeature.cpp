@@ -6,6 +6,8 @@
 #include "ui/Rewards.h"
 #include "client/dungeon/DungeonPanel.h"
 #include "client/dungeon/DungeonSeriesPanel.h"
+#include "client/dungeon/EventNames.h"
+#include "client/dungeon/GuideSteps.h"
 #include "client/quest/QuestTrace.h"
 
 namespace zumel {
@@ -21,7 +23,7 @@ DungeonFeature::DungeonFeature(Core& core, QuestTrace& trace, TooltipManager& to
   core.screens.add<DungeonSeriesPanel>("DungeonSeriesPanel");
   core.screens.add<DungeonPanel>("DungeonPanel", tooltips);
 
-  const auto addSetMenu = [&](const char* handler, const char* set, GuideConfig step) {
+  const auto addSetMenu = [&](const char* handler, const char* set, GuideStep step) {
     core.menuHandlers.add(handler, [this, &core, set, step] {
       core.screens.open("DungeonSeriesPanel", set);
       showGuide(step);

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "base/StringUtil.h"
+#include "client/core/EventNames.h"
 #include "client/core/MessageService.h"
 #include "client/dungeon/DungeonCard.h"
 #include "client/item/ItemCells.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Dungeon.h"
 #include "ui/Frames.h"
 
 namespace zumel {

@@ -1,6 +1,7 @@
 #include "client/dungeon/DungeonSeriesPanel.h"
 
 #include "client/dungeon/DungeonCard.h"
+#include "client/dungeon/GuideSteps.h"
 #include "ui/Frames.h"
 #include "ui/Page.h"
 

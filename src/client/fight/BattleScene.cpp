@@ -10,6 +10,7 @@
 #include "client/fight/ControlCircle.h"
 #include "client/world/MultiLayerMap.h"
 #include "data/Content.h"
+#include "net/rpc/Battle.h"
 #include "rules/LearnSkillLogic.h"
 
 namespace zumel {

@@ -6,6 +6,7 @@
 #include "client/fight/BattleResManager.h"
 #include "client/fight/BattleScene.h"
 #include "engine/Engine.h"
+#include "net/rpc/Battle.h"
 
 namespace zumel {
 namespace {

@@ -3,8 +3,10 @@
 #include "client/core/Layers.h"
 #include "client/guide/GuideLogic.h"
 #include "client/guide/Prompt.h"
+#include "client/item/EventNames.h"
 #include "client/item/ItemLogic.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Equipment.h"
 
 namespace zumel {
 namespace {

@@ -1,5 +1,6 @@
 #include "client/guide/GoalLogic.h"
 
+#include "client/guide/EventNames.h"
 #include "client/guide/MarkLogic.h"
 
 namespace zumel {

@@ -1,8 +1,10 @@
 #include "client/guide/GoalPanel.h"
 
+#include "client/guide/EventNames.h"
 #include "client/item/ItemLogic.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Guide.h"
 #include "ui/ClaimButton.h"
 #include "ui/Frames.h"
 

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "client/core/EventNames.h"
 #include "client/core/Layers.h"
+#include "client/dungeon/EventNames.h"
 #include "client/guide/GuideArrow.h"
+#include "client/guide/GuideSteps.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "net/rpc/Guide.h"
 #include "rules/QuestLogic.h"
 
 namespace zumel {
@@ -71,10 +75,10 @@ bool GuideLogic::isDue(const Row& step) const {
          QuestLogic(templates(), core().scripts, player()).isRealAccepted(step.text("questDep"));
 }
 
-void GuideLogic::showHint(GuideConfig step, std::string_view anchor) {
+void GuideLogic::showHint(GuideStep step, std::string_view anchor) {
   Node* target = core().anchors.find(anchor);
   if (arrow_ || !target) return;
-  if (const Row* row = templates().get("Guide", static_cast<int>(step))) {
+  if (const Row* row = templates().get("Guide", step.id)) {
     arrow_ = target->add<GuideArrow>(*row, positionOf(*row));
   }
 }

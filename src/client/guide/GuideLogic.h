@@ -22,7 +22,7 @@ class GuideLogic : public Module {
   void showArrow(const Key& stepId);
   bool isDue(const Row& step) const;
   // A hint is shown whatever the progress, and the server does not hear of it.
-  void showHint(GuideConfig step, std::string_view anchor);
+  void showHint(GuideStep step, std::string_view anchor);
   Point weaponCellPosition() const;
 
   NodeRef<> arrow_;

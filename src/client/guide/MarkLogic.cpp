@@ -4,6 +4,9 @@
 
 #include "base/Clock.h"
 #include "base/NumberText.h"
+#include "client/character/EventNames.h"
+#include "client/core/EventNames.h"
+#include "client/guide/EventNames.h"
 #include "rules/LearnSkillLogic.h"
 #include "rules/VipLogic.h"
 #include "ui/Attention.h"

@@ -1,10 +1,12 @@
 #include "client/guide/SkillTipLogic.h"
 
+#include "client/core/EventNames.h"
 #include "client/core/Layers.h"
 #include "client/guide/Prompt.h"
 #include "client/quest/QuestTrace.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Skill.h"
 #include "rules/LearnSkillLogic.h"
 
 namespace zumel {

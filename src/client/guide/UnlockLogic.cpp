@@ -1,5 +1,6 @@
 #include "client/guide/UnlockLogic.h"
 
+#include "client/core/EventNames.h"
 #include "client/core/Layers.h"
 #include "client/guide/Prompt.h"
 #include "client/hud/MainMenuToy.h"

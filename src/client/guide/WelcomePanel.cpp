@@ -1,5 +1,6 @@
 #include "client/guide/WelcomePanel.h"
 
+#include "client/guide/GuideSteps.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
+#include "net/rpc/Account.h"
 #include "rules/WordFilter.h"
 #include "ui/Backdrop.h"
 #include "ui/Pictures.h"

@@ -1,7 +1,10 @@
 #include "client/hud/EffectLogic.h"
 
+#include "client/core/EventNames.h"
 #include "client/core/Layers.h"
+#include "client/hud/EventNames.h"
 #include "client/hud/MainMenuToy.h"
+#include "client/item/EventNames.h"
 #include "client/item/ItemLogic.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"

@@ -1,5 +1,7 @@
 #include "client/hud/LadderDialog.h"
 
+#include "client/hud/EventNames.h"
+
 namespace zumel {
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "client/character/EventNames.h"
 #include "client/core/Layers.h"
 #include "data/PathConfig.h"
 #include "engine/Engine.h"

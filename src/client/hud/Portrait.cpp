@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "client/character/EventNames.h"
 #include "client/character/PropertyManager.h"
+#include "client/core/EventNames.h"
 #include "client/core/Platform.h"
 #include "client/hud/MenuRow.h"
 #include "engine/Sprite.h"

@@ -1,6 +1,7 @@
 // The player's status in the window's top left corner. It follows the record.
 #pragma once
 
+#include "client/core/EventNames.h"
 #include "client/core/Module.h"
 
 namespace zumel {

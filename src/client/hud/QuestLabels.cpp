@@ -1,5 +1,6 @@
 #include "client/hud/QuestLabels.h"
 
+#include "client/core/EventNames.h"
 #include "ui/Popups.h"
 
 namespace zumel {

@@ -3,6 +3,7 @@
 //   add<CellContainer<ItemInfoCell>>(TileLayout(4, {336, 84}), items.tooltips).setDataList(drops);
 #pragma once
 
+#include "client/item/GuideSteps.h"
 #include "client/item/TooltipManager.h"
 #include "ui/CellContainer.h"
 #include "ui/Rewards.h"
@@ -20,9 +21,9 @@ class IconSlot : public SlotCell, public Module {
 
  protected:
   struct Style {
-    ItemPlace place;                       // Chooses the tooltip.
-    std::optional<GuideConfig> step = {};  // Raised when it opens.
-    std::string picture = "";              // Always there. Otherwise only an item has a frame.
+    ItemPlace place;                     // Chooses the tooltip.
+    std::optional<GuideStep> step = {};  // Raised when it opens.
+    std::string picture = "";            // Always there. Otherwise only an item has a frame.
   };
 
   IconSlot(TooltipManager& tooltips, const Style& style);

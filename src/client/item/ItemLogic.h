@@ -3,6 +3,8 @@
 
 #include "client/core/Module.h"
 #include "client/item/SlotItem.h"
+#include "net/rpc/Gem.h"
+#include "net/rpc/Item.h"
 #include "rules/Party.h"
 
 namespace zumel {

@@ -1,5 +1,6 @@
 #include "client/item/ItemTooltips.h"
 
+#include "net/rpc/Item.h"
 #include "rules/BagType.h"
 #include "ui/Button.h"
 

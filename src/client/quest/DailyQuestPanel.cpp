@@ -1,8 +1,12 @@
 #include "client/quest/DailyQuestPanel.h"
 
+#include "client/core/EventNames.h"
+#include "client/quest/EventNames.h"
+#include "client/quest/GuideSteps.h"
 #include "client/quest/QuestScoreComp.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Quest.h"
 #include "ui/Frames.h"
 #include "ui/Language.h"
 #include "ui/UIUtil.h"

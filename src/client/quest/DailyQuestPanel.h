@@ -3,6 +3,7 @@
 
 #include "client/core/Panel.h"
 #include "client/quest/DailyQuestCell.h"
+#include "client/quest/GuideSteps.h"
 #include "rules/QuestLogic.h"
 
 namespace zumel {

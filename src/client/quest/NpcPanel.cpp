@@ -5,6 +5,7 @@
 #include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Quest.h"
 #include "rules/script/ScriptFormatter.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"

@@ -1,5 +1,6 @@
 #include "client/quest/QuestEvents.h"
 
+#include "client/core/EventNames.h"
 #include "client/world/NpcLogic.h"
 
 namespace zumel {

@@ -1,7 +1,9 @@
 #include "client/quest/QuestScoreComp.h"
 
+#include "client/quest/EventNames.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Quest.h"
 #include "ui/NumberLabel.h"
 #include "ui/ProgressBar.h"
 #include "ui/UIConfig.h"

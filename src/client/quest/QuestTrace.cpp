@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/quest/GuideSteps.h"
 #include "client/quest/WorldPanel.h"
 #include "client/world/WorldFeature.h"
 #include "data/PathConfig.h"

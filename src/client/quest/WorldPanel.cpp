@@ -1,8 +1,10 @@
 #include "client/quest/WorldPanel.h"
 
+#include "client/item/EventNames.h"
 #include "client/world/MultiLayerMap.h"
 #include "data/Content.h"
 #include "data/PathConfig.h"
+#include "net/rpc/Scene.h"
 #include "ui/Frames.h"
 #include "ui/SceneObject.h"
 

@@ -8,6 +8,7 @@
 #include "engine/MenuItem.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
+#include "net/rpc/Account.h"
 #include "ui/Backdrop.h"
 
 namespace zumel {

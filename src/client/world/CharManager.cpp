@@ -1,7 +1,9 @@
 #include "client/world/CharManager.h"
 
 #include "base/Log.h"
+#include "client/core/EventNames.h"
 #include "client/core/Layers.h"
+#include "client/item/EventNames.h"
 #include "data/Content.h"
 
 namespace zumel {

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "client/core/Layers.h"
+#include "client/world/EventNames.h"
 #include "client/world/MultiLayerMap.h"
 #include "client/world/NpcLogic.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchLayer.h"
+#include "net/rpc/Scene.h"
 
 namespace zumel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/core/EventNames.h"
 #include "client/world/NPCManager.h"
 
 namespace zumel {

@@ -1,6 +1,7 @@
 #include "server/standin/BattleRules.h"
 
 #include "battle/BattleExit.h"
+#include "net/rpc/Battle.h"
 #include "server/battle/BattleEntrance.h"
 
 namespace zumel::server {

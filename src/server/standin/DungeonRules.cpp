@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/NumberText.h"
+#include "net/rpc/Dungeon.h"
 #include "rules/Bags.h"
 #include "rules/DungeonLogic.h"
 #include "rules/VipLogic.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/rpc/Guide.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/RewardRules.h"
 

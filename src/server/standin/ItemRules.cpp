@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "net/rpc/Equipment.h"
+#include "net/rpc/Item.h"
 #include "rules/Bags.h"
 #include "rules/Vocabulary.h"
 #include "server/standin/GainRules.h"

@@ -1,5 +1,6 @@
 #include "server/standin/QuestRules.h"
 
+#include "net/rpc/Quest.h"
 #include "rules/script/Script.h"
 #include "server/standin/RewardRules.h"
 

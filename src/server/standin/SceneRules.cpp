@@ -1,5 +1,7 @@
 #include "server/standin/SceneRules.h"
 
+#include "net/rpc/Scene.h"
+
 #include <algorithm>
 
 namespace zumel::server {

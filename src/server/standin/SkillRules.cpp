@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/rpc/Skill.h"
 #include "rules/LearnSkillLogic.h"
 
 namespace zumel::server {

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "base/Arguments.h"
-#include "net/RPC.h"
+#include "net/Request.h"
 #include "server/world/Refusal.h"
 #include "server/world/World.h"
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/character/EventNames.h"
 #include "clients/TestClient.h"
 #include "rules/property/PropertyLogic.h"
 #include "support/Fixtures.h"

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "client/core/CurrencyBox.h"
+#include "client/core/EventNames.h"
 #include "client/core/Layers.h"
 #include "clients/TestClient.h"
 #include "engine/Label.h"
+#include "net/rpc/Item.h"
 #include "ui/Frames.h"
 #include "ui/Button.h"
 #include "ui/ScalePanel.h"

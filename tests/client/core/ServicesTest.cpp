@@ -2,6 +2,9 @@
 
 #include "client/shell/DesktopPlatform.h"
 #include "clients/TestClient.h"
+#include "net/rpc/Account.h"
+#include "net/rpc/Guide.h"
+#include "net/rpc/Scene.h"
 #include "support/Fixtures.h"
 #include "ui/Language.h"
 

@@ -3,6 +3,12 @@
 
 #include "clients/TestClient.h"
 #include "engine/Display.h"
+#include "net/rpc/Account.h"
+#include "net/rpc/Battle.h"
+#include "net/rpc/Dungeon.h"
+#include "net/rpc/Equipment.h"
+#include "net/rpc/Quest.h"
+#include "net/rpc/Scene.h"
 #include "scenarios/Veteran.h"
 #include "scenarios/attacks/Mutator.h"
 

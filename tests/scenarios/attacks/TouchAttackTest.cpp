@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/MenuItem.h"
+#include "net/rpc/Dungeon.h"
 #include "scenarios/Gamer.h"
 #include "scenarios/Veteran.h"
 #include "scenarios/attacks/Mutator.h"

@@ -1,0 +1,11 @@
+// The record fields that the main screen watches by itself.
+#pragma once
+
+#include "client/core/EventNames.h"
+
+namespace zumel::EventConfig {
+
+inline constexpr Name ladderAdd = "ladderAdd";
+inline constexpr Name b_gem = "b_gem";
+
+}  // namespace zumel::EventConfig

@@ -1,0 +1,10 @@
+// The request of the day's rollover.
+#pragma once
+
+#include "net/Request.h"
+
+namespace zumel::RPC {
+
+inline constexpr Request dailyRefresh{"dailyRefresh"};
+
+}  // namespace zumel::RPC

@@ -1,0 +1,10 @@
+// The request of the free diamonds.
+#pragma once
+
+#include "net/Request.h"
+
+namespace zumel::RPC {
+
+inline constexpr Request getDiamond{"getDiamond"};
+
+}  // namespace zumel::RPC

@@ -1,0 +1,10 @@
+// The request of the quiz.
+#pragma once
+
+#include "net/Request.h"
+
+namespace zumel::RPC {
+
+inline constexpr Request gameDoAnswer{"gameDoAnswer"};
+
+}  // namespace zumel::RPC
