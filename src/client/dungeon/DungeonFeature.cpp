@@ -1,14 +1,14 @@
 #include "client/dungeon/DungeonFeature.h"
 
-#include "client/core/MessageService.h"
 #include "base/NumberText.h"
-#include "ui/Currency.h"
-#include "ui/Rewards.h"
+#include "client/core/MessageService.h"
 #include "client/dungeon/DungeonPanel.h"
 #include "client/dungeon/DungeonSeriesPanel.h"
 #include "client/dungeon/EventNames.h"
 #include "client/dungeon/GuideSteps.h"
 #include "client/quest/QuestTrace.h"
+#include "ui/Currency.h"
+#include "ui/Rewards.h"
 
 namespace zumel {
 namespace {
