@@ -32,7 +32,7 @@ Button& addButton(Node& parent, std::string caption, Point position, double widt
 }  // namespace
 
 CharPanel::CharPanel(Core& core, ItemFeature& items, const PropertyManager& properties,
-                     const SheetGuests& guests)
+                     const SheetGuests& guests, SheetMember& shown)
     : Panel(core, "CharPanel", Reopen::Closes, Cleanup::No), items_(items), guests_(guests) {
   auto& frame = addFullFrame().onBack([this] {
     close();
@@ -40,7 +40,7 @@ CharPanel::CharPanel(Core& core, ItemFeature& items, const PropertyManager& prop
   });
 
   addTabs(frame);
-  addCharacterPage(frame, properties);
+  addCharacterPage(frame, properties, shown);
   starSoulPage_ = &frame.add<Group>();
   openBag();
 }
@@ -79,13 +79,14 @@ void CharPanel::addTabs(Node& frame) {
   });
 }
 
-void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties) {
+void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties,
+                                 SheetMember& shown) {
   Node& page = *(characterPage_ = &frame.add<Group>());
   page.add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
       .sized(860, 530)
       .at(0, -25);
 
-  party_ = &page.add<PartyPager>(core(), rowsOf<CharCell>(items_, properties)).at(-213, 0);
+  page.add<PartyPager>(core(), rowsOf<CharCell>(items_, properties), shown).at(-213, 0);
   progress_ = &page.add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 10, 400)
                    .at(-213, -217);
   progressLabel_ = &page.add<Label>(16).outlined().at(-213, -217);
@@ -97,7 +98,7 @@ void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties)
   right.add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(416, 510);
   bag_ = &addBag(right);
   training_ = &right.add<Group>();
-  detail_ = &right.add<DetailPanel>(properties, *party_);
+  detail_ = &right.add<DetailPanel>(properties, shown);
 
   updateExp();
   watch(EventConfig::exp, [this] { updateExp(); });

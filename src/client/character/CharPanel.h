@@ -8,9 +8,9 @@ namespace zumel {
 
 class ItemFeature;
 class Label;
-class PartyPager;
 class ProgressBar;
 class PropertyManager;
+class SheetMember;
 class TabStrip;
 
 // The views that higher features bring to the sheet. Each time one is chosen, it puts itself into
@@ -24,21 +24,18 @@ class CharPanel : public Panel {
   enum Tab { CharacterTab = 1, StarSoulTab };
 
   CharPanel(Core& core, ItemFeature& items, const PropertyManager& properties,
-            const SheetGuests& guests);
+            const SheetGuests& guests, SheetMember& shown);
 
   void selectPage(Tab tab);
   void openBag() { showOnTheRight(*bag_); }
   void openDetail() { showOnTheRight(*detail_); }
   void openTrain();
 
-  // Says whom the sheet shows, and so whom requests are about.
-  PartyPager& party() const { return *party_; }
-
  private:
   void onClose() override;
 
   void addTabs(Node& frame);
-  void addCharacterPage(Node& frame, const PropertyManager& properties);
+  void addCharacterPage(Node& frame, const PropertyManager& properties, SheetMember& shown);
   Node& addBag(Node& parent);
 
   void showOnTheRight(Node& view);
@@ -52,7 +49,6 @@ class CharPanel : public Panel {
   TabStrip* tabs_;
   Node* characterPage_;
   Node* starSoulPage_;
-  PartyPager* party_;
   ProgressBar* progress_;
   Label* progressLabel_;
   Node* bag_;

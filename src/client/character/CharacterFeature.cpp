@@ -8,11 +8,11 @@
 namespace zumel {
 
 CharacterFeature::CharacterFeature(Core& core, ItemFeature& items)
-    : Module(core), properties(core) {
-  core.screens.add<CharPanel>("CharPanel", items, properties, sheetGuests);
+    : Module(core), properties(core), sheetMember(core) {
+  core.screens.add<CharPanel>("CharPanel", items, properties, sheetGuests, sheetMember);
   core.screens.add<CharSelectPanel>("CharSelectPanel");
-  items.tooltips.add<EquipTooltip>(ItemPlace::Bag, ItemKind::Equipment);
-  items.tooltips.add<EquipOnTooltip>(ItemPlace::Worn, ItemKind::Equipment);
+  items.tooltips.add<EquipTooltip>(ItemPlace::Bag, ItemKind::Equipment, sheetMember);
+  items.tooltips.add<EquipOnTooltip>(ItemPlace::Worn, ItemKind::Equipment, sheetMember);
 
   core.menuHandlers.add("openCharPanel", [this, &core] {
     core.screens.open("CharSelectPanel");

@@ -3,6 +3,7 @@
 
 #include "client/character/CharPanel.h"
 #include "client/character/PropertyManager.h"
+#include "client/character/SheetMember.h"
 
 namespace zumel {
 
@@ -11,6 +12,7 @@ class CharacterFeature : public Module {
   CharacterFeature(Core& core, ItemFeature& items);
 
   PropertyManager properties;
+  SheetMember sheetMember;
   SheetGuests sheetGuests;
 
  private:

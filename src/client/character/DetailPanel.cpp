@@ -2,8 +2,8 @@
 
 #include "base/NumberText.h"
 #include "client/character/EventNames.h"
-#include "client/character/PartyPager.h"
 #include "client/character/PropertyManager.h"
+#include "client/character/SheetMember.h"
 #include "ui/ValueLabels.h"
 
 namespace zumel {
@@ -17,8 +17,8 @@ constexpr const char* DetailPropertyList[][2] = {
 
 }  // namespace
 
-DetailPanel::DetailPanel(const PropertyManager& properties, PartyPager& party)
-    : NodeOf(party.engine()), Module(party.core()), properties_(properties), party_(party) {
+DetailPanel::DetailPanel(const PropertyManager& properties, SheetMember& shown)
+    : NodeOf(shown.core().engine), Module(shown.core()), properties_(properties), shown_(shown) {
   add<Sprite>("res/ui/char/detailTitle.png").at(0, 222);
   for (double y = 190; const auto& [left, right] : DetailPropertyList) {
     lines_[left] = &add<PropertyLabel>(templates(), left).at(-188, y);
@@ -27,13 +27,13 @@ DetailPanel::DetailPanel(const PropertyManager& properties, PartyPager& party)
   }
 
   reset();
-  keep(party.turned.connect([this] { reset(); }));
+  keep(shown.turned.connect([this] { reset(); }));
   watch(EventConfig::PropChange, [this] { reset(); });
   watch(EventConfig::PetPropChange, [this] { reset(); });
 }
 
 void DetailPanel::reset() {
-  const auto member = party_.member();
+  const auto member = shown_.member();
   const Property* set = member ? properties_.find(*member) : nullptr;
   if (member && !set) return;
   for (const auto& [id, line] : lines_) line->setNum(numberText(set ? set->getProp(id) : 0));

@@ -5,19 +5,19 @@
 
 namespace zumel {
 
-class PartyPager;
 class PropertyLabel;
 class PropertyManager;
+class SheetMember;
 
 class DetailPanel : public NodeOf<DetailPanel>, public Module {
  public:
-  DetailPanel(const PropertyManager& properties, PartyPager& party);
+  DetailPanel(const PropertyManager& properties, SheetMember& shown);
 
  private:
   void reset();
 
   const PropertyManager& properties_;
-  const PartyPager& party_;
+  const SheetMember& shown_;
   IdMap<PropertyLabel*> lines_;  // By property id.
 };
 

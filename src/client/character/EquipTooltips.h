@@ -5,16 +5,18 @@
 
 namespace zumel {
 
+class SheetMember;
+
 // In the bag.
 class EquipTooltip : public EquipTooltipBase {
  public:
-  explicit EquipTooltip(Core& core);
+  EquipTooltip(Core& core, const SheetMember& shown);
 };
 
 // Worn.
 class EquipOnTooltip : public EquipTooltipBase {
  public:
-  explicit EquipOnTooltip(Core& core);
+  EquipOnTooltip(Core& core, SheetMember& shown);
 };
 
 }  // namespace zumel

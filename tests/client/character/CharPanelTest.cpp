@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "client/character/PropertyManager.h"
+#include "client/character/SheetMember.h"
 #include "client/item/ItemFeature.h"
 #include "clients/TestClient.h"
 #include "engine/Label.h"
@@ -157,7 +158,8 @@ TEST_F(CharPanelTest, OtherFeaturesBringTheTrainingAndTheStarSouls) {
   ItemFeature items(client.core());
   const PropertyManager properties(client.core());
   SheetGuests guests;
-  const auto own = client.stage().make<CharPanel>(client.core(), items, properties, guests);
+  SheetMember shown(client.core());
+  const auto own = client.stage().make<CharPanel>(client.core(), items, properties, guests, shown);
   client.push("level", 28);
   own->open();
   client.wait(0.4);
