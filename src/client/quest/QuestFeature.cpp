@@ -12,7 +12,12 @@ namespace zumel {
 QuestFeature::QuestFeature(Core& core, WorldFeature& world, TooltipManager& tooltips)
     : Module(core),
       logic(templates(), core.scripts, player()),
-      trace(core, logic, world),
+      trace(core, logic, world,
+            [&core](const Id& mapId, WorldPanel::Callback report) {
+              auto& worldMap = core.screens.get<WorldPanel>();
+              worldMap.open();
+              worldMap.changeScene(mapId, std::move(report));
+            }),
       events_(core, logic, world.npcLogic) {
   Screens& screens = core.screens;
   screens.add<NpcPanel>("NpcPanel", logic, world.npcLogic, tooltips);

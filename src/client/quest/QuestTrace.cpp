@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/quest/GuideSteps.h"
-#include "client/quest/WorldPanel.h"
 #include "client/world/WorldFeature.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
@@ -11,8 +10,8 @@
 
 namespace zumel {
 
-QuestTrace::QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world)
-    : Module(core), quests_(quests), world_(world) {
+QuestTrace::QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world, Travel travel)
+    : Module(core), quests_(quests), world_(world), travel_(std::move(travel)) {
   const std::string picture = "res/icon/guide/quest" + PathConfig::iconFormat;
   auto& button = core.mainView->add<Button>(ButtonLook{picture, "", ""}).onTap([this] { trace(); });
   button.at(Point(winSize().width + 5, winSize().height + 5) - button.imageSize().center());
@@ -73,12 +72,7 @@ bool QuestTrace::traceNpc(const Key& npcId) {
   const Row* portalRow = templates().get("Portal", player().text("scene"));
   const Row* portal = portalRow ? templates().get("Npc", portalRow->text("npc")) : nullptr;
   if (!portal || !queueWalk(*portal)) return false;
-  const auto travel = [this](const Id& mapId, WorldPanel::Callback report) {
-    auto& worldMap = core().screens.get<WorldPanel>();
-    worldMap.open();
-    worldMap.changeScene(mapId, std::move(report));
-  };
-  world_.actions.addAction(ChangeMapAction(travel, npc->text("mapId")));
+  world_.actions.addAction(ChangeMapAction(travel_, npc->text("mapId")));
   then([this] { trace(); });
   return false;
 }

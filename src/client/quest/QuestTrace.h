@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/core/Module.h"
+#include "client/world/ActionManager.h"
 #include "rules/QuestLogic.h"
 
 namespace zumel {
@@ -12,7 +13,8 @@ class WorldFeature;
 
 class QuestTrace : public Module {
  public:
-  QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world);
+  // `travel` takes the player over the world map.
+  QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world, Travel travel);
 
   // Follows the next quest, or the one given.
   void trace();
@@ -34,6 +36,7 @@ class QuestTrace : public Module {
 
   const QuestLogic& quests_;
   WorldFeature& world_;
+  const Travel travel_;
   Sprite* icon_;
 };
 
