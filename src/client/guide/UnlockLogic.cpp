@@ -2,8 +2,8 @@
 
 #include "client/core/EventNames.h"
 #include "client/core/Layers.h"
+#include "client/core/UnlockMenu.h"
 #include "client/guide/Prompt.h"
-#include "client/hud/MainMenuToy.h"
 #include "engine/Sprite.h"
 #include "ui/Pictures.h"
 
@@ -16,7 +16,7 @@ class PopupGuide : public Prompt {
   PopupGuide(Core& core, const Row& entry)
       : Prompt(core, &Prompts::newFunction, "guideBack"),
         entry_(entry),
-        icon_(add<Sprite>(mainIcon(entry.text("icon"))).at(0, -25).scaled(1.5)),
+        icon_(add<Sprite>(uiPicture("main", entry.text("icon"))).at(0, -25).scaled(1.5)),
         headline_(add<Sprite>(uiPicture("guide", "guideText")).at(0, 300).hidden()) {
     headline_.run(sequence({delay(growSeconds), call([this] { headline_.setVisible(true); }),
                             moveBy(1, {0, -230}, bounceOut())}));
@@ -24,24 +24,19 @@ class PopupGuide : public Prompt {
 
  private:
   static constexpr double flightSeconds = 0.5;
-  static constexpr double newsRowDrop = 42;
 
   void close() override {
     headline_.removeFromParent();
-    auto* menu = dynamic_cast<MenuRow*>(core().anchors.find(entry_.text("target")));
+    auto* menu = dynamic_cast<UnlockMenu*>(core().anchors.find(entry_.text("target")));
     if (!menu) return land(nullptr);
 
-    Point place = menu->placeOf(entry_.has("parent") ? entry_.text("parent") : entry_.id());
-    if (auto* mainMenu = dynamic_cast<MainMenuToy*>(menu); !mainMenu) {
-      place.y -= newsRowDrop;
-    } else if (!mainMenu->isOpen()) {
-      mainMenu->open();
-    }
+    const Point place =
+        menu->landingPlace(entry_.has("parent") ? entry_.text("parent") : entry_.id());
     icon_.run(parallel({moveTo(flightSeconds, place - position()), scaleTo(flightSeconds, 1)}));
     run(sequence({delay(flightSeconds), call([this, menu] { land(menu); })}));
   }
 
-  void land(MenuRow* menu) {
+  void land(UnlockMenu* menu) {
     if (menu && !entry_.has("parent")) menu->insert(entry_.id());
     if (entry_.has("guideId")) {
       core().events.dispatch(EventConfig::GuideArrowShow, {entry_.text("guideId")});

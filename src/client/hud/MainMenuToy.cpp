@@ -20,6 +20,11 @@ MainMenuToy::MainMenuToy(Core& core) : NodeOf(core, "MainMenuToy") {
   control2_ = &add<MenuItem>(mainIcon("control2")).z(1).hidden().onTap([this] { close(); });
 }
 
+Point MainMenuToy::landingPlace(const Key& menuId) {
+  if (!open_) open();
+  return placeOf(menuId);
+}
+
 void MainMenuToy::setOpen(bool open) {
   open_ = open;
   control1_->setVisible(!open);

@@ -14,6 +14,9 @@ class MainMenuToy : public NodeOf<MainMenuToy, MenuRow> {
   void open() { setOpen(true); }
   void close() { setOpen(false); }
 
+  // Right on the entry's place, with the menu unfolded.
+  Point landingPlace(const Key& menuId) override;
+
  private:
   void setOpen(bool open);
   void slide(Node& item, Point place) const override;

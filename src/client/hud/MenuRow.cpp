@@ -26,6 +26,11 @@ Point MenuRow::placeOf(const Key& menuId) const {
   return position() + slotPosition(row ? slotFor(*row) : 0);
 }
 
+Point MenuRow::landingPlace(const Key& menuId) {
+  constexpr double drop = 42;
+  return placeOf(menuId) - Point{0, drop};
+}
+
 void MenuRow::insert(const Key& menuId) {
   const Row* row = templates().get("Menu", menuId);
   if (!row || item(menuId)) return;

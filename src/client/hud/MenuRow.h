@@ -3,12 +3,13 @@
 #pragma once
 
 #include "client/core/Module.h"
+#include "client/core/UnlockMenu.h"
 
 namespace zumel {
 
 class MenuItemForGuide;
 
-class MenuRow : public NodeOf<MenuRow>, public Module {
+class MenuRow : public NodeOf<MenuRow>, public Module, public UnlockMenu {
  public:
   MenuRow(Core& core, std::string name);
 
@@ -16,8 +17,10 @@ class MenuRow : public NodeOf<MenuRow>, public Module {
   MenuItemForGuide* item(const Key& menuId) const;
   // Where, in the window, the entry's item stands or would be put.
   Point placeOf(const Key& menuId) const;
-  // Gives a newly unlocked entry its item, unless it has one. Those to its left make way.
-  void insert(const Key& menuId);
+  // Those to the left of the new item make way.
+  void insert(const Key& menuId) override;
+  // A little below the entry's place.
+  Point landingPlace(const Key& menuId) override;
 
   // Null for an empty row.
   const Node* leftmost() const;
