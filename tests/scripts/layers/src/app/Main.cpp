@@ -1,0 +1,3 @@
+#include "app/low/Low.h"
+#include "app/top/Top.h"
+#include "base/Base.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "app/top/Top.h"
+#include "lib/Lib.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "app/Main.h"
+#include "app/low/Low.h"
