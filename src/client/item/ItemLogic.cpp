@@ -1,6 +1,8 @@
 #include "client/item/ItemLogic.h"
 
 #include "data/PathConfig.h"
+#include "net/rpc/Gem.h"
+#include "net/rpc/Item.h"
 #include "rules/Bags.h"
 #include "rules/property/Bonuses.h"
 
@@ -10,6 +12,10 @@ namespace {
 constexpr int itemTableColumns = 8;
 
 }  // namespace
+
+void ItemLogic::sort(const BagType& bag) const { request(RPC::sortItem, bag.name); }
+
+void ItemLogic::compose(const Id& gemId) const { request(RPC::gemCompose, gemId); }
 
 Color ItemLogic::getColor(const Key& quality) {
   static const IdMap<Color> colors{{"1", {255, 255, 255}},

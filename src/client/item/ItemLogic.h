@@ -3,8 +3,6 @@
 
 #include "client/core/Module.h"
 #include "client/item/SlotItem.h"
-#include "net/rpc/Gem.h"
-#include "net/rpc/Item.h"
 #include "rules/Party.h"
 
 namespace zumel {
@@ -26,8 +24,8 @@ class ItemLogic : public Module {
   // The rewards of a row of "ItemTable", for the player's job.
   const Value::List& getItemTableData(const Key& rowId);
 
-  void sort(const BagType& bag) const { request(RPC::sortItem, bag.name); }
-  void compose(const Id& gemId) const { request(RPC::gemCompose, gemId); }
+  void sort(const BagType& bag) const;
+  void compose(const Id& gemId) const;
 
   SlotItem slotAt(const BagType& bag, const Key& key, Value index) const;
 
