@@ -4,9 +4,7 @@ namespace zumel {
 
 ClaimButton::ClaimButton(Engine& engine, const ButtonLook& look, Captions captions,
                          WhenIdle whenIdle)
-    : NodeOf(engine, look, captions.notYet),
-      captions_(std::move(captions)),
-      whenIdle_(whenIdle) {
+    : NodeOf(engine, look, captions.notYet), captions_(std::move(captions)), whenIdle_(whenIdle) {
   setState(ClaimState::NotYet);
 }
 

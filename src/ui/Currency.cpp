@@ -8,10 +8,14 @@ namespace zumel {
 namespace {
 
 constexpr std::array currencies{
-    Currency{"gold", "金币", "coin"},          Currency{"money", "钻石", "money"},
-    Currency{"exp", "经验", "exp"},            Currency{"vigor", "体力", "vigor"},
-    Currency{"petMoney", "佣兵值", "petMoney"}, Currency{"skillMoney", "技能点", "skillMoney"},
-    Currency{"holyMoney", "战魂", "holyMoney"}, Currency{"dragonMoney", "奇迹能量", "dragonMoney"},
+    Currency{"gold", "金币", "coin"},
+    Currency{"money", "钻石", "money"},
+    Currency{"exp", "经验", "exp"},
+    Currency{"vigor", "体力", "vigor"},
+    Currency{"petMoney", "佣兵值", "petMoney"},
+    Currency{"skillMoney", "技能点", "skillMoney"},
+    Currency{"holyMoney", "战魂", "holyMoney"},
+    Currency{"dragonMoney", "奇迹能量", "dragonMoney"},
     Currency{"wainEnergy", "星能", "wainEnergy"},
 };
 

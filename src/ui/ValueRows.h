@@ -48,8 +48,8 @@ class HaveNeedLabel : public NodeOf<HaveNeedLabel, Label> {
   bool enough_ = false;
 };
 
-// "攻击  100  ▶  120": a caption, the value now and the value at the next level. Its position is the
-// middle of the caption's left edge, and the columns stand at fixed distances from it.
+// "攻击  100  ▶  120": a caption, the value now and the value at the next level. Its position is
+// the middle of the caption's left edge, and the columns stand at fixed distances from it.
 struct NextColumns {
   double current = 110, arrow = 210, next = 240;
 };

@@ -10,8 +10,8 @@ namespace {
 TEST(LevelCostTest, TheTopLevelAndAnEmptyPriceCostNothingThatCanBePaid) {
   const test::TestTables tables{{{"Holywar", "id,cost1,cost2\n1,100,\n2,200,300"}}};
   const std::tuple<int, const char*, std::optional<double>> cases[] = {
-      {0, "cost1", 100},          // the first level
-      {1, "cost2", 300},          // a later one
+      {0, "cost1", 100},           // the first level
+      {1, "cost2", 300},           // a later one
       {0, "cost2", std::nullopt},  // a column left empty is no price of 0
       {0, "cost9", std::nullopt},  // nor is a column that the table lacks
       {2, "cost1", std::nullopt},  // past the top

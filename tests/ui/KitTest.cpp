@@ -18,12 +18,12 @@ std::string describe(const Reward& reward) {
 
 TEST(RewardsTest, OneReaderTakesEveryFormThatTheServerWrites) {
   const Value list = Value::array({
-      Value::object({{"key", "gold"}, {"value", 100}}),    // gains of a push
-      Value::object({{"type", "exp"}, {"value", "40"}}),   // gains of a raid, amount as text
+      Value::object({{"key", "gold"}, {"value", 100}}),   // gains of a push
+      Value::object({{"type", "exp"}, {"value", "40"}}),  // gains of a raid, amount as text
       Value::object({{"type", "item"}, {"id", 7}, {"num", 2}}),
-      Value::object({{"id", "8"}, {"num", 1}}),            // a drop names only its item
-      Value::object({{"type", "item"}, {"num", 3}}),       // an item without an id is no reward
-      Value::object({{"value", 5}}),                       // nor is an amount of nothing
+      Value::object({{"id", "8"}, {"num", 1}}),       // a drop names only its item
+      Value::object({{"type", "item"}, {"num", 3}}),  // an item without an id is no reward
+      Value::object({{"value", 5}}),                  // nor is an amount of nothing
   });
   std::vector<std::string> read;
   for (const Reward& reward : readRewards(list)) read.push_back(describe(reward));
@@ -75,9 +75,9 @@ TEST(ValueRowsTest, RowsShowWhatTheyAreGiven) {
 TEST(ClaimButtonTest, OnlyAClaimableRewardTakesTapsUnlessTheServerDecides) {
   test::Driver driver;
   auto& button = driver.stage().add<ClaimButton>(ButtonLook::confirm());
-  auto& lenient = driver.stage().add<ClaimButton>(
-      ButtonLook::confirm(), ClaimCaptions{"领取", "已领取", "未达成"},
-      ClaimButton::WhenIdle::StaysEnabled);
+  auto& lenient = driver.stage().add<ClaimButton>(ButtonLook::confirm(),
+                                                  ClaimCaptions{"领取", "已领取", "未达成"},
+                                                  ClaimButton::WhenIdle::StaysEnabled);
   const std::tuple<ClaimState, std::string, bool> cases[] = {
       {ClaimState::CanClaim, "领取奖励", true},
       {ClaimState::Claimed, "已领取", false},

@@ -1,5 +1,5 @@
-// A tooltip of lines: an icon and a name above them, buttons below, and as high as they need. Items,
-// skills, pets, mounts, gems and star souls fill it each in their own way.
+// A tooltip of lines: an icon and a name above them, buttons below, and as high as they need.
+// Items, skills, pets, mounts, gems and star souls fill it each in their own way.
 //
 //   begin(icon, name, color);
 //   addLine("等级：3");

@@ -1,11 +1,11 @@
 #include "client/core/PlayerService.h"
 
 #include "base/Log.h"
-#include "client/core/MessageService.h"
 #include "base/NumberText.h"
+#include "client/core/MessageService.h"
+#include "rules/BagType.h"
 #include "ui/Currency.h"
 #include "ui/Rewards.h"
-#include "rules/BagType.h"
 
 namespace zumel {
 
@@ -55,7 +55,8 @@ void PlayerService::swap(const std::string& bag1, const Id& slot1, const std::st
 void PlayerService::onPropList(const Value::List& gains) {
   std::string text = "获得";
   for (const Reward& gain : readRewards(gains)) {
-    if (gain.currency == "gold" || gain.currency == "holyMoney") text += currencyName(gain.currency);
+    if (gain.currency == "gold" || gain.currency == "holyMoney")
+      text += currencyName(gain.currency);
     text += numberText(gain.amount) + ' ';
   }
   core().messages.showMessage(text);

@@ -65,7 +65,8 @@ void BattleDungeonPanel::reveal(Ratings ratings) {
       steps.push_back(delay(beatSeconds));
       const Point place(-120 + 60 * column, 145 - 62 * row);
       if (column < earned) {
-        steps.push_back(call([this, place] { stamp(add<Sprite>(uiPicture("battle", "s")).at(place)); }));
+        steps.push_back(
+            call([this, place] { stamp(add<Sprite>(uiPicture("battle", "s")).at(place)); }));
       }
     }
     ++row;

@@ -73,7 +73,7 @@ void GoalPanel::reset(const Value&) {
 void GoalPanel::select(const GoalRecord& goal) {
   chosen.select(goal.slot);
   description_->setText(goal.record->text("dsp"));
-  recordRewardBtn_->setState(goal.claimed                        ? ClaimState::Claimed
+  recordRewardBtn_->setState(goal.claimed                         ? ClaimState::Claimed
                              : records.isSubmitable(*goal.record) ? ClaimState::CanClaim
                                                                   : ClaimState::NotYet);
 }

@@ -13,7 +13,6 @@ class Prompt : public Node, public Module {
   // `back` names a picture of "res/ui/guide/".
   Prompt(Core& core, bool Prompts::*flag, std::string_view back);
 
-
   // The back has gone and the flag is down.
   virtual void close() = 0;
 };

@@ -35,13 +35,15 @@ CreatePanel::CreatePanel(const Host& host) : NodeOf(host.engine), host_(host) {
   form.add<Sprite>(uiPicture("create", "name")).at(-160, 0);
   form.add<MenuItem>(uiPicture("create", "input")).onTap([this] { name_->focus(); });
   name_ = &form.add<TextField>(20, 180).maxLength(maxNameLength).onEnter([this] { onCreate(); });
-  form.add<MenuItem>(uiPicture("create", "random01"), uiPicture("create", "random02")).at(160, 0).onTap([this] {
-    name_->blur();
-    randomName();
-  });
-  form.add<MenuItem>(uiPicture("create", "create01"), uiPicture("create", "create02")).at(0, -50).onTap([this] {
-    onCreate();
-  });
+  form.add<MenuItem>(uiPicture("create", "random01"), uiPicture("create", "random02"))
+      .at(160, 0)
+      .onTap([this] {
+        name_->blur();
+        randomName();
+      });
+  form.add<MenuItem>(uiPicture("create", "create01"), uiPicture("create", "create02"))
+      .at(0, -50)
+      .onTap([this] { onCreate(); });
 
   selectJob(swordsman);
   randomName();
@@ -51,8 +53,8 @@ CreatePanel::~CreatePanel() {
   TextureCache& textures = engine().textures();
   textures.remove(background);
   for (const int job : {swordsman, redHat, witch}) {
-    for (const auto& path :
-         {uiPicture("create", "info", job), uiPicture("create", "avatar", job), uiPicture("create", job, 1), uiPicture("create", job, 2)}) {
+    for (const auto& path : {uiPicture("create", "info", job), uiPicture("create", "avatar", job),
+                             uiPicture("create", job, 1), uiPicture("create", job, 2)}) {
       textures.remove(path);
     }
   }

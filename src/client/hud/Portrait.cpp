@@ -14,16 +14,14 @@
 #include "rules/LevelProgress.h"
 #include "rules/VipLogic.h"
 #include "ui/Button.h"
+#include "ui/Currency.h"
 #include "ui/Language.h"
 #include "ui/NumberLabel.h"
-#include "ui/ProgressBar.h"
 #include "ui/Pictures.h"
-#include "ui/Currency.h"
+#include "ui/ProgressBar.h"
 
 namespace zumel {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Portrait::Portrait(Core& core, const PropertyManager& properties)
     : NodeOf(core.engine), Module(core) {

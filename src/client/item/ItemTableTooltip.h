@@ -1,8 +1,8 @@
 // The tooltip of a whole reward table: its entries in two rows of four.
 #pragma once
 
-#include "client/item/ItemCells.h"
 #include "client/core/TooltipFrame.h"
+#include "client/item/ItemCells.h"
 
 namespace zumel {
 

@@ -8,8 +8,8 @@
 #include "clients/TestClient.h"
 #include "engine/Label.h"
 #include "net/rpc/Item.h"
-#include "ui/Frames.h"
 #include "ui/Button.h"
+#include "ui/Frames.h"
 #include "ui/ScalePanel.h"
 
 namespace zumel {
