@@ -1,14 +1,30 @@
+#include <sys/resource.h>
+
 #include "Program.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "data/Content.h"
 #include "server/Server.h"
 
+namespace {
+
+// Each connection is a descriptor, and the usual soft limit of 1024 is well below what is allowed.
+void allowManyFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace zumel;
   std::string listen = Endpoint().text();
   std::filesystem::path data = defaultDataDir();
   std::filesystem::path contentDir = defaultContentDir();
+  server::ConnectionLimits limits;
 
   CLI::App app("A server for Zumel, with stand-in rules.", "zumel-server");
   app.add_option("--listen", listen, "Port 0 picks one")
@@ -16,11 +32,15 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--data", data, "Where players are stored")->type_name("DIR");
   app.add_option("--content", contentDir, "The built content")->type_name("DIR");
+  app.add_option("--max-connections", limits.connections, "In all")->capture_default_str();
+  app.add_option("--max-per-address", limits.perAddress, "From one IP address")
+      ->capture_default_str();
   return runProgram(app, argc, argv, [&] {
     const Endpoint endpoint = Endpoint::parse(listen);
     const Content content(contentDir);
     const SystemClock clock;
-    server::Server server({endpoint, data}, content, clock);
+    allowManyFiles();
+    server::Server server({endpoint, data, server::HashCost::Interactive, limits}, content, clock);
     server.run([&] { cclog("listening on {}", server.endpoint().text()); });
   });
 }

@@ -22,7 +22,7 @@ std::optional<Frame> FrameReader::next() {
 
   size_t length = 0;
   for (const char byte : rest.substr(0, 4)) length = length << 8 | static_cast<uint8_t>(byte);
-  if (length > Frame::maxPayload) {
+  if (length > maxPayload_) {
     logPrint("frame too long:", length);
     broken_ = true;
   }

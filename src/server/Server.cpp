@@ -27,7 +27,7 @@ struct Server::Parts {
   const Clock& clock;
 
   PlayerStore store{options.data};
-  Network network{options.listen};
+  Network network{options.listen, options.limits};
   Timer timer{clock};
   PacketService packets{network, clock};
   Modules modules;

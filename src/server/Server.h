@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "net/Connection.h"
+#include "server/host/ConnectionLimits.h"
 #include "server/standin/PasswordHash.h"
 
 namespace zumel {
@@ -23,6 +24,7 @@ class Server {
     Endpoint listen;
     std::filesystem::path data;
     HashCost hashCost = HashCost::Interactive;
+    ConnectionLimits limits = {};
   };
 
   // Throws StartupError.

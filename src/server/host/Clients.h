@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "base/Subscription.h"
 #include "base/Value.h"
@@ -19,6 +20,10 @@ class Clients {
 
   // A name and its arguments. Does nothing for a connection that has closed.
   virtual void send(ConnectionId to, const Value::List& message) = 0;
+  // The connection has logged in, and the limits for strangers no longer hold for it.
+  virtual void trust(ConnectionId) {}
+  // The peer's IP address as text; "" for one that is gone.
+  virtual std::string address(ConnectionId) const { return {}; }
 
   Signal<ConnectionId, std::string_view> received;
   Signal<ConnectionId> closed;

@@ -1,5 +1,8 @@
 #include "server/host/Network.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include <utility>  // Asio 1.22 uses it without including it.
 
 #include <asio/ip/tcp.hpp>
@@ -17,23 +20,50 @@ namespace zumel::server {
 namespace {
 
 using asio::ip::tcp;
+using SteadyTime = std::chrono::steady_clock::time_point;
 
 constexpr size_t maxUnsent = 2 * Frame::maxPayload;
 constexpr std::chrono::milliseconds tickLength{100};
+// Slow work waits in a queue of this length at most; beyond it, it is refused.
+constexpr size_t maxBackgroundJobs = 64;
+// Each hash of a password takes tens of megabytes while it runs.
+constexpr unsigned backgroundThreads = 2;
+
+// A peer that has vanished without a word is found within about a minute, whether the line was
+// idle (keep-alive probes) or the server was still sending to it (the user timeout).
+void watchForDeadPeer(tcp::socket& socket) {
+  constexpr int idleSeconds = 30, probeSeconds = 10, probes = 3;
+  constexpr unsigned userTimeout = 60'000;
+  const int fd = socket.native_handle();
+  std::error_code ignored;
+  socket.set_option(asio::socket_base::keep_alive(true), ignored);
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idleSeconds, sizeof idleSeconds);
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &probeSeconds, sizeof probeSeconds);
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+  setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &userTimeout, sizeof userTimeout);
+}
 
 struct Peer {
+  Peer(ConnectionId id, tcp::socket socket, std::string address, size_t guestPayload)
+      : id(id), socket(std::move(socket)), address(std::move(address)), reader(guestPayload) {}
+
   ConnectionId id;
   tcp::socket socket;
+  std::string address;
   FrameReader reader;
   std::array<char, 8192> received{};
   std::string writing, waiting;
+
+  bool trusted = false;
+  SteadyTime since = std::chrono::steady_clock::now();
+  std::optional<SteadyTime> frameBegun;  // While a frame is unfinished.
 };
 using PeerPtr = std::shared_ptr<Peer>;
 
 }  // namespace
 
 struct Network::Impl {
-  explicit Impl(Clients& owner) : clients(owner) {}
+  Impl(Clients& owner, const ConnectionLimits& limits) : clients(owner), limits(limits) {}
 
   void accept() {
     acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
@@ -42,12 +72,34 @@ struct Network::Impl {
         acceptPause.expires_after(tickLength);
         return acceptPause.async_wait([this](std::error_code) { accept(); });
       }
-      socket.set_option(tcp::no_delay(true), error);
-      socket.set_option(asio::socket_base::keep_alive(true), error);
-      ++lastId;
-      read(peers[lastId] = std::make_shared<Peer>(Peer{lastId, std::move(socket)}));
+      admit(std::move(socket));
       accept();
     });
+  }
+
+  // Closing at once what is over the limits keeps the backlog from filling with them.
+  void admit(tcp::socket socket) {
+    std::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error) return;
+    const std::string address = remote.address().to_string();
+    size_t& fromThere = perAddress[address];
+    if (peers.size() >= limits.connections || fromThere >= limits.perAddress) {
+      if (fromThere == 0) perAddress.erase(address);
+      return refused(address);
+    }
+    ++fromThere;
+    socket.set_option(tcp::no_delay(true), error);
+    watchForDeadPeer(socket);
+    ++lastId;
+    read(peers[lastId] = std::make_shared<Peer>(lastId, std::move(socket), address,
+                                                limits.guestPayload));
+  }
+
+  void refused(const std::string& address) {
+    if (++refusals == 1 || refusals % 1000 == 0) {
+      Log::warn("refused a connection from", address, "over the limits;", refusals, "so far");
+    }
   }
 
   void read(const PeerPtr& peer) {
@@ -56,6 +108,11 @@ struct Network::Impl {
       while (const auto frame = peer->socket.is_open() ? peer->reader.next() : std::nullopt) {
         if (frame->channel > Channel::World) continue;
         tryCall([&] { clients.received(peer->id, frame->payload); });
+      }
+      if (peer->reader.pending() == 0) {
+        peer->frameBegun.reset();
+      } else if (!peer->frameBegun) {
+        peer->frameBegun = std::chrono::steady_clock::now();
       }
       error || peer->reader.broken() ? close(peer->id) : read(peer);
     };
@@ -73,22 +130,46 @@ struct Network::Impl {
   void close(ConnectionId id) {
     const auto peer = peers.extract(id);
     if (!peer) return;
+    const auto fromThere = perAddress.find(peer.mapped()->address);
+    if (fromThere != perAddress.end() && --fromThere->second == 0) perAddress.erase(fromThere);
     std::error_code ignored;
     peer.mapped()->socket.close(ignored);
     tryCall([&] { clients.closed(id); });
   }
 
+  // Strangers who dawdle over a frame or over their login.
+  void sweep() {
+    const SteadyTime now = std::chrono::steady_clock::now();
+    std::vector<ConnectionId> late;
+    for (const auto& [id, peer] : peers) {
+      if (peer->trusted) continue;
+      if (now - peer->since > limits.loginTime ||
+          (peer->frameBegun && now - *peer->frameBegun > limits.frameTime)) {
+        late.push_back(id);
+      }
+    }
+    for (const ConnectionId id : late) close(id);
+    sweeper.expires_after(std::min({limits.frameTime, limits.loginTime, tickLength * 10}) / 4);
+    sweeper.async_wait([this](std::error_code error) {
+      if (!error) sweep();
+    });
+  }
+
   Clients& clients;
+  const ConnectionLimits limits;
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
-  asio::steady_timer acceptPause{io};
+  asio::steady_timer acceptPause{io}, sweeper{io};
   std::map<ConnectionId, PeerPtr> peers;
+  std::map<std::string, size_t> perAddress;
   ConnectionId lastId = 0;
+  uint64_t refusals = 0;
   size_t backgroundJobs = 0;
-  asio::thread_pool background{1};
+  asio::thread_pool background{backgroundThreads};
 };
 
-Network::Network(const Endpoint& endpoint) : impl_(std::make_unique<Impl>(*this)) {
+Network::Network(const Endpoint& endpoint, const ConnectionLimits& limits)
+    : impl_(std::make_unique<Impl>(*this, limits)) {
   try {
     const auto found = tcp::resolver(impl_->io).resolve(endpoint.host, endpoint.port);
     impl_->acceptor = tcp::acceptor(impl_->io, found.begin()->endpoint());
@@ -96,6 +177,7 @@ Network::Network(const Endpoint& endpoint) : impl_(std::make_unique<Impl>(*this)
     throw StartupError("cannot listen on " + endpoint.text() + ": " + error.code().message());
   }
   impl_->accept();
+  impl_->sweep();
 }
 
 Network::~Network() = default;
@@ -118,7 +200,22 @@ void Network::send(ConnectionId to, const Value::List& message) {
   }
 }
 
-void Network::inBackground(std::function<Value()> work, std::function<void(const Value&)> done) {
+void Network::trust(ConnectionId id) {
+  const auto found = impl_->peers.find(id);
+  if (found == impl_->peers.end()) return;
+  found->second->trusted = true;
+  found->second->reader.allow(Frame::maxPayload);
+}
+
+std::string Network::address(ConnectionId id) const {
+  const auto found = impl_->peers.find(id);
+  return found == impl_->peers.end() ? std::string() : found->second->address;
+}
+
+size_t Network::connectionCount() const { return impl_->peers.size(); }
+
+bool Network::inBackground(std::function<Value()> work, std::function<void(const Value&)> done) {
+  if (impl_->backgroundJobs >= maxBackgroundJobs) return false;
   ++impl_->backgroundJobs;
   asio::post(impl_->background,
              [impl = impl_.get(), work = std::move(work), done = std::move(done)] {
@@ -129,6 +226,7 @@ void Network::inBackground(std::function<Value()> work, std::function<void(const
                  tryCall([&] { done(result); });
                });
              });
+  return true;
 }
 
 void Network::run(const std::function<void()>& ready, const std::function<void()>& tick) {

@@ -5,13 +5,14 @@
 
 #include "net/Connection.h"
 #include "server/host/Clients.h"
+#include "server/host/ConnectionLimits.h"
 
 namespace zumel::server {
 
 class Network final : public Clients {
  public:
   // Throws StartupError when it cannot listen there.
-  explicit Network(const Endpoint& endpoint);
+  Network(const Endpoint& endpoint, const ConnectionLimits& limits);
   ~Network() override;
 
   // With the port that was picked, if 0 was asked for.
@@ -19,10 +20,13 @@ class Network final : public Clients {
 
   // A client that lets too much pile up unread is dropped.
   void send(ConnectionId to, const Value::List& message) override;
+  void trust(ConnectionId id) override;
+  std::string address(ConnectionId id) const override;
+  size_t connectionCount() const;
 
   // Does slow work on another thread, then hands its result to `done` on this one. The work must
-  // touch nothing that it shares.
-  void inBackground(std::function<Value()> work, std::function<void(const Value&)> done);
+  // touch nothing that it shares. False, and nothing done, while too much is waiting already.
+  bool inBackground(std::function<Value()> work, std::function<void(const Value&)> done);
 
   // Serves until SIGINT or SIGTERM. Calls `ready` first, and `tick` several times a second.
   void run(const std::function<void()>& ready, const std::function<void()>& tick);
