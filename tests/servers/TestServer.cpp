@@ -11,8 +11,9 @@ namespace zumel::test {
 
 void TestServer::restart() {
   server_.reset();
-  server_.emplace(server::Server::Options{{"127.0.0.1", "0"}, dataDir(), server::HashCost::Minimal},
-                  sampleContent(), clock_);
+  server::Server::Options options{{"127.0.0.1", "0"}, dataDir(), server::HashCost::Minimal};
+  if (tuning_) tuning_(options);
+  server_.emplace(options, sampleContent(), clock_);
 }
 
 void TestServer::arrange(const Id& playerId, const std::function<void(server::Player&)>& change) {
@@ -39,8 +40,24 @@ WireClient::WireClient(TestServer& server, const std::string& name, int job) : W
 }
 
 Value::List WireClient::exchange(const Request& request, Value::List arguments) {
+  post(request, std::move(arguments));
+  return awaitReply(request);
+}
+
+void WireClient::post(const Request& request, Value::List arguments) {
   arguments.emplace(arguments.begin(), request.name);
   connection_->send({request.channel, amf3::encode(arguments)});
+}
+
+void WireClient::pumpAWhile() {
+  for (int i = 0; i < 100; ++i) {
+    server_.poll();
+    connection_->poll();
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+}
+
+Value::List WireClient::awaitReply(const Request& request) {
   auto reply = inbox_.end();
   pumpUntil([&] {
     reply =

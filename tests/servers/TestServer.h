@@ -13,7 +13,10 @@ namespace zumel::test {
 
 class TestServer {
  public:
-  TestServer() { restart(); }
+  using Tuning = std::function<void(server::Server::Options&)>;
+
+  // The options are changed by `tuning` before the start.
+  explicit TestServer(Tuning tuning = {}) : tuning_(std::move(tuning)) { restart(); }
 
   // On the same data.
   void restart();
@@ -28,6 +31,7 @@ class TestServer {
   void arrange(const Id& playerId, const std::function<void(server::Player&)>& change);
 
  private:
+  Tuning tuning_;
   TempDir data_;
   ManualClock clock_;
   std::optional<server::Server> server_;
@@ -44,6 +48,11 @@ class WireClient {
     return exchange(request, {Value(arguments)...});
   }
   Value::List exchange(const Request& request, Value::List arguments);
+  // The two halves of an exchange, for requests that overlap.
+  void post(const Request& request, Value::List arguments);
+  Value::List awaitReply(const Request& request);
+  // Serves both sides a few times, for what should not happen.
+  void pumpAWhile();
   // Of the last request.
   int resultCode() const { return resultCode_; }
 

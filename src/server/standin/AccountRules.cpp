@@ -12,42 +12,103 @@
 namespace zumel::server {
 namespace {
 
-constexpr size_t maxCredentialBytes = 1024;
+constexpr size_t maxAccountBytes = 1024;
+// Hashing time grows with the password, and nobody types more than this.
+constexpr size_t maxPasswordBytes = 128;
+// A guesser's own address waits far longer than an account may be kept waiting by strangers.
+constexpr Backoff::Policy perAccount{.free = 3, .first = 500, .ceiling = 4000};
+constexpr Backoff::Policy perAddress{.free = 10, .first = 500, .ceiling = 60'000};
+// New accounts, from one address.
+constexpr Backoff::Policy registering{.free = 5, .first = 2000, .ceiling = 10 * 60'000,
+                                      .forget = 60 * 60'000};
 constexpr size_t maxNameCharacters = 8;
 constexpr int closedJob = 2;
+// So that one address cannot fill the queue of hashes that everyone waits in.
+constexpr int maxHashingPerAddress = 8;
 
 }  // namespace
 
+Milliseconds AccountRules::clockMs() const { return getMilliSeconds(world().host.clock); }
+
 AccountRules::AccountRules(World& world, Network& network, HashCost cost)
-    : Rules(world), network_(network), cost_(cost) {
+    : Rules(world),
+      network_(network),
+      cost_(cost),
+      failures_(perAccount),
+      addresses_(perAddress),
+      registrations_(registering) {
   PacketService& packets = world.host.packets;
   packets.registerResponser("login", std::bind_front(&AccountRules::login, this));
   packets.registerResponser("create", std::bind_front(&AccountRules::create, this));
-  when(network.closed, [this](ConnectionId id) { admitted_.erase(id); });
+  when(network.closed, [this](ConnectionId id) {
+    admitted_.erase(id);
+    pauses_.erase(id);
+  });
 }
 
 Task AccountRules::login(ConnectionId from, Value::List arguments) {
   std::string account, password;
   std::tie(account, password) = expectArguments<std::string, std::string>(arguments);
-  require(account.size() <= maxCredentialBytes && password.size() <= maxCredentialBytes);
+  require(account.size() <= maxAccountBytes && password.size() <= maxPasswordBytes);
   if (admitted_.contains(from) || account.empty() || password.empty()) {
     world().post(from, {"onMessage", admitted_.contains(from) ? "2" : "4"});
     co_return {};
   }
 
-  // Gives the account's hash if the password is good, and otherwise nothing.
-  network_.inBackground(
-      [known = world().host.store.find(account), password, cost = cost_] {
+  // Waiting comes before hashing, so that a guesser's attempts cost the others nothing.
+  const std::string address = network_.address(from);
+  const bool isNew = !world().host.store.find(account);
+  if (const Milliseconds wait = std::max({failures_.delay(account, clockMs()),
+                                          addresses_.delay(address, clockMs()),
+                                          isNew ? registrations_.delay(address, clockMs()) : 0});
+      wait > 0) {
+    pauses_[from] = world().host.timer.setTimeout(wait, [this, from] {
+      pauses_.erase(from);
+      world().host.packets.resumeRequest(from, "login", {});
+    });
+    co_await Task::Resumption{};
+  }
+
+  std::optional<PlayerStore::Account> known = world().host.store.find(account);
+  checkPassword(from, password, known);
+  Value hash = (co_await Task::Resumption{}).at(0);
+  // Another first login of this account may have registered it meanwhile, with a salt of its own.
+  if (!known && hash.isText()) {
+    known = world().host.store.find(account);
+    if (known && known->passwordHash != hash.text()) {
+      checkPassword(from, password, known);
+      hash = (co_await Task::Resumption{}).at(0);
+    } else {
+      registrations_.strike(address, clockMs());
+    }
+  }
+
+  if (hash.isText()) {
+    failures_.clear(account);
+  } else {
+    failures_.strike(account, clockMs());
+    addresses_.strike(address, clockMs());
+  }
+  answer(from, [&] { admit(from, account, hash); });
+  co_return {};
+}
+
+void AccountRules::checkPassword(ConnectionId from, const std::string& password,
+                                 const std::optional<PlayerStore::Account>& known) {
+  const std::string address = network_.address(from);
+  const auto pending = hashing_.find(address);
+  require(pending == hashing_.end() || pending->second < maxHashingPerAddress);
+  const bool queued = network_.inBackground(
+      [known, password, cost = cost_] {
         if (!known) return Value(hashPassword(password, cost));
         return verifyPassword(password, known->passwordHash) ? Value(known->passwordHash) : Value();
       },
-      [this, from](const Value& hash) {
+      [this, from, address](const Value& hash) {
+        if (--hashing_[address] == 0) hashing_.erase(address);
         world().host.packets.resumeRequest(from, "login", {hash});
       });
-  const Value::List verdict = co_await Task::Resumption{};
-
-  answer(from, [&] { admit(from, account, verdict.at(0)); });
-  co_return {};
+  require(queued);
+  ++hashing_[address];
 }
 
 void AccountRules::admit(ConnectionId from, const std::string& name, const Value& hash) {
@@ -67,6 +128,7 @@ void AccountRules::admit(ConnectionId from, const std::string& name, const Value
     world().enterScene(from, account->record, account->notes, World::Arrival::Returning);
   }
   admitted_[from] = account->id;
+  network_.trust(from);
 }
 
 Task AccountRules::create(ConnectionId from, Value::List arguments) {

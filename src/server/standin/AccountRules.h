@@ -3,6 +3,7 @@
 
 #include "rules/WordFilter.h"
 #include "server/host/Task.h"
+#include "server/standin/Backoff.h"
 #include "server/standin/PasswordHash.h"
 #include "server/world/PlayerStore.h"
 #include "server/world/Rules.h"
@@ -20,13 +21,22 @@ class AccountRules : public Rules {
   Task login(ConnectionId from, Value::List arguments);
   Task create(ConnectionId from, Value::List arguments);
 
+  // Resumes the login with the account's hash if the password is good, and otherwise with nothing.
+  // A new account gets a new hash.
+  void checkPassword(ConnectionId from, const std::string& password,
+                     const std::optional<PlayerStore::Account>& known);
   void admit(ConnectionId from, const std::string& account, const Value& hash);
+  Milliseconds clockMs() const;
   void checkName(const std::string& name) const;
 
   Network& network_;
   HashCost cost_;
   WordFilter wordFilter_{templates()};
   std::map<ConnectionId, Id> admitted_;  // The connections that have given a good password.
+
+  Backoff failures_, addresses_, registrations_;
+  std::map<std::string, int> hashing_;  // Passwords in the queue, by address.
+  std::map<ConnectionId, Subscription> pauses_;
 };
 
 }  // namespace zumel::server

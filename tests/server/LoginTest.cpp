@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "server/host/PacketService.h"
+#include "servers/TestServer.h"
+
+namespace zumel::server {
+namespace {
+
+using test::refusal;
+using test::WireClient;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MATCHER_P(IsMessage, name, "") { return arg.at(0) == name; }
+
+struct Login : testing::Test {
+  // Waits until the clock has passed `seconds`, then gives the login's messages.
+  Value::List loginAfter(WireClient& client, double seconds, const std::string& account,
+                         const std::string& password) {
+    client.post(RPC::login, {account, password});
+    if (seconds > 0) {
+      client.pumpAWhile();
+      server.clock().advance(seconds - 0.001);
+      client.pumpAWhile();
+      EXPECT_THAT(client.takeMessages(), IsEmpty()) << "answered before " << seconds << " s";
+      server.clock().advance(0.001);
+    }
+    return client.awaitReply(RPC::login);
+  }
+
+  test::TestServer server;
+};
+
+TEST_F(Login, SimultaneousFirstLoginsOfOneAccountLetOneIn) {
+  std::vector<std::unique_ptr<WireClient>> clients;
+  for (int i = 0; i < 6; ++i) clients.push_back(std::make_unique<WireClient>(server));
+  for (auto& client : clients) client->post(RPC::login, {"twin", "right"});
+
+  std::vector<Value::List> answers;
+  for (auto& client : clients) answers.push_back(client->awaitReply(RPC::login));
+  EXPECT_EQ(std::ranges::count(answers, Value::List{Value::array({"onCreate"})}), 1);
+  EXPECT_EQ(std::ranges::count(answers, refusal("2")), 5);
+}
+
+TEST_F(Login, RepeatedFailuresWaitLongerButNeverLockTheOwnerOut) {
+  WireClient owner(server), guesser(server);
+  ASSERT_THAT(owner.call(RPC::login, "ann", "right"), ElementsAre(IsMessage("onCreate")));
+  owner.connection().close();
+
+  // Three failures are free; then each waits twice as long, up to four seconds.
+  for (const double wait : {0.0, 0.0, 0.0, 0.5, 1.0, 2.0, 4.0, 4.0}) {
+    EXPECT_EQ(loginAfter(guesser, wait, "ann", "guess"), refusal("1")) << wait;
+  }
+  WireClient again(server);
+  EXPECT_THAT(loginAfter(again, 4.0, "ann", "right"), ElementsAre(IsMessage("onCreate")));
+
+  // Success forgets the account's failures, and a quiet spell does too.
+  WireClient later(server);
+  EXPECT_EQ(loginAfter(later, 0, "ann", "guess"), refusal("1"));
+}
+
+TEST_F(Login, OneAddressGuessingAcrossAccountsIsSlowedToo) {
+  for (int account = 0; account < 5; ++account) {
+    WireClient(server).call(RPC::login, "victim" + std::to_string(account), "right");
+  }
+  WireClient other(server);
+  // Three failures for each account, so that only the address's own count can make them wait.
+  for (int round = 0; round < 10; ++round) {
+    EXPECT_EQ(loginAfter(other, 0, "victim" + std::to_string(round % 5), "guess"), refusal("1"));
+  }
+  EXPECT_EQ(loginAfter(other, 0.5, "victim0", "guess"), refusal("1"));
+  EXPECT_EQ(loginAfter(other, 1.0, "victim1", "guess"), refusal("1"));
+}
+
+TEST_F(Login, AccountsAreRegisteredInBulkOnlySlowly) {
+  int accounts = 0;
+  for (const double wait : {0.0, 0.0, 0.0, 0.0, 0.0, 2.0, 4.0}) {
+    WireClient client(server);
+    EXPECT_THAT(loginAfter(client, wait, "new" + std::to_string(++accounts), "pw"),
+                ElementsAre(IsMessage("onCreate")))
+        << accounts;
+  }
+}
+
+TEST_F(Login, APasswordLongerThanAnyoneTypesIsRefusedAtOnce) {
+  WireClient client(server);
+  EXPECT_THAT(client.call(RPC::login, "long", std::string(129, 'x')), IsEmpty());
+  EXPECT_EQ(client.resultCode(), static_cast<int>(ResultCode::RequestError));
+  EXPECT_THAT(client.call(RPC::login, "long", std::string(128, 'x')),
+              ElementsAre(IsMessage("onCreate")));
+}
+
+}  // namespace
+}  // namespace zumel::server
