@@ -92,8 +92,8 @@ struct Network::Impl {
     socket.set_option(tcp::no_delay(true), error);
     watchForDeadPeer(socket);
     ++lastId;
-    read(peers[lastId] = std::make_shared<Peer>(lastId, std::move(socket), address,
-                                                limits.guestPayload));
+    read(peers[lastId] =
+             std::make_shared<Peer>(lastId, std::move(socket), address, limits.guestPayload));
   }
 
   void refused(const std::string& address) {

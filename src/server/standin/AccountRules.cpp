@@ -19,8 +19,8 @@ constexpr size_t maxPasswordBytes = 128;
 constexpr Backoff::Policy perAccount{.free = 3, .first = 500, .ceiling = 4000};
 constexpr Backoff::Policy perAddress{.free = 10, .first = 500, .ceiling = 60'000};
 // New accounts, from one address.
-constexpr Backoff::Policy registering{.free = 5, .first = 2000, .ceiling = 10 * 60'000,
-                                      .forget = 60 * 60'000};
+constexpr Backoff::Policy registering{
+    .free = 5, .first = 2000, .ceiling = 10 * 60'000, .forget = 60 * 60'000};
 constexpr size_t maxNameCharacters = 8;
 constexpr int closedJob = 2;
 // So that one address cannot fill the queue of hashes that everyone waits in.
@@ -58,9 +58,9 @@ Task AccountRules::login(ConnectionId from, Value::List arguments) {
   // Waiting comes before hashing, so that a guesser's attempts cost the others nothing.
   const std::string address = network_.address(from);
   const bool isNew = !world().host.store.find(account);
-  if (const Milliseconds wait = std::max({failures_.delay(account, clockMs()),
-                                          addresses_.delay(address, clockMs()),
-                                          isNew ? registrations_.delay(address, clockMs()) : 0});
+  if (const Milliseconds wait =
+          std::max({failures_.delay(account, clockMs()), addresses_.delay(address, clockMs()),
+                    isNew ? registrations_.delay(address, clockMs()) : 0});
       wait > 0) {
     pauses_[from] = world().host.timer.setTimeout(wait, [this, from] {
       pauses_.erase(from);

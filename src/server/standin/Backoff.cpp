@@ -22,9 +22,8 @@ Milliseconds Backoff::delay(const std::string& key, Milliseconds now) const {
 
 void Backoff::strike(const std::string& key, Milliseconds now) {
   if (strikes_.size() > pruneAbove) {
-    std::erase_if(strikes_, [&](const auto& entry) {
-      return now - entry.second.last >= policy_.forget;
-    });
+    std::erase_if(strikes_,
+                  [&](const auto& entry) { return now - entry.second.last >= policy_.forget; });
   }
   Strikes& strikes = strikes_[key];
   if (now - strikes.last >= policy_.forget) strikes.count = 0;
