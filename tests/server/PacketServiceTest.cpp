@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Amf3.h"
+#include "base/Log.h"
 
 namespace zumel::server {
 namespace {
@@ -49,6 +50,27 @@ TEST_F(PacketServiceTest, AWaitingRequestBlocksOnlyItsOwnKindAndGoesWithItsConne
   for (const ConnectionId id : {1, 1, 2}) packets.resumeRequest(id, "wait", {"done"});
   EXPECT_EQ(replies, R"(1:["wait", 1, "done"])");
   EXPECT_EQ(packets.connectionCount(), 1);
+}
+
+TEST_F(PacketServiceTest, ALineThatAConnectionRepeatsIsCountedAndSummarised) {
+  std::vector<std::string> lines;
+  const LogRedirect redirect([&](std::string_view line) { lines.emplace_back(line); });
+  packets.registerResponser("echo", echo);
+  for (int i = 0; i < 100'000; ++i) {
+    ask(1, {"nonsense" + std::to_string(i % 7)});
+    ask(1, {"echo"});
+  }
+  ask(2, {"nonsense"});
+  clock.advance(60);
+  ask(1, {"nonsense"});
+  closed(1);
+
+  EXPECT_THAT(lines, testing::ElementsAre(
+                         testing::HasSubstr("nonsense0 from 1"), testing::HasSubstr("echo from 1"),
+                         testing::HasSubstr("nonsense from 2"),
+                         testing::HasSubstr("99999 more of \"No responser\" from 1"),
+                         testing::HasSubstr("nonsense from 1"),
+                         testing::HasSubstr("99999 more of \"Request error echo\" from 1")));
 }
 
 }  // namespace

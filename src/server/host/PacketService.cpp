@@ -24,7 +24,10 @@ PacketService::PacketService(Clients& clients, const Clock& clock)
       clock_(clock),
       onReceived_(clients.received.connect(
           [this](ConnectionId from, std::string_view bytes) { handleRequest(from, bytes); })),
-      onClosed_(clients.closed.connect([this](ConnectionId id) { packets_.erase(id); })) {}
+      onClosed_(clients.closed.connect([this](ConnectionId id) {
+        packets_.erase(id);
+        log_.closed(id);
+      })) {}
 
 void PacketService::registerResponser(std::string name, Responser responser,
                                       Milliseconds interval) {
@@ -41,23 +44,28 @@ std::vector<std::string> PacketService::requestNames() const {
 void PacketService::handleRequest(ConnectionId from, std::string_view bytes) {
   assert(from > 0);
   const std::optional<Value> request = amf3::decode(bytes);
-  if (!request || !isName(request->at(0))) return Log::warn("Malformed request from", from);
+  if (!request || !isName(request->at(0))) {
+    return log_.warn(from, "Malformed request", fmt::format("Malformed request from {}", from));
+  }
   const std::string name = request->at(0).text();
 
   const auto responder = responders_.find(name);
   if (responder == responders_.end()) {
-    Log::warn("No responser is registered for", name, "from", from);
+    log_.warn(from, "No responser",
+              fmt::format("No responser is registered for {} from {}", name, from));
     return reply(from, name, ResultCode::NoResponser);
   }
   Packet& packet = packets_[from][name];
   const Milliseconds now = getMilliSeconds(clock_);
   // Without the first test, a clock that is set back would refuse everything for that long.
   if (now >= packet.timestamp && now - packet.timestamp < responder->second.interval) {
-    Log::warn("Frequent request for", name, "from", from);
+    log_.warn(from, "Frequent request " + name,
+              fmt::format("Frequent request for {} from {}", name, from));
     return reply(from, name, ResultCode::FrequentRequest);
   }
   if (packet.handler) {
-    Log::warn(
+    log_.warn(
+        from, "Timeout request " + name,
         fmt::format("Timeout request {} from {}, last {} ms", name, from, now - packet.timestamp));
     return reply(from, name, ResultCode::TimeoutRequest);
   }
@@ -83,8 +91,8 @@ void PacketService::advance(ConnectionId from, const std::string& name, Packet& 
     if (!packet.handler->done()) return;
     reply(from, name, ResultCode::RequestSuccess, packet.handler->results());
   } catch (const std::exception& error) {
-    Log::error(error.what());
-    Log::warn(fmt::format("Request error for {} from {}, {}", name, from, error.what()));
+    log_.warn(from, "Request error " + name,
+              fmt::format("Request error for {} from {}, {}", name, from, error.what()));
     reply(from, name, ResultCode::RequestError);
   }
   packet.handler.reset();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "server/host/Clients.h"
+#include "server/host/RepeatLog.h"
 #include "server/host/Task.h"
 #include "server/host/Timer.h"
 
@@ -51,6 +52,7 @@ class PacketService {
   const Clock& clock_;
   std::map<std::string, Responder> responders_;
   std::map<ConnectionId, std::map<std::string, Packet>> packets_;
+  RepeatLog log_{clock_};
   Subscription onReceived_, onClosed_;
 };
 
