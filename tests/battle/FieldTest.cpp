@@ -119,7 +119,12 @@ TEST_F(Field, IsJudgedOnceAndRunsUntilTheServerAnswers) {
   use(hero(), "slash");
   runUntil([&] { return judgement.has_value(); });
   EXPECT_EQ(judgement->toValue(),
-            Value::object({{"result", 1}, {"bfInstID", 42}, {"bfTempID", "1"}, {"damage", -100}}));
+            Value::object({{"result", 1},
+                           {"bfInstID", 42},
+                           {"bfTempID", "1"},
+                           {"damage", -100},
+                           {"inputs", Value::array({Value::array({33, 0, 0, ""}),
+                                                    Value::array({99, 0, 0, ""})})}}));
 
   // The victim runs later in the frame of its death, which is thus the first of its 99.
   EXPECT_EQ(runUntil([&] { return events.back() == "removed 2"; }), 98);

@@ -4,6 +4,7 @@
 #include "net/rpc/Equipment.h"
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/BattleLogic.h"
+#include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 
 namespace zumel::server {
@@ -28,19 +29,25 @@ class BattleRulesTest : public testing::Test {
   Value battleData(test::WireClient& client) {
     server.arrange(client.record().id(),
                    [&](Player& player) { module<BattleRules>().enterDungeon(player, "1", "1"); });
-    return announced(client);
+    const Value data = announced(client);
+    opened[data["bfInstID"].text()] = data;
+    return data;
   }
   // Answers the battle's key.
   Id enter(test::WireClient& client) { return battleData(client)["bfInstID"].text(); }
   static Value announced(test::WireClient& client) {
     return argumentsOf(client.takeMessages(), "onPrepareEnterBattle").at(0);
   }
-  static Value report(test::WireClient& client, const Id& battle, int result) {
-    const Value record = Value::object({{"bfInstID", battle}, {"result", result}});
+  // A win is fought, for the client that opened the battle; the rest is only said.
+  Value report(test::WireClient& client, const Id& battle, int result) {
+    const Value record = result == 1 ? test::foughtReport(opened.at(battle), client.record().id())
+                                     : Value::object({{"bfInstID", battle}, {"result", result}});
+    EXPECT_EQ(record["result"], result);
     return argumentsOf(client.call(RPC::exitBattle, record), "onServerExitBattle");
   }
 
   test::TestServer server;
+  IdMap<Value> opened;
   std::string events;
   Subscription onWon = module<BattleRules>().won.connect(
       [this](Player&, const BattleRules::Victory& victory, Value::List& rewards) {
@@ -73,12 +80,46 @@ TEST_F(BattleRulesTest, EveryReportIsAnsweredButOnlyThatOfOnesOwnOpenBattleCount
   const Id replaced = enter(client);
   const Id battle = enter(client);
 
-  EXPECT_EQ(report(other, battle, 1).at(0), battle);
+  EXPECT_EQ(argumentsOf(other.call(RPC::exitBattle,
+                                   test::foughtReport(opened.at(battle), client.record().id())),
+                        "onServerExitBattle")
+                .at(0),
+            battle);
   EXPECT_EQ(report(client, replaced, 1).at(0), replaced);
   EXPECT_EQ(report(client, battle, 2).at(1)["dungeonID"], "1");
   EXPECT_EQ(report(client, battle, 1).at(0), battle);
   EXPECT_EQ(events, "");
   EXPECT_EQ(module<BattleManager>().totalFields(), 0u);
+}
+
+TEST_F(BattleRulesTest, AWinIsPaidOnlyIfTheReportsInputsWinTheBattleAgain) {
+  test::WireClient client(server, "阿岚");
+  const auto exit = [&](const Value& record) {
+    const Value::List messages = client.call(RPC::exitBattle, record);
+    return client.resultCode() == 1 ? argumentsOf(messages, "onServerExitBattle").at(1)["result"]
+                                    : Value("refused");
+  };
+  const auto claim = [&](const Id& battle, const Value& result, const Value& inputs) {
+    return Value::object({{"bfInstID", battle}, {"result", result}, {"inputs", inputs}});
+  };
+  const Value standingStill = Value::array({Value::array({33, 0, 0, ""})});
+  const Value hit = Value::array({Value::array({33, 6, 1, "1"})});
+
+  for (const Value& result : {Value(1.5), Value("1"), Value(0), Value(4), Value()}) {
+    const Id battle = enter(client);
+    EXPECT_EQ(exit(claim(battle, result, {})), "refused") << result;
+    EXPECT_EQ(module<BattleManager>().totalFields(), 1u);
+  }
+  for (const Value& inputs :
+       {Value(), Value::array(), standingStill, hit, Value::array({Value::array({33, 6, 1, "x"})}),
+        Value::array({Value::array({34, 2, 1, ""})}), Value::array({Value::array({33, 4, 1, ""})}),
+        Value::array({Value::array({33, 2, 1, ""}), Value::array({33, 2, -1, ""})})}) {
+    EXPECT_EQ(exit(claim(enter(client), 1, inputs)), 3) << inputs;
+  }
+  // The same inputs, against another battle, do not win it.
+  const Value won = test::foughtReport(battleData(client), client.record().id());
+  EXPECT_EQ(exit(claim(enter(client), 1, won["inputs"])), 3);
+  EXPECT_EQ(events, "");
 }
 
 TEST_F(BattleRulesTest, TheNextBattleIsFoughtWithWhatHasBeenPutOn) {

@@ -5,6 +5,7 @@
 #include "net/rpc/Quest.h"
 #include "rules/DailyQuestLogic.h"
 #include "rules/Party.h"
+#include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 
 namespace zumel {
@@ -55,12 +56,15 @@ struct QuestRulesTest : testing::Test {
 
   // Gives the battle's id. The player is then on the result panel.
   Value win(const Key& dungeon) {
+    // Whatever the quests have given is worn, as a player would; later gifts are the better ones.
+    const Value bag = record().get("b_bag");
+    for (const auto& [slot, item] : bag.map()) client->call(RPC::equipOn, slot);
     const Value battle = client->call(RPC::dungeonEnter, dungeon.id()).back().at(1);
     wait(minute / 2);
-    client->call(RPC::exitBattle, Value::object({{"result", 1},
-                                                 {"bfInstID", battle["bfInstID"]},
-                                                 {"bfTempID", battle["bfTempID"]},
-                                                 {"damage", 0}}));
+    const Value report = test::foughtReport(battle, client->record().id());
+    EXPECT_EQ(report["result"], 1)
+        << "dungeon " << dungeon.id() << " at level " << record().level();
+    client->call(RPC::exitBattle, report);
     return battle["bfInstID"];
   }
   void clear(const Key& dungeon) { client->call(RPC::clientExit, win(dungeon)); }

@@ -53,6 +53,10 @@ void BattleField::start(BattleListener& listener) {
 }
 
 void BattleField::doProcess(const PadState& pad) {
+  if (isStart_) replayFrame(readPad(pad));
+}
+
+void BattleField::replayFrame(const PlayerInput& input) {
   if (!isStart_) return;
   tick_ += BattleConfig::STEP;
   if (serverResult_) {
@@ -60,7 +64,7 @@ void BattleField::doProcess(const PadState& pad) {
     return listener_->onEnded(*serverResult_);
   }
 
-  checkPad(pad);
+  queue(input);
   for (size_t i = 0, present = battleObjList_.size(); i < present; ++i) {
     battleObjList_[i]->process();
   }
@@ -68,14 +72,24 @@ void BattleField::doProcess(const PadState& pad) {
   for (BattleObj* obj : battleObjList_) obj->view.enterFrame();
 }
 
-void BattleField::checkPad(const PadState& pad) {
-  BattleObj& player = *currentPlayer_;
+PlayerInput BattleField::readPad(const PadState& pad) const {
   const bool steering = pad.dir != 0;
-  CommandPtr command =
-      pad.tapSkill
-          ? Command::action(design_.skill(*pad.tapSkill), steering ? pad.dir : player.dir())
-          : Command::make(steering ? CommandType::Run : CommandType::Stand, pad.dir);
-  player.commands.addCommand(tick_, std::move(command));
+  if (pad.tapSkill) {
+    return {tick_, CommandType::Action, steering ? pad.dir : currentPlayer_->dir(), *pad.tapSkill};
+  }
+  return {tick_, steering ? CommandType::Run : CommandType::Stand, pad.dir};
+}
+
+// Only changes are kept, since a command that is the same as the last one acts the same.
+void BattleField::queue(const PlayerInput& input) {
+  if (inputs_.empty() || !inputs_.back().sameCommand(input)) {
+    inputs_.push_back(input);
+    inputs_.back().tick = tick_;
+  }
+  CommandPtr command = input.type == CommandType::Action
+                           ? Command::action(design_.skill(input.skill), input.dir)
+                           : Command::make(input.type, input.dir);
+  currentPlayer_->commands.addCommand(tick_, std::move(command));
 }
 
 void BattleField::removeQueued() {
@@ -130,7 +144,13 @@ void BattleField::checkBattleEnd() {
   using enum BattleResult;
   fileLog();
   const BattleResult result = !lost ? Win : won ? Draw : Lose;
-  listener_->onJudged({result, data_.bfInstID, data_.bfTempID, filedLog_.pTotalDamage()});
+  PlayerInputs inputs = inputs_;
+  if (!inputs.empty() && inputs.back().tick != tick_) {
+    inputs.push_back(inputs.back());
+    inputs.back().tick = tick_;
+  }
+  listener_->onJudged(
+      {result, data_.bfInstID, data_.bfTempID, filedLog_.pTotalDamage(), std::move(inputs)});
 }
 
 void BattleField::serverExit(BattleResult result) {

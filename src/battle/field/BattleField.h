@@ -8,6 +8,7 @@
 #include "battle/field/BattleListener.h"
 #include "battle/field/BattleObj.h"
 #include "battle/field/BattleTeam.h"
+#include "battle/field/PlayerInput.h"
 #include "battle/log/DungeonLog.h"
 
 namespace zumel::battle {
@@ -28,6 +29,8 @@ class BattleField {
   void start(BattleListener& listener);
   // One logic frame, unless the field is not running.
   void doProcess(const PadState& pad);
+  // The same, for a replay: the input's tick is that of the frame.
+  void replayFrame(const PlayerInput& input);
   // The server's verdict, which may come before the client's own. The next frame ends the battle.
   void serverExit(BattleResult result);
 
@@ -41,6 +44,8 @@ class BattleField {
   bool isEnd() const { return isEnd_; }
   // Empty until then.
   const DungeonLog& getLog() const { return filedLog_; }
+  // Up to the judgement, and afterwards up to the last frame.
+  const PlayerInputs& inputs() const { return inputs_; }
 
   // All that are on the field, projectiles too, in the order of their indices. Scripts add to it.
   const std::vector<BattleObj*>& getBattleObjList() const { return battleObjList_; }
@@ -71,7 +76,8 @@ class BattleField {
 
  private:
   void enter(const ObjectData& data);
-  void checkPad(const PadState& pad);
+  PlayerInput readPad(const PadState& pad) const;
+  void queue(const PlayerInput& input);
   void removeQueued();
   void fileLog();
 
@@ -81,6 +87,7 @@ class BattleField {
   SimpleRandom random_;
   const std::shared_ptr<BattleFieldLog> battleLog_ = std::make_shared<BattleFieldLog>();
   DungeonLog filedLog_;
+  PlayerInputs inputs_;
   BattleTeam team_{*battleLog_};
   BattleListener nobody_;
   BattleListener* listener_ = &nobody_;

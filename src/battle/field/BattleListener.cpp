@@ -6,7 +6,8 @@ Value ExitRecord::toValue() const {
   return Value::object({{"result", static_cast<int>(result)},
                         {"bfInstID", bfInstID},
                         {"bfTempID", bfTempID},
-                        {"damage", damage}});
+                        {"damage", damage},
+                        {"inputs", battle::toValue(inputs)}});
 }
 
 }  // namespace zumel::battle

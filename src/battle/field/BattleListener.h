@@ -6,6 +6,7 @@
 
 #include "base/Value.h"
 #include "battle/BattleConfig.h"
+#include "battle/field/PlayerInput.h"
 
 namespace zumel::battle {
 
@@ -27,7 +28,8 @@ struct HitReport {
 struct ExitRecord {
   BattleResult result;
   Value bfInstID, bfTempID;
-  double damage = 0;  // What side A's skills did to hit points: negative.
+  double damage = 0;         // What side A's skills did to hit points: negative.
+  PlayerInputs inputs = {};  // So that the server can fight it again.
 
   Value toValue() const;
 };

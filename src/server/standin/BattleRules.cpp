@@ -1,14 +1,18 @@
 #include "server/standin/BattleRules.h"
 
 #include "battle/BattleExit.h"
+#include "battle/field/BattleReplay.h"
 #include "net/rpc/Battle.h"
 #include "server/battle/BattleEntrance.h"
+#include "server/host/ServerLog.h"
 
 namespace zumel::server {
 namespace {
 
 // A victory that is rewarded, while its player has not come back to town.
 constexpr const char* pendingVictory = "victory";
+// Longer than any dungeon takes, and short enough that a made-up report costs little to check.
+constexpr int maxReplayTicks = 15 * 60'000;
 
 BattleRules::Victory readVictory(const Value& note) {
   BattleRules::Victory victory{note["dungeon"].text(), {}};
@@ -20,7 +24,10 @@ BattleRules::Victory readVictory(const Value& note) {
 
 BattleRules::BattleRules(World& world) : Rules(world) {
   on(RPC::exitBattle, [this](Player& player, const Value& report) {
-    exitBattle(player, report["bfInstID"].text(), report["result"]);
+    const Value& result = report["result"];
+    require(result.isNumber() && result.number() == result.integer() &&
+            battle::readResult(result) == static_cast<battle::BattleResult>(result.integer()));
+    exitBattle(player, report["bfInstID"].text(), result, &report["inputs"]);
   });
   on(RPC::clientExit, [this](Player& player, const Id& battleId) {
     if (player.record().text("bfID") == battleId) rules<BattleEntrance>().closeBattle(player);
@@ -44,20 +51,39 @@ void BattleRules::enterDungeon(Player& player, const Id& dungeonId, const Id& en
 }
 
 // The client waits for the answer, so there is one even for a battle that counts for nothing.
-void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& reported) {
+void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& reported,
+                             const Value* inputs) {
   const BattleField* field = rules<BattleManager>().getBattleField(battleId);
   const bool own = field && player.record().text("bfID") == battleId;
   const Value data = own ? field->data : Value();
   if (own) rules<BattleEntrance>().closeBattle(player);
 
   using enum battle::BattleExit;
-  const battle::BattleResult result = battle::readResult(reported);
+  battle::BattleResult result = battle::readResult(reported);
+  if (inputs && data.has("dungeon") && result == battle::BattleResult::Win) {
+    result = replayed(player, data, *inputs);
+  }
   const bool inDungeon = data.has("dungeon");
   const Value::List rewards =
       inDungeon && result == battle::BattleResult::Win ? reward(player, data) : Value::List();
   player.send("onServerExitBattle", battleId,
               exitInfo(result, inDungeon ? Dungeon : Ladder).set("dungeonID", data["dungeon"]),
               rewards);
+}
+
+// What the fight that the inputs describe comes to. One that is not judged by its last frame is a
+// draw, like a battle that the player leaves.
+battle::BattleResult BattleRules::replayed(const Player& player, const Value& data,
+                                           const Value& inputs) {
+  using battle::BattleResult;
+  const auto read = battle::readInputs(inputs, templates(), maxReplayTicks);
+  const auto battleData = battle::BattleData::read(data, player.id(), design_);
+  const auto result =
+      read && battleData ? battle::replayBattle(design_, *battleData, *read) : std::nullopt;
+  if (result != BattleResult::Win) {
+    Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is no win");
+  }
+  return result.value_or(BattleResult::Draw);
 }
 
 Value::List BattleRules::reward(Player& player, const Value& battleData) {

@@ -1,7 +1,10 @@
-// Opening and settling dungeon battles. The client runs the fight and reports how it went; the
-// server believes that only of the battle that it has opened for that player, and only once.
+// Opening and settling dungeon battles. The client runs the fight and reports how it went, with its
+// inputs; the server believes that only of the battle that it has opened for that player, only
+// once, and only when the inputs give the same result on the server's own copy of the fight.
 #pragma once
 
+#include "battle/BattleConfig.h"
+#include "battle/design/BattleDesign.h"
 #include "server/world/Rules.h"
 
 namespace zumel::server {
@@ -27,9 +30,14 @@ class BattleRules : public Rules {
   Signal<Player&, const Victory&> returned;
 
  private:
-  void exitBattle(Player& player, const Id& battleId, const Value& reported);
+  // A win that a client reports from a dungeon counts only if its inputs win the battle again.
+  void exitBattle(Player& player, const Id& battleId, const Value& reported,
+                  const Value* inputs = nullptr);
+  battle::BattleResult replayed(const Player& player, const Value& data, const Value& inputs);
   Value::List reward(Player& player, const Value& battleData);
   void welcomeBack(Player& player);
+
+  battle::BattleDesign design_{world().host.content};
 };
 
 }  // namespace zumel::server

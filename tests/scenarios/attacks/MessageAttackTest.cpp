@@ -11,6 +11,7 @@
 #include "net/rpc/Scene.h"
 #include "scenarios/Veteran.h"
 #include "scenarios/attacks/Mutator.h"
+#include "servers/BattlePilot.h"
 
 namespace zumel {
 namespace {
@@ -32,9 +33,12 @@ std::map<std::string, Value::List> sampleMessages() {
   for (int slot = 1; slot <= 20; ++slot) keep(client.call(RPC::equipOn, slot));
   keep(client.call(RPC::takeQuest, "1"));
   keep(client.call(RPC::dungeonRaid, "1"));
-  keep(client.call(RPC::dungeonEnter, "4"));
+  const Value::List entered = client.call(RPC::dungeonEnter, "4");
   const Value battleId = client.record().get("bfID");
-  keep(client.call(RPC::exitBattle, Value::object({{"bfInstID", battleId}, {"result", 1}})));
+  keep(entered);
+  const auto prepared = std::ranges::find(entered, Value("onPrepareEnterBattle"),
+                                          [](const Value& message) { return message.at(0); });
+  keep(client.call(RPC::exitBattle, test::foughtReport(prepared->at(1), client.record().id())));
   keep(client.call(RPC::changeMap, "2"));
 
   for (const auto& [field, value] : client.record().data().map()) {

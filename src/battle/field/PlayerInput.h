@@ -1,0 +1,37 @@
+// The player's part of a battle: what the stick and the skill pad asked for, frame by frame, as the
+// command queue takes it. With the battle's data it is all that a replay of the fight needs.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/Value.h"
+#include "battle/command/Command.h"
+
+namespace zumel {
+class Template;
+}
+
+namespace zumel::battle {
+
+struct PlayerInput {
+  int tick = 0;  // The frame from which on it holds, in battle milliseconds.
+  CommandType type = CommandType::Stand;
+  int dir = 0;
+  Id skill;  // Of an action.
+
+  bool sameCommand(const PlayerInput& other) const {
+    return type == other.type && dir == other.dir && skill == other.skill;
+  }
+};
+
+// Each input holds until the next, and the last one is that of the frame of the judgement.
+using PlayerInputs = std::vector<PlayerInput>;
+
+// On the wire: [[tick, type, dir, skill], ...].
+Value toValue(const PlayerInputs& inputs);
+// Nothing for what no player's pad could have made: ticks that do not rise by whole frames, other
+// kinds of command, skills that are not in the design data, or more than `maxTicks` of them.
+std::optional<PlayerInputs> readInputs(const Value& value, const Template& templates, int maxTicks);
+
+}  // namespace zumel::battle
