@@ -25,18 +25,29 @@ bool isSigned(std::string_view text, std::string_view signatureHex, std::string_
 }  // namespace
 
 Hotfix::Hotfix(Core& core) : Module(core) {
-  handle("FIX", [this](const std::string& text, const Value& signature) {
-    onFix(text, signature.text());
+  handle("FIX", [this](const std::string& text, const Value& signature, const Value& version) {
+    onFix(text, signature.text(), version);
   });
 }
 
-void Hotfix::onFix(const std::string& text, const std::string& signature) {
-  if (!isSigned(text, signature, core().platform.userDefault("operatorKey"))) {
+std::string Hotfix::signedPart(const std::string& text, const std::string& version) {
+  return version + '\n' + text;
+}
+
+void Hotfix::onFix(const std::string& text, const std::string& signature, const Value& version) {
+  const std::string number = version.isNumber() ? version.text() : std::string();
+  if (number.empty() ||
+      !isSigned(signedPart(text, number), signature, core().platform.userDefault("operatorKey"))) {
     return logPrint("Hotfix: dropped a patch that the operator has not signed");
+  }
+  // A patch that was sent once can be sent again by whoever saw it.
+  if (run_.contains(number)) {
+    return logPrint("Hotfix: dropped patch", number, "which has run already");
   }
   if (const auto unknown = core().scripts.findUnknownCall(text)) {
     return logPrint("Hotfix: dropped a patch that calls the unknown", *unknown);
   }
+  run_.insert(number);
   core().scripts.exec(text, {player()});
 }
 

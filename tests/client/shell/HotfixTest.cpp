@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sodium.h>
 
+#include "client/shell/Hotfix.h"
 #include "clients/TestClient.h"
 
 namespace zumel {
@@ -30,17 +31,38 @@ TEST(Hotfix, RunsOnlyWhatTheOperatorHasSignedAndTheClientUnderstands) {
   const Signer owner, stranger;
   const std::string patch = "Test:run()";
   const std::string halfKnown = "Test:run();Test:other()";
+  const auto signedBy = [](const Signer& signer, const std::string& text, int version) {
+    return signer.sign(Hotfix::signedPart(text, std::to_string(version)));
+  };
 
-  client.receive("FIX", patch, owner.sign(patch));  // No key is set yet.
+  client.receive("FIX", patch, signedBy(owner, patch, 1), 1);  // No key is set yet.
   client.platform().setUserDefault("operatorKey", Signer::hex(owner.publicKey));
   client.receive("FIX", patch);
-  client.receive("FIX", patch, stranger.sign(patch));
-  client.receive("FIX", patch + " ", owner.sign(patch));
-  client.receive("FIX", halfKnown, owner.sign(halfKnown));
+  client.receive("FIX", patch, owner.sign(patch));
+  client.receive("FIX", patch, signedBy(stranger, patch, 1), 1);
+  client.receive("FIX", patch + " ", signedBy(owner, patch, 1), 1);
+  client.receive("FIX", patch, signedBy(owner, patch, 1), 2);
+  client.receive("FIX", patch, signedBy(owner, patch, 1), "1");
+  client.receive("FIX", halfKnown, signedBy(owner, halfKnown, 1), 1);
   EXPECT_EQ(runs, 0);
 
-  client.receive("FIX", patch, owner.sign(patch));
+  client.receive("FIX", patch, signedBy(owner, patch, 1), 1);
   EXPECT_EQ(runs, 1);
+}
+
+TEST(Hotfix, RunsEachVersionOnceHoweverOftenItComes) {
+  test::ScriptedClient client;
+  client.enterScene();
+  int runs = 0;
+  client.core().scripts.define("Test:run", [&](auto&) { return Value(++runs); });
+  const Signer owner;
+  client.platform().setUserDefault("operatorKey", Signer::hex(owner.publicKey));
+  const std::string patch = "Test:run()";
+  for (const int version : {7, 7, 8, 7, 8, 9}) {
+    client.receive("FIX", patch, owner.sign(Hotfix::signedPart(patch, std::to_string(version))),
+                   version);
+  }
+  EXPECT_EQ(runs, 3);
 }
 
 }  // namespace

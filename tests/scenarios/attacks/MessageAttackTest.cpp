@@ -50,7 +50,7 @@ std::map<std::string, Value::List> sampleMessages() {
   const Value gain = Value::object({{"key", "gold"}, {"value", 5}});
   const Value place = Value::object({{"x", 300}, {"y", 150}});
   keep({Value::array({"onCreate"}), Value::array({"onMessage", "6"}),
-        Value::array({"FIX", "Panel:open(bag)", "00"}), Value::array({"notice", "维护"}),
+        Value::array({"FIX", "Panel:open(bag)", "00", 1}), Value::array({"notice", "维护"}),
         Value::array({"worldMsg", "pet1", Value::array({"阿岚", "钻石", "1"})}),
         Value::array({"onPropList", Value::array({gain})}),
         Value::array({"onProperty", "2", Value::object({{"110", 5}})}),
