@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Account.h"
 #include "server/host/PacketService.h"
 #include "servers/TestServer.h"
 

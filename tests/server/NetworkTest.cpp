@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "base/Amf3.h"
+#include "net/rpc/Account.h"
 #include "servers/RawPeer.h"
 
 namespace zumel::server {

@@ -2,6 +2,7 @@
 
 #include "net/rpc/Battle.h"
 #include "net/rpc/Dungeon.h"
+#include "net/rpc/Equipment.h"
 #include "net/rpc/Quest.h"
 #include "rules/DailyQuestLogic.h"
 #include "rules/Party.h"
