@@ -48,6 +48,23 @@ void RawPeer::send(std::string_view bytes) {
   ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
+size_t RawPeer::sendServing(TestServer& server, std::string_view bytes) {
+  size_t sent = 0;
+  for (int idle = 0; sent < bytes.size() && idle < 1000;) {
+    const ssize_t size =
+        ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN) break;
+    if (size > 0) {
+      sent += static_cast<size_t>(size);
+      idle = 0;
+    } else {
+      ++idle;
+    }
+    server.poll();
+  }
+  return sent;
+}
+
 bool RawPeer::closedWithin(TestServer& server, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!closed_ && std::chrono::steady_clock::now() < deadline) {

@@ -16,6 +16,8 @@ class RawPeer {
   ~RawPeer();
 
   void send(std::string_view bytes);
+  // As much of it as the server takes before it closes the connection, serving it meanwhile.
+  size_t sendServing(TestServer& server, std::string_view bytes);
   // Serves the server meanwhile. Answers whether the server has closed the connection.
   bool closedWithin(TestServer& server, std::chrono::milliseconds limit);
   int fd() const { return fd_; }

@@ -1,0 +1,86 @@
+// Strangers who open connections and hold on to them, and who log in as fast as they can: the
+// server's memory stays bounded, and a real player still gets in at once.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <deque>
+#include <fstream>
+
+#include "base/Amf3.h"
+#include "net/rpc/Account.h"
+#include "scenarios/attacks/Mutator.h"
+#include "servers/RawPeer.h"
+
+namespace zumel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::RawPeer;
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
+}
+
+// Loopback has a whole /8, so each stranger can come from an address of its own.
+std::string strangerAddress(int n) { return fmt::format("127.0.{}.{}", 1 + n / 250, 1 + n % 250); }
+
+std::string loginFrame(const std::string& account, const std::string& password) {
+  return Frame{Channel::World, amf3::encode(Value::array({"login", account, password}))}.bytes();
+}
+
+double secondsToLogIn(test::TestServer& server, const std::string& account) {
+  const auto begun = std::chrono::steady_clock::now();
+  const test::WireClient player(server, account);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+}
+
+TEST(HostAttack, AThousandGreedyStrangersLeaveMemoryBoundedAndAPlayerGetsIn) {
+  test::TestServer server;
+  secondsToLogIn(server, "Warm");  // The content's caches are filled by the first login.
+  const double before = residentMegabytes();
+
+  const int strangers = test::Mutator::rounds(1000);
+  std::deque<RawPeer> peers;
+  const std::string huge = Frame{Channel::Scene, std::string(Frame::maxPayload - 5, 'x')}.bytes();
+  for (int n = 0; n < strangers; ++n) {
+    RawPeer& peer = peers.emplace_back(server.endpoint(), strangerAddress(n));
+    // One in five sends most of the longest frame of the wire; the rest a frame that fits, but
+    // never ends.
+    if (n % 5 == 0) {
+      peer.sendServing(server, std::string_view(huge).substr(0, 1 << 20));
+    } else {
+      peer.send(huge.substr(0, 5 + 4000));
+    }
+    if (n % 50 == 0) server.poll();
+  }
+  for (int i = 0; i < 200; ++i) server.poll();
+  const double grown = residentMegabytes() - before;
+  const double seconds = secondsToLogIn(server, "Ann");
+  std::cout << fmt::format("{} strangers: {:.1f} MB more; a login took {:.3f} s\n", strangers,
+                           grown, seconds);
+  EXPECT_LT(grown, 100);
+  EXPECT_LT(seconds, 1);
+}
+
+TEST(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
+  test::TestServer server(
+      [](server::Server::Options& options) { options.hashCost = server::HashCost::Interactive; });
+  secondsToLogIn(server, "Bo");
+
+  std::deque<RawPeer> peers;
+  for (int n = 0; n < 100; ++n) {
+    peers.emplace_back(server.endpoint(), "127.0.9.1")
+        .send(loginFrame(n % 2 ? "Bo" : fmt::format("new{}", n), std::string(128, 'p')));
+  }
+  for (int i = 0; i < 20; ++i) server.poll();
+  const double seconds = secondsToLogIn(server, "Ann");
+  std::cout << fmt::format("a login behind 100 others took {:.3f} s\n", seconds);
+  EXPECT_LT(seconds, 1);
+}
+
+}  // namespace
+}  // namespace zumel
