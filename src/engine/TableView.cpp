@@ -91,7 +91,13 @@ void TableView::setScroll(double scroll) {
   for (const auto& row : spareRows_) row->removeFromParent(Cleanup::No);
 }
 
+void TableView::setTouchEnabled(bool enabled) {
+  touchEnabled_ = enabled;
+  if (!enabled) drag_.reset();
+}
+
 bool TableView::onTouch(const Touch& touch) {
+  if (!touchEnabled_) return false;
   if (touch.phase == Touch::Phase::Began) {
     if (!drag_) beginDrag(touch);
   } else if (drag_ && drag_->finger == touch.finger) {

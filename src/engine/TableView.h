@@ -18,6 +18,10 @@ class TableView : public Node {
   double scroll() const { return scroll_; }
   void scrollTo(double scroll);
 
+  // A list that takes no touches neither scrolls nor hands out taps, and lets touches pass.
+  void setTouchEnabled(bool enabled);
+  bool touchEnabled() const { return touchEnabled_; }
+
  protected:
   TableView(Engine& engine, Size view, Size row);
 
@@ -64,6 +68,7 @@ class TableView : public Node {
   Size rowSize_;
   Direction direction_ = Direction::Horizontal;
   bool paged_ = false;
+  bool touchEnabled_ = true;
   int count_ = 0;
   double scroll_ = 0;
   double speed_ = 0;  // Per step.

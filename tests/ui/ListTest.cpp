@@ -81,6 +81,21 @@ TEST_F(ListTest, AVerticalListStartsWithItsLastRecordAndReusesItsRows) {
   EXPECT_EQ(taps.back(), "only");
 }
 
+TEST_F(ListTest, AListWithoutTouchesNeitherScrollsNorTapsAndComesBackAsItWas) {
+  auto& list = driver.stage().add<ScrollPanel<std::string>>(Size{400, 150}, rowsOf<WordRow>(taps));
+  list.at(200, 175).vertical().setData(numbered(10));
+  list.setTouchEnabled(false);
+  driver.tap({100, 220});
+  driver.drag({100, 110}, {100, 600});
+  driver.wait(1);
+  EXPECT_THAT(taps, ElementsAre());
+  EXPECT_THAT(shownWords(), UnorderedElementsAre("w10", "w9", "w8"));
+
+  list.setTouchEnabled(true);
+  driver.tap({100, 220});
+  EXPECT_THAT(taps, ElementsAre("w10"));
+}
+
 TEST_F(ListTest, PagesSnapAndAreReportedAfterEveryMoveAndFill) {
   std::vector<int> reports;
   auto& dots = driver.stage().add<Page>();
