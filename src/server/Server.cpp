@@ -12,6 +12,7 @@
 #include "server/standin/GuideRules.h"
 #include "server/standin/ItemRules.h"
 #include "server/standin/LevelRules.h"
+#include "server/standin/PetRules.h"
 #include "server/standin/QuestRules.h"
 #include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
@@ -47,6 +48,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<GainRules>("scene.character.player.GainRules", world);
   modules.add<ItemRules>("scene.character.player.ItemRules", world);
   modules.add<SkillRules>("scene.character.player.SkillRules", world);
+  modules.add<PetRules>("scene.character.player.PetRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleLogic>("scene.battle.BattleLogic", world);

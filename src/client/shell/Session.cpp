@@ -11,6 +11,7 @@
 #include "client/hud/QuestLabels.h"
 #include "client/item/ItemFeature.h"
 #include "client/loading/LoadingFeature.h"
+#include "client/pet/PetFeature.h"
 #include "client/quest/QuestFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/story/StoryFeature.h"
@@ -25,7 +26,7 @@ struct Session::Features {
     // Any other screen is built when it first opens.
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
-          "CharPanel", "NpcPanel", "WybqPanel"}) {
+          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;
@@ -49,6 +50,7 @@ struct Session::Features {
   QuestFeature quests{core, world, items.tooltips};
   DungeonFeature dungeons{core, quests.trace, items.tooltips};
   GuideFeature guide{core, world.scene, quests.trace, items.tooltips, newCharacter};
+  PetFeature pets{core};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

@@ -11,6 +11,7 @@ namespace {
 const Value arguments = Value::object({{"DungeonPanel", "1"},
                                        {"DungeonSeriesPanel", "1"},
                                        {"NpcPanel", "101"},
+                                       {"PetInfoPanel", "1"},
                                        {"StoryPanel", "10"}});
 
 TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {

@@ -1,0 +1,41 @@
+#include "client/pet/PetFeature.h"
+
+#include "base/NumberText.h"
+#include "client/core/MessageService.h"
+#include "client/core/Layers.h"
+#include "client/pet/PetExchangePanel.h"
+#include "client/pet/PetInfoPanel.h"
+#include "client/pet/PetListPanel.h"
+#include "client/pet/PopupPet.h"
+
+namespace zumel {
+
+PetFeature::PetFeature(Core& core) : Module(core) {
+  core.screens.add<PetListPanel>("PetListPanel", levelUp);
+  core.screens.add<PetInfoPanel>("PetInfoPanel");
+  core.screens.add<PetExchangePanel>("PetExchangePanel");
+
+  core.menuHandlers.add("openPetListPanel", [this, &core] {
+    core.screens.open("PetListPanel");
+    showGuide(GuideConfig::pet_select);
+    showGuide(GuideConfig::pet_strengthen);
+  });
+  core.menuHandlers.add("openPet", [this, &core] {
+    core.screens.open("PetExchangePanel");
+    showGuide(GuideConfig::pet_exchange);
+  });
+  core.panelScript.add("pet", [&core](auto&) { core.screens.open("PetListPanel"); });
+  core.panelScript.add("petEx", [&core](auto&) { core.screens.open("PetExchangePanel"); });
+
+  handle("onPetExchange", [&core](const Id& petId) { core.layers.pop().add<PopupPet>(core, petId); });
+
+  handle("onPetOwn", [this](const Id& petId) { onPetOwn(petId); });
+}
+
+void PetFeature::onPetOwn(const Id& petId) const {
+  if (const Row* pet = templates().get("Pet", petId)) {
+    core().messages.showMessage("招募到已有宠物，佣兵值: +" + numberText(pet->number("petBack")));
+  }
+}
+
+}  // namespace zumel

@@ -1,0 +1,71 @@
+#include "client/pet/PetUpPanel.h"
+
+#include "base/NumberText.h"
+#include "client/core/Layers.h"
+#include "data/PathConfig.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/TouchLayer.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
+
+namespace zumel {
+
+PetUpPanel::PetUpPanel(Core& core) : Module(core) {}
+
+void PetUpPanel::init() {
+  root_ = core().mainView->make<Sprite>(uiPicture("pet", "up"));
+  Sprite& back = static_cast<Sprite&>(*root_);
+  // It takes the touches on itself, and none beside it.
+  back.add<TouchLayer>(menuPriority, [&back](const Touch& touch) {
+    return back.contains(touch.location);
+  });
+  const Point middle = back.size().center();
+  image_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
+  quality_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
+  name_ = &back.add<Label>(22).outlined().at(middle + Point{0, 34});
+  for (size_t i = 0; i < petStats.size(); ++i) {
+    const double y = middle.y - 5 - 34.0 * i;
+    back.add<Label>(22, std::string(petStats[i].name)).colored(ColorConfig::heading)
+        .anchored(0, 0.5).at(40, y);
+    valueList_[i] = &back.add<Label>(22).anchored(0, 0.5).at(110, y);
+    addList_[i] = &back.add<Label>(22).colored(ColorConfig::green).anchored(0, 0.5).at(195, y);
+  }
+  root_->setPosition(winSize().center());
+  thread_ = &after(shownSeconds, [this] { close(); });
+  thread_->cancel();
+}
+
+void PetUpPanel::show(const Key& petId, int level) {
+  if (!root_) init();
+  close();
+  const Row* row = templates().get("Pet", petId);
+  if (!row) return;
+  image_->setImage("res/icon/pet/" + row->text("icon") + PathConfig::iconFormat);
+  quality_->setImage(uiPicture("pet", row->text("color")));
+  name_->setText(row->text("name") + "  Lv" + std::to_string(level));
+  name_->colored(ColorConfig::getColor(row->text("color")).value_or(ColorConfig::white));
+  const auto before = petStatValues(templates(), row->id(), level - 1);
+  const auto after = petStatValues(templates(), row->id(), level);
+  for (size_t i = 0; i < petStats.size(); ++i) {
+    valueList_[i]->setText(numberText(before[i]));
+    addList_[i]->setText("+" + numberText(after[i] - before[i]));
+  }
+
+  root_->setScale(1);
+  action_ = root_->run(sequence({scaleTo(0.1, 1.25), scaleTo(0.12, 1)}));
+  core().layers.pop().addChild(root_);
+  thread_->restart();
+  isOpen_ = true;
+}
+
+void PetUpPanel::close() {
+  if (thread_) thread_->cancel();
+  if (root_ && isOpen_) {
+    root_->stopAction(action_);
+    root_->removeFromParent(Node::Cleanup::No);
+  }
+  isOpen_ = false;
+}
+
+}  // namespace zumel

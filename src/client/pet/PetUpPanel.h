@@ -1,0 +1,38 @@
+// The popup that a pet's rise in level brings up for two seconds at the middle of the screen: its
+// five stats before the rise, and what each has gained. Only the last level of a jump counts.
+#pragma once
+
+#include <array>
+
+#include "client/core/Module.h"
+#include "client/pet/PetStats.h"
+
+namespace zumel {
+
+class Label;
+class Sprite;
+
+class PetUpPanel : public Module {
+ public:
+  static constexpr double shownSeconds = 2;
+
+  explicit PetUpPanel(Core& core);
+
+  // For the pet's new level. One that is showing starts over.
+  void show(const Key& petId, int level);
+  void close();
+  bool isOpen() const { return isOpen_; }
+
+ private:
+  void init();
+
+  std::shared_ptr<Node> root_;
+  Sprite *image_ = nullptr, *quality_ = nullptr;
+  Label* name_ = nullptr;
+  std::array<Label*, petStats.size()> valueList_{}, addList_{};
+  Ticker* thread_ = nullptr;
+  Node::ActionId action_ = Node::ActionId::None;
+  bool isOpen_ = false;
+};
+
+}  // namespace zumel

@@ -1,0 +1,44 @@
+#include "client/pet/PopupPet.h"
+
+#include "data/Content.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/ScaleSprite.h"
+#include "engine/Sprite.h"
+#include "engine/TouchLayer.h"
+#include "ui/SceneObject.h"
+#include "ui/UIConfig.h"
+
+namespace zumel {
+
+PopupPet::PopupPet(Core& core, const Id& petId)
+    : NodeOf(core.engine), Module(core), sprite_(add<Group>()) {
+  // The dim back takes every touch and does nothing with it.
+  add<ScaleSprite>(skin("fullPanelBack30"), 20).sized(winSize().width, winSize().height).z(-1);
+  add<TouchLayer>(menuPriority, [](const Touch&) { return true; });
+  at(winSize().center());
+
+  const Row* pet = templates().get("Pet", petId);
+  sprite_.add<Sprite>("res/ui/charSelect/light.png").at(0, 20);
+  sprite_.add<MenuItem>("res/ui/charSelect/back2.png").onTap([this] { close(); });
+  if (pet) {
+    sprite_.add<Sprite>("res/ui/charSelect/streamer" + pet->text("color") + ".png").at(0, 140);
+    sprite_.add<Label>(22, pet->text("name")).outlined().at(0, 141);
+    sprite_.add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),
+                             SceneObject::Textures::Remove)
+        .at(0, -110);
+  }
+  sprite_.setScale(0);
+  sprite_.run(scaleTo(growSeconds, 1));
+}
+
+void PopupPet::close() {
+  showGuide(GuideConfig::petExchangePanel_close);
+  showGuide(GuideConfig::pet_exchange);
+  if (std::exchange(closing_, true)) return;
+  sprite_.stopAllActions();
+  sprite_.run(parallel({scaleTo(spinSeconds, 0), rotateTo(spinSeconds, 720)}));
+  run(sequence({delay(spinSeconds), removeSelf()}));
+}
+
+}  // namespace zumel

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "battle/field/BattleField.h"
+#include "client/fight/BattleScene.h"
+#include "client/pet/PetListCell.h"
+#include "clients/Fighter.h"
+#include "rules/Party.h"
+#include "scenarios/Gamer.h"
+#include "ui/Button.h"
+
+namespace zumel {
+namespace {
+
+constexpr const char* slime = "4";
+
+TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
+  test::TestServer server;
+  test::WireClient(server, "ming");  // Creates the character, and leaves.
+  test::Gamer gamer(server);
+  test::Fighter fighter(gamer);
+  gamer.logIn("ming", "secret");
+  gamer.waitForTown();
+  for (const auto& panel : std::vector(gamer.core().panels.openList())) {
+    gamer.core().panels.removeChild(*panel.get());  // Whatever greets a new character.
+  }
+  gamer.arrange([](server::Player& player) {
+    player.set("b_pet", Value::object());
+    player.set("b_battlePet", Value::object());
+    player.set("petMoney", 1000);
+    player.set("level", 2);  // Which brings the pets into the menus.
+  });
+  for (int prompt = 0; prompt < 4; ++prompt) {
+    gamer.wait(0.6);
+    if (gamer.findImage("res/ui/guide/guideBack.png")) gamer.tapImage("res/ui/guide/guideBack.png");
+  }
+  const auto card = [&]() -> PetListCell& {
+    for (Node* node : gamer.shownNodes()) {
+      auto* cell = dynamic_cast<PetListCell*>(node);
+      if (cell && cell->petId() == slime) return *cell;
+    }
+    throw std::runtime_error("no card of the slime");
+  };
+  const auto tapCardButton = [&] {
+    for (Node* node : gamer.shownNodes()) {
+      auto* button = dynamic_cast<Button*>(node);
+      for (Node* up = node; button && up; up = up->parent()) {
+        if (up == &card()) return gamer.tap(*button);
+      }
+    }
+  };
+  const auto openRoster = [&] {
+    if (gamer.findImage("res/ui/main/control1.png")) gamer.tapImage("res/ui/main/control1.png");
+    gamer.wait(1);
+    gamer.tapImage("res/ui/main/pet.png");
+  };
+  const auto slot2 = [&] { return gamer.player().get("b_battlePet", 2)["id"].text(); };
+
+  openRoster();
+  gamer.wait(0.4);
+  tapCardButton();
+  ASSERT_TRUE(gamer.waitUntil([&] { return PetLogic::hasPet(gamer.player(), slime); }));
+  tapCardButton();
+  ASSERT_TRUE(gamer.waitUntil([&] { return PetLogic::getLevel(gamer.player(), slime) == 2; }));
+  EXPECT_EQ(gamer.player().number("petMoney"), 1000 - 100 - 40);
+
+  gamer.wait(2.2);  // The level-up popup has gone.
+  gamer.tap(card());
+  gamer.wait(0.4);
+  gamer.tapImage("res/ui/pet/a2.png");
+  ASSERT_TRUE(gamer.waitUntil([&] { return slot2() == slime; }));
+  gamer.tapImage("res/ui/common/close3.png");
+  gamer.wait(0.4);
+  gamer.tapImage("res/ui/common/close1.png");
+  gamer.wait(0.4);
+
+  gamer.open("DungeonPanel", 1);
+  gamer.tapText("进入副本");
+  ASSERT_TRUE(fighter.begin());
+  const auto& objects = fighter.scene()->field().getBattleObjList();
+  EXPECT_TRUE(std::ranges::any_of(objects, [](const battle::BattleObj* obj) {
+    return obj->group() == battle::Group::Pet && obj->data().id == slime;
+  }));
+  const double gold = gamer.player().number("gold");
+  ASSERT_TRUE(fighter.fight());
+  ASSERT_TRUE(fighter.leave());
+  EXPECT_GT(gamer.player().number("gold"), gold) << "won";
+
+  openRoster();
+  gamer.wait(0.4);
+  gamer.tap(card());
+  gamer.wait(0.4);
+  gamer.tapImage("res/ui/pet/c.png");
+  ASSERT_TRUE(gamer.waitUntil([&] { return slot2().empty(); }));
+}
+
+}  // namespace
+}  // namespace zumel
