@@ -9,9 +9,9 @@ namespace zumel {
 PetExchangePanel::PetExchangePanel(Core& core)
     : Panel(core, "PetExchangePanel", Reopen::Closes, Cleanup::No) {
   addFullFrame();
-  add<CurrencyBox>(core, "money").at(-400, 250);
-  add<CurrencyBox>(core, "petMoney").at(-180, 250);
-  anchor("listBtn", add<Button>(ButtonLook::primary(), "佣兵团")).at(330, 250).onTap([this] {
+  add<CurrencyBox>(core, "money").at(-400, 262);
+  add<CurrencyBox>(core, "petMoney").at(-180, 262);
+  anchor("listBtn", add<Button>(ButtonLook::primary(), "佣兵团")).at(290, 262).onTap([this] {
     openPetListPanel();
   });
 

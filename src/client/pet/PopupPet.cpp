@@ -12,32 +12,34 @@
 namespace zumel {
 
 PopupPet::PopupPet(Core& core, const Id& petId)
-    : NodeOf(core.engine), Module(core), sprite_(add<Group>()) {
+    : NodeOf(core.engine), Module(core) {
   // The dim back takes every touch and does nothing with it.
   add<ScaleSprite>(skin("fullPanelBack30"), 20).sized(winSize().width, winSize().height).z(-1);
   add<TouchLayer>(menuPriority, [](const Touch&) { return true; });
   at(winSize().center());
+  // After the back, so that the card is offered touches first.
+  sprite_ = &add<Group>();
 
   const Row* pet = templates().get("Pet", petId);
-  sprite_.add<Sprite>("res/ui/charSelect/light.png").at(0, 20);
-  sprite_.add<MenuItem>("res/ui/charSelect/back2.png").onTap([this] { close(); });
+  sprite_->add<Sprite>("res/ui/charSelect/light.png").at(0, 20);
+  sprite_->add<MenuItem>("res/ui/charSelect/back2.png").onTap([this] { close(); });
   if (pet) {
-    sprite_.add<Sprite>("res/ui/charSelect/streamer" + pet->text("color") + ".png").at(0, 140);
-    sprite_.add<Label>(22, pet->text("name")).outlined().at(0, 141);
-    sprite_.add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),
+    sprite_->add<Sprite>("res/ui/charSelect/streamer" + pet->text("color") + ".png").at(0, 140);
+    sprite_->add<Label>(22, pet->text("name")).outlined().at(0, 141);
+    sprite_->add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),
                              SceneObject::Textures::Remove)
         .at(0, -110);
   }
-  sprite_.setScale(0);
-  sprite_.run(scaleTo(growSeconds, 1));
+  sprite_->setScale(0);
+  sprite_->run(scaleTo(growSeconds, 1));
 }
 
 void PopupPet::close() {
   showGuide(GuideConfig::petExchangePanel_close);
   showGuide(GuideConfig::pet_exchange);
   if (std::exchange(closing_, true)) return;
-  sprite_.stopAllActions();
-  sprite_.run(parallel({scaleTo(spinSeconds, 0), rotateTo(spinSeconds, 720)}));
+  sprite_->stopAllActions();
+  sprite_->run(parallel({scaleTo(spinSeconds, 0), rotateTo(spinSeconds, 720)}));
   run(sequence({delay(spinSeconds), removeSelf()}));
 }
 

@@ -16,7 +16,7 @@ class PopupPet : public NodeOf<PopupPet>, public Module {
   void close();
 
  private:
-  Node& sprite_;
+  Node* sprite_;
   bool closing_ = false;
 };
 
