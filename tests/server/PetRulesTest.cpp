@@ -2,6 +2,7 @@
 
 #include "rules/Party.h"
 #include "server/host/PacketService.h"
+#include "net/rpc/Pet.h"
 #include "servers/TestServer.h"
 
 namespace zumel {

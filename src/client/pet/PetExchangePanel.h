@@ -3,6 +3,9 @@
 #pragma once
 
 #include "client/core/Panel.h"
+#include "client/pet/EventNames.h"
+#include "client/pet/GuideSteps.h"
+#include "net/rpc/Pet.h"
 
 namespace zumel {
 

@@ -6,6 +6,9 @@
 #include <array>
 
 #include "client/core/Panel.h"
+#include "client/pet/EventNames.h"
+#include "client/pet/GuideSteps.h"
+#include "net/rpc/Pet.h"
 #include "client/pet/PetStats.h"
 
 namespace zumel {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "client/core/Module.h"
+#include "client/pet/EventNames.h"
+#include "client/pet/GuideSteps.h"
+#include "net/rpc/Pet.h"
 #include "ui/CellContainer.h"
 
 namespace zumel {

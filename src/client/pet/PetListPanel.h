@@ -4,6 +4,9 @@
 #pragma once
 
 #include "client/core/Panel.h"
+#include "client/pet/EventNames.h"
+#include "client/pet/GuideSteps.h"
+#include "net/rpc/Pet.h"
 #include "client/pet/PetListCell.h"
 #include "ui/ScrollPanel.h"
 

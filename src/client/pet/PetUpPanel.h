@@ -5,6 +5,9 @@
 #include <array>
 
 #include "client/core/Module.h"
+#include "client/pet/EventNames.h"
+#include "client/pet/GuideSteps.h"
+#include "net/rpc/Pet.h"
 #include "client/pet/PetStats.h"
 
 namespace zumel {

@@ -14,6 +14,7 @@
 // A drawn pet that the player owns already gives its `petBack` in pet money instead.
 #pragma once
 
+#include "net/rpc/Pet.h"
 #include "server/world/Rules.h"
 
 namespace zumel::server {
