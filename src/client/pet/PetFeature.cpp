@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "client/core/MessageService.h"
 #include "client/core/Layers.h"
+#include "client/pet/PetCollectPanel.h"
 #include "client/pet/PetExchangePanel.h"
 #include "client/pet/PetInfoPanel.h"
 #include "client/pet/PetListPanel.h"
@@ -14,6 +15,8 @@ PetFeature::PetFeature(Core& core) : Module(core) {
   core.screens.add<PetListPanel>("PetListPanel", levelUp);
   core.screens.add<PetInfoPanel>("PetInfoPanel");
   core.screens.add<PetExchangePanel>("PetExchangePanel");
+  core.screens.add<PetCollectPanel>("PetCollectPanel");
+  core.cells.add("PetCollectCell", rowsOf<PetCollectCell>(core));
 
   core.menuHandlers.add("openPetListPanel", [this, &core] {
     core.screens.open("PetListPanel");

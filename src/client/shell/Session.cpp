@@ -26,7 +26,7 @@ struct Session::Features {
     // Any other screen is built when it first opens.
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
-          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel"}) {
+          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;
