@@ -3,6 +3,7 @@
 #include "battle/field/BattleField.h"
 #include "client/fight/BattleScene.h"
 #include "client/pet/PetListCell.h"
+#include "client/pet/PopupPet.h"
 #include "clients/Fighter.h"
 #include "rules/Party.h"
 #include "scenarios/Gamer.h"
@@ -91,6 +92,42 @@ TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
   gamer.wait(0.4);
   gamer.tapImage("res/ui/pet/c.png");
   ASSERT_TRUE(gamer.waitUntil([&] { return slot2().empty(); }));
+  gamer.tapImage("res/ui/common/close3.png");
+  gamer.wait(0.4);
+  gamer.tapImage("res/ui/common/close1.png");
+  gamer.wait(0.4);
+
+  // The advanced draw is free once a day, and costs 100 diamonds after that.
+  gamer.arrange([](server::Player& player) { player.set("money", 500); });
+  gamer.tapImage("res/ui/main/summon.png");
+  gamer.wait(0.4);
+  const auto draw = [&] {
+    Node& button = *gamer.core().anchors.find("PetExchangePanel.item2.exchangeBtn");
+    gamer.tap(button);
+    ASSERT_TRUE(gamer.waitUntil([&] { return gamer.find<PopupPet>(); }));
+    gamer.wait(0.6);
+    gamer.tapImage("res/ui/charSelect/back2.png");
+    ASSERT_TRUE(gamer.waitUntil([&] { return !gamer.find<PopupPet>(); }));
+  };
+  draw();
+  EXPECT_EQ(gamer.player().get("b_petExchange")["advanced"], 0);
+  EXPECT_EQ(gamer.player().number("money"), 500);
+  draw();
+  EXPECT_EQ(gamer.player().number("money"), 400);
+
+  // The first set of the first type asks for the knight, the ranger and the slime at level 5.
+  gamer.arrange([](server::Player& player) {
+    for (const char* petId : {"1", "2", slime}) {
+      player.set("b_pet", petId, Value::object({{"id", petId}, {"level", 5}}));
+    }
+  });
+  gamer.tapText("佣兵团");
+  gamer.wait(0.4);
+  gamer.tapText("佣兵收集");
+  gamer.wait(0.4);
+  gamer.tapImage("res/ui/pet/get.png");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().get("b_petCo").has("1"); }));
+  EXPECT_FALSE(gamer.findImage("res/ui/pet/get.png"));
 }
 
 }  // namespace
