@@ -23,7 +23,8 @@ bool qualifies(const PlayerRecord& player, const CollectMember& member) {
 
 bool isComplete(const PlayerRecord& player, const Row& set) {
   const auto all = members(set);
-  return !all.empty() && std::ranges::all_of(all, [&](const auto& m) { return qualifies(player, m); });
+  return !all.empty() &&
+         std::ranges::all_of(all, [&](const auto& m) { return qualifies(player, m); });
 }
 
 bool isClaimed(const PlayerRecord& player, const Key& setId) {

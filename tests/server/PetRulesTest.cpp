@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Pet.h"
 #include "rules/Party.h"
 #include "server/host/PacketService.h"
-#include "net/rpc/Pet.h"
 #include "servers/TestServer.h"
 
 namespace zumel {
@@ -27,7 +27,8 @@ struct PetRulesTest : testing::Test {
   const PlayerRecord& record() const { return client.record(); }
   // Turned down without a word, as a request that no honest client sends.
   bool refused(const Value::List& messages) const {
-    return messages.empty() && client.resultCode() == static_cast<int>(server::ResultCode::RequestError);
+    return messages.empty() &&
+           client.resultCode() == static_cast<int>(server::ResultCode::RequestError);
   }
   Value slot(int index) const { return record().get("b_battlePet", index); }
   void own(const char* petId, int level) {
@@ -80,7 +81,8 @@ TEST_F(PetRulesTest, APetStandsInOneSlotAndTheSlotsKeepWhatTheyWear) {
   client.call(RPC::petExitBattle, ranger);
   EXPECT_TRUE(slot(1).isNull());
   EXPECT_TRUE(refused(client.call(RPC::petExitBattle, ranger)));
-  for (const int wrong : {0, 3}) EXPECT_TRUE(refused(client.call(RPC::petSetBattle, ranger, wrong)));
+  for (const int wrong : {0, 3})
+    EXPECT_TRUE(refused(client.call(RPC::petSetBattle, ranger, wrong)));
   EXPECT_TRUE(refused(client.call(RPC::petSetBattle, slime, 1)));
 }
 

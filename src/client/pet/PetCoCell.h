@@ -2,9 +2,9 @@
 // of it, greyed until the player's pet has reached that level. A tap shows the pet.
 #pragma once
 
+#include "client/core/Module.h"
 #include "client/pet/EventNames.h"
 #include "rules/PetCollection.h"
-#include "client/core/Module.h"
 #include "ui/CellContainer.h"
 
 namespace zumel {

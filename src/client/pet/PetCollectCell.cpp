@@ -19,7 +19,8 @@ PetCollectCell::PetCollectCell(Core& core)
                                              core)) {
   add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(684, 124).at(345, 65).z(-1);
   members_.at(0, 5);
-  for (const double x : {170, 340}) pluses_.push_back(&add<Sprite>(uiPicture("pet", "plus")).at(x, 65));
+  for (const double x : {170, 340})
+    pluses_.push_back(&add<Sprite>(uiPicture("pet", "plus")).at(x, 65));
   equal_ = &add<Sprite>(uiPicture("pet", "equal"));
   icon_ = &add<Sprite>().scaled(0.8).at(575, 80);
   streamer_ = &add<Sprite>().scaled(0.55).at(598, 28);

@@ -13,8 +13,8 @@ PetCollectPanel::PetCollectPanel(Core& core)
   addFullFrame().onBack([this] { back(); });
 
   add<Sprite>(uiPicture("pet", "arrowUp")).at(-360, 232);
-  const auto tabPages = pagesOf<PetCollectTypeCell>({140, 448}, TileLayout(maxTypeCell, {140, 448}),
-                                                    *this);
+  const auto tabPages =
+      pagesOf<PetCollectTypeCell>({140, 448}, TileLayout(maxTypeCell, {140, 448}), *this);
   types_ = &add<ScrollPanel<std::vector<CollectType>>>(Size{140, 448}, tabPages).vertical().paged();
   anchor("typeContainer", types_->at(-360, -14));
   add<Sprite>(uiPicture("pet", "arrowDown")).at(-360, -258);
@@ -45,7 +45,8 @@ void PetCollectPanel::update() {
 }
 
 void PetCollectPanel::initCollectList() {
-  for (const Row* set : templates().getTemplate("PetCollect")) collectList_[set->text("type")].push_back(set);
+  for (const Row* set : templates().getTemplate("PetCollect"))
+    collectList_[set->text("type")].push_back(set);
   for (auto& [type, sets] : collectList_) {
     std::ranges::stable_sort(sets, {}, [](const Row* set) { return set->integer("order"); });
   }

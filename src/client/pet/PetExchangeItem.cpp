@@ -1,7 +1,7 @@
 #include "client/pet/PetExchangeItem.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "base/Clock.h"
 #include "engine/Label.h"

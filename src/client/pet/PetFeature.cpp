@@ -1,8 +1,8 @@
 #include "client/pet/PetFeature.h"
 
 #include "base/NumberText.h"
-#include "client/core/MessageService.h"
 #include "client/core/Layers.h"
+#include "client/core/MessageService.h"
 #include "client/pet/PetCollectPanel.h"
 #include "client/pet/PetExchangePanel.h"
 #include "client/pet/PetInfoPanel.h"
@@ -30,7 +30,8 @@ PetFeature::PetFeature(Core& core) : Module(core) {
   core.panelScript.add("pet", [&core](auto&) { core.screens.open("PetListPanel"); });
   core.panelScript.add("petEx", [&core](auto&) { core.screens.open("PetExchangePanel"); });
 
-  handle("onPetExchange", [&core](const Id& petId) { core.layers.pop().add<PopupPet>(core, petId); });
+  handle("onPetExchange",
+         [&core](const Id& petId) { core.layers.pop().add<PopupPet>(core, petId); });
 
   handle("onPetOwn", [this](const Id& petId) { onPetOwn(petId); });
 }

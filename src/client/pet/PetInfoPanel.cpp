@@ -37,7 +37,8 @@ PetInfoPanel::PetInfoPanel(Core& core) : Panel(core, "PetInfoPanel", Reopen::Sta
     rows_[i] = &row.at(-90, 132 - 31.0 * i);
   }
   add<Window>(Size{460, 110}, "佣兵技能").at(100, -72);
-  skillTitle_ = &add<Label>(20, "【专属技能】").colored(ColorConfig::green).anchored(0, 0.5).at(-118, -68);
+  skillTitle_ =
+      &add<Label>(20, "【专属技能】").colored(ColorConfig::green).anchored(0, 0.5).at(-118, -68);
   skillText_ = &add<Label>(18).boxed(430, 50).anchored(0, 1).at(-118, -84);
 
   const auto battleButton = [this](const char* image, const char* member) -> Button& {

@@ -8,8 +8,8 @@
 #include "client/core/Panel.h"
 #include "client/pet/EventNames.h"
 #include "client/pet/GuideSteps.h"
-#include "net/rpc/Pet.h"
 #include "client/pet/PetStats.h"
+#include "net/rpc/Pet.h"
 
 namespace zumel {
 

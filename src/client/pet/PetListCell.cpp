@@ -20,12 +20,14 @@ PetListCell::PetListCell(PetListPanel& roster)
   quality_ = &card_.add<Sprite>().scaled(0.92).at(0, 18);
   battle_ = &card_.add<Sprite>(uiPicture("pet", "battle")).at(-48, 60);
   lock_ = &card_.add<Sprite>(uiPicture("pet", "lock")).at(0, 10);
-  level_ = &card_.add<Label>(20).colored(ColorConfig::yellow).outlined().anchored(0, 0.5).at(-88, -57);
+  level_ =
+      &card_.add<Label>(20).colored(ColorConfig::yellow).outlined().anchored(0, 0.5).at(-88, -57);
   cost_ = &card_.add<PriceTag>("petMoney").at(10, -57);
   button_ = &card_.add<Button>(ButtonLook::plain(), "招募").scaled(0.85).at(0, -88);
   button_->onTap([this] { onTouchButton(); });
 
-  watch(EventConfig::PTouch, [this](const Event& touch) { button_->setEnabled(touch.value.truthy()); });
+  watch(EventConfig::PTouch,
+        [this](const Event& touch) { button_->setEnabled(touch.value.truthy()); });
   setData({});
 }
 

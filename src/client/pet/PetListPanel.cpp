@@ -28,7 +28,8 @@ PetListPanel::PetListPanel(Core& core, PetUpPanel& levelUp)
 
   buildLists();
   for (const EventConfig::Name container : {EventConfig::b_pet, EventConfig::b_battlePet}) {
-    watch(container, [this, container](const Event& change) { updatePanelData(change, container); });
+    watch(container,
+          [this, container](const Event& change) { updatePanelData(change, container); });
   }
   tabs_->select(1);
 }
@@ -43,9 +44,7 @@ std::vector<PetListPanel::Page> PetListPanel::tabPages(int tab) const {
   return cut(lists_.at(tab - 1), pageCells);
 }
 
-void PetListPanel::askForPetMoney() {
-  askGoTo("佣兵值不足，前往获取佣兵值?", "BHPanel");
-}
+void PetListPanel::askForPetMoney() { askGoTo("佣兵值不足，前往获取佣兵值?", "BHPanel"); }
 
 void PetListPanel::onClose() {
   core().screens.close("PetInfoPanel");

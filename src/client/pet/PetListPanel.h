@@ -6,8 +6,8 @@
 #include "client/core/Panel.h"
 #include "client/pet/EventNames.h"
 #include "client/pet/GuideSteps.h"
-#include "net/rpc/Pet.h"
 #include "client/pet/PetListCell.h"
+#include "net/rpc/Pet.h"
 #include "ui/ScrollPanel.h"
 
 namespace zumel {

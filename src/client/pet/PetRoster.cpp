@@ -24,8 +24,7 @@ std::vector<Id> tabList(const Template& templates, const PlayerRecord& player, i
     if (pet->integer("pos") == tab) ranked.emplace_back(rank(player, *pet), pet);
   }
   std::ranges::sort(ranked, [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first
-                              : a.second->number("id") < b.second->number("id");
+    return a.first != b.first ? a.first < b.first : a.second->number("id") < b.second->number("id");
   });
   std::vector<Id> ids;
   for (const auto& [key, pet] : ranked) ids.push_back(pet->id());

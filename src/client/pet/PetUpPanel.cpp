@@ -17,17 +17,18 @@ void PetUpPanel::init() {
   root_ = core().mainView->make<Sprite>(uiPicture("pet", "up"));
   Sprite& back = static_cast<Sprite&>(*root_);
   // It takes the touches on itself, and none beside it.
-  back.add<TouchLayer>(menuPriority, [&back](const Touch& touch) {
-    return back.contains(touch.location);
-  });
+  back.add<TouchLayer>(menuPriority,
+                       [&back](const Touch& touch) { return back.contains(touch.location); });
   const Point middle = back.size().center();
   image_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
   quality_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
   name_ = &back.add<Label>(22).outlined().at(middle + Point{0, 34});
   for (size_t i = 0; i < petStats.size(); ++i) {
     const double y = middle.y - 5 - 34.0 * i;
-    back.add<Label>(22, std::string(petStats[i].name)).colored(ColorConfig::heading)
-        .anchored(0, 0.5).at(40, y);
+    back.add<Label>(22, std::string(petStats[i].name))
+        .colored(ColorConfig::heading)
+        .anchored(0, 0.5)
+        .at(40, y);
     valueList_[i] = &back.add<Label>(22).anchored(0, 0.5).at(110, y);
     addList_[i] = &back.add<Label>(22).colored(ColorConfig::green).anchored(0, 0.5).at(195, y);
   }

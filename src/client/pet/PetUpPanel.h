@@ -7,8 +7,8 @@
 #include "client/core/Module.h"
 #include "client/pet/EventNames.h"
 #include "client/pet/GuideSteps.h"
-#include "net/rpc/Pet.h"
 #include "client/pet/PetStats.h"
+#include "net/rpc/Pet.h"
 
 namespace zumel {
 

@@ -11,8 +11,7 @@
 
 namespace zumel {
 
-PopupPet::PopupPet(Core& core, const Id& petId)
-    : NodeOf(core.engine), Module(core) {
+PopupPet::PopupPet(Core& core, const Id& petId) : NodeOf(core.engine), Module(core) {
   // The dim back takes every touch and does nothing with it.
   add<ScaleSprite>(skin("fullPanelBack30"), 20).sized(winSize().width, winSize().height).z(-1);
   add<TouchLayer>(menuPriority, [](const Touch&) { return true; });
@@ -26,8 +25,9 @@ PopupPet::PopupPet(Core& core, const Id& petId)
   if (pet) {
     sprite_->add<Sprite>("res/ui/charSelect/streamer" + pet->text("color") + ".png").at(0, 140);
     sprite_->add<Label>(22, pet->text("name")).outlined().at(0, 141);
-    sprite_->add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),
-                             SceneObject::Textures::Remove)
+    sprite_
+        ->add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),
+                           SceneObject::Textures::Remove)
         .at(0, -110);
   }
   sprite_->setScale(0);

@@ -33,8 +33,7 @@ PetRules::PetRules(World& world) : Rules(world) {
   on(RPC::petSetBattle,
      [this](Player& player, const Id& petId, int slot) { setBattle(player, petId, slot); });
   on(RPC::petExitBattle, [this](Player& player, const Id& petId) { exitBattle(player, petId); });
-  on(RPC::petExchange,
-     [this](Player& player, const std::string& kind) { exchange(player, kind); });
+  on(RPC::petExchange, [this](Player& player, const std::string& kind) { exchange(player, kind); });
   on(RPC::getPetCo, [this](Player& player, const Id& setId) { claimCollection(player, setId); });
 }
 
@@ -135,7 +134,8 @@ Id PetRules::drawPet(const std::string& kind) const {
   IdMap<double> weights;
   for (const Row* pet : pets) {
     const auto quality = byQuality.find(pet->text("color"));
-    if (quality != byQuality.end()) weights[pet->id()] = quality->second / count[pet->text("color")];
+    if (quality != byQuality.end())
+      weights[pet->id()] = quality->second / count[pet->text("color")];
   }
   const auto petId = world().random.randomIndex(weights);
   require(petId.has_value());

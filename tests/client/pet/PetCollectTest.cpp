@@ -14,9 +14,8 @@ Value pet(const char* id, int level) { return Value::object({{"id", id}, {"level
 
 struct PetCollectTest : testing::Test {
   PetCollectTest() {
-    client.enterScene(Value::object({{"b_pet", Value::object({{"1", pet("1", 5)},
-                                                              {"2", pet("2", 5)},
-                                                              {"4", pet("4", 4)}})}}));
+    client.enterScene(Value::object(
+        {{"b_pet", Value::object({{"1", pet("1", 5)}, {"2", pet("2", 5)}, {"4", pet("4", 4)}})}}));
     client.open("PetCollectPanel");
     client.takeRequests();
   }

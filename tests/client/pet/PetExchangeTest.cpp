@@ -30,8 +30,8 @@ struct PetExchangeTest : testing::Test {
     client.takeRequests();
   }
   PetExchangeItem& card(int index) {
-    return dynamic_cast<PetExchangeItem&>(*client.core().anchors.find("PetExchangePanel.item" +
-                                                                     std::to_string(index)));
+    return dynamic_cast<PetExchangeItem&>(
+        *client.core().anchors.find("PetExchangePanel.item" + std::to_string(index)));
   }
 
   Value draws;

@@ -19,10 +19,10 @@ Value pet(const char* id, int level) { return Value::object({{"id", id}, {"level
 
 struct PetTest : testing::Test {
   PetTest() {
-    client.enterScene(Value::object({{"petMoney", 300},
-                                     {"b_pet", Value::object({{knight, pet(knight, 3)},
-                                                              {slime, pet(slime, 100)}})},
-                                     {"b_battlePet", Value::object({{"2", pet(knight, 3)}})}}));
+    client.enterScene(Value::object(
+        {{"petMoney", 300},
+         {"b_pet", Value::object({{knight, pet(knight, 3)}, {slime, pet(slime, 100)}})},
+         {"b_battlePet", Value::object({{"2", pet(knight, 3)}})}}));
     client.takeRequests();
   }
 
@@ -39,7 +39,8 @@ struct PetTest : testing::Test {
   }
   PetListCell& card(const char* petId) {
     for (Node* node : client.shownNodes()) {
-      if (auto* card = dynamic_cast<PetListCell*>(node); card && card->petId() == petId) return *card;
+      if (auto* card = dynamic_cast<PetListCell*>(node); card && card->petId() == petId)
+        return *card;
     }
     throw std::runtime_error("no card");
   }
@@ -140,9 +141,9 @@ TEST_F(PetTest, TheDetailShowsThisLevelAndTheNextAndTheButtonsThatFit) {
   client.push("b_battlePet", 2, {});
   client.tapImage("res/ui/pet/a1.png");
   client.tapText("升级");
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petExitBattle", "1"])",
-                                                 R"(["petSetBattle", "1", 1])",
-                                                 R"(["petStrengthen", "1"])"));
+  EXPECT_THAT(client.takeRequests(),
+              ElementsAre(R"(["petExitBattle", "1"])", R"(["petSetBattle", "1", 1])",
+                          R"(["petStrengthen", "1"])"));
 
   client.core().screens.open("PetInfoPanel", "3");
   EXPECT_TRUE(client.shows("Lv0"));
