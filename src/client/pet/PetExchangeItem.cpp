@@ -23,11 +23,11 @@ PetExchangeItem::PetExchangeItem(Core& core, int index, std::function<void()> ca
       Module(core),
       draw_(PetDraws::kinds.at(index - 1)),
       countdown_(every(1, [this] { tick(); })) {
-  add<Sprite>(uiPicture("pet", "exchange", index)).at(0, 20);
-  label_ = &add<Label>(20).colored(ColorConfig::heading).outlined().at(0, -78);
-  times_ = &add<Label>(20).colored(ColorConfig::green).at(0, -108);
-  money_ = &add<PriceTag>("money").at(-30, -138);
-  exchangeBtn_ = &add<Button>(ButtonLook::primary(), "招募").at(0, -215);
+  add<Sprite>(uiPicture("pet", "exchange", index)).scaled(0.9).at(0, 20);
+  label_ = &add<Label>(20).colored(ColorConfig::heading).outlined().at(0, -58);
+  times_ = &add<Label>(20).colored(ColorConfig::green).at(0, -86);
+  money_ = &add<PriceTag>("money").at(-30, -114);
+  exchangeBtn_ = &add<Button>(ButtonLook::primary(), "招募").at(0, -188);
   exchangeBtn_->onTap(std::move(callback));
   watch(EventConfig::b_petExchange, [this] { setData(); });
   setData();

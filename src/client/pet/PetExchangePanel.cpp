@@ -9,15 +9,15 @@ namespace zumel {
 PetExchangePanel::PetExchangePanel(Core& core)
     : Panel(core, "PetExchangePanel", Reopen::Closes, Cleanup::No) {
   addFullFrame();
-  add<CurrencyBox>(core, "money").at(-400, 262);
-  add<CurrencyBox>(core, "petMoney").at(-180, 262);
-  anchor("listBtn", add<Button>(ButtonLook::primary(), "佣兵团")).at(290, 262).onTap([this] {
+  add<CurrencyBox>(core, "money").at(-400, -250);
+  add<CurrencyBox>(core, "petMoney").at(-180, -250);
+  anchor("listBtn", add<Button>(ButtonLook::primary(), "佣兵团")).at(330, -250).onTap([this] {
     openPetListPanel();
   });
 
   for (int index = 1; const PetDraw& draw : PetDraws::kinds) {
     auto& item = add<PetExchangeItem>(core, index, [this, kind = draw.kind] { exchange(kind); });
-    item.at(-290 + 290 * (index - 1), 10);
+    item.at(-290 + 290 * (index - 1), 15);
     const std::string name = "item" + std::to_string(index++);
     anchor(name, item);
     anchor(name + ".exchangeBtn", item.exchangeBtn());
