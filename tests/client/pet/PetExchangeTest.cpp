@@ -61,6 +61,17 @@ TEST_F(PetExchangeTest, CardsShowTheFreeDrawsAndCountDownToTheTopOne) {
       << "the server decides what is free";
 }
 
+// The countdown and the level-up popup run on the login's timers, and end with it.
+TEST_F(PetExchangeTest, ALogoutEndsTheCountdownAndThePopup) {
+  client.push("b_pet", "1", Value::object({{"id", "1"}, {"level", 1}}));
+  client.push("b_pet", "1", Value::object({{"id", "1"}, {"level", 2}}));
+  client.game().logout();
+  client.wait(3);
+  client.enterScene();
+  client.wait(3);
+  EXPECT_FALSE(client.find<PetExchangeItem>());
+}
+
 TEST_F(PetExchangeTest, ADrawnPetIsRevealedUntilItsCardIsTapped) {
   client.receive("onPetExchange", "12");
   client.wait(0.6);
