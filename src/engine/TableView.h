@@ -17,6 +17,8 @@ class TableView : public Node {
   // How far the list has moved from its left or top end.
   double scroll() const { return scroll_; }
   void scrollTo(double scroll);
+  // To the right end, or the bottom of a vertical list, where its first element stands.
+  void scrollToEnd() { scrollTo(maxScroll()); }
 
   // A list that takes no touches neither scrolls nor hands out taps, and lets touches pass.
   void setTouchEnabled(bool enabled);

@@ -6,6 +6,7 @@
 #include "server/host/PacketService.h"
 #include "server/standin/AccountRules.h"
 #include "server/standin/BattleRules.h"
+#include "server/standin/ChatRules.h"
 #include "server/standin/DailyQuestRules.h"
 #include "server/standin/DungeonRules.h"
 #include "server/standin/GainRules.h"
@@ -58,6 +59,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<DailyQuestRules>("scene.quest.DailyQuestRules", world);
   modules.add<DungeonRules>("scene.quest.DungeonRules", world);
   modules.add<GuideRules>("scene.quest.GuideRules", world);
+  modules.add<ChatRules>("scene.chat.ChatRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 

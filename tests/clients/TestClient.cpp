@@ -59,6 +59,7 @@ Session& TestClient::session() {
 Core& TestClient::core() { return session().core(); }
 
 WorldFeature& TestClient::world() { return session().world(); }
+ChatFeature& TestClient::chat() { return session().chat(); }
 
 void TestClient::waitForTown() {
   if (!waitUntil([this] { return game_.session() && !game_.session()->isLoading(); })) {

@@ -9,6 +9,8 @@
 #include "harness/Driver.h"
 
 namespace zumel {
+class ChatFeature;
+class ChatFeature;
 class WorldFeature;
 }
 
@@ -53,6 +55,7 @@ class TestClient : public Driver {
   const PlayerRecord& player() { return core().player; }
 
   WorldFeature& world();
+  ChatFeature& chat();
 
   // Until the scene has been entered and nothing is being loaded. Throws if that does not happen.
   void waitForTown();

@@ -16,7 +16,9 @@ Panel::Panel(Core& core, std::string name, Reopen reopen, Cleanup cleanup)
 }
 
 FullPanel& Panel::addFullFrame(const Frame& frame) {
-  auto& full = anchor(frame.anchor, add<FullPanel>().onClose([this] { close(); }));
+  auto& full = add<FullPanel>();
+  if (frame.closeButton) full.onClose([this] { close(); });
+  anchor(frame.anchor, full);
   if (!frame.title.empty()) full.setTitle(frame.title);
   setTouchFrame(full.frameSize(), frame.touches);
   return full;

@@ -17,6 +17,7 @@ struct PanelFrame {
   std::string title = "";
   std::string anchor = "panel";  // The tutorial's name of the frame, and of its close button.
   StackedPanel::MapTouches touches = StackedPanel::MapTouches::Stop;
+  bool closeButton = true;  // Some screens close from a button of their own instead.
 };
 
 class Panel : public NodeOf<Panel, StackedPanel>, public Module {

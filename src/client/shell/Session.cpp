@@ -1,6 +1,7 @@
 #include "client/shell/Session.h"
 
 #include "client/character/CharacterFeature.h"
+#include "client/chat/ChatFeature.h"
 #include "client/core/Layers.h"
 #include "client/core/PlayerService.h"
 #include "client/dungeon/DungeonFeature.h"
@@ -51,6 +52,7 @@ struct Session::Features {
   DungeonFeature dungeons{core, quests.trace, items.tooltips};
   GuideFeature guide{core, world.scene, quests.trace, items.tooltips, newCharacter};
   PetFeature pets{core};
+  ChatFeature chat{core};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
@@ -59,6 +61,7 @@ Session::Session(const Host& host, Value record, double serverTime, bool newChar
 }
 
 WorldFeature& Session::world() { return features_->world; }
+ChatFeature& Session::chat() { return features_->chat; }
 
 bool Session::isLoading() const { return features_->loading.queue.isLoading(); }
 

@@ -7,6 +7,7 @@
 
 namespace zumel {
 
+class ChatFeature;
 class WorldFeature;
 
 class Session {
@@ -17,6 +18,7 @@ class Session {
 
   Core& core() { return core_; }
   WorldFeature& world();
+  ChatFeature& chat();
   bool isLoading() const;
 
  private:

@@ -1,0 +1,52 @@
+#include "client/chat/FriendLogic.h"
+
+#include "client/chat/EventNames.h"
+#include "net/rpc/Friend.h"
+
+namespace zumel {
+
+FriendLogic::FriendLogic(Core& core, ChatModel& chat) : Module(core), chat_(chat) {
+  seed();
+  watch(EventConfig::b_friend, [this](const Event& change) { onFriend(change); });
+  handle("onfOnline", [this](const Value::Map& online) {
+    chat_.setOnlineFriends(ChatLogic::PRIVATE, online);
+  });
+}
+
+void FriendLogic::addFriend(const Id& id) const { request(RPC::addFriend, id); }
+void FriendLogic::removeFriend(const Id& id) const { request(RPC::removeFriend, id); }
+
+bool FriendLogic::isFriend(const Id& id) const {
+  return player().get("b_friend").map().contains(id);
+}
+
+void FriendLogic::getOnlineData() const { request(RPC::fOnline); }
+
+void FriendLogic::seed() {
+  for (const auto& [id, friendData] : player().get("b_friend").map()) {
+    if (auto person = ChatPerson::from(friendData)) chat_.addChar(ChatLogic::PRIVATE, *person, false);
+  }
+  core().events.dispatch(EventConfig::OnCharTalk, {ChatLogic::PRIVATE});
+  getOnlineData();
+}
+
+// The friend's id is the slot's, whatever the entry holds: a removal carries no new value, and the
+// old one may be missing too. A push of the whole list seeds the contacts anew.
+void FriendLogic::onFriend(const Event& change) {
+  if (change.slot.empty()) {
+    for (const ChatModel::Contact& contact : std::vector(chat_.getChars(ChatLogic::PRIVATE))) {
+      if (!isFriend(contact->id)) chat_.removeChar(ChatLogic::PRIVATE, contact->id);
+    }
+    return seed();
+  }
+  if (change.value.isNull()) return chat_.removeChar(ChatLogic::PRIVATE, change.slot);
+
+  ChatPerson person = ChatPerson::from(change.value).value_or(ChatPerson{change.slot});
+  person.id = change.slot;
+  if (chat_.addChar(ChatLogic::PRIVATE, person, false)) {
+    core().events.dispatch(EventConfig::OnCharTalk, {ChatLogic::PRIVATE});
+  }
+  getOnlineData();
+}
+
+}  // namespace zumel
