@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/Utf8.h"
 #include "client/chat/EventNames.h"
 
 namespace zumel {
 namespace {
+
+// What the wire brings is drawn as it stands, but never more of it than a line can show.
+constexpr size_t maxTextCharacters = 100, maxNameCharacters = 16;
+
+std::string bounded(std::string_view text, size_t characters) {
+  std::u32string decoded = utf8::decode(text);
+  if (decoded.size() > characters) decoded.resize(characters);
+  return utf8::encode(decoded);
+}
 
 void append(std::vector<ChatLine>& lines, ChatLine line) {
   if (lines.size() >= ChatModel::maxLines) lines.erase(lines.begin());
@@ -18,7 +28,8 @@ void append(std::vector<ChatLine>& lines, ChatLine line) {
 std::optional<ChatPerson> ChatPerson::from(const Value& charData) {
   Id id = charData["id"].text();
   if (id.empty()) return std::nullopt;
-  return ChatPerson{std::move(id), charData["name"].text(), charData["job"].integer(1)};
+  return ChatPerson{bounded(id, maxNameCharacters), bounded(charData["name"].text(), maxNameCharacters),
+                    charData["job"].integer(1)};
 }
 
 ChatModel::ChatModel(Core& core)
@@ -36,7 +47,7 @@ bool ChatModel::addData(int channel, const Value& charData, std::string text, bo
 
   Channel& store = channels_[channel - 1];
   append(hasSubModel(channel) ? store.conversations[sender->id] : store.lines,
-         {*sender, std::move(text)});
+         {*sender, bounded(text, maxTextCharacters)});
   bool changed = addChar(channel, *sender, true);
   if (hasSubModel(channel)) {
     if (changed) {
@@ -55,7 +66,8 @@ bool ChatModel::addData(int channel, const Value& charData, std::string text, bo
 
 // The player's own lines stay whatever their number, and always under the private channel.
 void ChatModel::addTalkToReply(const Id& peer, std::string text) {
-  channels_[ChatLogic::PRIVATE - 1].conversations[peer].push_back({self_, std::move(text)});
+  channels_[ChatLogic::PRIVATE - 1].conversations[peer].push_back(
+      {self_, bounded(text, maxTextCharacters)});
   raise(EventConfig::OnCharTalk, ChatLogic::PRIVATE);
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
-#include "ui/Frames.h"
+#include "engine/Engine.h"
+#include "ui/ScalePanel.h"
 #include "ui/Pictures.h"
 #include "ui/TabStrip.h"
 
@@ -25,21 +26,23 @@ ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
       chat_(chat),
       sender_(sender),
       friends_(friends) {
-  addFullFrame({.closeButton = false}).removeTitle();
+  // The frame covers the whole stage, so that both lists have their full height.
+  auto& frame = anchor("panel", add<ScalePanel>(skin("panelBack30_2"), 30, Engine::designSize));
+  setTouchFrame(frame.frameSize());
   buildInput();
 
-  add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(205, faceListHeight + 16).at(-352, -5);
+  add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(197, faceListHeight + 12).at(-362, -40);
   faceScroll_ = &add<ScrollPanel<ChatModel::Contact>>(
       Size{ChatFaceCell::cellSize.width, faceListHeight},
       rowsOf<ChatFaceCell>(openContact_, [this](const ChatModel::Contact& contact) {
         setTopSprite(contact);
       }));
-  faceScroll_->vertical().at(-352, -5);
+  faceScroll_->vertical().at(-362, -40);
 
-  add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(730, textListHeight + 16).at(103, -52);
+  add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(722, textListHeight + 12).at(95, -88);
   textScroll_ = &add<ScrollPanel<ChatLine>>(Size{ChatCell::cellSize.width, textListHeight},
                                             rowsOf<ChatCell>());
-  textScroll_->vertical().at(103, -52);
+  textScroll_->vertical().at(95, -88);
   buildTopBar();
   buildTabs();
 
@@ -49,18 +52,18 @@ ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
 }
 
 void ChatPanel::buildInput() {
-  add<Sprite>(uiPicture("chat", "border1")).at(-70, 262);
-  add<MenuItem>(uiPicture("chat", "border2")).at(-70, 262).onTap([this] { input_->focus(); });
-  input_ = &add<TextField>(20, 660, Align::Left).maxLength(ChatLogic::maxInput).at(-70, 262);
+  add<Sprite>(uiPicture("chat", "border1")).at(-100, 262);
+  add<MenuItem>(uiPicture("chat", "border2")).at(-100, 262).onTap([this] { input_->focus(); });
+  input_ = &add<TextField>(20, 660, Align::Left).maxLength(ChatLogic::maxInput).at(-100, 262);
   input_->onEnter([this] { post(); });
-  auto& send = add<Button>(ButtonLook::common("panelBtn13", "panelBtn14")).at(370, 262);
+  auto& send = add<Button>(ButtonLook::common("panelBtn13", "panelBtn14")).at(360, 262);
   send.add<Sprite>(uiPicture("chat", "enter"));
   send.onTap([this] { post(); });
 }
 
 void ChatPanel::buildTopBar() {
-  topBar_ = &add<Group>().at(103, 160).hidden();
-  topBar_->add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(730, 76);
+  topBar_ = &add<Group>().at(95, 124).hidden();
+  topBar_->add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(722, 76);
   faceSprite_ = &topBar_->add<Sprite>().scaled(0.45).at(-320, 0);
   nameLabel_ = &topBar_->add<Label>(22).colored(ColorConfig::yellow).anchored(0, 0.5).at(-270, 12);
   statusLabel_ = &topBar_->add<Label>(18).anchored(0, 0.5).at(-270, -16);
@@ -71,10 +74,10 @@ void ChatPanel::buildTopBar() {
 void ChatPanel::buildTabs() {
   tabs_ = &add<TabStrip>(TabStrip::Labels{"世界频道", "公会频道", "好友频道", "陌生人"},
                          Point{158, 0})
-               .at(-385, -285);
+               .at(-375, -283);
   tabs_->onSelect([this](int tab) { select(tab); });
   add<Button>(ButtonLook::common("panelBtn13_new", "panelBtn14_new"), "关闭")
-      .at(385, -285)
+      .at(375, -283)
       .onTap([this] { close(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Utf8.h"
 #include "client/chat/EventNames.h"
 #include "client/chat/ChatFeature.h"
 #include "client/shell/Session.h"
@@ -50,6 +51,20 @@ TEST_F(ChatModelTest, ListsKeepTheirNewestHundredReceivedLinesButEveryOwnOne) {
   chat().addData(3, person(5), "again", true);
   EXPECT_EQ(chat().getData(3, "5").size(), 103);
   EXPECT_THAT(chat().getData(3, "9"), IsEmpty());
+}
+
+// The wire may bring anything: a line is kept within what it can show, whole characters only.
+TEST_F(ChatModelTest, LinesFromTheWireAreBoundedAndDrawable) {
+  std::string flood;
+  for (int i = 0; i < 500; ++i) flood += "风";
+  chat().addData(1, Value::object({{"id", 9}, {"name", flood}}), flood + "\xff", true);
+  const ChatLine line = chat().getData(1).front();
+  EXPECT_EQ(utf8::length(line.text), 100);
+  EXPECT_TRUE(utf8::isValid(line.text) && utf8::isValid(line.sender.name));
+  EXPECT_EQ(utf8::length(line.sender.name), 16);
+
+  chat().addData(1, Value::object({{"id", 9}, {"name", "bad\xc3"}}), "a\xe4\xb8", true);
+  EXPECT_TRUE(utf8::isValid(chat().getData(1).front().text));
 }
 
 TEST_F(ChatModelTest, ABatchTellsEachChannelOnceAndTheOwnLineNamesNoContact) {
