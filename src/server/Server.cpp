@@ -68,6 +68,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.character");
   modules.requireDir("scene.battle");
   modules.requireDir("scene.quest");
+  modules.requireDir("scene.chat");
   modules.requireDir("scene.rpc");
 }
 

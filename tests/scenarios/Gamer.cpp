@@ -23,6 +23,17 @@ void Gamer::waitForConnection() {
   if (!up) throw std::runtime_error("cannot connect");
 }
 
+void Gamer::join(std::string_view account) {
+  constexpr const char* createButton = "res/ui/create/create01.png";
+  logIn(account, "sesame");
+  if (!waitUntil([&] { return findImage(createButton); })) throw std::runtime_error("no creation");
+  tapImage(createButton);
+  waitForTown();
+  while (!core().panels.openList().empty()) {
+    core().panels.removeChild(*core().panels.openList().back().get());
+  }
+}
+
 void Gamer::logInAgain(const std::string& account) {
   game().logout();
   waitForConnection();

@@ -13,6 +13,9 @@ class Gamer : public TestClient {
 
   void step() override;
 
+  // Makes the account by touch, takes the name that the creation screen offers, and closes
+  // whatever opens in town.
+  void join(std::string_view account);
   // Logs out, and in as this account. One that is new gets a swordsman of the same name.
   void logInAgain(const std::string& account);
 

@@ -7,26 +7,13 @@
 namespace zumel {
 namespace {
 
-constexpr const char* createButton = "res/ui/create/create01.png";
-
-// A newcomer, who takes the name that the creation screen offers.
-void join(test::Gamer& gamer, const char* account) {
-  gamer.logIn(account, "sesame");
-  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.findImage(createButton); }));
-  gamer.tapImage(createButton);
-  gamer.waitForTown();
-  while (!gamer.core().panels.openList().empty()) {
-    gamer.core().panels.removeChild(*gamer.core().panels.openList().back().get());
-  }
-}
-
 TEST(Town, ANewcomerWalksAndFindsTheSamePlaceAfterARestart) {
   test::TestServer server;
   test::ClientOptions nextRun;
   std::string name;
   {
     test::Gamer gamer(server);
-    join(gamer, "alan");
+    gamer.join("alan");
     name = gamer.player().text("name");
     EXPECT_TRUE(gamer.shows("村长"));
     EXPECT_EQ(gamer.engine().audio().music(), "res/audio/music/village.mp3");
@@ -56,9 +43,9 @@ TEST(Town, AWrongPasswordLeavesTheLoginScreenUp) {
 TEST(Town, TwoPlayersSeeEachOtherWalkTravelAndLeave) {
   test::TestServer server;
   test::Gamer ann(server), bo(server);
-  join(ann, "ann");
+  ann.join("ann");
   bo.game().host().random.unit();  // Or both would be offered the same name.
-  join(bo, "bo");
+  bo.join("bo");
   const Id annId = ann.player().id(), boId = bo.player().id();
   const auto bothWait = [&](double seconds) {
     for (test::Gamer* gamer : {&bo, &ann, &bo}) gamer->wait(seconds);

@@ -7,7 +7,11 @@
 namespace zumel::test {
 
 struct GuideClient : ScriptedClient {
-  explicit GuideClient(Value fields = {}) { enterScene(fields.set("b_guide", Value::object())); }
+  // What the login itself asks of the server is no business of the tutorial.
+  explicit GuideClient(Value fields = {}) {
+    enterScene(fields.set("b_guide", Value::object()));
+    takeRequests();
+  }
 
   void raise(int step) { core().events.dispatch("GuideArrowShow", {step}); }
   Node* anchor(std::string_view name) { return core().anchors.find(name); }

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "client/chat/ChatFeature.h"
+#include "scenarios/Gamer.h"
+#include "ui/Pictures.h"
+
+namespace zumel {
+namespace {
+
+void say(test::Gamer& gamer, std::string_view text) {
+  gamer.tapImage(uiPicture("chat", "border2"));
+  gamer.type(text);
+  gamer.tapImage(uiPicture("chat", "enter"));
+}
+
+// Two players meet on the world channel, befriend each other, and talk in private.
+TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
+  test::TestServer server;
+  test::Gamer ann(server), bo(server);
+  ann.join("ann");
+  bo.game().host().random.unit();  // Or both would be offered the same name.
+  bo.join("bo");
+  const std::string annName = ann.player().text("name"), boName = bo.player().text("name");
+  const auto bothWait = [&] {
+    for (test::Gamer* gamer : {&ann, &bo, &ann}) gamer->wait(0.2);
+  };
+
+  for (test::Gamer* gamer : {&ann, &bo}) {
+    gamer->tapImage("res/ui/chat/icon.png");
+    gamer->wait(0.5);
+  }
+  say(ann, "有人一起打副本吗");
+  bothWait();
+  EXPECT_TRUE(bo.shows("有人一起打副本吗") && bo.shows('[' + annName + ']'));
+
+  bo.tapText(annName);  // the world contact
+  bo.tapText("添加好友");
+  bothWait();
+  EXPECT_TRUE(bo.chat().friends.isFriend(ann.player().id()));
+  EXPECT_TRUE(ann.chat().friends.isFriend(bo.player().id())) << "friends are mutual";
+
+  bo.tapText("好友频道");
+  bo.tapText(annName);
+  EXPECT_TRUE(bo.shows("在线"));
+  say(bo, "来了");
+  bothWait();
+  EXPECT_TRUE(bo.shows("来了"));
+  ann.tapText("好友频道");
+  ann.tapText(boName);
+  EXPECT_TRUE(ann.shows("来了"));
+
+  bo.game().logout();
+  bothWait();
+  EXPECT_TRUE(ann.shows("离线"));
+}
+
+}  // namespace
+}  // namespace zumel
