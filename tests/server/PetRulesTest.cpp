@@ -25,11 +25,7 @@ struct PetRulesTest : testing::Test {
     client.takeMessages();
   }
   const PlayerRecord& record() const { return client.record(); }
-  // Turned down without a word, as a request that no honest client sends.
-  bool refused(const Value::List& messages) const {
-    return messages.empty() &&
-           client.resultCode() == static_cast<int>(server::ResultCode::RequestError);
-  }
+  bool refused(const Value::List& messages) const { return client.refused(messages); }
   Value slot(int index) const { return record().get("b_battlePet", index); }
   void own(const char* petId, int level) {
     client.arrange([&](Player& player) {

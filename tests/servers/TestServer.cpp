@@ -1,5 +1,7 @@
 #include "servers/TestServer.h"
 
+#include "server/host/PacketService.h"
+
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -92,6 +94,10 @@ void WireClient::pumpUntil(const std::function<bool()>& condition) {
     connection_->poll();
     std::this_thread::yield();
   }
+}
+
+bool WireClient::refused(const Value::List& messages) const {
+  return messages.empty() && resultCode_ == static_cast<int>(server::ResultCode::RequestError);
 }
 
 }  // namespace zumel::test

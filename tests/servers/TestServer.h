@@ -55,6 +55,8 @@ class WireClient {
   void pumpAWhile();
   // Of the last request.
   int resultCode() const { return resultCode_; }
+  // Turned down without a word, as a request that no honest client sends.
+  bool refused(const Value::List& messages) const;
 
   // The messages that have come meanwhile.
   Value::List takeMessages();
