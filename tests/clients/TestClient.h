@@ -12,7 +12,7 @@ namespace zumel {
 class ChatFeature;
 class ChatFeature;
 class WorldFeature;
-}
+}  // namespace zumel
 
 namespace zumel::test {
 

@@ -20,7 +20,9 @@ ChatCell::ChatCell(Engine& engine)
     : ScrollCell(engine),
       name_(add<Label>(20).colored(ColorConfig::yellow).anchored(0, 0.5).at(14, 47)),
       text_(add<Label>(20).anchored(0, 0.5).at(14, 20)) {
-  add<ScaleSprite>(skin("split0"), Insets{1, 0}).sized(cellSize.width - 20, 4).at(cellSize.width / 2, 1);
+  add<ScaleSprite>(skin("split0"), Insets{1, 0})
+      .sized(cellSize.width - 20, 4)
+      .at(cellSize.width / 2, 1);
 }
 
 void ChatCell::onUpdate(const ChatLine& line) {
@@ -37,7 +39,9 @@ ChatFaceCell::ChatFaceCell(Engine& engine, const Selection<Id>& open,
       state_(add<Label>(18).anchored(0, 0.5).at(78, 21)),
       unread_(add<Sprite>("res/icon/common/msg" + std::string(PathConfig::iconFormat)).at(160, 35)),
       mark_(add<SelectionMark>(uiPicture("chat", "select"), cellSize, 10)) {
-  add<ScaleSprite>(skin("split0"), Insets{1, 0}).sized(cellSize.width - 10, 4).at(cellSize.width / 2, 1);
+  add<ScaleSprite>(skin("split0"), Insets{1, 0})
+      .sized(cellSize.width - 10, 4)
+      .at(cellSize.width / 2, 1);
   mark_.at(cellSize.center()).z(-1);
   mark_.follow<Id>(open, [this]() -> std::optional<Id> {
     return contact_ ? std::optional(contact_->id) : std::nullopt;

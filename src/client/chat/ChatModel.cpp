@@ -28,7 +28,8 @@ void append(std::vector<ChatLine>& lines, ChatLine line) {
 std::optional<ChatPerson> ChatPerson::from(const Value& charData) {
   Id id = charData["id"].text();
   if (id.empty()) return std::nullopt;
-  return ChatPerson{bounded(id, maxNameCharacters), bounded(charData["name"].text(), maxNameCharacters),
+  return ChatPerson{bounded(id, maxNameCharacters),
+                    bounded(charData["name"].text(), maxNameCharacters),
                     charData["job"].integer(1)};
 }
 

@@ -2,14 +2,14 @@
 
 #include "client/chat/ChatCells.h"
 #include "client/chat/EventNames.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
-#include "engine/Engine.h"
-#include "ui/ScalePanel.h"
 #include "ui/Pictures.h"
+#include "ui/ScalePanel.h"
 #include "ui/TabStrip.h"
 
 namespace zumel {
@@ -22,10 +22,7 @@ constexpr double faceListHeight = 640 - 220, textListHeight = 640 - 315;
 
 ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
                      const FriendLogic& friends)
-    : Panel(core, "ChatPanel", Reopen::Stays),
-      chat_(chat),
-      sender_(sender),
-      friends_(friends) {
+    : Panel(core, "ChatPanel", Reopen::Stays), chat_(chat), sender_(sender), friends_(friends) {
   // The frame covers the whole stage, so that both lists have their full height.
   auto& frame = anchor("panel", add<ScalePanel>(skin("panelBack30_2"), 30, Engine::designSize));
   setTouchFrame(frame.frameSize());
@@ -34,9 +31,8 @@ ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
   add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(197, faceListHeight + 12).at(-362, -40);
   faceScroll_ = &add<ScrollPanel<ChatModel::Contact>>(
       Size{ChatFaceCell::cellSize.width, faceListHeight},
-      rowsOf<ChatFaceCell>(openContact_, [this](const ChatModel::Contact& contact) {
-        setTopSprite(contact);
-      }));
+      rowsOf<ChatFaceCell>(openContact_,
+                           [this](const ChatModel::Contact& contact) { setTopSprite(contact); }));
   faceScroll_->vertical().at(-362, -40);
 
   add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(722, textListHeight + 12).at(95, -88);
@@ -47,7 +43,8 @@ ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
   buildTabs();
 
   watch(EventConfig::OnTalk, [this](const Event& event) { onUpdate(event.value.integer()); });
-  watch(EventConfig::OnCharTalk, [this](const Event& event) { onCharUpdate(event.value.integer()); });
+  watch(EventConfig::OnCharTalk,
+        [this](const Event& event) { onCharUpdate(event.value.integer()); });
   select(ChatLogic::WORLD);
 }
 
@@ -72,9 +69,9 @@ void ChatPanel::buildTopBar() {
 }
 
 void ChatPanel::buildTabs() {
-  tabs_ = &add<TabStrip>(TabStrip::Labels{"世界频道", "公会频道", "好友频道", "陌生人"},
-                         Point{158, 0})
-               .at(-375, -283);
+  tabs_ =
+      &add<TabStrip>(TabStrip::Labels{"世界频道", "公会频道", "好友频道", "陌生人"}, Point{158, 0})
+           .at(-375, -283);
   tabs_->onSelect([this](int tab) { select(tab); });
   add<Button>(ButtonLook::common("panelBtn13_new", "panelBtn14_new"), "关闭")
       .at(375, -283)

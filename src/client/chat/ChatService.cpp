@@ -16,9 +16,8 @@ ChatService::ChatService(Core& core, ChatModel& chat, const FriendLogic& friends
     const bool known = friends.isFriend(charData["id"].text());
     chat_.addData(known ? ChatLogic::PRIVATE : ChatLogic::STRANGER, charData, text, false);
   });
-  handle("onTalkToReply", [this](const Id& peer, const std::string& text) {
-    chat_.addTalkToReply(peer, text);
-  });
+  handle("onTalkToReply",
+         [this](const Id& peer, const std::string& text) { chat_.addTalkToReply(peer, text); });
 }
 
 // Each channel that got lines hears of them once, however many came.

@@ -8,9 +8,8 @@ namespace zumel {
 FriendLogic::FriendLogic(Core& core, ChatModel& chat) : Module(core), chat_(chat) {
   seed();
   watch(EventConfig::b_friend, [this](const Event& change) { onFriend(change); });
-  handle("onfOnline", [this](const Value::Map& online) {
-    chat_.setOnlineFriends(ChatLogic::PRIVATE, online);
-  });
+  handle("onfOnline",
+         [this](const Value::Map& online) { chat_.setOnlineFriends(ChatLogic::PRIVATE, online); });
 }
 
 void FriendLogic::addFriend(const Id& id) const { request(RPC::addFriend, id); }
@@ -24,7 +23,8 @@ void FriendLogic::getOnlineData() const { request(RPC::fOnline); }
 
 void FriendLogic::seed() {
   for (const auto& [id, friendData] : player().get("b_friend").map()) {
-    if (auto person = ChatPerson::from(friendData)) chat_.addChar(ChatLogic::PRIVATE, *person, false);
+    if (auto person = ChatPerson::from(friendData))
+      chat_.addChar(ChatLogic::PRIVATE, *person, false);
   }
   core().events.dispatch(EventConfig::OnCharTalk, {ChatLogic::PRIVATE});
   getOnlineData();

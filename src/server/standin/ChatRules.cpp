@@ -17,9 +17,8 @@ void requireLine(const std::string& text) {
 }  // namespace
 
 ChatRules::ChatRules(World& world) : Rules(world) {
-  on(RPC::talk, [this](Player& player, int channel, const std::string& text) {
-    talk(player, channel, text);
-  });
+  on(RPC::talk,
+     [this](Player& player, int channel, const std::string& text) { talk(player, channel, text); });
   on(RPC::talkTo, [this](Player& player, const Id& peer, const std::string& text) {
     talkTo(player, peer, text);
   });
@@ -42,7 +41,8 @@ ChatRules::ChatRules(World& world) : Rules(world) {
 
 Value ChatRules::charData(const Player& player) {
   const PlayerRecord& record = player.record();
-  return Value::object({{"id", player.id()}, {"name", record.text("name")}, {"job", record.get("job")}});
+  return Value::object(
+      {{"id", player.id()}, {"name", record.text("name")}, {"job", record.get("job")}});
 }
 
 bool ChatRules::isFriend(const Player& player, const Id& id) {

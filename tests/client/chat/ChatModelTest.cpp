@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Utf8.h"
-#include "client/chat/EventNames.h"
 #include "client/chat/ChatFeature.h"
+#include "client/chat/EventNames.h"
 #include "client/shell/Session.h"
 #include "clients/TestClient.h"
 
