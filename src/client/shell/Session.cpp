@@ -14,6 +14,7 @@
 #include "client/loading/LoadingFeature.h"
 #include "client/pet/PetFeature.h"
 #include "client/quest/QuestFeature.h"
+#include "client/rank/RankFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/story/StoryFeature.h"
 #include "client/world/WorldFeature.h"
@@ -53,6 +54,7 @@ struct Session::Features {
   GuideFeature guide{core, world.scene, quests.trace, items.tooltips, newCharacter};
   PetFeature pets{core};
   ChatFeature chat{core};
+  RankFeature ranks{core};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
