@@ -11,6 +11,7 @@
 #include "client/hud/HudFeature.h"
 #include "client/hud/QuestLabels.h"
 #include "client/item/ItemFeature.h"
+#include "client/ladder/LadderFeature.h"
 #include "client/loading/LoadingFeature.h"
 #include "client/pet/PetFeature.h"
 #include "client/quest/QuestFeature.h"
@@ -55,6 +56,7 @@ struct Session::Features {
   PetFeature pets{core};
   ChatFeature chat{core};
   RankFeature ranks{core};
+  LadderFeature ladder{core, character.properties};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

@@ -1,0 +1,17 @@
+// The arena ladder: the place and opponents that the server sends, and the ladder screen.
+#pragma once
+
+#include "client/ladder/LadderModel.h"
+
+namespace zumel {
+
+class PropertyManager;
+
+class LadderFeature {
+ public:
+  LadderFeature(Core& core, const PropertyManager& properties);
+
+  LadderModel model;
+};
+
+}  // namespace zumel
