@@ -17,6 +17,12 @@ void allowManyFiles() {
   }
 }
 
+std::string databasePassword() {
+  if (const char* password = std::getenv("ZUMEL_DB_PASSWORD")) return password;
+  const auto file = zumel::readFile(zumel::defaultConfigDir() / "database-password");
+  return file ? file->substr(0, file->find('\n')) : "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,6 +31,7 @@ int main(int argc, char** argv) {
   std::filesystem::path data = defaultDataDir();
   std::filesystem::path contentDir = defaultContentDir();
   server::ConnectionLimits limits;
+  std::string database;
 
   CLI::App app("A server for Zumel, with stand-in rules.", "zumel-server");
   app.add_option("--listen", listen, "Port 0 picks one")
@@ -35,12 +42,22 @@ int main(int argc, char** argv) {
   app.add_option("--max-connections", limits.connections, "In all")->capture_default_str();
   app.add_option("--max-per-address", limits.perAddress, "From one IP address")
       ->capture_default_str();
+  app.add_option("--database", database,
+                 "Store players on a MariaDB, with the password from $ZUMEL_DB_PASSWORD or the "
+                 "file database-password in the settings")
+      ->type_name("mariadb://USER@HOST:PORT/NAME");
   return runProgram(app, argc, argv, [&] {
     const Endpoint endpoint = Endpoint::parse(listen);
+    std::optional<server::MariaDbUrl> mariaDb;
+    if (!database.empty()) {
+      mariaDb = server::MariaDbUrl::parse(database);
+      mariaDb->password = databasePassword();
+    }
     const Content content(contentDir);
     const SystemClock clock;
     allowManyFiles();
-    server::Server server({endpoint, data, server::HashCost::Interactive, limits}, content, clock);
+    server::Server server({endpoint, data, server::HashCost::Interactive, limits, mariaDb}, content,
+                          clock);
     server.run([&] { cclog("listening on {}", server.endpoint().text()); });
   });
 }

@@ -24,3 +24,13 @@ build() {
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" --target "$@"
 }
+
+# Starts a MariaDB for the tests to share, if this machine has the server and none is named yet.
+# It stops when the calling shell ends.
+share_mariadb() {
+  [[ -z ${ZUMEL_TEST_MARIADB-} ]] && command -v mariadbd >/dev/null || return 0
+  local started
+  started=$(scripts/throwaway-mariadb start "$(mktemp -d)" $$)
+  export ZUMEL_TEST_MARIADB=${started%%$'\n'*}
+  export ZUMEL_TEST_MARIADB_PASSWORD=${started#*$'\n'}
+}

@@ -28,7 +28,8 @@ struct Server::Parts {
   const Content& content;
   const Clock& clock;
 
-  PlayerStore store{options.data};
+  PlayerStore store{options.database ? openMariaDb(*options.database)
+                                     : openSqlite(options.data / "players.db")};
   Network network{options.listen, options.limits};
   Timer timer{clock};
   PacketService packets{network, clock};

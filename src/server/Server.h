@@ -7,6 +7,7 @@
 
 #include "net/Connection.h"
 #include "server/host/ConnectionLimits.h"
+#include "server/host/MariaDbUrl.h"
 #include "server/standin/PasswordHash.h"
 
 namespace zumel {
@@ -25,6 +26,8 @@ class Server {
     std::filesystem::path data;
     HashCost hashCost = HashCost::Interactive;
     ConnectionLimits limits = {};
+    // Players are stored there if it is given, and otherwise in SQLite in `data`.
+    std::optional<MariaDbUrl> database;
   };
 
   // Throws StartupError.

@@ -20,11 +20,29 @@ MATCHER_P(IsMessage, name, "") { return arg.at(0) == name; }
 
 constexpr int failed = static_cast<int>(ResultCode::RequestError);
 
-struct StandIn : testing::Test {
-  test::TestServer server;
-};
+struct StandIn : testing::TestWithParam<test::Backend> {
+  void SetUp() override {
+    if (!available(GetParam())) GTEST_SKIP() << "this machine has no MariaDB server";
+  }
 
-TEST_F(StandIn, TheFirstLoginRegistersAndLaterOnesNeedItsPassword) {
+  // As a killed server would leave it: another program sees only what has been committed.
+  Value storedRecord(const std::string& account) {
+    if (GetParam() == test::Backend::MariaDb) {
+      const Value::List rows = server.mariaDb().query(
+          fmt::format("SELECT `data` FROM `player` WHERE `account` = '{}'", account));
+      return rows.empty() ? Value() : amf3::decode(rows.at(0)["data"].text()).value();
+    }
+    const test::TempDir remains;
+    std::filesystem::copy(server.dataDir(), remains.path());
+    return PlayerStore(openSqlite(remains.path() / "players.db")).find(account)->record;
+  }
+
+  test::TestServer server{availableOr(GetParam())};
+};
+INSTANTIATE_TEST_SUITE_P(, StandIn, testing::Values(test::Backend::Sqlite, test::Backend::MariaDb),
+                         test::backendName);
+
+TEST_P(StandIn, TheFirstLoginRegistersAndLaterOnesNeedItsPassword) {
   WireClient first(server), second(server);
   EXPECT_THAT(first.call(RPC::login, "ann", "open sesame"), ElementsAre(IsMessage("onCreate")));
   EXPECT_EQ(second.call(RPC::login, "ann", "guess"), refusal("1"));
@@ -37,7 +55,7 @@ TEST_F(StandIn, TheFirstLoginRegistersAndLaterOnesNeedItsPassword) {
   }
 }
 
-TEST_F(StandIn, ANameMustBeFreeAndFit) {
+TEST_P(StandIn, ANameMustBeFreeAndFit) {
   const WireClient other(server, "阿岚");
   WireClient client(server);
   client.call(RPC::login, "bo", "pw");
@@ -56,7 +74,7 @@ TEST_F(StandIn, ANameMustBeFreeAndFit) {
   EXPECT_THAT(client.call(RPC::create, "Again", 1), ElementsAre());
 }
 
-TEST_F(StandIn, BadRequestsChangeNothing) {
+TEST_P(StandIn, BadRequestsChangeNothing) {
   WireClient stranger(server), client(server, "Ann");
   const Value before = client.record().data();
   EXPECT_THAT(stranger.call(RPC::move, 1, 1), ElementsAre());
@@ -77,7 +95,7 @@ TEST_F(StandIn, BadRequestsChangeNothing) {
   EXPECT_THAT(client.takeMessages(), ElementsAre());
 }
 
-TEST_F(StandIn, ARefusedChangeIsUndoneAndNeverHeardOf) {
+TEST_P(StandIn, ARefusedChangeIsUndoneAndNeverHeardOf) {
   WireClient client(server, "Ann");
   const Value before = client.record().data();
   EXPECT_THROW(client.arrange([](Player& player) {
@@ -90,17 +108,13 @@ TEST_F(StandIn, ARefusedChangeIsUndoneAndNeverHeardOf) {
   EXPECT_THAT(client.takeMessages(), ElementsAre());
 }
 
-TEST_F(StandIn, WhatAClientWasToldIsOnDiskAlready) {
+TEST_P(StandIn, WhatAClientWasToldIsStoredAlready) {
   WireClient client(server, "Ann");
   client.arrange([](Player& player) { player.set("gold", 77); });
-
-  // The files as a killed server would leave them.
-  const test::TempDir remains;
-  std::filesystem::copy(server.dataDir(), remains.path());
-  EXPECT_EQ(PlayerStore(remains.path()).find("Ann")->record["gold"], 77);
+  EXPECT_EQ(storedRecord("Ann")["gold"], 77);
 }
 
-TEST_F(StandIn, AnAccountIsFreedEvenIfItsLastSaveFails) {
+TEST_P(StandIn, AnAccountIsFreedEvenIfItsLastSaveFails) {
   const test::LogCapture log;
   const WireClient other(server, "Bo");
   WireClient client(server, "Ann");
@@ -112,7 +126,7 @@ TEST_F(StandIn, AnAccountIsFreedEvenIfItsLastSaveFails) {
   EXPECT_THAT(again.call(RPC::login, "Ann", "secret"), Contains(IsMessage("onEnterScene")));
 }
 
-TEST_F(StandIn, PlayersSeeThoseOnTheirOwnMapAndAreFoundWhereTheyLeft) {
+TEST_P(StandIn, PlayersSeeThoseOnTheirOwnMapAndAreFoundWhereTheyLeft) {
   WireClient ann(server, "Ann"), bo(server, "Bo");
   const Value y = bo.record().get("y");
   bo.call(RPC::move, 777, y);
@@ -129,7 +143,7 @@ TEST_F(StandIn, PlayersSeeThoseOnTheirOwnMapAndAreFoundWhereTheyLeft) {
   EXPECT_EQ(back.record().get("x"), 555);
 }
 
-TEST_F(StandIn, AClientThatStopsReadingIsDropped) {
+TEST_P(StandIn, AClientThatStopsReadingIsDropped) {
   const WireClient deaf(server, "Ann");
   const Id id = deaf.record().id();
   for (int i = 0; i < 100 && server.world().getPlayerById(id); ++i) {

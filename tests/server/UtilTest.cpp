@@ -11,6 +11,7 @@
 #include "server/util/Stack.h"
 #include "server/util/StringHandler.h"
 #include "server/util/TimeExecute.h"
+#include "servers/TestServer.h"
 #include "support/Fixtures.h"
 
 namespace zumel::server {
@@ -18,27 +19,51 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Database, StoresPlainAndBlobColumnsWhateverTheyHold) {
+struct DatabaseOn : testing::TestWithParam<test::Backend> {
+  void SetUp() override {
+    if (!available(GetParam())) GTEST_SKIP() << "this machine has no MariaDB server";
+    if (GetParam() == test::Backend::MariaDb) mariaDb.emplace();
+  }
+  std::unique_ptr<Storage> open() const {
+    return mariaDb ? openMariaDb(mariaDb->url()) : openSqlite(dir.path() / "test.db");
+  }
+
   const test::TempDir dir;
-  Storage storage(dir.path() / "test.db");
-  storage.updateDb(
-      "CREATE TABLE `t` (`aid` INTEGER PRIMARY KEY, `name` TEXT, `n` INT, `bag` BLOB)");
-  Database database(storage);
-  const Value record = Value::object(
-      {{"name", "'); DROP TABLE t; --"}, {"n", 2}, {"bag", Value::object({{"1", "x"}})}});
+  std::optional<test::ScratchMariaDb> mariaDb;
+};
+INSTANTIATE_TEST_SUITE_P(, DatabaseOn,
+                         testing::Values(test::Backend::Sqlite, test::Backend::MariaDb),
+                         test::backendName);
+
+TEST_P(DatabaseOn, StoresPlainAndBlobColumnsWhateverTheyHold) {
+  const auto storage = open();
+  const Storage::Dialect& dialect = storage->dialect();
+  storage->updateDb(
+      fmt::format("CREATE TABLE `t` (`aid` {}, `name` TEXT, `n` INT, `x` DOUBLE, "
+                  "`bag` LONGBLOB){}",
+                  dialect.generatedId, dialect.tableOptions));
+  Database database(*storage);
+  const Value record = Value::object({{"name", "'); DROP TABLE t; -- 阿岚 "},
+                                      {"n", 2},
+                                      {"x", 0.1},
+                                      {"bag", Value::object({{"1", "x"}})}});
 
   EXPECT_EQ(database.insert("t", record), 1);
-  EXPECT_EQ(database.getColumns("t", 1, {"name", "n", "bag"}), std::optional(record));
-  EXPECT_TRUE(database.setColumns("t", 1, Value::object({{"n", 3}})));
+  EXPECT_EQ(database.getColumns("t", 1, {"name", "n", "x", "bag"}), std::optional(record));
+  EXPECT_TRUE(database.setColumns("t", 1, Value::object({{"n", 3}, {"x", Value()}})));
   EXPECT_EQ(database.getColumn("t", 1, "n"), std::optional<Value>(3));
+  EXPECT_EQ(database.getColumn("t", 1, "x"), std::optional(Value()));
   EXPECT_EQ(database.getColumn("t", 2, "n"), std::optional(Value()));
+  EXPECT_EQ(database.findRow("t", "name", "'); DROP TABLE t; -- 阿岚", {"n"}),
+            std::optional(Value()))
+      << "trailing spaces count";
 
   EXPECT_FALSE(database.getColumns("t", 1, {}));
   EXPECT_FALSE(database.findRow("t", "bag", record["bag"], {"n"}));
   EXPECT_FALSE(database.getColumn("t", 1, "n` FROM t --"));
   EXPECT_FALSE(database.setColumns("t", 1, Value::object({{"bag", Value::object()}})));
   EXPECT_FALSE(database.insert("t", Value::object({{"n", 1}, {"other", Value::object()}})));
-  EXPECT_THROW(Storage(dir.path() / "test.db"), StartupError) << "a second server";
+  EXPECT_THROW(open(), StartupError) << "a second server";
 }
 
 template <char name>

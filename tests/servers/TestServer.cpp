@@ -11,9 +11,23 @@
 
 namespace zumel::test {
 
+std::string backendName(const testing::TestParamInfo<Backend>& info) {
+  return info.param == Backend::Sqlite ? "Sqlite" : "MariaDb";
+}
+
+bool available(Backend backend) {
+  return backend == Backend::Sqlite || ScratchMariaDb::available();
+}
+
+TestServer::TestServer(Backend backend, Tuning tuning) : tuning_(std::move(tuning)) {
+  if (backend == Backend::MariaDb) mariaDb_.emplace();
+  restart();
+}
+
 void TestServer::restart() {
   server_.reset();
   server::Server::Options options{{"127.0.0.1", "0"}, dataDir(), server::HashCost::Minimal};
+  if (mariaDb_) options.database = mariaDb_->url();
   if (tuning_) tuning_(options);
   server_.emplace(options, sampleContent(), clock_);
 }

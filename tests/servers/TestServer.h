@@ -2,21 +2,34 @@
 // own thread; and a bare client to speak to it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "base/Clock.h"
 #include "net/Request.h"
 #include "rules/PlayerRecord.h"
 #include "server/Server.h"
 #include "server/world/World.h"
+#include "servers/ScratchMariaDb.h"
 #include "support/Fixtures.h"
 
 namespace zumel::test {
+
+// Where a test server stores its players.
+enum class Backend { Sqlite, MariaDb };
+std::string backendName(const testing::TestParamInfo<Backend>& info);
+bool available(Backend backend);
+// For a test that skips a backend which cannot be had, and must be built all the same.
+inline Backend availableOr(Backend backend) {
+  return available(backend) ? backend : Backend::Sqlite;
+}
 
 class TestServer {
  public:
   using Tuning = std::function<void(server::Server::Options&)>;
 
   // The options are changed by `tuning` before the start.
-  explicit TestServer(Tuning tuning = {}) : tuning_(std::move(tuning)) { restart(); }
+  explicit TestServer(Backend backend = Backend::Sqlite, Tuning tuning = {});
+  explicit TestServer(Tuning tuning) : TestServer(Backend::Sqlite, std::move(tuning)) {}
 
   // On the same data.
   void restart();
@@ -26,6 +39,8 @@ class TestServer {
   server::World& world() const { return server_->world(); }
   ManualClock& clock() { return clock_; }
   const std::filesystem::path& dataDir() const { return data_.path(); }
+  // Only for Backend::MariaDb.
+  const ScratchMariaDb& mariaDb() const { return *mariaDb_; }
 
   // Changes a player who is online from behind, as a rule would.
   void arrange(const Id& playerId, const std::function<void(server::Player&)>& change);
@@ -33,6 +48,7 @@ class TestServer {
  private:
   Tuning tuning_;
   TempDir data_;
+  std::optional<ScratchMariaDb> mariaDb_;
   ManualClock clock_;
   std::optional<server::Server> server_;
 };

@@ -1,5 +1,6 @@
-// The host's database functions: statements in the MySQL dialect, run by SQLite. A statement that
-// fails is logged and answers false or nothing.
+// The host's database functions: statements in the MySQL dialect, run by SQLite or by a MariaDB.
+// Values are always bound, never written into a statement. A statement that fails is logged and
+// answers false or nothing.
 #pragma once
 
 #include <filesystem>
@@ -7,26 +8,31 @@
 #include <optional>
 
 #include "base/Value.h"
-
-namespace SQLite {
-class Database;
-}
+#include "server/host/MariaDbUrl.h"
 
 namespace zumel::server {
 
 class Storage {
  public:
-  // Makes the file if need be, and keeps other servers out of it. Throws StartupError.
-  explicit Storage(const std::filesystem::path& file);
-  ~Storage();
+  // Where the two engines' tables must differ.
+  struct Dialect {
+    const char* generatedId;   // The type of a column whose value the insert generates.
+    const char* tableOptions;  // After a table's columns.
+  };
+
+  virtual ~Storage() = default;
 
   // Values are bound to the statement's question marks. Maps and lists travel as blobs of AMF 3.
-  bool updateDb(const std::string& statement, const Value::List& values = {});
+  virtual bool updateDb(const std::string& statement, const Value::List& values = {}) = 0;
   // The rows, as maps.
-  std::optional<Value::List> selectDb(const std::string& statement, const Value::List& values = {});
+  virtual std::optional<Value::List> selectDb(const std::string& statement,
+                                              const Value::List& values = {}) = 0;
 
- private:
-  std::unique_ptr<SQLite::Database> db_;
+  virtual const Dialect& dialect() const = 0;
 };
+
+// Each makes what it needs, and keeps other servers out. Throws StartupError.
+std::unique_ptr<Storage> openSqlite(const std::filesystem::path& file);
+std::unique_ptr<Storage> openMariaDb(const MariaDbUrl& url);
 
 }  // namespace zumel::server

@@ -15,10 +15,12 @@ Result orThrow(Result result) {
 
 }  // namespace
 
-PlayerStore::PlayerStore(const std::filesystem::path& folder) : storage_(folder / "players.db") {
-  orThrow(storage_.updateDb(
-      "CREATE TABLE IF NOT EXISTS `player` (`aid` INTEGER PRIMARY KEY, `account` TEXT UNIQUE, "
-      "`password` TEXT, `name` TEXT UNIQUE, `data` BLOB, `notes` BLOB)"));
+PlayerStore::PlayerStore(std::unique_ptr<Storage> storage) : storage_(std::move(storage)) {
+  const Storage::Dialect& dialect = storage_->dialect();
+  orThrow(storage_->updateDb(fmt::format(
+      "CREATE TABLE IF NOT EXISTS `player` (`aid` {}, `account` TEXT UNIQUE, `password` TEXT, "
+      "`name` TEXT UNIQUE, `data` LONGBLOB, `notes` LONGBLOB){}",
+      dialect.generatedId, dialect.tableOptions)));
 }
 
 std::optional<PlayerStore::Account> PlayerStore::find(const std::string& account) {
@@ -45,12 +47,12 @@ void PlayerStore::save(const Value& record, const Value& notes) {
 }
 
 void PlayerStore::atomically(const std::function<void()>& write) {
-  orThrow(storage_.updateDb("BEGIN"));
+  orThrow(storage_->updateDb("BEGIN"));
   try {
     write();
-    orThrow(storage_.updateDb("COMMIT"));
+    orThrow(storage_->updateDb("COMMIT"));
   } catch (...) {
-    storage_.updateDb("ROLLBACK");
+    storage_->updateDb("ROLLBACK");
     throw;
   }
 }

@@ -2,7 +2,6 @@
 // character's id. Whatever fails throws.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 
 #include "server/host/Storage.h"
@@ -19,7 +18,7 @@ class PlayerStore {
     Value notes;
   };
 
-  explicit PlayerStore(const std::filesystem::path& folder);
+  explicit PlayerStore(std::unique_ptr<Storage> storage);
 
   std::optional<Account> find(const std::string& account);
   Account add(const std::string& account, const std::string& passwordHash);
@@ -30,8 +29,8 @@ class PlayerStore {
   void atomically(const std::function<void()>& write);
 
  private:
-  Storage storage_;
-  Database database_{storage_};
+  std::unique_ptr<Storage> storage_;
+  Database database_{*storage_};
 };
 
 }  // namespace zumel::server

@@ -1,0 +1,221 @@
+// The storage on a MariaDB server, through its C client library and prepared statements only.
+#include <mysql.h>
+
+#include <unordered_map>
+
+#include "base/Amf3.h"
+#include "base/FileLookup.h"
+#include "server/host/ServerLog.h"
+#include "server/host/Storage.h"
+
+namespace zumel::server {
+namespace {
+
+// Texts compare byte for byte, trailing spaces included, as they do in SQLite.
+constexpr Storage::Dialect mariaDb{
+    "BIGINT PRIMARY KEY AUTO_INCREMENT",
+    " ENGINE=InnoDB CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin"};
+constexpr size_t maxPrepared = 256;
+constexpr unsigned connectSeconds = 10;
+constexpr unsigned binaryCharset = 63;
+// Whole numbers up to this travel as integers, and so reach an integer column unrounded.
+constexpr double maxExactInteger = 9007199254740992.0;
+
+// What one bound parameter points at.
+struct Parameter {
+  long long integer = 0;
+  double number = 0;
+  std::string bytes;
+  unsigned long length = 0;
+  my_bool isNull = 0;
+};
+
+void bindValue(MYSQL_BIND& bind, Parameter& parameter, const Value& value) {
+  bind.is_null = &parameter.isNull;
+  if (value.isNull()) {
+    bind.buffer_type = MYSQL_TYPE_NULL;
+    parameter.isNull = 1;
+  } else if (value.isBool() || (value.isNumber() && value.number() == std::trunc(value.number()) &&
+                                std::abs(value.number()) <= maxExactInteger)) {
+    parameter.integer = value.isBool() ? value.truthy() : static_cast<long long>(value.number());
+    bind.buffer_type = MYSQL_TYPE_LONGLONG;
+    bind.buffer = &parameter.integer;
+  } else if (value.isNumber()) {
+    parameter.number = value.number();
+    bind.buffer_type = MYSQL_TYPE_DOUBLE;
+    bind.buffer = &parameter.number;
+  } else {
+    const bool text = value.isText();
+    parameter.bytes = text ? value.text() : amf3::encode(value);
+    parameter.length = parameter.bytes.size();
+    bind.buffer_type = text ? MYSQL_TYPE_STRING : MYSQL_TYPE_BLOB;
+    bind.buffer = parameter.bytes.data();
+    bind.buffer_length = parameter.length;
+    bind.length = &parameter.length;
+  }
+}
+
+bool isNumeric(enum_field_types type) {
+  switch (type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL: return true;
+    default: return false;
+  }
+}
+
+// What one column of the row being read points at.
+struct Cell {
+  double number = 0;
+  unsigned long length = 0;
+  my_bool isNull = 0;
+  my_bool truncated = 0;
+};
+
+struct Failure : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+class MariaDbStorage final : public Storage {
+ public:
+  explicit MariaDbStorage(const MariaDbUrl& url) : db_(mysql_init(nullptr)) {
+    const auto refuse = [&](const std::string& why) {
+      return StartupError(fmt::format("cannot use {}: {}", url.text(), why));
+    };
+    if (!db_) throw refuse("out of memory");
+    mysql_options(db_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_options(db_, MYSQL_OPT_CONNECT_TIMEOUT, &connectSeconds);
+    if (!mysql_real_connect(db_, url.host.c_str(), url.user.c_str(), url.password.c_str(),
+                            url.database.c_str(), url.port, nullptr, 0)) {
+      const std::string why = mysql_error(db_);
+      mysql_close(db_);
+      throw refuse(why);
+    }
+    // Held for as long as this connection lasts, which a killed server's does not.
+    const auto locked = selectDb("SELECT GET_LOCK(?, 0) AS `locked`", {"zumel." + url.database});
+    if (!locked || locked->at(0)["locked"] != 1) {
+      mysql_close(db_);
+      throw refuse(locked ? "another server is running on it" : "it cannot be locked");
+    }
+  }
+
+  ~MariaDbStorage() override {
+    for (auto& [sql, statement] : statements_) mysql_stmt_close(statement);
+    mysql_close(db_);
+  }
+
+  bool updateDb(const std::string& statement, const Value::List& values) override {
+    return selectDb(statement, values).has_value();
+  }
+
+  std::optional<Value::List> selectDb(const std::string& sql, const Value::List& values) override {
+    MYSQL_STMT* statement = nullptr;
+    try {
+      statement = prepared(sql);
+      return run(statement, values);
+    } catch (const Failure& failure) {
+      Log::error(sql, failure.what());
+      if (statement) mysql_stmt_free_result(statement);
+      return std::nullopt;
+    }
+  }
+
+  const Dialect& dialect() const override { return mariaDb; }
+
+ private:
+  MYSQL_STMT* prepared(const std::string& sql) {
+    if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
+    if (statements_.size() >= maxPrepared) {
+      for (auto& [text, statement] : statements_) mysql_stmt_close(statement);
+      statements_.clear();
+    }
+    MYSQL_STMT* statement = mysql_stmt_init(db_);
+    if (!statement) throw Failure("out of memory");
+    if (mysql_stmt_prepare(statement, sql.data(), sql.size()) != 0) {
+      const std::string why = mysql_stmt_error(statement);
+      mysql_stmt_close(statement);
+      throw Failure(why);
+    }
+    return statements_.emplace(sql, statement).first->second;
+  }
+
+  static Value::List run(MYSQL_STMT* statement, const Value::List& values) {
+    const auto check = [&](bool good) {
+      if (!good) throw Failure(mysql_stmt_error(statement));
+    };
+    if (mysql_stmt_param_count(statement) != values.size())
+      throw Failure(fmt::format("{} values for {} parameters", values.size(),
+                                mysql_stmt_param_count(statement)));
+    std::vector<MYSQL_BIND> binds(values.size());
+    std::vector<Parameter> parameters(values.size());
+    for (size_t i = 0; i < values.size(); ++i) bindValue(binds[i], parameters[i], values[i]);
+    check(binds.empty() || !mysql_stmt_bind_param(statement, binds.data()));
+    check(mysql_stmt_execute(statement) == 0);
+
+    std::unique_ptr<MYSQL_RES, decltype(&mysql_free_result)> meta(
+        mysql_stmt_result_metadata(statement), mysql_free_result);
+    if (!meta) return {};
+    const unsigned count = mysql_num_fields(meta.get());
+    const MYSQL_FIELD* fields = mysql_fetch_fields(meta.get());
+    std::vector<MYSQL_BIND> columns(count);
+    std::vector<Cell> cells(count);
+    for (unsigned i = 0; i < count; ++i) {
+      columns[i].is_null = &cells[i].isNull;
+      columns[i].length = &cells[i].length;
+      columns[i].error = &cells[i].truncated;
+      if (isNumeric(fields[i].type)) {
+        columns[i].buffer_type = MYSQL_TYPE_DOUBLE;
+        columns[i].buffer = &cells[i].number;
+      } else {
+        columns[i].buffer_type = MYSQL_TYPE_BLOB;  // Read below, once its length is known.
+      }
+    }
+    check(!mysql_stmt_bind_result(statement, columns.data()));
+
+    Value::List rows;
+    for (int fetched; (fetched = mysql_stmt_fetch(statement)) != MYSQL_NO_DATA;) {
+      check(fetched != 1);
+      Value& row = rows.emplace_back(Value::object());
+      for (unsigned i = 0; i < count; ++i) {
+        row.set(fields[i].name, readCell(statement, fields[i], cells[i], i));
+      }
+    }
+    mysql_stmt_free_result(statement);
+    return rows;
+  }
+
+  static Value readCell(MYSQL_STMT* statement, const MYSQL_FIELD& field, const Cell& cell,
+                        unsigned index) {
+    if (cell.isNull) return {};
+    if (isNumeric(field.type)) return cell.number;
+    std::string bytes(cell.length, '\0');
+    if (cell.length > 0) {
+      MYSQL_BIND bind{};
+      bind.buffer_type = MYSQL_TYPE_BLOB;
+      bind.buffer = bytes.data();
+      bind.buffer_length = cell.length;
+      if (mysql_stmt_fetch_column(statement, &bind, index, 0) != 0)
+        throw Failure(mysql_stmt_error(statement));
+    }
+    if (field.charsetnr != binaryCharset) return bytes;
+    if (auto value = amf3::decode(bytes)) return *value;
+    throw Failure("damaged blob");
+  }
+
+  MYSQL* db_;
+  std::unordered_map<std::string, MYSQL_STMT*> statements_;
+};
+
+}  // namespace
+
+std::unique_ptr<Storage> openMariaDb(const MariaDbUrl& url) {
+  return std::make_unique<MariaDbStorage>(url);
+}
+
+}  // namespace zumel::server
