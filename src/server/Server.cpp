@@ -2,6 +2,7 @@
 
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/BattleLogic.h"
+#include "server/game/Config.h"
 #include "server/host/Network.h"
 #include "server/host/PacketService.h"
 #include "server/standin/AccountRules.h"
@@ -35,6 +36,11 @@ struct Server::Parts {
   PacketService packets{network, clock};
   Modules modules;
   World world{{content, clock, network, packets, timer, store, modules}};
+  // The modules take what they are made with by reference, and may be made again.
+  Config::FormulaTexts formulas = [this](const std::string& name) {
+    const Row* row = content.templates.find("Formula", name);
+    return row ? std::optional(row->text("text")) : std::nullopt;
+  };
 };
 
 Server::Server(const Options& options, const Content& content, const Clock& clock)
@@ -43,6 +49,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   World& world = parts_->world;
 
   modules.add<EventUtil>("util.EventUtil");
+  modules.add<Config>("scene.Config", world.random, parts_->formulas);
   modules.add<CoManager>("util.CoManager", parts_->timer, clock);
   modules.add<PlayerRefDispatcher>("util.PlayerRefDispatcher");
   modules.add<SceneRules>("scene.scene.SceneService", world);
@@ -65,6 +72,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
                             parts_->options.hashCost);
 
   modules.requireDir("util");
+  modules.require("scene.Config");
   modules.require("scene.scene.SceneService");
   modules.requireDir("scene.character");
   modules.requireDir("scene.battle");
