@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "data/Content.h"
 #include "server/Server.h"
+#include "server/world/PlayerStore.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   std::filesystem::path data = defaultDataDir();
   std::filesystem::path contentDir = defaultContentDir();
   server::ConnectionLimits limits;
-  std::string database;
+  std::string database, grant, revoke;
 
   CLI::App app("A server for Zumel, with stand-in rules.", "zumel-server");
   app.add_option("--listen", listen, "Port 0 picks one")
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
                  "Store players on a MariaDB, with the password from $ZUMEL_DB_PASSWORD or the "
                  "file database-password in the settings")
       ->type_name("mariadb://USER@HOST:PORT/NAME");
+  app.add_option("--grant-game-master", grant, "Mark an account as a game master's, and end")
+      ->type_name("ACCOUNT");
+  app.add_option("--revoke-game-master", revoke, "Take the mark away, and end")
+      ->type_name("ACCOUNT");
   return runProgram(app, argc, argv, [&] {
     const Endpoint endpoint = Endpoint::parse(listen);
     std::optional<server::MariaDbUrl> mariaDb;
@@ -53,11 +58,20 @@ int main(int argc, char** argv) {
       mariaDb = server::MariaDbUrl::parse(database);
       mariaDb->password = databasePassword();
     }
+    const server::Server::Options options{endpoint, data, server::HashCost::Interactive, limits,
+                                          mariaDb};
+    if (!grant.empty() || !revoke.empty()) {
+      server::PlayerStore store(server::openStorage(options));
+      const std::string& account = grant.empty() ? revoke : grant;
+      if (!store.setGameMaster(account, !grant.empty()))
+        throw std::runtime_error("there is no account " + account);
+      fmt::print("{} is {} a game master\n", account, grant.empty() ? "no longer" : "now");
+      return;
+    }
     const Content content(contentDir);
     const SystemClock clock;
     allowManyFiles();
-    server::Server server({endpoint, data, server::HashCost::Interactive, limits, mariaDb}, content,
-                          clock);
+    server::Server server(options, content, clock);
     server.run([&] { cclog("listening on {}", server.endpoint().text()); });
   });
 }

@@ -2,6 +2,8 @@
 
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/BattleLogic.h"
+#include "server/debug/Debug.h"
+#include "server/debug/GmRpc.h"
 #include "server/game/Config.h"
 #include "server/host/Network.h"
 #include "server/host/PacketService.h"
@@ -29,8 +31,7 @@ struct Server::Parts {
   const Content& content;
   const Clock& clock;
 
-  PlayerStore store{options.database ? openMariaDb(*options.database)
-                                     : openSqlite(options.data / "players.db")};
+  PlayerStore store{openStorage(options)};
   Network network{options.listen, options.limits};
   Timer timer{clock};
   PacketService packets{network, clock};
@@ -49,7 +50,8 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   World& world = parts_->world;
 
   modules.add<EventUtil>("util.EventUtil");
-  modules.add<Config>("scene.Config", world.random, parts_->formulas);
+  modules.addReloadable<Config>("scene.Config", world.random, parts_->formulas);
+  modules.add<Debug>("scene.debug.Debug", world);
   modules.add<CoManager>("util.CoManager", parts_->timer, clock);
   modules.add<PlayerRefDispatcher>("util.PlayerRefDispatcher");
   modules.add<SceneRules>("scene.scene.SceneService", world);
@@ -68,17 +70,24 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<DungeonRules>("scene.quest.DungeonRules", world);
   modules.add<GuideRules>("scene.quest.GuideRules", world);
   modules.add<ChatRules>("scene.chat.ChatRules", world);
+  modules.add<GmRpc>("scene.rpc.GmRpc", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
   modules.requireDir("util");
   modules.require("scene.Config");
+  modules.require("scene.debug.Debug");
   modules.require("scene.scene.SceneService");
   modules.requireDir("scene.character");
   modules.requireDir("scene.battle");
   modules.requireDir("scene.quest");
   modules.requireDir("scene.chat");
   modules.requireDir("scene.rpc");
+}
+
+std::unique_ptr<Storage> openStorage(const Server::Options& options) {
+  return options.database ? openMariaDb(*options.database)
+                          : openSqlite(options.data / "players.db");
 }
 
 Server::~Server() { parts_->network.closeAll(); }

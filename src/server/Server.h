@@ -17,6 +17,7 @@ struct Content;
 
 namespace zumel::server {
 
+class Storage;
 class World;
 
 class Server {
@@ -47,5 +48,8 @@ class Server {
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
+
+// Where the options say that players are stored. Throws StartupError.
+std::unique_ptr<Storage> openStorage(const Server::Options& options);
 
 }  // namespace zumel::server

@@ -14,7 +14,9 @@ namespace {
 // Texts compare byte for byte, trailing spaces included, as they do in SQLite.
 constexpr Storage::Dialect mariaDb{
     "BIGINT PRIMARY KEY AUTO_INCREMENT",
-    " ENGINE=InnoDB CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin"};
+    " ENGINE=InnoDB CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin",
+    "SELECT 1 FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
+    "AND COLUMN_NAME = ?"};
 constexpr size_t maxPrepared = 256;
 constexpr unsigned connectSeconds = 10;
 constexpr unsigned binaryCharset = 63;

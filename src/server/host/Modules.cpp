@@ -25,6 +25,17 @@ void Modules::requireDir(std::string_view folder) {
   }
 }
 
+void Modules::reload(std::string_view name) {
+  const auto found = std::ranges::find(entries_, name, &Entry::name);
+  if (found == entries_.end()) throw std::out_of_range(fmt::format("no module {}", name));
+  if (!found->reloadable) throw std::logic_error(fmt::format("{} cannot be reloaded", name));
+  const auto kept = std::ranges::find(loaded_, found->module, &std::shared_ptr<void>::get);
+  if (kept == loaded_.end()) return static_cast<void>(load(*found));
+  found->module = nullptr;
+  kept->reset();  // The old one goes first, with whatever it has registered.
+  found->module = (*kept = found->make()).get();
+}
+
 void* Modules::get(std::type_index type) {
   const auto found = std::ranges::find(entries_, type, &Entry::type);
   if (found == entries_.end()) throw std::out_of_range(fmt::format("no module {}", type.name()));

@@ -22,11 +22,21 @@ class Modules {
     entries_.push_back({std::move(name), typeid(T),
                         [&arguments...] { return std::shared_ptr<void>(new T(arguments...)); }});
   }
+  // The same, for a module that no other keeps a hold on, which may thus be made again while the
+  // server runs.
+  template <class T>
+  void addReloadable(std::string name, auto&... arguments) {
+    add<T>(std::move(name), arguments...);
+    entries_.back().reloadable = true;
+  }
 
   // Throws std::out_of_range for a module that was never registered.
   void require(std::string_view name);
   // Every module below the folder, at any depth, in the order of their registration.
   void requireDir(std::string_view folder);
+  // Makes the module anew, with a state as fresh as at the start. Throws std::out_of_range for a
+  // module that was never registered, and std::logic_error for one that cannot be reloaded.
+  void reload(std::string_view name);
 
   // Loads the module first, if need be.
   template <class T>
@@ -40,6 +50,7 @@ class Modules {
     std::type_index type;
     std::function<std::shared_ptr<void>()> make;
     void* module = nullptr;
+    bool reloadable = false;
   };
 
   void* get(std::type_index type);

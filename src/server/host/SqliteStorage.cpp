@@ -13,7 +13,8 @@
 namespace zumel::server {
 namespace {
 
-constexpr Storage::Dialect sqlite{"INTEGER PRIMARY KEY", ""};
+constexpr Storage::Dialect sqlite{"INTEGER PRIMARY KEY", "",
+                                  "SELECT 1 FROM pragma_table_info(?) WHERE `name` = ?"};
 // The server sends few different statements; more than this are not worth keeping.
 constexpr size_t maxPrepared = 256;
 

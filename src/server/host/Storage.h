@@ -18,6 +18,7 @@ class Storage {
   struct Dialect {
     const char* generatedId;   // The type of a column whose value the insert generates.
     const char* tableOptions;  // After a table's columns.
+    const char* hasColumn;     // A select of a row if the table (first value) has the column.
   };
 
   virtual ~Storage() = default;

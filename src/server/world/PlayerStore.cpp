@@ -21,6 +21,10 @@ PlayerStore::PlayerStore(std::unique_ptr<Storage> storage) : storage_(std::move(
       "CREATE TABLE IF NOT EXISTS `player` (`aid` {}, `account` TEXT UNIQUE, `password` TEXT, "
       "`name` TEXT UNIQUE, `data` LONGBLOB, `notes` LONGBLOB){}",
       dialect.generatedId, dialect.tableOptions)));
+  // Stores made before the mark existed get it now.
+  if (orThrow(storage_->selectDb(dialect.hasColumn, {table, "gm"}))->empty()) {
+    orThrow(storage_->updateDb("ALTER TABLE `player` ADD COLUMN `gm` INT NOT NULL DEFAULT 0"));
+  }
 }
 
 std::optional<PlayerStore::Account> PlayerStore::find(const std::string& account) {
@@ -38,6 +42,19 @@ PlayerStore::Account PlayerStore::add(const std::string& account, const std::str
 
 bool PlayerStore::hasName(const std::string& name) {
   return !orThrow(database_.findRow(table, "name", name, {"aid"}))->isNull();
+}
+
+bool PlayerStore::setGameMaster(const std::string& account, bool gameMaster) {
+  const Value row = *orThrow(database_.findRow(table, "account", account, {"aid"}));
+  if (row.isNull()) return false;
+  return orThrow(database_.setColumns(table, row["aid"].integer(),
+                                      Value::object({{"gm", gameMaster ? 1 : 0}})));
+}
+
+bool PlayerStore::isGameMaster(const Id& playerId) {
+  const auto aid = Value(playerId).toNumber();
+  if (!aid) return false;
+  return *orThrow(database_.getColumn(table, static_cast<Database::Aid>(*aid), "gm")) == 1;
 }
 
 void PlayerStore::save(const Value& record, const Value& notes) {

@@ -23,6 +23,10 @@ class PlayerStore {
   std::optional<Account> find(const std::string& account);
   Account add(const std::string& account, const std::string& passwordHash);
   bool hasName(const std::string& name);
+
+  // The mark is the operator's to give, never a request's. False for an unknown account.
+  bool setGameMaster(const std::string& account, bool gameMaster);
+  bool isGameMaster(const Id& playerId);
   void save(const Value& record, const Value& notes);
 
   // Stores all that `write` saves, or none of it.

@@ -1,0 +1,120 @@
+#include "server/debug/Debug.h"
+
+#include "battle/ai/dsl/DSLValue.h"
+#include "server/host/ServerLog.h"
+#include "server/standin/SceneRules.h"
+
+namespace zumel::server {
+namespace {
+
+// A field, or a container's slot: the last key of a path of one or two.
+void setAt(Player& player, const Value& value, const Value::List& keys) {
+  if (keys.size() == 1) return player.set(keys[0].text(), value);
+  if (keys.size() == 2) return player.set(keys[0].text(), keys[1].text(), value);
+  throw battle::DSLError("give a field, or a container and a slot");
+}
+
+std::string textAt(const Value::List& arguments, size_t index) {
+  if (index >= arguments.size() || !arguments[index].isText())
+    throw battle::DSLError("a name is wanted there");
+  return arguments[index].text();
+}
+
+}  // namespace
+
+Debug::Debug(World& world) : world_(world) {}
+
+void Debug::debug(Player& player, const std::optional<std::string>& script) {
+  if (!script) return player.send("onDebug", "script empty");
+  std::optional<GmScript> compiled;
+  try {
+    compiled.emplace(*script);
+  } catch (const GmScript::CompileError& error) {
+    Log::warn("gm script does not compile:", error.what());
+    return player.send("onDebug", "script error");
+  }
+  running_ = *script;
+  const Value::List results = compiled->run(environment(player), limits);
+  running_.clear();
+  if (results.empty()) return player.send("onDebug", "script execute successfully");
+  Value::List answer{"onDebug"};
+  answer.insert(answer.end(), results.begin(), results.end());
+  world_.post(player.connection(), answer);
+}
+
+void Debug::reload(const std::string& module) {
+  world_.host.modules.reload(module);
+  Log::info("reloaded", module);
+}
+
+void Debug::broadcast(const Player& gm, const std::string& message, const Value::List& values) {
+  Value::List sent{message, gm.id()};
+  sent.insert(sent.end(), values.begin(), values.end());
+  world_.host.modules.get<SceneRules>().broadcast(gm, sent);
+}
+
+void Debug::sendTo(const Player& gm, const std::string& message, const Id& target,
+                   const Value::List& values) {
+  const Player* to = world_.getPlayerById(target);
+  if (!to) return;
+  Value::List sent{message, gm.id()};
+  sent.insert(sent.end(), values.begin(), values.end());
+  world_.post(to->connection(), sent);
+}
+
+void Debug::pt(std::source_location where) const {
+  logPrint("TACEBACK1:", where.file_name(), where.function_name(), where.line());
+}
+
+void Debug::pt2() const { logPrint("TACEBACK2:", running_.empty() ? "no script" : running_); }
+
+GmScript::Env Debug::environment(Player& player) {
+  const auto rest = [](const Value::List& arguments, size_t from) {
+    return Value::List(arguments.begin() + std::min(from, arguments.size()), arguments.end());
+  };
+  GmScript::Env env;
+  env.names["player"] = {Value::object({{"id", player.id()},
+                                        {"name", player.record().get("name")},
+                                        {"level", player.record().level()},
+                                        {"data", player.record().data()}}),
+                         {{"set",
+                           [&player, rest](const Value::List& arguments) {
+                             if (arguments.empty()) throw battle::DSLError("set what?");
+                             setAt(player, arguments[0], rest(arguments, 1));
+                             return Value();
+                           }},
+                          {"get", [&player](const Value::List& arguments) {
+                             if (arguments.size() == 1)
+                               return player.record().get(arguments[0].text());
+                             if (arguments.size() == 2)
+                               return player.record().get(arguments[0].text(), arguments[1].text());
+                             throw battle::DSLError("give a field, or a container and a slot");
+                           }}}};
+  env.names["serverTime"] = {static_cast<double>(world_.host.clock.seconds()), {}};
+  env.names["online"] = {static_cast<double>(world_.players().size()), {}};
+
+  env.functions["reload"] = [this](const Value::List& arguments) {
+    reload(textAt(arguments, 0));
+    return Value();
+  };
+  env.functions["broadcast"] = [this, &player, rest](const Value::List& arguments) {
+    broadcast(player, textAt(arguments, 0), rest(arguments, 1));
+    return Value();
+  };
+  env.functions["sendTo"] = [this, &player, rest](const Value::List& arguments) {
+    if (arguments.size() < 2) throw battle::DSLError("sendTo(message, player id, ...)");
+    sendTo(player, textAt(arguments, 0), arguments[1].text(), rest(arguments, 2));
+    return Value();
+  };
+  env.functions["pt"] = [this](const Value::List&) {
+    pt();
+    return Value();
+  };
+  env.functions["pt2"] = [this](const Value::List&) {
+    pt2();
+    return Value();
+  };
+  return env;
+}
+
+}  // namespace zumel::server

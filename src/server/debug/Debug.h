@@ -1,0 +1,42 @@
+// A game master's tools: a script run on the server for the game master's own player, a module
+// made anew while the server runs, and messages to everyone nearby or to one player. Whether a
+// player is a game master is for the caller to know (see GmRpc).
+#pragma once
+
+#include <optional>
+#include <source_location>
+
+#include "server/debug/GmScript.h"
+#include "server/world/World.h"
+
+namespace zumel::server {
+
+class Debug {
+ public:
+  explicit Debug(World& world);
+
+  // Answers "onDebug" with what the script gives, or why it gave nothing. Throws what the script
+  // raises while it runs, inside the caller's transaction.
+  void debug(Player& player, const std::optional<std::string>& script);
+
+  // Throws for a module that does not exist or cannot be made anew.
+  void reload(const std::string& module);
+  // With the game master's id first.
+  void broadcast(const Player& gm, const std::string& message, const Value::List& values);
+  void sendTo(const Player& gm, const std::string& message, const Id& target,
+              const Value::List& values);
+
+  // Trace lines for developers: where they are called from, and what the script was running.
+  void pt(std::source_location where = std::source_location::current()) const;
+  void pt2() const;
+
+  GmScript::Limits limits;
+
+ private:
+  GmScript::Env environment(Player& player);
+
+  World& world_;
+  std::string running_;  // The script that runs now, for pt2.
+};
+
+}  // namespace zumel::server

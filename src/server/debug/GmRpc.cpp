@@ -1,0 +1,30 @@
+#include "server/debug/GmRpc.h"
+
+#include "server/debug/Debug.h"
+#include "server/host/PacketService.h"
+#include "server/host/ServerLog.h"
+#include "server/world/PlayerStore.h"
+
+namespace zumel::server {
+
+GmRpc::GmRpc(World& world) : world_(world) {
+  world.host.packets.registerResponser("gmCall", std::bind_front(&GmRpc::onGmCall, this));
+}
+
+Task GmRpc::onGmCall(ConnectionId from, Value::List arguments) {
+  Player* player = world_.getPlayerByCID(from);
+  if (!player || !world_.host.store.isGameMaster(player->id())) co_return {};
+
+  std::optional<std::string> script;
+  if (!arguments.empty() && arguments[0].isText()) script = arguments[0].text();
+  Log::info("gm script from", player->id(), script.value_or(""));
+  try {
+    world_.transact([&] { world_.host.modules.get<Debug>().debug(*player, script); });
+  } catch (const std::exception& error) {
+    Log::warn("gm script failed:", error.what());
+    world_.post(from, {"onDebug", "script error"});
+  }
+  co_return {};
+}
+
+}  // namespace zumel::server
