@@ -7,6 +7,10 @@
 #include "server/game/Config.h"
 #include "server/host/Network.h"
 #include "server/host/PacketService.h"
+#include "server/social/CharacterDataCacher.h"
+#include "server/social/FriendService.h"
+#include "server/social/GuideService.h"
+#include "server/social/Ladder.h"
 #include "server/standin/AccountRules.h"
 #include "server/standin/BattleRules.h"
 #include "server/standin/ChatRules.h"
@@ -21,6 +25,11 @@
 #include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
 #include "server/standin/SkillRules.h"
+#include "server/union/Union.h"
+#include "server/union/UnionBuff.h"
+#include "server/union/UnionManager.h"
+#include "server/union/UnionQuest.h"
+#include "server/union/UnionShop.h"
 #include "server/util/CoManager.h"
 #include "server/util/EventUtil.h"
 
@@ -70,6 +79,16 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<DungeonRules>("scene.quest.DungeonRules", world);
   modules.add<GuideRules>("scene.quest.GuideRules", world);
   modules.add<ChatRules>("scene.chat.ChatRules", world);
+  modules.add<CharacterDataCacher>("scene.social.CharacterDataCacher", world);
+  modules.add<FriendService>("scene.social.FriendService", world);
+  modules.add<GuideService>("scene.guide.GuideService", world);
+  modules.add<UnionManager>("world.union.UnionManager", world);
+  modules.add<Union>("scene.union.Union", world);
+  modules.add<UnionBuff>("scene.union.UnionBuff", world);
+  modules.add<UnionQuest>("scene.union.UnionQuest", world);
+  modules.add<UnionShop>("scene.union.UnionShop", world);
+  modules.add<LadderLogic>("scene.ladder.LadderLogic");
+  modules.add<LadderLogLogic>("scene.ladder.LadderLogLogic");
   modules.add<GmRpc>("scene.rpc.GmRpc", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
@@ -82,6 +101,12 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.battle");
   modules.requireDir("scene.quest");
   modules.requireDir("scene.chat");
+  modules.require("scene.social.CharacterDataCacher");
+  modules.require("scene.social.FriendService");
+  modules.require("scene.guide.GuideService");
+  modules.requireDir("world.union");
+  modules.requireDir("scene.union");
+  modules.requireDir("scene.ladder");
   modules.requireDir("scene.rpc");
 }
 

@@ -59,6 +59,18 @@ Value::List GainRules::giveWhatFits(Player& player, const Value::List& rewards) 
   return given;
 }
 
+bool GainRules::canAddItem(const PlayerRecord& record, const Row& item, int count) const {
+  const BagType& bag = bagFor(ItemKind{item.integer("bagType")});
+  const int stack = std::max(item.integer("stack"), 1);
+  int64_t room = 0, used = 0;
+  for (const auto& [slot, held] : record.get(bag.container).map()) {
+    ++used;
+    if (held["id"].text() == item.id()) room += std::max(0, stack - held["num"].integer(1));
+  }
+  room += std::max<int64_t>(0, bags::capacity(record, bag) - used) * stack;
+  return room >= count;
+}
+
 int GainRules::store(Player& player, const Row& item, int count) const {
   const ItemKind kind{item.integer("bagType")};
   const BagType& bag = bagFor(kind);

@@ -18,6 +18,8 @@ class GainRules : public Rules {
 
   // Refuses the request when the bags cannot hold it all.
   void give(Player& player, const Value::List& rewards) const;
+  // Whether the bags would hold so many of the item, changing nothing.
+  bool canAddItem(const PlayerRecord& record, const Row& item, int count) const;
   // For what cannot be refused, such as a battle's loot. Answers with what was given.
   Value::List giveWhatFits(Player& player, const Value::List& rewards) const;
 

@@ -11,15 +11,6 @@ constexpr const char* firstMap = "1";
 // The server does not know a map's width, only that none is wider than this.
 constexpr double maxX = 20000;
 
-// What others see of a record.
-Value getDataForClient(const Player& player) {
-  Value seen;
-  for (const char* field : {"id", "name", "level", "job", "x", "y", "b_equip"}) {
-    seen.set(field, player.record().get(field));
-  }
-  return seen;
-}
-
 }  // namespace
 
 SceneRules::SceneRules(World& world) : Rules(world) {
@@ -33,6 +24,14 @@ SceneRules::SceneRules(World& world) : Rules(world) {
   });
   when(world.entered, [this](Player& player) { appear(player); });
   when(world.leaving, [this](Player& player) { broadcast(player, {"onCharLeave", player.id()}); });
+}
+
+Value SceneRules::getDataForClient(const Value& record) {
+  Value seen;
+  for (const char* field : {"id", "name", "level", "job", "x", "y", "b_equip"}) {
+    seen.set(field, record[field]);
+  }
+  return seen;
 }
 
 void SceneRules::broadcast(const Player& player, const Value::List& message) const {
@@ -71,9 +70,10 @@ void SceneRules::place(Player& player, const Row& map) const {
 
 void SceneRules::appear(Player& player) const {
   Value::List others;
-  for (const Player* other : neighbours(player)) others.push_back(getDataForClient(*other));
+  for (const Player* other : neighbours(player))
+    others.push_back(getDataForClient(other->record().data()));
   if (!others.empty()) player.send("onCharData", others);
-  broadcast(player, {"onCharEnter", getDataForClient(player)});
+  broadcast(player, {"onCharEnter", getDataForClient(player.record().data())});
 }
 
 std::vector<Player*> SceneRules::neighbours(const Player& player) const {

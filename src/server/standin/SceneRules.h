@@ -11,6 +11,8 @@ class SceneRules : public Rules {
 
   // To everyone else on the player's map.
   void broadcast(const Player& player, const Value::List& message) const;
+  // What others see of a record.
+  static Value getDataForClient(const Value& record);
 
  private:
   void move(Player& player, double x, double y) const;

@@ -44,6 +44,13 @@ bool PlayerStore::hasName(const std::string& name) {
   return !orThrow(database_.findRow(table, "name", name, {"aid"}))->isNull();
 }
 
+std::optional<Value> PlayerStore::load(const Id& playerId) {
+  const auto aid = Value(playerId).toNumber();
+  if (!aid || *aid != std::trunc(*aid)) return std::nullopt;
+  const Value data = *orThrow(database_.getColumn(table, static_cast<Database::Aid>(*aid), "data"));
+  return data.isMap() ? std::optional(data) : std::nullopt;
+}
+
 bool PlayerStore::setGameMaster(const std::string& account, bool gameMaster) {
   const Value row = *orThrow(database_.findRow(table, "account", account, {"aid"}));
   if (row.isNull()) return false;

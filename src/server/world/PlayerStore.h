@@ -23,6 +23,8 @@ class PlayerStore {
   std::optional<Account> find(const std::string& account);
   Account add(const std::string& account, const std::string& passwordHash);
   bool hasName(const std::string& name);
+  // The stored record of a character, if there is one.
+  std::optional<Value> load(const Id& playerId);
 
   // The mark is the operator's to give, never a request's. False for an unknown account.
   bool setGameMaster(const std::string& account, bool gameMaster);
@@ -31,6 +33,9 @@ class PlayerStore {
 
   // Stores all that `write` saves, or none of it.
   void atomically(const std::function<void()>& write);
+
+  // For other tables in the same place, written as part of `atomically`.
+  Storage& storage() { return *storage_; }
 
  private:
   std::unique_ptr<Storage> storage_;

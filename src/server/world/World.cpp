@@ -46,6 +46,7 @@ void World::transact(const std::function<void()>& change) {
     commit();
   } catch (...) {
     for (auto& [player, undo] : transaction_->changed) player->state_ = std::move(undo.before);
+    for (auto& [key, participant] : transaction_->joined) participant.undo();
     transaction_.reset();
     throw;
   }
@@ -58,14 +59,20 @@ void World::commit() {
   for (const auto& [player, undo] : transaction_->changed) {
     if (undo.saving == Saving::Now) due.push_back(&player->state_);
   }
-  if (due.empty()) return;
+  if (due.empty() && transaction_->joined.empty()) return;
   host.store.atomically([&] {
     for (const auto* state : due) host.store.save(state->record.data(), state->notes);
+    for (auto& [key, participant] : transaction_->joined) participant.save();
   });
 }
 
 void World::post(ConnectionId to, Value::List message) {
   transact([&] { transaction_->outbox.emplace_back(to, std::move(message)); });
+}
+
+void World::join(const void* key, std::function<void()> save, std::function<void()> undo) {
+  if (!transaction_) throw std::logic_error("World::join outside World::transact");
+  transaction_->joined.try_emplace(key, Participant{std::move(save), std::move(undo)});
 }
 
 void World::willChange(Player& player, Saving saving) {

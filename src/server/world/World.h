@@ -50,6 +50,9 @@ class World {
   void transact(const std::function<void()>& change);
   // Goes out when the transaction has been stored.
   void post(ConnectionId to, Value::List message);
+  // For state other than players that must be stored with the transaction, or undone with it:
+  // `save` runs as part of the commit, `undo` if the transaction fails. Once for each `key`.
+  void join(const void* key, std::function<void()> save, std::function<void()> undo);
 
   enum class Arrival { New, Returning };
   void enterScene(ConnectionId connection, Value record, Value notes, Arrival arrival);
@@ -62,8 +65,12 @@ class World {
     Player::State before;
     Saving saving = Saving::Lazily;
   };
+  struct Participant {
+    std::function<void()> save, undo;
+  };
   struct Transaction {
     std::map<Player*, Undo> changed;
+    std::map<const void*, Participant> joined;
     std::vector<std::pair<ConnectionId, Value::List>> outbox;
   };
 
