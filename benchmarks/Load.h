@@ -1,0 +1,30 @@
+// Load on a server over loopback: clients that move, and the times until each move is answered.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/Connection.h"
+
+namespace zumel::bench {
+
+struct LoadResult {
+  double requestsPerSecond = 0;
+  double medianMs = 0, p99Ms = 0;
+  size_t answered = 0;
+};
+
+struct LoadOptions {
+  int clients = 10;
+  // 0: each client sends its next move as soon as the last is answered.
+  int periodMs = 0;
+  int seconds = 3;
+  bool logIn = true;  // The minimal server takes moves at once.
+  int threads = 2;
+};
+
+// Connects, logs every client in, then measures for the options' seconds.
+LoadResult runLoad(const Endpoint& endpoint, const LoadOptions& options);
+
+}  // namespace zumel::bench

@@ -1,0 +1,93 @@
+// The server under moving players on loopback, beside a minimal server that only frames and
+// broadcasts the same messages. Throughput: each client keeps one move in flight. Capacity: each
+// client moves every 200 ms, and the largest number whose 99th percentile stays under 50 ms counts.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+
+#include "Load.h"
+#include "MinimalServer.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "server/Server.h"
+#include "servers/ScratchMariaDb.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+namespace {
+
+// The real server, served by a thread of its own.
+class ServerThread {
+ public:
+  explicit ServerThread(std::optional<server::MariaDbUrl> database) {
+    thread_ = std::thread([this, database] {
+      const SystemClock clock;
+      server::Server server({{"127.0.0.1", "0"}, data_.path(), database, server::HashCost::Minimal},
+                            test::sampleContent(), clock);
+      endpoint_ = server.endpoint();
+      ready_ = true;
+      while (!stop_) server.poll();
+    });
+    while (!ready_) std::this_thread::yield();
+  }
+  ~ServerThread() {
+    stop_ = true;
+    thread_.join();
+  }
+  const Endpoint& endpoint() const { return endpoint_; }
+
+ private:
+  test::TempDir data_;
+  Endpoint endpoint_;
+  std::atomic<bool> ready_ = false, stop_ = false;
+  std::thread thread_;
+};
+
+void report(benchmark::State& state, const bench::LoadResult& result) {
+  state.counters["requests/s"] = result.requestsPerSecond;
+  state.counters["median_ms"] = result.medianMs;
+  state.counters["p99_ms"] = result.p99Ms;
+}
+
+void MinimalThroughput(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    const bench::MinimalServer server;
+    report(state, bench::runLoad(server.endpoint(),
+                                 {.clients = static_cast<int>(state.range()), .logIn = false}));
+  }
+}
+BENCHMARK(MinimalThroughput)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+void ServerThroughput(benchmark::State& state) {
+  const LogRedirect quiet([](std::string_view) {});
+  for ([[maybe_unused]] auto _ : state) {
+    const ServerThread server(std::nullopt);
+    report(state, bench::runLoad(server.endpoint(), {.clients = static_cast<int>(state.range())}));
+  }
+}
+BENCHMARK(ServerThroughput)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Arg 0: SQLite, 1: MariaDB.
+void ServerCapacity(benchmark::State& state) {
+  const LogRedirect quiet([](std::string_view) {});
+  if (state.range() == 1 && !test::ScratchMariaDb::available())
+    return state.SkipWithError("this machine has no MariaDB server");
+  for ([[maybe_unused]] auto _ : state) {
+    int capacity = 0;
+    for (const int players : {50, 100, 200, 400, 800, 1200, 1600, 2000, 3000}) {
+      std::optional<test::ScratchMariaDb> mariaDb;
+      if (state.range() == 1) mariaDb.emplace();
+      const ServerThread server(mariaDb ? std::optional(mariaDb->url()) : std::nullopt);
+      const auto result = bench::runLoad(server.endpoint(), {.clients = players, .periodMs = 200});
+      state.counters["p99_ms_at_" + std::to_string(players)] = result.p99Ms;
+      if (result.answered == 0 || result.p99Ms >= 50) break;
+      capacity = players;
+    }
+    state.counters["players"] = capacity;
+  }
+}
+BENCHMARK(ServerCapacity)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace zumel
