@@ -99,8 +99,11 @@ TEST_P(StandIn, ARefusedChangeIsUndoneAndNeverHeardOf) {
   WireClient client(server, "Ann");
   const Value before = client.record().data();
   EXPECT_THROW(client.arrange([](Player& player) {
+    player.setQuietly("x", 1);
     player.add("gold", 5);
+    player.setQuietly("y", 2);
     player.set("b_bag", 1, "loot");
+    player.setQuietly("x", 3);
     require(false, "50");
   }),
                Refusal);

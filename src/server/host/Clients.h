@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <span>
 
 #include "base/Subscription.h"
 #include "base/Value.h"
@@ -24,6 +25,10 @@ class Clients {
   virtual void trust(ConnectionId) {}
   // The peer's IP address as text; "" for one that is gone.
   virtual std::string address(ConnectionId) const { return {}; }
+  // The same message to each: a broadcast is encoded once, however many hear it.
+  virtual void send(std::span<const ConnectionId> to, const Value::List& message) {
+    for (const ConnectionId id : to) send(id, message);
+  }
 
   Signal<ConnectionId, std::string_view> received;
   Signal<ConnectionId> closed;

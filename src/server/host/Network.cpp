@@ -127,6 +127,16 @@ struct Network::Impl {
         [this, peer](std::error_code error, size_t) { error ? close(peer->id) : write(peer); });
   }
 
+  void queue(const PeerPtr& peer, std::string_view frame) {
+    peer->waiting += frame;
+    if (peer->writing.empty()) return write(peer);
+    if (peer->waiting.size() > maxUnsent) {
+      Log::warn("dropping connection", peer->id, "which has stopped reading");
+      std::error_code ignored;
+      peer->socket.close(ignored);  // The pending write reports it, once the sender is done.
+    }
+  }
+
   void close(ConnectionId id) {
     const auto peer = peers.extract(id);
     if (!peer) return;
@@ -188,15 +198,16 @@ Endpoint Network::endpoint() const {
 }
 
 void Network::send(ConnectionId to, const Value::List& message) {
-  const auto found = impl_->peers.find(to);
-  if (found == impl_->peers.end() || !found->second->socket.is_open()) return;
-  const PeerPtr& peer = found->second;
-  peer->waiting += Frame{Channel::Scene, amf3::encode(message)}.bytes();
-  if (peer->writing.empty()) return impl_->write(peer);
-  if (peer->waiting.size() > maxUnsent) {
-    Log::warn("dropping connection", to, "which has stopped reading");
-    std::error_code ignored;
-    peer->socket.close(ignored);  // The pending write reports it, once the sender is done.
+  send(std::span(&to, 1), message);
+}
+
+void Network::send(std::span<const ConnectionId> to, const Value::List& message) {
+  std::string frame;  // Made once, for the first who is still there.
+  for (const ConnectionId id : to) {
+    const auto found = impl_->peers.find(id);
+    if (found == impl_->peers.end() || !found->second->socket.is_open()) continue;
+    if (frame.empty()) frame = Frame{Channel::Scene, amf3::encode(message)}.bytes();
+    impl_->queue(found->second, frame);
   }
 }
 

@@ -23,6 +23,7 @@ class Network final : public Clients {
   void trust(ConnectionId id) override;
   std::string address(ConnectionId id) const override;
   size_t connectionCount() const;
+  void send(std::span<const ConnectionId> to, const Value::List& message) override;
 
   // Does slow work on another thread, then hands its result to `done` on this one. The work must
   // touch nothing that it shares. False, and nothing done, while too much is waiting already.

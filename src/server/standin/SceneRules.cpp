@@ -23,7 +23,10 @@ SceneRules::SceneRules(World& world) : Rules(world) {
     }
   });
   when(world.entered, [this](Player& player) { appear(player); });
-  when(world.leaving, [this](Player& player) { broadcast(player, {"onCharLeave", player.id()}); });
+  when(world.leaving, [this](Player& player) {
+    broadcast(player, {"onCharLeave", player.id()});
+    disappear(player);
+  });
 }
 
 Value SceneRules::getDataForClient(const Value& record) {
@@ -35,7 +38,9 @@ Value SceneRules::getDataForClient(const Value& record) {
 }
 
 void SceneRules::broadcast(const Player& player, const Value::List& message) const {
-  for (Player* other : neighbours(player)) world().post(other->connection(), message);
+  std::vector<ConnectionId> to;
+  for (const Player* other : neighbours(player)) to.push_back(other->connection());
+  world().post(std::move(to), message);
 }
 
 void SceneRules::move(Player& player, double x, double y) const {
@@ -49,12 +54,13 @@ void SceneRules::move(Player& player, double x, double y) const {
   broadcast(player, {"onCharMove", player.id(), x, y});
 }
 
-void SceneRules::changeMap(Player& player, const Id& mapId) const {
+void SceneRules::changeMap(Player& player, const Id& mapId) {
   const Row& map = required(templates().find("Map", mapId));
   require(mapId != player.record().text("scene"));
   require(player.record().level() >= map.integer("level"), "10");
 
   broadcast(player, {"onCharLeave", player.id()});
+  disappear(player);
   place(player, map);
   player.save();
   player.send("onChangeScene",
@@ -68,18 +74,36 @@ void SceneRules::place(Player& player, const Row& map) const {
   player.setQuietly("y", map.number("y"));
 }
 
-void SceneRules::appear(Player& player) const {
+void SceneRules::appear(Player& player) {
   Value::List others;
-  for (const Player* other : neighbours(player))
+  for (const Player* other : neighbours(player)) {
     others.push_back(getDataForClient(other->record().data()));
+  }
   if (!others.empty()) player.send("onCharData", others);
   broadcast(player, {"onCharEnter", getDataForClient(player.record().data())});
+  changingScenes();
+  byScene_[player.record().text("scene")].push_back(player.connection());
+}
+
+void SceneRules::disappear(const Player& player) {
+  changingScenes();
+  std::erase(byScene_[player.record().text("scene")], player.connection());
+}
+
+void SceneRules::changingScenes() {
+  world().join(
+      &byScene_, [] {}, [this, before = byScene_] { byScene_ = before; });
 }
 
 std::vector<Player*> SceneRules::neighbours(const Player& player) const {
-  std::vector<Player*> others = world().players();
-  std::erase_if(others, [&](const Player* other) {
-    return other == &player || other->record().get("scene") != player.record().get("scene");
+  std::vector<ConnectionId>& here = byScene_[player.record().text("scene")];
+  std::vector<Player*> others;
+  others.reserve(here.size());
+  std::erase_if(here, [&](ConnectionId connection) {
+    Player* other = world().getPlayerByCID(connection);
+    if (!other) return true;
+    if (other != &player) others.push_back(other);
+    return false;
   });
   return others;
 }

@@ -29,7 +29,7 @@ void Player::swap(const BagType& bag1, const Key& slot1, const BagType& bag2, co
 }
 
 void Player::setQuietly(std::string_view field, Value value) {
-  world_.willChange(*this, World::Saving::Lazily);
+  world_.willSetQuietly(*this, field);
   state_.record.set(field, std::move(value));
 }
 

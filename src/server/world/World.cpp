@@ -1,6 +1,7 @@
 #include "server/world/World.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "server/host/TryCall.h"
@@ -45,12 +46,17 @@ void World::transact(const std::function<void()>& change) {
     change();
     commit();
   } catch (...) {
-    for (auto& [player, undo] : transaction_->changed) player->state_ = std::move(undo.before);
+    for (auto& [player, undo] : transaction_->changed) {
+      if (undo.before) player->state_ = std::move(*undo.before);
+      for (auto& [field, value] : std::views::reverse(undo.fields)) {
+        player->state_.record.set(field, std::move(value));
+      }
+    }
     for (auto& [key, participant] : transaction_->joined) participant.undo();
     transaction_.reset();
     throw;
   }
-  const auto outbox = std::exchange(transaction_, std::nullopt)->outbox;
+  const auto outbox = std::move(std::exchange(transaction_, std::nullopt)->outbox);
   for (const auto& [to, message] : outbox) host.clients.send(to, message);
 }
 
@@ -67,7 +73,12 @@ void World::commit() {
 }
 
 void World::post(ConnectionId to, Value::List message) {
-  transact([&] { transaction_->outbox.emplace_back(to, std::move(message)); });
+  post(std::vector{to}, std::move(message));
+}
+
+void World::post(std::vector<ConnectionId> to, Value::List message) {
+  if (to.empty()) return;
+  transact([&] { transaction_->outbox.emplace_back(std::move(to), std::move(message)); });
 }
 
 void World::join(const void* key, std::function<void()> save, std::function<void()> undo) {
@@ -75,10 +86,24 @@ void World::join(const void* key, std::function<void()> save, std::function<void
   transaction_->joined.try_emplace(key, Participant{std::move(save), std::move(undo)});
 }
 
-void World::willChange(Player& player, Saving saving) {
+World::Undo& World::undoOf(Player& player, Saving saving) {
   if (!transaction_) throw std::logic_error("a player was changed outside World::transact");
-  Undo& undo = transaction_->changed.try_emplace(&player, Undo{player.state_}).first->second;
+  Undo& undo = transaction_->changed[&player];
   undo.saving = std::max(undo.saving, saving);
+  return undo;
+}
+
+void World::willChange(Player& player, Saving saving) {
+  Undo& undo = undoOf(player, saving);
+  if (!undo.before) undo.before = player.state_;
+}
+
+void World::willSetQuietly(Player& player, std::string_view field) {
+  Undo& undo = undoOf(player, Saving::Lazily);
+  if (undo.before ||
+      std::ranges::any_of(undo.fields, [&](auto& kept) { return kept.first == field; }))
+    return;
+  undo.fields.emplace_back(field, player.record().get(field));
 }
 
 void World::enterScene(ConnectionId connection, Value record, Value notes, Arrival arrival) {

@@ -50,6 +50,7 @@ class World {
   void transact(const std::function<void()>& change);
   // Goes out when the transaction has been stored.
   void post(ConnectionId to, Value::List message);
+  void post(std::vector<ConnectionId> to, Value::List message);
   // For state other than players that must be stored with the transaction, or undone with it:
   // `save` runs as part of the commit, `undo` if the transaction fails. Once for each `key`.
   void join(const void* key, std::function<void()> save, std::function<void()> undo);
@@ -61,8 +62,11 @@ class World {
   friend class Player;
 
   enum class Saving { Lazily, Now };
+  // What a transaction puts back if it fails: the whole state where a change could touch anything,
+  // and before that only the fields that were set quietly, so that a move copies no record.
   struct Undo {
-    Player::State before;
+    std::optional<Player::State> before;
+    std::vector<std::pair<std::string, Value>> fields;  // Oldest first.
     Saving saving = Saving::Lazily;
   };
   struct Participant {
@@ -71,10 +75,12 @@ class World {
   struct Transaction {
     std::map<Player*, Undo> changed;
     std::map<const void*, Participant> joined;
-    std::vector<std::pair<ConnectionId, Value::List>> outbox;
+    std::vector<std::pair<std::vector<ConnectionId>, Value::List>> outbox;
   };
 
   void willChange(Player& player, Saving saving);
+  void willSetQuietly(Player& player, std::string_view field);
+  Undo& undoOf(Player& player, Saving saving);
   void commit();
   void leaveScene(ConnectionId connection);
 
