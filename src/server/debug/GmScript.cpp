@@ -1,6 +1,7 @@
 #include "server/debug/GmScript.h"
 
 #include <deque>
+#include <set>
 
 #include "base/NumberText.h"
 #include "battle/ai/dsl/DSLCal.h"

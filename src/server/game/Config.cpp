@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <memory>
 
 #include "base/StringUtil.h"
 #include "battle/ai/dsl/DSLCal.h"

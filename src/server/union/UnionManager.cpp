@@ -1,5 +1,7 @@
 #include "server/union/UnionManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/NumberText.h"

@@ -1,5 +1,8 @@
 #include "server/world/PlayerStore.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace zumel::server {
