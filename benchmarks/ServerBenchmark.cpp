@@ -23,8 +23,10 @@ class ServerThread {
   explicit ServerThread(std::optional<server::MariaDbUrl> database) {
     thread_ = std::thread([this, database] {
       const SystemClock clock;
-      server::Server server({{"127.0.0.1", "0"}, data_.path(), database, server::HashCost::Minimal},
-                            test::sampleContent(), clock);
+      server::Server::Options options{{"127.0.0.1", "0"}, data_.path(), server::HashCost::Minimal};
+      options.database = database;
+      options.limits.perAddress = options.limits.connections;  // All come from the loopback.
+      server::Server server(options, test::sampleContent(), clock);
       endpoint_ = server.endpoint();
       ready_ = true;
       while (!stop_) server.poll();
