@@ -42,6 +42,9 @@ class Client {
         latencies_(latencies),
         random_(std::hash<std::string>()(name_)) {}
 
+  // Logs in the next one: the server lets only a few logins from one address wait at once.
+  std::function<void()> onEntered;
+
   void start(const tcp::endpoint& endpoint) {
     socket_.async_connect(endpoint, [this](std::error_code error) {
       if (error) return;
@@ -63,6 +66,7 @@ class Client {
   void enter() {
     inScene_ = true;
     ++shared_.entered;
+    if (onEntered) onEntered();
   }
 
   void tick() {
@@ -161,7 +165,12 @@ LoadResult runLoad(const Endpoint& endpoint, const LoadOptions& options) {
     Worker& worker = workers[i % options.threads];
     worker.clients.push_back(
         std::make_unique<Client>(worker.io, shared, "p" + std::to_string(i), worker.latencies));
-    worker.clients.back()->start(to);
+  }
+  for (Worker& worker : workers) {
+    for (size_t i = 0; i + 1 < worker.clients.size(); ++i) {
+      worker.clients[i]->onEntered = [next = worker.clients[i + 1].get(), to] { next->start(to); };
+    }
+    if (!worker.clients.empty()) worker.clients.front()->start(to);
   }
   for (Worker& worker : workers) {
     worker.thread = std::thread([&worker] {

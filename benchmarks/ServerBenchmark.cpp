@@ -11,21 +11,39 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "server/Server.h"
+#include "server/standin/NewRecord.h"
+#include "server/standin/PasswordHash.h"
+#include "server/world/PlayerStore.h"
 #include "servers/ScratchMariaDb.h"
 #include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
 
+// Players p0, p1 ... with their characters, as an older server would leave them: the server lets
+// few new accounts come from one address.
+void seed(const server::Server::Options& options, int players) {
+  server::PlayerStore store(server::openStorage(options));
+  const std::string hash = server::hashPassword("pw", server::HashCost::Minimal);
+  store.atomically([&] {
+    for (int i = 0; i < players; ++i) {
+      const std::string name = "p" + std::to_string(i);
+      const auto account = store.add(name, hash);
+      store.save(server::newRecord().set("id", account.id).set("name", name).set("job", 1), {});
+    }
+  });
+}
+
 // The real server, served by a thread of its own.
 class ServerThread {
  public:
-  explicit ServerThread(std::optional<server::MariaDbUrl> database) {
-    thread_ = std::thread([this, database] {
+  ServerThread(std::optional<server::MariaDbUrl> database, int players) {
+    server::Server::Options options{{"127.0.0.1", "0"}, data_.path(), server::HashCost::Minimal};
+    options.database = std::move(database);
+    options.limits.perAddress = options.limits.connections;  // All come from the loopback.
+    seed(options, players);
+    thread_ = std::thread([this, options] {
       const SystemClock clock;
-      server::Server::Options options{{"127.0.0.1", "0"}, data_.path(), server::HashCost::Minimal};
-      options.database = database;
-      options.limits.perAddress = options.limits.connections;  // All come from the loopback.
       server::Server server(options, test::sampleContent(), clock);
       endpoint_ = server.endpoint();
       ready_ = true;
@@ -64,7 +82,7 @@ BENCHMARK(MinimalThroughput)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::
 void ServerThroughput(benchmark::State& state) {
   const LogRedirect quiet([](std::string_view) {});
   for ([[maybe_unused]] auto _ : state) {
-    const ServerThread server(std::nullopt);
+    const ServerThread server(std::nullopt, static_cast<int>(state.range()));
     report(state, bench::runLoad(server.endpoint(), {.clients = static_cast<int>(state.range())}));
   }
 }
@@ -80,7 +98,7 @@ void ServerCapacity(benchmark::State& state) {
     for (const int players : {50, 100, 200, 400, 800, 1200, 1600, 2000, 3000}) {
       std::optional<test::ScratchMariaDb> mariaDb;
       if (state.range() == 1) mariaDb.emplace();
-      const ServerThread server(mariaDb ? std::optional(mariaDb->url()) : std::nullopt);
+      const ServerThread server(mariaDb ? std::optional(mariaDb->url()) : std::nullopt, players);
       const auto result = bench::runLoad(server.endpoint(), {.clients = players, .periodMs = 200});
       state.counters["p99_ms_at_" + std::to_string(players)] = result.p99Ms;
       if (result.answered == 0 || result.p99Ms >= 50) break;
