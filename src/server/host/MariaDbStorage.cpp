@@ -102,15 +102,12 @@ class MariaDbStorage final : public Storage {
     // Held for as long as this connection lasts, which a killed server's does not.
     const auto locked = selectDb("SELECT GET_LOCK(?, 0) AS `locked`", {"zumel." + url.database});
     if (!locked || locked->at(0)["locked"] != 1) {
-      mysql_close(db_);
+      close();
       throw refuse(locked ? "another server is running on it" : "it cannot be locked");
     }
   }
 
-  ~MariaDbStorage() override {
-    for (auto& [sql, statement] : statements_) mysql_stmt_close(statement);
-    mysql_close(db_);
-  }
+  ~MariaDbStorage() override { close(); }
 
   bool updateDb(const std::string& statement, const Value::List& values) override {
     return selectDb(statement, values).has_value();
@@ -208,6 +205,12 @@ class MariaDbStorage final : public Storage {
     if (field.charsetnr != binaryCharset) return bytes;
     if (auto value = amf3::decode(bytes)) return *value;
     throw Failure("damaged blob");
+  }
+
+  void close() {
+    for (auto& [sql, statement] : statements_) mysql_stmt_close(statement);
+    statements_.clear();
+    mysql_close(db_);
   }
 
   MYSQL* db_;
