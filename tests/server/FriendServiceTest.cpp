@@ -38,14 +38,14 @@ TEST_F(FriendServiceTest, AnEntryIsKeptFromTheFirstTimeAndAnnouncedEveryTime) {
   const Value later = Value(entry).set("time", now());
   EXPECT_THAT(addFriend("2", FriendService::BLACK),
               ElementsAre(Value::array({"onAddFriend", later, 2})));
-  EXPECT_EQ(ann.record().get("b_friend")["blackList"]["2"], entry);
+  EXPECT_EQ(ann.record().get(FriendService::container)["blackList"]["2"], entry);
   EXPECT_THAT(addFriend(2, FriendService::RECORD),
               ElementsAre(Value::array({"onAddFriend", later, 3})));
-  EXPECT_FALSE(ann.record().get("b_friend").has("recordList"));
+  EXPECT_FALSE(ann.record().get(FriendService::container).has("recordList"));
 
   EXPECT_THAT(act([&](Player& player) { friends().delFriend(player, "2", FriendService::BLACK); }),
               ElementsAre(Value::array({"onDelFriend", "2", 2})));
-  EXPECT_FALSE(ann.record().get("b_friend")["blackList"].has("2"));
+  EXPECT_FALSE(ann.record().get(FriendService::container)["blackList"].has("2"));
 }
 
 TEST_F(FriendServiceTest, FindsOthersOnlineByIdOrNameAndStoredOnesByIdOnly) {
@@ -59,7 +59,7 @@ TEST_F(FriendServiceTest, FindsOthersOnlineByIdOrNameAndStoredOnesByIdOnly) {
   ann.takeMessages();
   EXPECT_THAT(addFriend("Bo", FriendService::FRIEND), IsEmpty()) << "offline, by name";
   EXPECT_THAT(addFriend("2", FriendService::FRIEND), ElementsAre(testing::_));
-  EXPECT_EQ(ann.record().get("b_friend")["friendList"]["2"]["name"], "Bo");
+  EXPECT_EQ(ann.record().get(FriendService::container)["friendList"]["2"]["name"], "Bo");
 
   const Value::List seen = act([&](Player& player) { friends().getCharData(player, "2"); });
   ASSERT_THAT(seen, ElementsAre(testing::_));
@@ -69,7 +69,7 @@ TEST_F(FriendServiceTest, FindsOthersOnlineByIdOrNameAndStoredOnesByIdOnly) {
 
   server.restart();
   const WireClient back(server, "Ann");
-  EXPECT_TRUE(back.record().get("b_friend")["friendList"].has("2")) << "stored";
+  EXPECT_TRUE(back.record().get(FriendService::container)["friendList"].has("2")) << "stored";
 }
 
 TEST_F(FriendServiceTest, AFinishedGuideStepIsStoredAndAnnounced) {
@@ -79,7 +79,7 @@ TEST_F(FriendServiceTest, AFinishedGuideStepIsStoredAndAnnounced) {
               ElementsAre(Value::array({"onFinishGuide", "g7"})));
   server.restart();
   const WireClient back(server, "Ann");
-  EXPECT_EQ(back.record().get("b_guide")["g7"], true);
+  EXPECT_EQ(back.record().get(GuideService::container)["g7"], true);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <span>
+#include <string>
 
 #include "base/Subscription.h"
 #include "base/Value.h"

@@ -17,11 +17,11 @@ const char* listOf(int kind) {
   }
 }
 
-// b_friend is stored with the request, but not pushed: the messages say what changed.
+// The lists are stored with the request, but not pushed: the messages say what changed.
 void storeLists(Player& player, const std::string& list, const Id& id, const Value& entry) {
-  Value friends = player.record().get("b_friend");
+  Value friends = player.record().get(FriendService::container);
   friends.set(list, Value(friends[list]).set(id, entry));
-  player.setQuietly("b_friend", friends);
+  player.setQuietly(FriendService::container, friends);
   player.save();
 }
 
@@ -44,7 +44,8 @@ void FriendService::addFriend(Player& player, const Value& idOrName, int kind) c
                                      {"time", static_cast<double>(now())},
                                      {"occupation", (*found)["job"]}});
   if (const char* list = listOf(kind)) {
-    if (!player.record().get("b_friend")[list].has(id)) storeLists(player, list, id, entry);
+    if (!player.record().get(FriendService::container)[list].has(id))
+      storeLists(player, list, id, entry);
   }
   player.send("onAddFriend", entry, kind);
 }

@@ -1,5 +1,6 @@
-// A player's friend, black and enemy lists, in b_friend. Its messages ("onGetCharData",
-// "onAddFriend", "onDelFriend") are for a client that has handlers for them.
+// A player's friend, black and enemy lists. Its messages ("onGetCharData", "onAddFriend",
+// "onDelFriend") are for a client that has handlers for them. The lists are a field of their own:
+// b_friend belongs to the chat's friends (ChatRules), which keep another shape there.
 #pragma once
 
 #include "server/world/Rules.h"
@@ -9,6 +10,8 @@ namespace zumel::server {
 class FriendService : public Rules {
  public:
   enum Kind { FRIEND = 1, BLACK = 2, RECORD = 3, ENEMY = 4, STRANGER = 5 };
+
+  static constexpr const char* container = "b_friendLists";
 
   using Rules::Rules;
 

@@ -3,7 +3,8 @@
 namespace zumel::server {
 
 void GuideService::finishGuide(Player& player, const Id& stepId) const {
-  player.setQuietly("b_guide", Value(player.record().get("b_guide")).set(stepId, true));
+  player.setQuietly(GuideService::container,
+                    Value(player.record().get(GuideService::container)).set(stepId, true));
   player.save();
   player.send("onFinishGuide", stepId);
 }
