@@ -18,11 +18,13 @@ LinedTooltip::LinedTooltip(Core& core, std::string name)
     : TooltipFrame(core, std::move(name)),
       icon_(top().add<Sprite>().at(-textWidth / 2 + 31, -56)),
       title_(top().add<Label>(26).anchored(0, 0.5).at(-textWidth / 2 + 76, -56)),
+      headNote_(top().add<Label>(22).anchored(1, 0.5).at(textWidth / 2, -56)),
       lines_(top().add<Group>()) {}
 
 void LinedTooltip::begin(const std::string& icon, std::string title, Color color) {
   icon_.setImage(icon);
   title_.colored(color).setText(std::move(title));
+  headNote_.setText("");
   lines_.removeAllChildren();
   filledHeight_ = headHeight;
 }
@@ -33,6 +35,10 @@ void LinedTooltip::finish() {
 }
 
 void LinedTooltip::setTitle(std::string title) { title_.setText(std::move(title)); }
+
+void LinedTooltip::setHeadNote(std::string text, Color color) {
+  headNote_.colored(color).setText(std::move(text));
+}
 
 void LinedTooltip::addDivider() {
   lines_.add<Sprite>("res/ui/item/divider.png").at(0, -filledHeight_ - 7);
@@ -48,6 +54,15 @@ void LinedTooltip::addLine(std::string text, Color color) {
   auto& line = lines_.add<Label>(20, std::move(text)).boxed(textWidth).colored(color);
   line.anchored(0.5, 1).at(0, -filledHeight_);
   filledHeight_ += line.height() + 4;
+}
+
+Label& LinedTooltip::addPair(std::string caption, std::string value, Color color) {
+  auto& left = lines_.add<Label>(20, std::move(caption)).colored(color);
+  left.anchored(0, 1).at(-textWidth / 2, -filledHeight_);
+  auto& right = lines_.add<Label>(20, std::move(value)).colored(color);
+  right.anchored(1, 1).at(textWidth / 2, -filledHeight_);
+  filledHeight_ += left.height() + 4;
+  return right;
 }
 
 Button& LinedTooltip::addButton(std::string caption, std::function<void()> handler) {

@@ -3,6 +3,7 @@
 //
 //   begin(icon, name, color);
 //   addLine("等级：3");
+//   addPair("攻击：", "+8");
 //   addButton("升级", [this] { advance(); });
 //   finish();
 #pragma once
@@ -29,9 +30,13 @@ class LinedTooltip : public TooltipFrame {
   void finish();
 
   void setTitle(std::string title);
+  // A short text at the right of the title, such as a level.
+  void setHeadNote(std::string text, Color color = ColorConfig::white);
   void addDivider();
   void addHeading(std::string text);
   void addLine(std::string text, Color color = ColorConfig::white);
+  // A caption on the left and its value on the right, which the caller may rewrite later.
+  Label& addPair(std::string caption, std::string value, Color color = ColorConfig::white);
 
   // The tutorial knows the buttons as "btn1", "btn2", ... in the order of their adding.
   Button& addButton(std::string caption, std::function<void()> handler);
@@ -41,6 +46,7 @@ class LinedTooltip : public TooltipFrame {
 
   Sprite& icon_;
   Label& title_;
+  Label& headNote_;
   Node& lines_;
   std::vector<Button*> buttons_;
   double filledHeight_ = 0;
