@@ -67,7 +67,7 @@ void SlotGrid::unSelect() {
 }
 
 bool SlotGrid::onTouch(const Touch& touch) {
-  if (!insideList(*this)) tapAt(touch.location);
+  if (!insideList(*this) && (!touchGate_ || touchGate_())) tapAt(touch.location);
   return false;
 }
 

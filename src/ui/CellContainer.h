@@ -14,6 +14,7 @@
 //   drops.setDataList(items);
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/Id.h"
@@ -53,6 +54,9 @@ class SlotGrid : public Node {
   void tapAt(Point onStage);
   // Only the grid's own answer to touches: the buttons of its cells stay as they are.
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+  // A grid that answers touches as they begin would also answer those that miss whatever stands
+  // above it, such as a tooltip; this says when nothing does.
+  void answerTouchesWhile(std::function<bool()> condition) { touchGate_ = std::move(condition); }
 
   // The slot that was last touched or selected.
   std::optional<int> selectedIndex() const { return selected_; }
@@ -73,6 +77,7 @@ class SlotGrid : public Node {
   std::vector<SlotCell*> cells_;
   std::optional<int> selected_;
   bool touchEnabled_ = true;
+  std::function<bool()> touchGate_;
 };
 
 template <class Cell>

@@ -34,6 +34,12 @@ bool PanelManager::contains(const StackedPanel& panel) const {
   return std::ranges::count(openList_, &panel, &NodeRef<StackedPanel>::get) > 0;
 }
 
+bool PanelManager::isOnTop(const StackedPanel& panel) const {
+  const auto open = std::ranges::find_if(openList_.rbegin(), openList_.rend(),
+                                         [](const auto& each) { return bool(each); });
+  return open != openList_.rend() && open->get() == &panel;
+}
+
 StackedPanel* PanelManager::hasTouchList(Point onStage) const {
   for (auto open = openList_.rbegin(); open != openList_.rend(); ++open) {
     if (*open && (*open)->containsTouchLocation(onStage)) return open->get();

@@ -38,6 +38,8 @@ class PanelManager {
   void addChild(StackedPanel& panel);
   void removeChild(StackedPanel& panel, Node::Cleanup cleanup = Node::Cleanup::Yes);
   bool contains(const StackedPanel& panel) const;
+  // Open, with nothing open above it.
+  bool isOnTop(const StackedPanel& panel) const;
 
   // The topmost open panel whose frame holds the point.
   StackedPanel* hasTouchList(Point onStage) const;

@@ -27,6 +27,8 @@ class Panel : public NodeOf<Panel, StackedPanel>, public Module {
 
   const std::string& name() const { return name_; }
   bool isOpen() const { return core().panels.contains(*this); }
+  // Open, and under no other screen or tooltip.
+  bool isOnTop() const { return core().panels.isOnTop(*this); }
 
   // The argument is the panel's own: the id of a dungeon, of a shop, or nothing.
   virtual void open(const Value& argument = {});
