@@ -12,9 +12,9 @@ void Tooltip::show(const Row& item, const SlotItem& slot) {
   finish();
 
   if (slot.container.empty()) return;
-  const Value held = player().get(slot.container, slot.key);
-  slotWatch_ = core().events.add(slot.container, [this, held] {
-    if (player().get(slot_.container, slot_.key) != held) close();
+  slotWatch_ = core().events.add(slot.container, [this] {
+    Value now = player().get(slot_.container, slot_.key);
+    if (now != slot_.item) onSlotChange(slot_.item = std::move(now));
   });
 }
 

@@ -8,8 +8,8 @@ namespace zumel {
 
 class Tooltip : public LinedTooltip {
  public:
-  // On top, also when it is open already. It closes by itself when the slot's item changes, so that
-  // its buttons never act on another item than the one that it shows.
+  // On top, also when it is open already. Unless a tooltip says otherwise, it closes by itself when
+  // the slot's item changes, so that its buttons never act on another item than the one it shows.
   void show(const Row& item, const SlotItem& slot);
 
  protected:
@@ -21,6 +21,9 @@ class Tooltip : public LinedTooltip {
   const SlotItem& slot() const { return slot_; }
 
   void addDescription(const Row& item);
+
+  // The slot now holds `item`, which may be nothing.
+  virtual void onSlotChange(const Value& /*item*/) { close(); }
 
  private:
   void onClose() override { slotWatch_.cancel(); }
