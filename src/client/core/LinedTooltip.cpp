@@ -11,6 +11,9 @@ namespace {
 
 constexpr double headHeight = 94;
 constexpr double buttonRowHeight = 66;
+constexpr Size buttonSize{136, 50};
+// Buttons spread over nearly the whole frame, and shrink when they would touch.
+constexpr double buttonSpan = LinedTooltip::frameWidth - 24;
 
 }  // namespace
 
@@ -66,7 +69,7 @@ Label& LinedTooltip::addPair(std::string caption, std::string value, Color color
 }
 
 Button& LinedTooltip::addButton(std::string caption, std::function<void()> handler) {
-  Button& button = add<NormalButton>(ButtonLook::primary(), Size{136, 50}, 22, std::move(caption));
+  Button& button = add<NormalButton>(ButtonLook::primary(), buttonSize, 22, std::move(caption));
   buttons_.push_back(&button);
   return anchor("btn" + std::to_string(buttons_.size()), button).onTap(std::move(handler));
 }
@@ -76,9 +79,11 @@ void LinedTooltip::layOut() {
   const double frameHeight = filledHeight_ + (visible > 0 ? buttonRowHeight : 0) + 22;
   setFrameHeight(frameHeight);
 
+  const double scale = visible > 0 ? std::min(1.0, (buttonSpan / visible - 8) / buttonSize.width) : 1;
   double place = 0.5;
   for (Button* button : buttons_) {
-    if (button->visible()) button->at(textWidth * (place++ / visible - 0.5), 50 - frameHeight / 2);
+    if (!button->visible()) continue;
+    button->scaled(scale).at(buttonSpan * (place++ / visible - 0.5), 50 - frameHeight / 2);
   }
 }
 
