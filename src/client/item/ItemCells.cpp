@@ -11,7 +11,7 @@ IconSlot::IconSlot(TooltipManager& tooltips, const Style& style)
       Module(tooltips.core()),
       tooltips_(tooltips),
       style_(style),
-      content_(add<Group>().hidden()) {
+      content_(add<Group>().hidden().at(style.iconAt)) {
   if (style.picture.empty()) {
     content_.add<Sprite>(backgroundImage);
   } else {

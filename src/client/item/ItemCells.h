@@ -24,6 +24,7 @@ class IconSlot : public SlotCell, public Module {
     ItemPlace place;                     // Chooses the tooltip.
     std::optional<GuideStep> step = {};  // Raised when it opens.
     std::string picture = "";            // Always there. Otherwise only an item has a frame.
+    Point iconAt = {};                   // From the slot's centre, for slots that add texts.
   };
 
   IconSlot(TooltipManager& tooltips, const Style& style);
