@@ -17,6 +17,7 @@
 #include "client/quest/QuestFeature.h"
 #include "client/rank/RankFeature.h"
 #include "client/shell/Hotfix.h"
+#include "client/starsoul/StarSoulFeature.h"
 #include "client/story/StoryFeature.h"
 #include "client/world/WorldFeature.h"
 
@@ -43,6 +44,7 @@ struct Session::Features {
   LoadingFeature loading{core};
   ItemFeature items{core};
   CharacterFeature character{core, items};
+  StarSoulFeature starSouls{core, items, character};
   // These two hear of a quest before the world does, which sets the trace going.
   UnlockLogic unlocks{core};
   QuestLabels questLabels{core};
