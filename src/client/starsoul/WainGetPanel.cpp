@@ -43,14 +43,14 @@ void WainGetPanel::addCounters() {
   add<CurrencyBox>(core(), "money").at(-420, 212);
   add<CurrencyBox>(core(), "gold").at(-236, 212);
   add<CurrencyBox>(core(), "wainEnergy").at(-52, 212);
-  add<Button>(ButtonLook{"res/ui/wain/shop.png"}).at(372, 212).onTap([this] {
+  add<Button>(ButtonLook{"res/ui/wain/shop.png"}).at(404, 222).onTap([this] {
     openWainShopPanel();
   });
 }
 
 void WainGetPanel::addTiers() {
   for (int tier = 1; tier <= astrology::tiers; ++tier) {
-    const Point place{-344.0 + 172 * (tier - 1), 128};
+    const Point place{-344.0 + 172 * (tier - 1), 146};
     const std::string lit = uiPicture("wain", tierColors[tier - 1]);
     auto& button = add<MenuItemForGuide>(lit, lit, uiPicture("wain", "grey")).at(place);
     anchor("WainBtn" + std::to_string(tier), button).onTap([this, tier] {
@@ -60,24 +60,24 @@ void WainGetPanel::addTiers() {
     add<Label>(20, numberText(astrology::price(tier)) + "金币")
         .colored(ColorConfig::yellow)
         .outlined()
-        .at(place.x, 66);
+        .at(place.x, 80);
   }
   onWainBtnUpdate();
   watch(EventConfig::b_wainBtn, [this] { onWainBtnUpdate(); });
 }
 
 void WainGetPanel::addTempBag() {
-  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(850, 290).at(0, -80);
+  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(850, 290).at(0, -86);
   cellContainer_ = &add<CellContainer<WainTempCell>>(WainTempLayout(), core());
-  anchor("cellContainer", *cellContainer_).at(-342.5, -148);
+  anchor("cellContainer", *cellContainer_).at(-342.5, -151);
   // Touches that miss the shop or a tooltip above would collect souls.
   cellContainer_->answerTouchesWhile([this] { return isOnTop(); });
   onWainTempUpdate();
   watch(EventConfig::b_wainTemp, [this] { onWainTempUpdate(); });
 
-  addButton(*this, "一键占星", {-250, -260}).onTap([this] { astrology_.autoDraw(); });
-  addButton(*this, "一键拾取", {0, -260}).onTap([this] { astrology_.pickAll(); });
-  addButton(*this, "一键卖出", {250, -260}).onTap([this] { astrology_.sellAll(); });
+  addButton(*this, "一键占星", {-250, -266}).onTap([this] { astrology_.autoDraw(); });
+  addButton(*this, "一键拾取", {0, -266}).onTap([this] { astrology_.pickAll(); });
+  addButton(*this, "一键卖出", {250, -266}).onTap([this] { astrology_.sellAll(); });
 }
 
 void WainGetPanel::onClose() { showGuide(GuideConfig::trace13); }
