@@ -25,6 +25,7 @@
 #include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
 #include "server/standin/SkillRules.h"
+#include "server/standin/StarSoulRules.h"
 #include "server/union/Union.h"
 #include "server/union/UnionBuff.h"
 #include "server/union/UnionManager.h"
@@ -69,6 +70,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<ItemRules>("scene.character.player.ItemRules", world);
   modules.add<SkillRules>("scene.character.player.SkillRules", world);
   modules.add<PetRules>("scene.character.player.PetRules", world);
+  modules.add<StarSoulRules>("scene.character.player.StarSoulRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleLogic>("scene.battle.BattleLogic", world);
