@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/starsoul/WainCells.h"
-#include "scenarios/Gamer.h"
 #include "rules/LearnSkillLogic.h"
+#include "scenarios/Gamer.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -61,7 +61,8 @@ TEST(StarSouls, AreDrawnCollectedWornAdvancedAndSold) {
   EXPECT_EQ(tempSouls(), 12);
   EXPECT_EQ(record().number("gold"), goldLeft) << "the draw has stopped";
 
-  ASSERT_TRUE(gamer.waitUntil([&] { return !gamer.shows("临时背包满"); })) << "the toast takes touches";
+  ASSERT_TRUE(gamer.waitUntil([&] { return !gamer.shows("临时背包满"); }))
+      << "the toast takes touches";
   gamer.tapText("一键拾取");
   ASSERT_TRUE(gamer.waitUntil([&] { return record().get("b_wainBag").size() == 12; }));
   EXPECT_EQ(tempSouls(), 0);
@@ -94,7 +95,8 @@ TEST(StarSouls, AreDrawnCollectedWornAdvancedAndSold) {
   EXPECT_GT(record().number("wainEnergy"), energy);
 
   const PlayerRecord& stored = server.world().getPlayerByName("xing")->record();
-  for (const char* field : {"b_wain", "b_petWain", "b_wainBag", "b_wainTemp", "wainEnergy", "gold"}) {
+  for (const char* field :
+       {"b_wain", "b_petWain", "b_wainBag", "b_wainTemp", "wainEnergy", "gold"}) {
     EXPECT_EQ(record().get(field), stored.get(field)) << field;
   }
 }

@@ -69,7 +69,8 @@ TEST_F(StarSoulRulesTest, ADrawPaysItsTierAndLightsTheNext) {
 
 TEST_F(StarSoulRulesTest, SoulsMoveOnlyIntoFreeSlotsAndSellForEnergy) {
   arrange([](Player& player) {
-    player.set("b_wainTemp", Value::object({{"2", soul(2001)}, {"5", soul(2004)}, {"7", soul(2006)}}));
+    player.set("b_wainTemp",
+               Value::object({{"2", soul(2001)}, {"5", soul(2004)}, {"7", soul(2006)}}));
     player.set("b_wainBag", Value::object({{"1", soul(2002)}}));
   });
   EXPECT_THAT(client.call(RPC::collectWain, 5),
@@ -95,7 +96,8 @@ TEST_F(StarSoulRulesTest, SoulsMoveOnlyIntoFreeSlotsAndSellForEnergy) {
 
 TEST_F(StarSoulRulesTest, EachMemberWearsOneSoulOfAKindInItsOwnSlots) {
   arrange([](Player& player) {
-    player.set("b_wainBag", Value::object({{"1", soul(2001)}, {"2", soul(2001)}, {"3", soul(2002)}}));
+    player.set("b_wainBag",
+               Value::object({{"1", soul(2001)}, {"2", soul(2001)}, {"3", soul(2002)}}));
     player.set("b_pet", "7", Value::object({{"level", 1}}));
     player.set("b_pet", "8", Value::object({{"level", 1}}));
     player.set("b_battlePet", "2", Value::object({{"id", "7"}}));

@@ -79,7 +79,8 @@ void LinedTooltip::layOut() {
   const double frameHeight = filledHeight_ + (visible > 0 ? buttonRowHeight : 0) + 22;
   setFrameHeight(frameHeight);
 
-  const double scale = visible > 0 ? std::min(1.0, (buttonSpan / visible - 8) / buttonSize.width) : 1;
+  const double scale =
+      visible > 0 ? std::min(1.0, (buttonSpan / visible - 8) / buttonSize.width) : 1;
   double place = 0.5;
   for (Button* button : buttons_) {
     if (!button->visible()) continue;

@@ -97,9 +97,12 @@ void WainGetPanel::openWainShopPanel() {
 
 void WainGetPanel::onWainBtnUpdate() {
   const auto lit = souls_.getWainBtnList();
-  for (size_t tier = 0; tier < tierButtons_.size(); ++tier) tierButtons_[tier]->setEnabled(lit[tier]);
+  for (size_t tier = 0; tier < tierButtons_.size(); ++tier)
+    tierButtons_[tier]->setEnabled(lit[tier]);
 }
 
-void WainGetPanel::onWainTempUpdate() { cellContainer_->setDataList(souls_.generateWainTempList()); }
+void WainGetPanel::onWainTempUpdate() {
+  cellContainer_->setDataList(souls_.generateWainTempList());
+}
 
 }  // namespace zumel

@@ -75,7 +75,8 @@ std::optional<std::string> WainPanel::levelUpText(const Event& change) const {
   if (now["level"].number() <= old["level"].number()) return std::nullopt;
   // Both levels by the new soul's own rate.
   const Value before = Value(now).set("level", old["level"]);
-  const Bonuses gained = bonus::ofStarSoul(templates(), now), had = bonus::ofStarSoul(templates(), before);
+  const Bonuses gained = bonus::ofStarSoul(templates(), now),
+                had = bonus::ofStarSoul(templates(), before);
   if (gained.empty() || had.empty()) return std::nullopt;
   const Row* property = templates().get("Property", gained.front().property);
   return "升级成功，" + (property ? property->text("dsp") : "") + '+' +

@@ -16,18 +16,17 @@ WainTooltipBase::WainTooltipBase(Core& core, std::string name, const WainLogic& 
     : Tooltip(core, std::move(name)), souls_(souls) {}
 
 void WainTooltipBase::followAdvances(std::string kind) {
-  handle("onWainAdvance", [this, kind = std::move(kind)](const std::string& advanced,
-                                                         const Value& soul) {
-    if (advanced == kind && isOpen()) update(soul);
-  });
+  handle("onWainAdvance",
+         [this, kind = std::move(kind)](const std::string& advanced, const Value& soul) {
+           if (advanced == kind && isOpen()) update(soul);
+         });
 }
 
 void WainTooltipBase::fill(const Row& item) {
   shownId_ = item.id();
   color_ = ItemLogic::getColor(item.text("color"));
   const Row* kind = templates().get("Wain", item.id());
-  const Row* property =
-      kind ? Property::getTemplate(templates(), kind->text("pro1")) : nullptr;
+  const Row* property = kind ? Property::getTemplate(templates(), kind->text("pro1")) : nullptr;
   addDivider();
   exp_ = &addPair("星能经验：", "");
   bonus_ = &addPair((property ? property->text("dsp") : "") + "：", "");

@@ -41,9 +41,8 @@ StarSoulRules::StarSoulRules(World& world) : Rules(world) {
   on(RPC::sellAllWain, [this](Player& player) {
     player.send("onWainAllSell", sell(player, wainTemp, filledSlots(player, wainTemp)));
   });
-  on(RPC::clearWainBag, [this](Player& player) {
-    sell(player, wainBag, filledSlots(player, wainBag));
-  });
+  on(RPC::clearWainBag,
+     [this](Player& player) { sell(player, wainBag, filledSlots(player, wainBag)); });
   on(RPC::sellWain, [this](Player& player, int slot) {
     require(player.record().get(wainBag.container).has(slot));
     sell(player, wainBag, {std::to_string(slot)});

@@ -25,8 +25,8 @@ struct StarSoulTab : testing::Test {
         {"wainEnergy", 500},
         {"wain_max", 7},
         {"pet_wain_max", 7},
-        {"b_wainBag", Value::object({{"1", soul(2001, 11, 30)}, {"2", soul(2004, 1)},
-                                     {"3", soul(2006, 12)}})},
+        {"b_wainBag",
+         Value::object({{"1", soul(2001, 11, 30)}, {"2", soul(2004, 1)}, {"3", soul(2006, 12)}})},
         {"b_wain", Value::object({{"1", soul(2002, 3, 10)}})},
         // Battle slot 1 is empty, so the pet of slot 2 is on the second page.
         {"b_pet", Value::object({{"2", Value().set("level", 4)}})},
@@ -105,9 +105,11 @@ TEST_F(StarSoulTab, TooltipsActForWhoeverThePageShows) {
 TEST_F(StarSoulTab, AnAdvanceKeepsTheTooltipAndSaysWhatALevelGave) {
   tapBag("1");
   client.push("b_wainBag", 1, soul(2001, 11, 530));
-  EXPECT_THAT(client.texts(), AllOf(Contains("530/6050"), Not(Contains(testing::StartsWith("升级成功")))));
+  EXPECT_THAT(client.texts(),
+              AllOf(Contains("530/6050"), Not(Contains(testing::StartsWith("升级成功")))));
   client.push("b_wainBag", 1, soul(2001, 12, 0));
   EXPECT_THAT(client.texts(), IsSupersetOf({"Lv. Max", "Max", "+96", "升级成功，攻击+8"}));
+  client.saveGallery("PopupLabel");
   client.receive("onWainAdvance", "wainBag", soul(2001, 5, 7));
   EXPECT_THAT(client.texts(), IsSupersetOf({"Lv. 5", "7/1250", "+40"}));
   client.receive("onWainAdvance", "wain", soul(2001, 6, 9));
