@@ -43,7 +43,7 @@ void WainTooltipBase::update(const Value& soul) {
 }
 
 void WainTooltipBase::onSlotChange(const Value& item) {
-  item["id"] == shownId_ ? update(item) : close();
+  item["id"].text() == shownId_ ? update(item) : close();
 }
 
 WainTooltip::WainTooltip(Core& core, const WainLogic& souls, const SheetMember& shown)

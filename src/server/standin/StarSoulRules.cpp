@@ -120,7 +120,7 @@ void StarSoulRules::wear(Player& player, int petIndex, int bagSlot) const {
   std::optional<PartySlot> free;
   for (int slot = 1; slot <= bags::capacity(player.record(), worn); ++slot) {
     const Value& there = player.record().get(worn.container, PartySlot{petIndex, slot}.key());
-    require(there["id"] != soul["id"], "403");
+    require(there["id"].text() != soul["id"].text(), "403");
     if (there.isNull() && !free) free = PartySlot{petIndex, slot};
   }
   require(free.has_value(), "404");
