@@ -137,7 +137,7 @@ TEST_F(StarSoulTab, EachChangeOfWhatIsWornSpeaksOnce) {
 
 TEST_F(StarSoulTab, TheBagIsNotTouchedThroughATooltip) {
   tapWorn("star");
-  tapBag("4");
+  tapBag("3");  // Beside the tooltip.
   EXPECT_TRUE(client.shows("卸下"));
   EXPECT_FALSE(client.shows("镶嵌"));
   client.tapText("卸下");
