@@ -78,6 +78,16 @@ TEST_F(Astrology, TiersDrawWhileLitAndDrawnSoulsAreCollectedOrSold) {
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getWain", 2])"));
 }
 
+TEST_F(Astrology, TheTemporaryBagIsNotTouchedThroughAScreenAbove) {
+  client.open("NpcPanel", "101");
+  client.takeRequests();
+  tapTemp("1");  // Beside the dialogue.
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+  client.core().screens.close("NpcPanel");
+  tapTemp("1");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["collectWain", 1])"));
+}
+
 TEST_F(Astrology, TheAutomaticDrawNeverFallsBackToALowerTier) {
   client.tapText("一键占星");
   client.wait(0.25);
