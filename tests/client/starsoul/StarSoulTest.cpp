@@ -64,6 +64,7 @@ TEST_F(StarSoulTab, ShowsTheBagAndEachMembersSouls) {
 
   turnPage();
   EXPECT_THAT(client.texts(), AllOf(Contains("玄武"), Contains("Lv.2")));
+  client.saveGallery("WainScrollCell");
   EXPECT_EQ(client.core().anchors.find("WainPanel.wainContainer", "5")->shown(), true);
   tapBag("5");
   EXPECT_THAT(client.core().panels.openList(), testing::SizeIs(1)) << "an empty slot";
