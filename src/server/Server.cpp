@@ -19,9 +19,11 @@
 #include "server/standin/GainRules.h"
 #include "server/standin/GuideRules.h"
 #include "server/standin/ItemRules.h"
+#include "server/standin/LadderRules.h"
 #include "server/standin/LevelRules.h"
 #include "server/standin/PetRules.h"
 #include "server/standin/QuestRules.h"
+#include "server/standin/RankRules.h"
 #include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
 #include "server/standin/SkillRules.h"
@@ -92,6 +94,8 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<LadderLogic>("scene.ladder.LadderLogic");
   modules.add<LadderLogLogic>("scene.ladder.LadderLogLogic");
   modules.add<GmRpc>("scene.rpc.GmRpc", world);
+  modules.add<LadderRules>("scene.ladder.LadderRules", world, parts_->options.restingCharacters);
+  modules.add<RankRules>("scene.rank.RankRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -109,6 +113,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("world.union");
   modules.requireDir("scene.union");
   modules.requireDir("scene.ladder");
+  modules.requireDir("scene.rank");
   modules.requireDir("scene.rpc");
 }
 

@@ -29,6 +29,9 @@ class Server {
     ConnectionLimits limits = {};
     // Players are stored there if it is given, and otherwise in SQLite in `data`.
     std::optional<MariaDbUrl> database;
+    // Whether a new store gets the characters that fill the ladder and the boards for a server's
+    // first players.
+    bool restingCharacters = true;
   };
 
   // Throws StartupError.

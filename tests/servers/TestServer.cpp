@@ -28,6 +28,7 @@ void TestServer::restart() {
   server_.reset();
   server::Server::Options options{{"127.0.0.1", "0"}, dataDir(), server::HashCost::Minimal};
   if (mariaDb_) options.database = mariaDb_->url();
+  options.restingCharacters = false;  // Tests count the characters that they make.
   if (tuning_) tuning_(options);
   server_.emplace(options, sampleContent(), clock_);
 }

@@ -9,9 +9,6 @@ namespace zumel {
 class LadderDialog : public DoubleDialog, public Module {
  public:
   LadderDialog(Core& core, std::function<void()> onYes);
-
-  // By the table "Ladder".
-  static double priceAfter(const Template& templates, int bought);
 };
 
 }  // namespace zumel

@@ -23,11 +23,4 @@ class LadderModel : public Module {
   Value::List dataList_;
 };
 
-// The daily reward of a place, by the rows "1" to "10" of "LadderJL".
-struct LadderReward {
-  double gold = 0, holy = 0;
-
-  static std::optional<LadderReward> of(const Template& templates, double place);
-};
-
 }  // namespace zumel

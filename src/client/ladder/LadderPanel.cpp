@@ -8,6 +8,7 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Ladder.h"
+#include "rules/LadderTerms.h"
 #include "ui/ClaimButton.h"
 #include "ui/Language.h"
 #include "ui/Pictures.h"
@@ -81,7 +82,7 @@ void LadderPanel::setRank() {
   const Value& place = ladder_.getRank();
   if (place.isNull() || place.text().empty()) return;
   rankLabel_->setValue(place.text());
-  const auto reward = LadderReward::of(templates(), place.number());
+  const auto reward = LadderTerms::rewardOf(templates(), place.number());
   if (!reward) return;
   goldLabel_->setText(Language::getNumberString(reward->gold) + "金币");
   holyLabel_->setText(Language::getNumberString(reward->holy) + "战魂");

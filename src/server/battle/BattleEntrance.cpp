@@ -21,8 +21,9 @@ BattleEntrance::BattleEntrance(World& world) : Rules(world), manager_(rules<Batt
   });
 }
 
-void BattleEntrance::enterBattle(Player& player, const battle::RawBattleFieldData& request) {
-  const Id key = prepareEnterBattle(request).key;
+void BattleEntrance::enterBattle(Player& player, const battle::RawBattleFieldData& request,
+                                 const IdMap<PlayerRecord>& absent) {
+  const Id key = prepareEnterBattle(request, absent).key;
   closeBattle(player);
   player.setQuietly("bfID", key);
 }
@@ -42,8 +43,9 @@ void BattleEntrance::enterWithGroup(Player& player, const std::vector<Key>& list
   enterBattle(player, battle::getRawBattleFieldData(player.id(), group, list, isPVP));
 }
 
-const BattleField& BattleEntrance::prepareEnterBattle(const battle::RawBattleFieldData& request) {
-  const BattleField& field = required(manager_.createBattleField(request));
+const BattleField& BattleEntrance::prepareEnterBattle(const battle::RawBattleFieldData& request,
+                                                      const IdMap<PlayerRecord>& absent) {
+  const BattleField& field = required(manager_.createBattleField(request, absent));
   for (const Id& id : field.charList) {
     Log::info("BattleEntrance.prepareEnterBattle", field.key, id);
     if (Player* player = world().getPlayerById(id))

@@ -12,11 +12,13 @@ class BattleEntrance : public Rules {
   explicit BattleEntrance(World& world);
 
   // These refuse the request when no battle can be built.
-  void enterBattle(Player& player, const battle::RawBattleFieldData& request);
+  void enterBattle(Player& player, const battle::RawBattleFieldData& request,
+                   const IdMap<PlayerRecord>& absent = {});
   void standardEnterBattle(Player& player, const std::vector<Key>& list = {});
   void pvpEnterBattle(Player& player, const std::vector<Key>& opponents);
   // Like enterBattle(), but the battle is nobody's own.
-  const BattleField& prepareEnterBattle(const battle::RawBattleFieldData& request);
+  const BattleField& prepareEnterBattle(const battle::RawBattleFieldData& request,
+                                        const IdMap<PlayerRecord>& absent = {});
 
   void testEnterBattle(const Player& player);
   void testExitBattle(const Player& player, const Id& bfID, Value retData);

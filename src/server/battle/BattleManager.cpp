@@ -1,5 +1,6 @@
 #include "server/battle/BattleManager.h"
 
+#include "rules/PlayerRecord.h"
 #include "server/world/World.h"
 
 namespace zumel::server {
@@ -16,12 +17,14 @@ std::optional<Id> BattleField::getPlayer(const Id& playerId) const {
   return std::nullopt;
 }
 
-BattleField* BattleManager::createBattleField(const battle::RawBattleFieldData& request) {
+BattleField* BattleManager::createBattleField(const battle::RawBattleFieldData& request,
+                                              const IdMap<PlayerRecord>& absent) {
   const Id key = std::to_string(++lastKey_);
   auto data = battle::BattleEmu(world_.host.content, world_.random)
-                  .getBattleFieldData(key, request, [this](const Id& id) {
-                    const Player* player = world_.getPlayerById(id);
-                    return player ? &player->record() : nullptr;
+                  .getBattleFieldData(key, request, [&](const Id& id) -> const PlayerRecord* {
+                    if (const Player* player = world_.getPlayerById(id)) return &player->record();
+                    const auto found = absent.find(id);
+                    return found == absent.end() ? nullptr : &found->second;
                   });
   if (!data) return nullptr;
   // Each client has the computer play every character but its own.

@@ -28,8 +28,10 @@ class BattleManager {
  public:
   explicit BattleManager(World& world) : world_(world) {}
 
-  // Null when no battle can be built from the request.
-  BattleField* createBattleField(const battle::RawBattleFieldData& request);
+  // Null when no battle can be built from the request. Those of its players who are not online
+  // fight as `absent` gives them: an arena opponent from his stored record.
+  BattleField* createBattleField(const battle::RawBattleFieldData& request,
+                                 const IdMap<PlayerRecord>& absent = {});
   BattleField* getBattleField(const Key& key);
   void deleteBattleField(const Key& key) { fields_.erase(key.id()); }
 

@@ -60,10 +60,10 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
 
   using enum battle::BattleExit;
   battle::BattleResult result = battle::readResult(reported);
-  if (inputs && data.has("dungeon") && result == battle::BattleResult::Win) {
+  if (inputs && own && result == battle::BattleResult::Win)
     result = replayed(player, data, *inputs);
-  }
   const bool inDungeon = data.has("dungeon");
+  if (own && !inDungeon) arenaFought(player, data, result);
   const Value::List rewards =
       inDungeon && result == battle::BattleResult::Win ? reward(player, data) : Value::List();
   player.send("onServerExitBattle", battleId,

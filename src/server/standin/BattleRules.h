@@ -1,6 +1,7 @@
-// Opening and settling dungeon battles. The client runs the fight and reports how it went, with its
-// inputs; the server believes that only of the battle that it has opened for that player, only
-// once, and only when the inputs give the same result on the server's own copy of the fight.
+// Opening and settling battles of dungeons and of the arena. The client runs the fight and reports
+// how it went, with its inputs; the server believes that only of the battle that it has opened for
+// that player, only once, and only when the inputs give the same result on the server's own copy of
+// the fight.
 #pragma once
 
 #include "battle/BattleConfig.h"
@@ -28,6 +29,8 @@ class BattleRules : public Rules {
   // Raised once for each victory, when the player is back in town: the place for quest progress,
   // which opens screens. A player who quits on the result panel gets it with the next login.
   Signal<Player&, const Victory&> returned;
+  // Raised once for each arena fight that its player has settled, with the battle's data.
+  Signal<Player&, const Value& /*battleData*/, battle::BattleResult> arenaFought;
 
  private:
   // A win that a client reports from a dungeon counts only if its inputs win the battle again.

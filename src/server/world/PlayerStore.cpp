@@ -67,6 +67,16 @@ bool PlayerStore::isGameMaster(const Id& playerId) {
   return *orThrow(database_.getColumn(table, static_cast<Database::Aid>(*aid), "gm")) == 1;
 }
 
+std::vector<PlayerStore::Account> PlayerStore::characters() {
+  std::vector<Account> accounts;
+  const auto rows = orThrow(storage_->selectDb(
+      "SELECT `aid`, `password`, `data`, `notes` FROM `player` WHERE `data` IS NOT NULL"));
+  for (const Value& row : *rows) {
+    accounts.push_back({row["aid"].text(), row["password"].text(), row["data"], row["notes"]});
+  }
+  return accounts;
+}
+
 void PlayerStore::save(const Value& record, const Value& notes) {
   orThrow(database_.setColumns(
       table, record["id"].integer(),

@@ -29,6 +29,8 @@ class PlayerStore {
   // The mark is the operator's to give, never a request's. False for an unknown account.
   bool setGameMaster(const std::string& account, bool gameMaster);
   bool isGameMaster(const Id& playerId);
+  // Every account that has a character, for what spans them all: the boards and the ladder.
+  std::vector<Account> characters();
   void save(const Value& record, const Value& notes);
 
   // Stores all that `write` saves, or none of it.

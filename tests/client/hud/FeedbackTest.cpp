@@ -4,6 +4,7 @@
 #include "client/hud/LadderDialog.h"
 #include "client/hud/PopupPower.h"
 #include "clients/TestClient.h"
+#include "rules/LadderTerms.h"
 #include "support/Fixtures.h"
 #include "ui/Animation.h"
 #include "ui/NumberLabel.h"
@@ -130,9 +131,9 @@ TEST_F(FeedbackTest, ThePowerCounterRunsToTheCurrentPower) {
 TEST_F(FeedbackTest, TheLadderDialogPricesTheNextChallenge) {
   const test::TestTables tables(
       std::map<std::string, std::string>{{"Ladder", "id,num,money\n1,5,20\n3,10,50\n11,99,70"}});
-  EXPECT_EQ(LadderDialog::priceAfter(tables, 4), 20);
-  EXPECT_EQ(LadderDialog::priceAfter(tables, 5), 50);
-  EXPECT_EQ(LadderDialog::priceAfter(tables, 12), 50);
+  EXPECT_EQ(LadderTerms::priceAfter(tables, 4), 20);
+  EXPECT_EQ(LadderTerms::priceAfter(tables, 5), 50);
+  EXPECT_EQ(LadderTerms::priceAfter(tables, 12), 50);
 
   pop().add<LadderDialog>(client.core(), [] {});
   client.push("ladderAdd", 6);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "client/ladder/LadderModel.h"
 #include "clients/TestClient.h"
+#include "rules/LadderTerms.h"
 #include "support/Fixtures.h"
 
 namespace zumel {
@@ -36,7 +36,7 @@ TEST(LadderRewardTest, EachRowCoversThePlacesUpToItsNum) {
   const std::tuple<double, double, double> cases[] = {
       {1, 1000, 50}, {7, 100000, 0}, {500, 99999, 507}};
   for (const auto& [place, gold, holy] : cases) {
-    const auto reward = LadderReward::of(tables, place);
+    const auto reward = LadderTerms::rewardOf(tables, place);
     ASSERT_TRUE(reward) << place;
     EXPECT_EQ(reward->gold, gold) << place;
     EXPECT_EQ(reward->holy, holy) << place;

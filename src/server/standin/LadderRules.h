@@ -1,0 +1,46 @@
+// The arena ladder. Every character has a place, the newest the last; a few resting characters,
+// made on the first start, fill it for a server's first players, and nobody ever logs into them.
+// A player challenges one of the four above him, in a real fight against that character's stored
+// or current record; a win takes the opponent's place, if it is still the one that was offered.
+// Five tries a day, more for diamonds; the day's reward goes by the place.
+#pragma once
+
+#include "battle/BattleConfig.h"
+#include "server/world/PlayerStore.h"
+#include "server/world/Rules.h"
+
+namespace zumel::server {
+
+class LadderRules : public Rules {
+ public:
+  static constexpr int triesPerDay = 5;
+  static constexpr int opponentCount = 4;
+  static constexpr int restingCharacters = 8;
+
+  LadderRules(World& world, bool restingCharacters);
+
+  // 0 for a character without a place.
+  int placeOf(const Id& id) const;
+  std::vector<Id> topPlaces(size_t count) const;
+  // What a board or a card shows of the character; nothing for one that is unknown.
+  Value summary(const Id& id) const;
+
+ private:
+  // The record of a character who is not online.
+  std::optional<PlayerStore::Account> stored(const Id& id) const;
+  void seedRestingCharacters();
+  void loadPlaces();
+  void join(Player& player);
+  void renew(Player& player) const;
+
+  void sendLadder(Player& player);
+  void challenge(Player& player, const Id& opponent);
+  void buy(Player& player) const;
+  void claim(Player& player) const;
+  void settle(Player& player, const Value& battleData, battle::BattleResult result);
+  void setPlace(const Id& id, int place);
+
+  std::vector<Id> places_;  // Place 1 first.
+};
+
+}  // namespace zumel::server

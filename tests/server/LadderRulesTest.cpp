@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "net/rpc/Account.h"
+#include "net/rpc/Battle.h"
+#include "net/rpc/Ladder.h"
+#include "net/rpc/Rank.h"
+#include "servers/BattlePilot.h"
+#include "servers/TestServer.h"
+
+namespace zumel {
+namespace {
+
+using test::refusal;
+using testing::ElementsAre;
+
+Value argumentOf(const Value::List& messages, std::string_view name, size_t index = 1) {
+  for (const Value& message : messages) {
+    if (message.at(0) == name) return message.at(index);
+  }
+  return {};
+}
+
+std::vector<std::string> namesOf(const Value& entries) {
+  std::vector<std::string> names;
+  for (const Value& entry : entries.list()) names.push_back(entry["name"].text());
+  return names;
+}
+
+// The resting characters stand on the ladder from the first start, so that one player alone has
+// opponents; nobody can log into them.
+struct LadderRules : testing::Test {
+  test::TestServer server{
+      [](server::Server::Options& options) { options.restingCharacters = true; }};
+  test::WireClient ann{server, "ann"};
+};
+
+TEST_F(LadderRules, ANewcomerStandsLastAndSeesTheFourAboveHim) {
+  const Value::List messages = ann.call(RPC::getLadderData);
+  EXPECT_EQ(argumentOf(messages, "onLadderRank"), 9);
+  const Value opponents = argumentOf(messages, "onLadderData");
+  EXPECT_THAT(namesOf(opponents), ElementsAre("铁壁", "小蛮", "林间客", "红衣剑"));
+  EXPECT_EQ(opponents.at(0)["rank"], 5);
+  EXPECT_GT(opponents.at(0)["power"].number(), opponents.at(3)["power"].number());
+
+  test::WireClient intruder(server);
+  EXPECT_EQ(intruder.call(RPC::login, "resting 1", "sesame"), refusal("1"));
+}
+
+TEST_F(LadderRules, BoardsSpanEveryCharacterAndTellTheOwnPlace) {
+  const Value::List power = ann.call(RPC::getRankData, "power");
+  EXPECT_EQ(argumentOf(power, "onRankData", 2).size(), 9);
+  EXPECT_EQ(argumentOf(power, "onRankData", 2).at(0)["name"], "石破天");
+  EXPECT_EQ(argumentOf(ann.call(RPC::getRank, "level"), "onRank", 2), 8);  // counted from 0
+  EXPECT_EQ(argumentOf(ann.call(RPC::getRank, "ladderRank"), "onRank", 2), 9);
+  EXPECT_EQ(argumentOf(ann.call(RPC::getRankData, "ladderRank"), "onRankData", 2).at(0)["rank"], 1);
+  EXPECT_TRUE(argumentOf(ann.call(RPC::getRankData, "gold"), "onRankData", 2).list().empty());
+}
+
+TEST_F(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {
+  ann.arrange([](server::Player& player) { player.set("ladderNum", 0); });
+  ann.call(RPC::getLadderData);
+  const Id first = argumentOf(ann.call(RPC::getLadderData), "onLadderData").at(0)["id"].text();
+  EXPECT_EQ(ann.call(RPC::ladderChallenge, first), refusal("701"));
+
+  EXPECT_EQ(ann.call(RPC::ladderBuy), refusal("7"));
+  ann.arrange([](server::Player& player) { player.set("money", 25); });
+  ann.call(RPC::ladderBuy);
+  EXPECT_EQ(ann.record().number("money"), 15);
+  EXPECT_EQ(ann.record().number("ladderNum"), 1);
+  EXPECT_EQ(ann.record().number("ladderAdd"), 1);
+
+  ann.call(RPC::getLadderJL);
+  EXPECT_EQ(ann.record().number("ladderJL"), 1);
+  EXPECT_GT(ann.record().number("gold"), 0);
+  EXPECT_EQ(ann.call(RPC::getLadderJL), refusal("c5"));
+}
+
+TEST_F(LadderRules, AWonFightTakesTheOpponentsPlace) {
+  ann.arrange([](server::Player& player) { player.set("level", 30); });
+  const Value opponent = argumentOf(ann.call(RPC::getLadderData), "onLadderData").at(3);
+  EXPECT_TRUE(ann.refused(ann.call(RPC::ladderChallenge, "12345")));
+
+  const Value::List entered = ann.call(RPC::ladderChallenge, opponent["id"]);
+  const Value data = argumentOf(entered, "onPrepareEnterBattle");
+  ASSERT_TRUE(data.isMap());
+  EXPECT_EQ(ann.record().number("ladderNum"), 4);
+  const Value report = test::foughtReport(data, ann.record().id());
+  ASSERT_EQ(report["result"], 1) << "a level 30 swordsman beats a level 6 one";
+  const Value::List settled = ann.call(RPC::exitBattle, report);
+  EXPECT_EQ(argumentOf(settled, "onLadderRank"), 8);
+  EXPECT_EQ(argumentOf(ann.call(RPC::getLadderData), "onLadderRank"), 8);
+  EXPECT_EQ(argumentOf(ann.call(RPC::getRank, "ladderRank"), "onRank", 2), 8);
+
+  server.restart();
+  test::WireClient again{server, "ann"};
+  EXPECT_EQ(argumentOf(again.call(RPC::getLadderData), "onLadderRank"), 8);
+}
+
+}  // namespace
+}  // namespace zumel
