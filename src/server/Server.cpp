@@ -17,6 +17,7 @@
 #include "server/standin/DailyQuestRules.h"
 #include "server/standin/DungeonRules.h"
 #include "server/standin/GainRules.h"
+#include "server/standin/GrowthRules.h"
 #include "server/standin/GuideRules.h"
 #include "server/standin/ItemRules.h"
 #include "server/standin/LadderRules.h"
@@ -73,6 +74,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<SkillRules>("scene.character.player.SkillRules", world);
   modules.add<PetRules>("scene.character.player.PetRules", world);
   modules.add<StarSoulRules>("scene.character.player.StarSoulRules", world);
+  modules.add<GrowthRules>("scene.character.player.GrowthRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleLogic>("scene.battle.BattleLogic", world);

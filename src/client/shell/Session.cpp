@@ -6,6 +6,7 @@
 #include "client/core/PlayerService.h"
 #include "client/dungeon/DungeonFeature.h"
 #include "client/fight/BattleService.h"
+#include "client/growth/GrowthFeature.h"
 #include "client/guide/GuideFeature.h"
 #include "client/guide/UnlockLogic.h"
 #include "client/hud/HudFeature.h"
@@ -45,6 +46,7 @@ struct Session::Features {
   ItemFeature items{core};
   CharacterFeature character{core, items};
   StarSoulFeature starSouls{core, items, character};
+  GrowthFeature growth{core, items, character};
   // These two hear of a quest before the world does, which sets the trace going.
   UnlockLogic unlocks{core};
   QuestLabels questLabels{core};
