@@ -6,6 +6,5 @@
 namespace zumel::EventConfig {
 
 inline constexpr Name ladderAdd = "ladderAdd";
-inline constexpr Name b_gem = "b_gem";
 
 }  // namespace zumel::EventConfig

@@ -1,4 +1,4 @@
-// The events of the bag and of what the party wears.
+// The events of the bags and of what the party wears.
 #pragma once
 
 #include "client/core/EventNames.h"
@@ -7,5 +7,6 @@ namespace zumel::EventConfig {
 
 inline constexpr Name b_bag = "b_bag";
 inline constexpr Name b_equip = "b_equip";
+inline constexpr Name b_gem = "b_gem";
 
 }  // namespace zumel::EventConfig

@@ -1,0 +1,71 @@
+#include "client/growth/ForgePages.h"
+
+#include "client/character/MemberProfile.h"
+#include "client/growth/EventNames.h"
+#include "client/growth/ForgeTab.h"
+#include "client/growth/WornSlot.h"
+#include "client/item/ItemFeature.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "rules/Bags.h"
+#include "ui/Pictures.h"
+#include "ui/Selection.h"
+
+namespace zumel {
+namespace {
+
+constexpr const char* slotNames[] = {"武器", "头盔", "护手", "衣服",
+                                     "护腿", "鞋子", "项链", "戒指"};
+
+}  // namespace
+
+StrengthenEquipCell::StrengthenEquipCell(ForgeTab& tab, int slot)
+    : SlotCell(tab.engine()),
+      Module(tab.core()),
+      tab_(tab),
+      icon_(add<Sprite>().at(0, 12)),
+      mark_(add<SelectionMark>(skin("select"), cellSize, 20)) {
+  add<Sprite>(uiPicture("item", slot)).at(0, 12).z(-1);
+  add<Label>(18, slotNames[(slot - 1) % std::size(slotNames)]).outlined().at(0, -50);
+  mark_.follow<PartySlot>(tab.chosen(), [this] { return partySlot(); });
+}
+
+void StrengthenEquipCell::setData(const SlotItem& slot) {
+  if (slot == data_) return;
+  data_ = slot;
+  const Row* item = slot.empty() ? nullptr : templates().get("Item", slot.id());
+  item ? icon_.setImage(ItemLogic::getIcon(*item)) : icon_.hideImage();
+  mark_.refresh();
+}
+
+void StrengthenEquipCell::onTap() {
+  if (const auto slot = partySlot(); slot && !data_.empty()) tab_.select(*slot);
+}
+
+std::optional<PartySlot> StrengthenEquipCell::partySlot() const { return wornSlot(data_); }
+
+EquipStrengthenCell::EquipStrengthenCell(ItemFeature& items, ForgeTab& tab)
+    : ScrollCell(tab.engine()),
+      Module(tab.core()),
+      items_(items),
+      name_(add<Sprite>(uiPicture("char", "nameBack")).at(210, 478).add<Label>(22).at(110, 20)),
+      slots_(add<CellContainer<StrengthenEquipCell>>(StrengthenEquipLayout(), tab).at(20, 0)) {
+  slots_.autoBackground();
+  add<Sprite>(skin("gleft")).at(14, 255);
+  add<Sprite>(skin("gright")).at(406, 255);
+  watch(EventConfig::b_equip, [this] { initEquipData(); });
+  watch(EventConfig::b_petEquip, [this] { initEquipData(); });
+  watch(EventConfig::b_pet, [this] { initEquipData(); });
+}
+
+void EquipStrengthenCell::onUpdate(const PartyMember& member) {
+  member_ = member;
+  initEquipData();
+}
+
+void EquipStrengthenCell::initEquipData() {
+  name_.setText(MemberProfile(core(), member_).name);
+  slots_.setDataList(items_.logic.generateWornDataList(outfits::equipment, member_));
+}
+
+}  // namespace zumel

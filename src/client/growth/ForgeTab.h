@@ -1,0 +1,63 @@
+// What the strengthening and advance tabs share: the party's pages on the left, on which a worn
+// equipment is chosen, and on the right the details of the one chosen. The choice is a slot of a
+// party member, and the details read its record anew each time they are drawn.
+#pragma once
+
+#include <optional>
+
+#include "client/character/SheetMember.h"
+#include "client/core/Module.h"
+#include "client/growth/GuideSteps.h"
+#include "rules/Party.h"
+#include "ui/Selection.h"
+
+namespace zumel {
+
+class EquipPanel;
+class ItemFeature;
+class Label;
+class PartyPager;
+
+class ForgeTab : public NodeOf<ForgeTab>, public Module {
+ public:
+  // A tap on an occupied slot of this tab's pages.
+  void select(PartySlot slot);
+  const Selection<PartySlot>& chosen() const { return chosen_; }
+  const std::string& name() const { return name_; }
+
+ protected:
+  ForgeTab(Core& core, ItemFeature& items, std::string name, GuideStep selectStep);
+
+  // The record of the chosen equipment, or nothing.
+  const Value* selected() const;
+  // The request of the character or of a pet, which names its battle slot first.
+  void requestForSelection(const Request& ofCharacter, const Request& ofPet) const;
+  // Lets the tutorial find a widget as "<tab>.<member>".
+  template <class T>
+  T& anchor(std::string_view member, T& node) {
+    core().anchors.add(name_ + '.' + std::string(member), node);
+    return node;
+  }
+
+  // The right-hand area, and in it what shows only while an equipment is chosen. Both stand
+  // around its middle.
+  Node& area() const { return *area_; }
+  Node& details() const { return *details_; }
+  // Instead of the details.
+  void showNotice(std::string text);
+  // Fills the details for the chosen equipment, which is there.
+  virtual void reset(const Value& equip) = 0;
+
+ private:
+  void refresh();
+
+  std::string name_;
+  GuideStep selectStep_;
+  Selection<PartySlot> chosen_;
+  SheetMember shown_;
+  Node* area_;
+  Label* notice_;
+  Node* details_;
+};
+
+}  // namespace zumel

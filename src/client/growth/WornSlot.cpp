@@ -1,0 +1,22 @@
+#include "client/growth/WornSlot.h"
+
+#include "client/core/NetService.h"
+#include "rules/BagType.h"
+
+namespace zumel {
+
+std::optional<PartySlot> wornSlot(const SlotItem& slot) {
+  if (slot.key.empty()) return std::nullopt;
+  if (slot.container == bags::petEquip.container) return PartySlot::ofPetKey(slot.key);
+  if (slot.container == bags::equip.container) return PartySlot{0, Value(slot.key).integer()};
+  return std::nullopt;
+}
+
+void requestForWorn(NetService& net, PartySlot slot, const Request& ofCharacter,
+                    const Request& ofPet, Value::List more) {
+  more.insert(more.begin(), std::to_string(slot.slot));
+  if (slot.petIndex != 0) more.insert(more.begin(), slot.petIndex);
+  net.call(slot.petIndex == 0 ? ofCharacter : ofPet, more);
+}
+
+}  // namespace zumel
