@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Equipment.h"
+#include "net/rpc/Gem.h"
 #include "net/rpc/Training.h"
 #include "servers/TestServer.h"
 
@@ -83,6 +85,105 @@ TEST_F(GrowthRulesTest, TrainingAtTheCapIsRefused) {
   });
   EXPECT_EQ(client.call(RPC::train, "1"), refusal("420"));
   EXPECT_EQ(number("gold"), 1000);
+}
+
+Value equip(int id, int level) { return item(id).set("level", level); }
+
+struct ForgeTest : GrowthRulesTest {
+  ForgeTest() {
+    arrange([](Player& player) {
+      player.set("level", 13);
+      player.set("gold", 5000);
+      player.set("bag_max", 8);
+      player.set("gem_max", 8);
+      player.set(
+          "b_bag",
+          map({{"1", item(904, 4)}, {"2", item(904, 3)}, {"3", item(905, 4)}, {"4", item(906)}}));
+      player.set("b_gem", map({{"1", item(1011, 2)}, {"3", item(1011, 2)}, {"4", item(1021)}}));
+      player.set("b_equip", map({{"1", equip(113, 12)}, {"8", equip(806, 0)}}));
+      player.set("b_pet", "7", map({{"level", 3}}));
+      player.set("b_battlePet", "2", map({{"id", "7"}}));
+      player.set("b_petEquip", "53", equip(302, 0));
+    });
+  }
+};
+
+TEST_F(ForgeTest, StrengtheningCostsGoldUpToTheCharactersLevel) {
+  EXPECT_THAT(
+      client.call(RPC::equipForge, "1"),
+      ElementsAre(Value::array({"onDataChange", "gold", 3130}),
+                  Value::array({"onDataChange", Value::array({"b_equip", "1"}), equip(113, 13)})));
+  EXPECT_EQ(client.call(RPC::equipForge, 1), refusal("c1"));
+  EXPECT_THAT(client.call(RPC::equipForge, 2), IsEmpty()) << "nothing worn there";
+  EXPECT_THAT(client.call(RPC::equipForge, 9), IsEmpty());
+
+  client.call(RPC::petEquipForge, 2, "3");
+  EXPECT_EQ(client.record().get("b_petEquip", 53), equip(302, 1));
+  EXPECT_THAT(client.call(RPC::petEquipForge, 1, "3"), IsEmpty()) << "battle slot 1 is empty";
+  EXPECT_THAT(client.call(RPC::petEquipForge, 2, 53), IsEmpty());
+
+  arrange([](Player& player) { player.set("gold", 10); });
+  EXPECT_EQ(client.call(RPC::equipForge, 8), refusal("6"));
+  arrange([](Player& player) {
+    player.set("level", 31);
+    player.set("gold", 100000);
+    player.set("b_equip", "8", equip(806, 30));
+  });
+  EXPECT_EQ(client.call(RPC::equipForge, 8), refusal("151"));
+  EXPECT_EQ(number("gold"), 100000);
+}
+
+TEST_F(ForgeTest, AdvancingTakesTheMaterialsAndTheGoldFirstAndWritesTheSlotLast) {
+  EXPECT_EQ(client.call(RPC::equipCreate, "1"), refusal("8")) << "one 魂晶 of two";
+  arrange([](Player& player) { player.set("b_bag", "5", item(906)); });
+  const auto pushes = client.call(RPC::equipCreate, "1");
+  ASSERT_FALSE(pushes.empty());
+  EXPECT_EQ(pushes.back(),
+            Value::array({"onDataChange", Value::array({"b_equip", "1"}), equip(114, 12)}));
+  EXPECT_EQ(number("gold"), 1000);
+  EXPECT_TRUE(client.record().get("b_bag", 1).isNull());
+  EXPECT_EQ(client.record().get("b_bag", 2), item(904));
+  EXPECT_TRUE(client.record().get("b_bag", 3).isNull());
+  EXPECT_TRUE(client.record().get("b_bag", 4).isNull());
+  EXPECT_TRUE(client.record().get("b_bag", 5).isNull());
+
+  EXPECT_THAT(client.call(RPC::equipCreate, "8"), IsEmpty()) << "no recipe";
+  EXPECT_EQ(client.call(RPC::petEquipCreate, 2, "3"), refusal("8"));
+}
+
+TEST_F(ForgeTest, GemsGoInOneOfAKindAndComeOutIntoTheirBag) {
+  client.call(RPC::gemOn, "1", "1");
+  EXPECT_EQ(client.record().get("b_gem", 1), item(1011));
+  EXPECT_EQ(client.record().get("b_equip", 1)["gems"], map({{"1", item(1011)}}));
+  EXPECT_EQ(client.call(RPC::gemOn, "1", "3"), refusal("60"));
+  client.call(RPC::gemOn, "1", "4");
+  EXPECT_EQ(client.record().get("b_equip", 1)["gems"], map({{"1", item(1011)}, {"2", item(1021)}}));
+  EXPECT_THAT(client.call(RPC::gemOn, "1", "2"), IsEmpty()) << "an empty slot of the bag";
+  client.call(RPC::petGemOn, 2, "3", "3");
+  EXPECT_EQ(client.record().get("b_petEquip", 53)["gems"], map({{"1", item(1011)}}));
+  EXPECT_EQ(client.record().get("b_gem", 3), item(1011)) << "from the slot that it names";
+
+  client.call(RPC::gemOff, "1", 1);
+  EXPECT_EQ(client.record().get("b_equip", 1)["gems"]["2"], item(1021));
+  EXPECT_FALSE(client.record().get("b_equip", 1)["gems"].has("1"));
+  EXPECT_EQ(client.record().get("b_gem", 1), item(1011, 2));
+  EXPECT_THAT(client.call(RPC::gemOff, "1", 1), IsEmpty()) << "taken out already";
+  EXPECT_THAT(client.call(RPC::gemOff, "1", 5), IsEmpty());
+
+  arrange([](Player& player) {
+    player.set("gem_max", 2);
+    player.set("b_gem", map({{"1", item(1031, 99)}, {"2", item(1032, 99)}}));
+  });
+  EXPECT_EQ(client.call(RPC::gemOff, "1", 2), refusal("50"));
+  EXPECT_EQ(client.record().get("b_equip", 1)["gems"]["2"], item(1021)) << "undone";
+}
+
+TEST_F(ForgeTest, ThreeGemsOfAKindComposeIntoTheNext) {
+  EXPECT_EQ(client.call(RPC::gemCompose, "1021"), refusal("c21"));
+  client.call(RPC::gemCompose, "1011");
+  EXPECT_EQ(client.record().get("b_gem", 1), item(1012)) << "where the first ones were";
+  EXPECT_EQ(client.record().get("b_gem", 3), item(1011));
+  EXPECT_THAT(client.call(RPC::gemCompose, "1013"), IsEmpty()) << "the top";
 }
 
 }  // namespace

@@ -46,9 +46,8 @@ TrainPlace placeOf(const Player& player, const std::optional<Id>& petId) {
 
 bool isPending(const Value& candidate) {
   if (!candidate.isMap()) return false;
-  return std::ranges::any_of(candidate.map(), [](const auto& entry) {
-    return entry.second.number() != 0;
-  });
+  return std::ranges::any_of(candidate.map(),
+                             [](const auto& entry) { return entry.second.number() != 0; });
 }
 
 }  // namespace
@@ -63,7 +62,8 @@ GrowthRules::GrowthRules(World& world) : Rules(world) {
   on(RPC::cancelTrain, [this](Player& player) { cancelTrain(player, {}); });
   on(RPC::petCancelTrain, [this](Player& player, const Id& petId) { cancelTrain(player, petId); });
 
-  on(RPC::equipForge, [this](Player& player, int slot) { forge(player, petSlot(player, 0, slot)); });
+  on(RPC::equipForge,
+     [this](Player& player, int slot) { forge(player, petSlot(player, 0, slot)); });
   on(RPC::petEquipForge, [this](Player& player, int petIndex, int slot) {
     forge(player, petSlot(player, petIndex, slot));
   });
@@ -194,7 +194,9 @@ void GrowthRules::gemOn(Player& player, PartySlot slot, int gemSlot) const {
   }
   require(free.has_value(), "60");
 
-  take(player, bags::gem, kind.id(), 1);
+  player.set(
+      bags::gem.container, gemSlot,
+      gem["num"].integer(1) > 1 ? Value(gem).set("num", gem["num"].integer(1) - 1) : Value());
   Value gems = equip["gems"].isMap() ? equip["gems"] : Value::object();
   gems.set(*free, Value::object({{"id", kind.id()}, {"num", 1}}));
   setWorn(player, slot, Value(equip).set("gems", std::move(gems)));
