@@ -5,6 +5,12 @@
 
 namespace zumel::GuideConfig {
 
+// The weapon lesson: the picker, the bag, the tooltip, and the closed sheet.
+inline constexpr GuideStep char_select1{5};
+inline constexpr GuideStep equipOn{6};
+inline constexpr GuideStep equipTooltip_on{7};
+inline constexpr GuideStep charPanel_close1{8};
+
 inline constexpr GuideStep trace14{82};
 inline constexpr GuideStep char_select2{87};
 inline constexpr GuideStep train_select{88};

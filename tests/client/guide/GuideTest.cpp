@@ -20,11 +20,17 @@ const Value onWeaponQuest =
 TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
   GuideClient client(Value::object({{"b_questLog", Value().set("main", Value().set("index", 18))},
                                     {"bag_max", 16},
-                                    {"b_bag", Value().set(1, GuideClient::item("113"))}}));
+                                    {"b_bag", Value().set(1, GuideClient::item("113"))},
+                                    {"gem_max", 16},
+                                    {"b_gem", Value().set(1, GuideClient::item("1011"))}}));
   for (const std::string& screen : client.core().screens.names())
     client.core().screens.find(screen);
   client.open("CharPanel");
   client.tapImage("res/icon/item/sword3.png");  // A tooltip is built when it first shows.
+  client.core().screens.close("CharPanel");
+  client.core().scripts.exec("Panel:open(gem)", {client.player()});
+  client.wait(0.4);
+  client.tapImage("res/icon/item/ruby.png");
   const Template& templates = client.core().content.templates;
 
   ASSERT_THAT(templates.getTemplate("Guide"), Not(IsEmpty()));
@@ -52,7 +58,7 @@ TEST(Guide, AStepWithoutATargetLeavesNoArrowToBlockTheHints) {
   GuideClient client(onWeaponQuest);
   client.raise(1);
   client.takeRequests();
-  client.raise(67);  // Its tooltip has never been shown.
+  client.raise(7);  // Its tooltip has never been shown.
   EXPECT_FALSE(client.pointedAt());
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 
@@ -87,13 +93,13 @@ TEST(Guide, TheHintReturnsThreeSecondsAfterABeginnersFirstStepAndAfterABattle) {
 TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
   GuideClient client(onWeaponQuest);
   client.open("CharPanel");
-  client.raise(88);
+  client.raise(6);
   EXPECT_EQ(client.find<GuideArrow>()->position(), Point(255, 257)) << "no weapon";
 
   client.push("b_bag", Value::object({{"1", client.item("404")},
                                       {"2", client.item("111")},
                                       {"6", client.item("113")}}));
-  client.raise(88);
+  client.raise(6);
   EXPECT_EQ(client.find<GuideArrow>()->position(), Point(75, 77));
   client.wait(0.3);
   EXPECT_NEAR(client.find<GuideArrow>()->position().x, 95, 1.5);
