@@ -78,14 +78,15 @@ TEST_F(GrowthTest, ThePartyIsTrainedStrengthenedAdvancedAndSetWithGemsByTouch) {
   tapImage("res/icon/item/sword3.png");
   for (int level = 1; level <= 3; ++level) {
     gamer.tapText("强化");
-    ASSERT_TRUE(gamer.waitUntil([&] { return gamer.shows("等级：" + std::to_string(level) + "级"); }));
+    ASSERT_TRUE(
+        gamer.waitUntil([&] { return gamer.shows("等级：" + std::to_string(level) + "级"); }));
   }
   gamer.tapText("强化");
   gamer.wait(0.4);
   EXPECT_TRUE(gamer.shows("金币不足，是否去获取金币"));
   gamer.tapText("取消");
   ASSERT_TRUE(gamer.waitUntil([&] { return gamer.shows("金钱不足"); }));
-  gamer.wait(3);  // The toast takes the touches that land on it.
+  gamer.wait(3);  // The toast lies over the gem bag's first row, and takes its touches.
   EXPECT_EQ(mine("b_equip")["1"]["level"], 3);
   EXPECT_EQ(gamer.player().number("gold"), 10);
 
