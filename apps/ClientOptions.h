@@ -2,8 +2,10 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "base/FileLookup.h"
+#include "engine/Display.h"
 #include "engine/Geometry.h"
 
 namespace zumel {
@@ -14,22 +16,27 @@ struct ClientOptions {
         ->type_name("WxH")
         ->capture_default_str();
     app.add_option("--content", content, "The built content")->type_name("DIR");
+    app.add_flag("--verbose", verbose, "Show the whole log, which is kept in " +
+                                           (defaultStateDir() / "").string());
   }
 
   Size windowSize() const {
+    constexpr Size least = Display::minimumSize;
     int width = 0, height = 0;
     char times = 0;
     std::istringstream text(window);
     text >> width >> times >> height;
-    if (!text || !text.eof() || times != 'x' || std::min(width, height) < 100 ||
+    if (!text || !text.eof() || times != 'x' || width < least.width || height < least.height ||
         std::max(width, height) > 8000) {
-      throw StartupError("--window: expected WxH, each from 100 to 8000, not \"" + window + '"');
+      throw StartupError(fmt::format("--window: expected WxH, from {}x{} to 8000x8000, not \"{}\"",
+                                     least.width, least.height, window));
     }
     return {width, height};
   }
 
   std::string window = "960x640";
   std::filesystem::path content = defaultContentDir();
+  bool verbose = false;
 };
 
 }  // namespace zumel

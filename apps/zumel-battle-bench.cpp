@@ -1,6 +1,7 @@
 #include "ClientOptions.h"
 #include "Program.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "client/bench/BattleBench.h"
 #include "client/shell/DesktopPlatform.h"
 #include "data/Content.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   CLI::App app("One battle of Zumel, with no server.", "zumel-battle-bench");
   ClientOptions options(app);
   return runProgram(app, argc, argv, [&] {
+    const LogFile log(defaultStateDir() / "battle-bench.log", options.verbose);
     const Size window = options.windowSize();
     const Content content(options.content);
     Engine engine(content.files, "Zumel battle bench", window);

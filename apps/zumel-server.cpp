@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <iostream>
+
 #include "Program.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -51,7 +53,10 @@ int main(int argc, char** argv) {
       ->type_name("ACCOUNT");
   app.add_option("--revoke-game-master", revoke, "Take the mark away, and end")
       ->type_name("ACCOUNT");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Show the whole log, which is kept in the data's folder");
   return runProgram(app, argc, argv, [&] {
+    const LogFile log(data / "server.log", verbose);
     const Endpoint endpoint = Endpoint::parse(listen);
     std::optional<server::MariaDbUrl> mariaDb;
     if (!database.empty()) {
@@ -72,6 +77,11 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     allowManyFiles();
     server::Server server(options, content, clock);
-    server.run([&] { cclog("listening on {}", server.endpoint().text()); });
+    server.run([&] {
+      // The answer that a script waits for, so it goes to the console whatever the log does.
+      const std::string ready = "listening on " + server.endpoint().text();
+      logLine(ready);
+      if (!verbose) std::cout << ready << std::endl;
+    });
   });
 }

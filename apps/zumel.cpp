@@ -1,10 +1,36 @@
 #include "ClientOptions.h"
 #include "Program.h"
 #include "base/Clock.h"
+#include "base/Log.h"
+#include "client/fight/ControlCircle.h"
 #include "client/shell/DesktopPlatform.h"
 #include "client/shell/Game.h"
 #include "data/Content.h"
 #include "engine/Engine.h"
+
+namespace {
+
+// The keys as the fight's stick lists them, so that the two cannot drift apart.
+std::string keyHelp() {
+  using zumel::ControlCircle;
+  using enum zumel::SkillPad::Place;
+  std::string arrows, letters, buttons;
+  for (const ControlCircle::KeyBinding& binding : ControlCircle::keyBindings()) {
+    if (!binding.button) {
+      (std::string_view(binding.name).size() == 1 ? letters : arrows) += binding.name;
+      continue;
+    }
+    static const std::map<zumel::SkillPad::Place, const char*> words{
+        {Attack, "attack"},        {Skill1, "first skill"}, {Skill2, "second skill"},
+        {Skill3, "third skill"},   {Ultimate, "ultimate"},  {Forward, "dash"}};
+    buttons += fmt::format("\n  {:<8}{}", binding.name, words.at(*binding.button));
+  }
+  return "\nIn a fight, keys work as the stick and buttons do, under any keyboard layout; holding a "
+         "key holds its button.\n  " +
+         arrows + " or " + letters + "  move" + buttons + "\nCtrl+L logs out.";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zumel;
@@ -13,7 +39,9 @@ int main(int argc, char** argv) {
   CLI::App app("Zumel, an online action role-playing game.", "zumel");
   app.add_option("--server", server, "The server")->type_name("HOST:PORT")->capture_default_str();
   ClientOptions options(app);
+  app.footer(keyHelp());
   return runProgram(app, argc, argv, [&] {
+    const LogFile log(defaultStateDir() / "client.log", options.verbose);
     const Endpoint endpoint = Endpoint::parse(server);
     const Size window = options.windowSize();
     const Content content(options.content);

@@ -72,5 +72,6 @@ fs::path defaultContentDir() {
 
 fs::path defaultConfigDir() { return userDir("XDG_CONFIG_HOME", ".config"); }
 fs::path defaultDataDir() { return userDir("XDG_DATA_HOME", ".local/share"); }
+fs::path defaultStateDir() { return userDir("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace zumel

@@ -37,8 +37,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 
 // The build's content, found from the running program's own location.
 std::filesystem::path defaultContentDir();
-// "zumel" under $XDG_CONFIG_HOME and $XDG_DATA_HOME.
+// "zumel" under $XDG_CONFIG_HOME, $XDG_DATA_HOME and $XDG_STATE_HOME.
 std::filesystem::path defaultConfigDir();
 std::filesystem::path defaultDataDir();
+std::filesystem::path defaultStateDir();
 
 }  // namespace zumel

@@ -1,9 +1,12 @@
-// The log: plain lines on standard output, with no level, time stamp or module name.
+// The log: plain lines with no level, time stamp or module name. A program that opens a LogFile
+// keeps its lines there, and shows on its console only those that its user must act on.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,10 @@ void cclog(fmt::format_string<Args...> format, Args&&... args) {
   logLine(fmt::format(format, std::forward<Args>(args)...));
 }
 
+// A line for the log that the user must also see, since only they can mend its cause: no server,
+// damaged content.
+void logNotice(std::string_view line);
+
 // Reports, once, data that the content lacks or that cannot be used: ("picture", path). A test
 // that provokes such a line without expecting it fails.
 void logMissing(std::string_view kind, std::string_view name);
@@ -36,6 +43,28 @@ class LogRedirect {
   ~LogRedirect();
 
  private:
+  std::function<void(std::string_view)> previous_;
+};
+
+// Keeps the log in a file for as long as it lives. Notices go to standard error as well; with
+// `mirror`, every line goes to standard output. When the file grows past `maxBytes` it becomes
+// "NAME.1", replacing the one before, and a new file begins.
+class LogFile {
+ public:
+  static constexpr uintmax_t defaultMaxBytes = 4 << 20;
+
+  explicit LogFile(std::filesystem::path path, bool mirror = false,
+                   uintmax_t maxBytes = defaultMaxBytes);
+  LogFile(const LogFile&) = delete;
+  ~LogFile();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  struct Sink;
+
+  std::filesystem::path path_;
+  std::unique_ptr<Sink> sink_;
   std::function<void(std::string_view)> previous_;
 };
 

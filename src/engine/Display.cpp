@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "engine/Node.h"
@@ -35,6 +37,8 @@ std::shared_ptr<SDL_Window> openWindow(const std::string& title, Size size) {
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
       static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window, static_cast<int>(Display::minimumSize.width),
+                           static_cast<int>(Display::minimumSize.height));
   return {window, [](SDL_Window* closed) {
             SDL_DestroyWindow(closed);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -54,18 +58,53 @@ SDL_Color sdlColor(const Paint& paint) {
           static_cast<uint8_t>(std::clamp(paint.opacity, 0.0, 1.0) * 255)};
 }
 
-SDL_Texture* tinted(const Texture::Piece& piece, SDL_Color color) {
-  SDL_Texture* handle = piece.handle.get();
-  SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(handle, color.a);
-  return handle;
+DrawCommand::Box box(const SDL_Rect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+// Where there is no graphics card, OpenGL is drawn by the processor, at a cost far above that of
+// SDL's own software renderer.
+bool drawsOpenGlInSoftware() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned glRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
+  if (!name) return true;
+  const std::string_view renderer = name;
+  for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (renderer.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool hasGraphicsCard() {
+  std::error_code error;
+  return std::filesystem::exists("/dev/dri", error);
+}
+
+// The fastest renderer that the machine has: a graphics card's, else SDL's software one, drawn
+// straight into the window. A user's choice by SDL's variables stands.
+SDL_Renderer* openRenderer(SDL_Window* window) {
+  const bool chosen =
+      SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  if (chosen) return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (hasGraphicsCard()) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+      const std::string_view name = info.name;
+      if (!name.starts_with("opengl") || !drawsOpenGlInSoftware()) return renderer;
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
 
 Display::Display(const std::string& title, Size frameSize, Size stageSize)
     : frameSize_(frameSize), stageSize_(stageSize), window_(openWindow(title, frameSize)) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer = openRenderer(window_.get());
   if (!renderer) throw StartupError(std::string("cannot draw: ") + SDL_GetError());
   renderer_ = {renderer, [window = window_](SDL_Renderer* old) { SDL_DestroyRenderer(old); }};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -89,23 +128,34 @@ Transform Display::fit(Size output) const {
 
 double Display::density() const { return std::max(toPixels_.a, -toPixels_.d); }
 
+std::string Display::rendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
+}
+
 void Display::render(const Node& stage) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   toPixels_ = fit({width, height});
   clip_ = {};
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+  frame_.clear(width, height);
   stage.drawTree(*this, {.clip = Rect({}, stageSize_)});
 }
 
-void Display::present(const Node& stage) {
+bool Display::present(const Node& stage) {
   render(stage);
+  if (shownValid_ && frame_ == shown_) return false;
+  frame_.replay(*renderer_);
   SDL_RenderPresent(renderer_.get());
+  std::swap(frame_, shown_);
+  shownValid_ = true;
+  return true;
 }
 
 void Display::savePicture(const Node& stage, const std::filesystem::path& file) {
   render(stage);
+  frame_.replay(*renderer_);
+  invalidate();
   const SDL_Rect area = snapped(toPixels_.bounds({{}, stageSize_}));
   const Surface picture(
       SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24));
@@ -116,6 +166,8 @@ void Display::savePicture(const Node& stage, const std::filesystem::path& file) 
 
 Color Display::colorAt(const Node& stage, Point onStage) {
   render(stage);
+  frame_.replay(*renderer_);
+  invalidate();
   const SDL_Rect area = snapped({toPixels_(onStage), {1, 1}});
   SDL_Color pixel{};
   SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
@@ -129,10 +181,15 @@ bool Display::prepare(const Rect& target, const Paint& paint) {
   if (!sane || area.intersection(clip).empty()) return false;
   if (clip != clip_) {
     clip_ = clip;
-    const SDL_Rect pixels = snapped(toPixels_.bounds(clip));
-    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    clipPixels_ = box(snapped(toPixels_.bounds(clip)));
   }
   return true;
+}
+
+DrawCommand& Display::add(DrawCommand::Kind kind, const Paint& paint) {
+  const SDL_Color color = sdlColor(paint);
+  return frame_.commands.emplace_back(DrawCommand{
+      .kind = kind, .clip = clipPixels_, .r = color.r, .g = color.g, .b = color.b, .a = color.a});
 }
 
 void Display::draw(const Texture& texture, const Rect& source, const Rect& target,
@@ -148,28 +205,26 @@ void Display::draw(const Texture& texture, const Rect& source, const Rect& targe
     const Rect part = piece.rect.intersection(source);
     if (part.empty()) continue;
     const Point corner{part.x - piece.rect.x, part.y - piece.rect.y};
-    copy(tinted(piece, sdlColor(paint)), {corner, part.size()}, toTarget.bounds(part), paint);
+    copy(piece.handle, {corner, part.size()}, toTarget.bounds(part), paint);
   }
 }
 
-void Display::copy(SDL_Texture* handle, const Rect& source, const Rect& target,
-                   const Paint& paint) {
-  const SDL_Rect from = snapped(source);
+void Display::copy(const std::shared_ptr<SDL_Texture>& handle, const Rect& source,
+                   const Rect& target, const Paint& paint) {
+  DrawCommand& command = add(DrawCommand::Kind::Copy, paint);
+  command.texture = handle;
+  command.from = box(snapped(source));
   const Transform t = toPixels_ * paint.transform;
 
   if (t.b == 0 && t.c == 0) {
-    const SDL_Rect to = snapped(t.bounds(target));
-    const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer_.get(), handle, &from, &to, 0, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
+    command.to = box(snapped(t.bounds(target)));
+    command.flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
     return;
   }
   const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};
-  const SDL_Rect to = snapped({t(target.center()) - size.center(), size});
-  const bool mirrored = t.a * t.d - t.b * t.c > 0;
-  SDL_RenderCopyEx(renderer_.get(), handle, &from, &to,
-                   std::atan2(t.b, t.a) * 180 / std::numbers::pi, nullptr,
-                   mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  command.to = box(snapped({t(target.center()) - size.center(), size}));
+  command.angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+  command.flip = t.a * t.d - t.b * t.c > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
 }
 
 void Display::drawFan(const Texture& texture, std::span<const Point> fan, const Rect& target,
@@ -177,25 +232,22 @@ void Display::drawFan(const Texture& texture, std::span<const Point> fan, const 
   if (fan.size() < 3 || texture.pieces().size() != 1 || !prepare(target, paint)) return;
   const Transform t = toPixels_ * paint.transform *
                       Transform{target.width, 0, 0, target.height, target.x, target.y};
-  const auto sdlPoint = [](Point p) {
-    return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)};
+  DrawCommand& command = add(DrawCommand::Kind::Fan, paint);
+  command.texture = texture.pieces(paint.gray).front().handle;
+  const auto corner = [&](Point p) {
+    const Point at = t(p);
+    return DrawCommand::Vertex{static_cast<float>(at.x), static_cast<float>(at.y),
+                               static_cast<float>(p.x), static_cast<float>(1 - p.y)};
   };
-  std::vector<SDL_Vertex> vertices;
   for (size_t i = 2; i < fan.size(); ++i) {
-    for (const Point p : {fan[0], fan[i - 1], fan[i]}) {
-      vertices.push_back({sdlPoint(t(p)), sdlColor(paint), sdlPoint({p.x, 1 - p.y})});
-    }
+    for (const Point p : {fan[0], fan[i - 1], fan[i]}) command.fan.push_back(corner(p));
   }
-  SDL_RenderGeometry(renderer_.get(), tinted(texture.pieces(paint.gray).front(), sdlColor({})),
-                     vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void Display::fill(const Rect& target, const Paint& paint) {
   if (!prepare(target, paint)) return;
-  const SDL_Color color = sdlColor(paint);
-  const SDL_Rect area = snapped((toPixels_ * paint.transform).bounds(target));
-  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(renderer_.get(), &area);
+  add(DrawCommand::Kind::Fill, paint).to =
+      box(snapped((toPixels_ * paint.transform).bounds(target)));
 }
 
 }  // namespace zumel

@@ -1,5 +1,6 @@
 // The program's window, as a canvas on which the stage is drawn. However the window is resized, the
-// picture keeps the shape that it had at the start, with black bars beside it.
+// picture keeps the shape that it had at the start, with black bars beside it. A frame is first
+// written down, and drawn only when it differs from the one on show.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/Canvas.h"
+#include "engine/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,12 +20,22 @@ class Node;
 
 class Display final : public Canvas {
  public:
+  // The window cannot be made smaller, since the smallest texts would no longer read.
+  static constexpr Size minimumSize{720, 480};
+
   // Throws StartupError when there is no display.
   Display(const std::string& title, Size frameSize, Size stageSize);
 
   const std::shared_ptr<SDL_Renderer>& renderer() const { return renderer_; }
+  // "software", "opengl", ...
+  std::string rendererName() const;
 
-  void present(const Node& stage);
+  // Shows the stage unless the window already shows the same. Answers whether it drew.
+  bool present(const Node& stage);
+  // The window's picture has been damaged, or must be drawn again whatever the stage holds.
+  void invalidate() { shownValid_ = false; }
+  // What the window shows.
+  const DrawList& shownFrame() const { return shown_; }
   // Throws std::runtime_error when the PNG file cannot be written.
   void savePicture(const Node& stage, const std::filesystem::path& file);
   Color colorAt(const Node& stage, Point onStage);
@@ -44,13 +56,18 @@ class Display final : public Canvas {
   void render(const Node& stage);
   // Sets the clip, and answers whether anything of the target can be seen.
   bool prepare(const Rect& target, const Paint& paint);
-  void copy(SDL_Texture* handle, const Rect& source, const Rect& target, const Paint& paint);
+  void copy(const std::shared_ptr<SDL_Texture>& handle, const Rect& source, const Rect& target,
+            const Paint& paint);
+  DrawCommand& add(DrawCommand::Kind kind, const Paint& paint);
 
   Size frameSize_, stageSize_;
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<SDL_Renderer> renderer_;
   Transform toPixels_;
   Rect clip_;
+  DrawCommand::Box clipPixels_;
+  DrawList frame_, shown_;
+  bool shownValid_ = false;
 };
 
 }  // namespace zumel

@@ -87,8 +87,13 @@ void Engine::run() {
   for (auto due = Clock::now(); !ended_; std::this_thread::sleep_until(due)) {
     pollInput();
     const auto now = Clock::now();
-    for (due = std::max(due, now - maxBacklog); due <= now && !ended_; due += stepLength) step();
-    display().present(stage());
+    bool stepped = false;
+    for (due = std::max(due, now - maxBacklog); due <= now && !ended_; due += stepLength) {
+      step();
+      stepped = true;
+    }
+    // Only a step or an event can change the picture, and events come just before a step.
+    if (stepped) display().present(stage());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Geometry.h"
+#include "engine/Scancode.h"
 #include "engine/Touch.h"
 
 namespace zumel {
@@ -52,13 +53,15 @@ class Engine {
   // Handles what the window has received: fingers, the mouse, keys, and being closed.
   void pollInput();
 
-  // Steps and draws in real time, sleeping between frames, until end() is called.
+  // Steps in real time, and draws whenever the picture changes, until end() is called.
   void run();
   void end() { ended_ = true; }
   bool ended() const { return ended_; }
 
   Signal<> logoutKey;  // Ctrl+L.
   Signal<> backKey;    // A phone's.
+  // A key going down (true) or up, unless someone is typing. Repeats are not told.
+  Signal<Scancode, bool> keyChanged;
 
   size_t nodeCount() const { return nodeCount_; }
 

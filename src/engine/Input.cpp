@@ -28,6 +28,9 @@ std::optional<EditKey> editKey(SDL_Keycode key) {
 }
 
 void pressKey(Engine& engine, const SDL_KeyboardEvent& event) {
+  if (!event.repeat && !engine.keyboard().target()) {
+    engine.keyChanged(static_cast<Scancode>(event.keysym.scancode), true);
+  }
   const SDL_Keycode key = event.keysym.sym;
   const bool control = event.keysym.mod & KMOD_CTRL;
   if (control && key == SDLK_l && !event.repeat) return engine.logoutKey();
@@ -69,6 +72,9 @@ void handle(Engine& engine, const SDL_Event& event) {
     case SDL_FINGERMOTION: return finger(Moved);
     case SDL_FINGERUP: return finger(Ended);
     case SDL_KEYDOWN: return pressKey(engine, event.key);
+    // A key that went down while someone typed is told as going up; that does no harm.
+    case SDL_KEYUP: return engine.keyChanged(static_cast<Scancode>(event.key.keysym.scancode), false);
+    case SDL_WINDOWEVENT: return engine.display().invalidate();
     case SDL_TEXTINPUT: return typist ? typist->insertText(event.text.text) : void();
     case SDL_TEXTEDITING: return typist ? typist->setComposition(event.edit.text) : void();
     case SDL_TEXTEDITING_EXT: {

@@ -8,7 +8,8 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <charconv>
-#include <iostream>
+
+#include "base/Log.h"
 
 namespace zumel {
 namespace {
@@ -98,8 +99,7 @@ class TcpConnection final : public Connection {
 
   void retry(std::error_code reason) {
     if (!std::exchange(link_->failureReported, true)) {
-      std::cerr << "waiting for a server at " << link_->endpoint.text() << ": " << reason.message()
-                << '\n';
+      logNotice("waiting for a server at " + link_->endpoint.text() + ": " + reason.message());
     }
     pause_.expires_after(retryPause);
     pause_.async_wait(whileCurrent([this](std::error_code) { attempt(); }));

@@ -38,6 +38,36 @@ TEST(Log, WritesValuesAsTheyAreAndMissingDataOnce) {
   EXPECT_EQ(log.text(), " a 3 100%s {}\nmissing picture: x.png\n");
 }
 
+// The console shows what the user must mend; the file keeps everything, a line per call, and
+// starts afresh when it grows too long.
+TEST(Log, KeepsAFileThatTurnsOverAndShowsOnlyNotices) {
+  const test::TempDir dir;
+  const auto file = dir.path() / "state" / "client.log";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  {
+    const LogFile log(file, false, 24);
+    logPrint("one", 1);
+    logPrint("two", 2);
+    logMissing("picture", "x.png");
+    logPrint("three", 3);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing picture: x.png\n");
+  EXPECT_EQ(readFile(file.string() + ".1"), "missing picture: x.png\n");
+  EXPECT_EQ(readFile(file), " three 3\n");
+
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  {
+    const LogFile log(file, true);
+    logNotice("no server");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "no server\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(readFile(file), " three 3\nno server\n");
+}
+
 TEST(FileLookup, StaysInsideItsFolder) {
   const test::TempDir dir;
   const auto secret = dir.write("secret", "!");

@@ -1,8 +1,10 @@
 #include "client/fight/ControlCircle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "client/fight/SkillPad.h"
+#include "engine/Engine.h"
 #include "engine/Sprite.h"
 
 namespace zumel {
@@ -13,13 +15,27 @@ constexpr double reach = 60;
 // A finger that moves steers from anywhere in here, wherever it came down.
 constexpr Rect steeringArea{0, 0, 260, 260};
 
+using enum SkillPad::Place;
+const ControlCircle::KeyBinding bindings[] = {
+    {Scancode::Left, {-1, 0}, {}, "←"}, {Scancode::Right, {1, 0}, {}, "→"},
+    {Scancode::Up, {0, 1}, {}, "↑"},    {Scancode::Down, {0, -1}, {}, "↓"},
+    {Scancode::W, {0, 1}, {}, "W"},     {Scancode::A, {-1, 0}, {}, "A"},
+    {Scancode::S, {0, -1}, {}, "S"},    {Scancode::D, {1, 0}, {}, "D"},
+    {Scancode::J, {}, Attack, "J"},       {Scancode::K, {}, Skill1, "K"},
+    {Scancode::L, {}, Skill2, "L"},       {Scancode::I, {}, Skill3, "I"},
+    {Scancode::U, {}, Ultimate, "U"},     {Scancode::Space, {}, Forward, "Space"},
+};
+
 }  // namespace
+
+std::span<const ControlCircle::KeyBinding> ControlCircle::keyBindings() { return bindings; }
 
 ControlCircle::ControlCircle(Engine& engine, const SkillPad& skillPad)
     : NodeOf(engine), skillPad_(skillPad) {
   add<Sprite>("res/others/padUp.png").at(center);
   knob_ = &add<Sprite>("res/others/padButton.png").at(center);
   enableTouch(defaultPriority);
+  keys_ = engine.keyChanged.connect([this](Scancode key, bool down) { pressKey(key, down); });
 }
 
 int ControlCircle::getDir() const {
@@ -34,6 +50,7 @@ std::optional<Id> ControlCircle::takeSkill() {
 
 void ControlCircle::disable() {
   enabled_ = false;
+  keysDown_.clear();
   release();
 }
 
@@ -69,6 +86,32 @@ void ControlCircle::decideSkill(Point point) {
 void ControlCircle::release() {
   tapSkill_.reset();
   knob_->run(moveTo(0.1, center));
+  if (!keysDown_.empty()) followKeys();
+}
+
+void ControlCircle::pressKey(Scancode key, bool down) {
+  const auto binding = std::ranges::find(bindings, key, &KeyBinding::key);
+  if (!enabled_ || binding == std::end(bindings)) return;
+  const bool wasDown = std::erase(keysDown_, binding) > 0;
+  if (down) keysDown_.push_back(binding);
+  if (down || wasDown) followKeys();
+}
+
+void ControlCircle::followKeys() {
+  Point push;
+  const SkillPad::Slot* button = nullptr;
+  for (const KeyBinding* binding : keysDown_) {
+    push = push + binding->push;
+    if (!binding->button) continue;
+    if (const SkillPad::Slot* slot = skillPad_.slot(*binding->button)) button = slot;
+  }
+  const Point clamped{std::clamp(push.x, -1.0, 1.0), std::clamp(push.y, -1.0, 1.0)};
+  knob_->stopAllActions();
+  knob_->setPosition(center + clamped * reach);
+
+  const std::optional<Id> held = button ? std::optional(button->skill) : std::nullopt;
+  if (held && held != tapSkill_) untaken_ = held;
+  tapSkill_ = held;
 }
 
 }  // namespace zumel

@@ -22,11 +22,12 @@ double energyCost(const Template& templates, const Row& skill) {
 SkillPad::SkillPad(Engine& engine, const Template& templates, const Skills& skills)
     : NodeOf(engine) {
   add<Sprite>("res/others/attackUp.png");
-  slots_.push_back({.skill = skills.attack, .radius = 70});
+  slots_.push_back({.place = Place::Attack, .skill = skills.attack, .radius = 70});
 
   enum class Kind { Ordinary, Ultimate };
-  const auto addSlot = [&](const Id& id, Point position, Kind kind = Kind::Ordinary) {
-    Slot& slot = slots_.emplace_back(Slot{id, position});
+  const auto addSlot = [&](Place place, const Id& id, Point position,
+                           Kind kind = Kind::Ordinary) {
+    Slot& slot = slots_.emplace_back(Slot{place, id, position});
     const Row* skill = id.empty() ? nullptr : templates.get("Skill", id);
     if (!skill) return;
     const std::string frame = kind == Kind::Ultimate
@@ -36,11 +37,18 @@ SkillPad::SkillPad(Engine& engine, const Template& templates, const Skills& skil
     slot.button = &add<SkillButton>(frame, icon).at(position);
     if (kind == Kind::Ordinary) slot.cost = energyCost(templates, *skill);
   };
-  addSlot(skills.active[0], {-140, -15});
-  addSlot(skills.active[1], {-100, 100});
-  addSlot(skills.active[2], {15, 140});
-  if (!skills.ultimate.empty()) addSlot(skills.ultimate, {15, 270}, Kind::Ultimate);
-  addSlot(skills.forward, {145 - engine.winSize().width, 190});
+  addSlot(Place::Skill1, skills.active[0], {-140, -15});
+  addSlot(Place::Skill2, skills.active[1], {-100, 100});
+  addSlot(Place::Skill3, skills.active[2], {15, 140});
+  if (!skills.ultimate.empty()) {
+    addSlot(Place::Ultimate, skills.ultimate, {15, 270}, Kind::Ultimate);
+  }
+  addSlot(Place::Forward, skills.forward, {145 - engine.winSize().width, 190});
+}
+
+const SkillPad::Slot* SkillPad::slot(Place place) const {
+  const auto found = std::ranges::find(slots_, place, &Slot::place);
+  return found != slots_.end() ? &*found : nullptr;
 }
 
 bool SkillPad::covers(const Slot& slot, Point onStage) const {

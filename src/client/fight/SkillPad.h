@@ -23,7 +23,10 @@ class SkillPad : public NodeOf<SkillPad> {
     Id forward;
   };
 
+  enum class Place { Attack, Skill1, Skill2, Skill3, Ultimate, Forward };
+
   struct Slot {
+    Place place;
     Id skill;
     Point position;  // From the pad's own.
     double radius = 50;
@@ -35,6 +38,7 @@ class SkillPad : public NodeOf<SkillPad> {
 
   // In the order in which they take a touch where they overlap; the attack comes first.
   const std::vector<Slot>& slots() const { return slots_; }
+  const Slot* slot(Place place) const;
   bool covers(const Slot& slot, Point onStage) const;
 
   // Greys the skills that cost more.

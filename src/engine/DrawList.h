@@ -1,0 +1,47 @@
+// One frame as the calls that the renderer is to make, in window pixels. The window keeps the last
+// frame that it showed, and shows a new one only when it differs: a still screen costs no drawing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zumel {
+
+struct DrawCommand {
+  enum class Kind : uint8_t { Copy, Fill, Fan };
+  struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Box&) const = default;
+  };
+  struct Vertex {
+    float x = 0, y = 0, u = 0, v = 0;
+    bool operator==(const Vertex&) const = default;
+  };
+
+  Kind kind = Kind::Copy;
+  // Held, so that no other texture can take its address while the frame is kept.
+  std::shared_ptr<SDL_Texture> texture;
+  Box clip, from, to;
+  double angle = 0;
+  int flip = 0;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  std::vector<Vertex> fan;  // The triangles' corners, three by three.
+
+  bool operator==(const DrawCommand&) const = default;
+};
+
+struct DrawList {
+  int width = 0, height = 0;  // Of the renderer's output.
+  std::vector<DrawCommand> commands;
+
+  bool operator==(const DrawList&) const = default;
+  void clear(int outputWidth, int outputHeight);
+  // Clears the output to black, then makes every call.
+  void replay(SDL_Renderer& renderer) const;
+};
+
+}  // namespace zumel
