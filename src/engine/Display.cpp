@@ -107,6 +107,7 @@ Display::Display(const std::string& title, Size frameSize, Size stageSize)
   SDL_Renderer* renderer = openRenderer(window_.get());
   if (!renderer) throw StartupError(std::string("cannot draw: ") + SDL_GetError());
   renderer_ = {renderer, [window = window_](SDL_Renderer* old) { SDL_DestroyRenderer(old); }};
+  keepsPicture_ = rendererName() == "software";
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_StopTextInput();
 }
@@ -145,7 +146,12 @@ void Display::render(const Node& stage) {
 bool Display::present(const Node& stage) {
   render(stage);
   if (shownValid_ && frame_ == shown_) return false;
-  frame_.replay(*renderer_);
+  // Only SDL's own software renderer keeps the last picture to draw over.
+  if (shownValid_ && keepsPicture_) {
+    frame_.replay(*renderer_, frame_.changes(shown_));
+  } else {
+    frame_.replay(*renderer_);
+  }
   SDL_RenderPresent(renderer_.get());
   std::swap(frame_, shown_);
   shownValid_ = true;
@@ -172,6 +178,16 @@ Color Display::colorAt(const Node& stage, Point onStage) {
   SDL_Color pixel{};
   SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   return {pixel.r, pixel.g, pixel.b};
+}
+
+std::vector<uint32_t> Display::shownPixels() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                       width * static_cast<int>(sizeof(uint32_t)));
+  for (uint32_t& pixel : pixels) pixel &= 0xffffff;
+  return pixels;
 }
 
 bool Display::prepare(const Rect& target, const Paint& paint) {
@@ -205,20 +221,21 @@ void Display::draw(const Texture& texture, const Rect& source, const Rect& targe
     const Rect part = piece.rect.intersection(source);
     if (part.empty()) continue;
     const Point corner{part.x - piece.rect.x, part.y - piece.rect.y};
-    copy(piece.handle, {corner, part.size()}, toTarget.bounds(part), paint);
+    copy(piece, {corner, part.size()}, toTarget.bounds(part), paint);
   }
 }
 
-void Display::copy(const std::shared_ptr<SDL_Texture>& handle, const Rect& source,
-                   const Rect& target, const Paint& paint) {
+void Display::copy(const Texture::Piece& piece, const Rect& source, const Rect& target,
+                   const Paint& paint) {
   DrawCommand& command = add(DrawCommand::Kind::Copy, paint);
-  command.texture = handle;
+  command.texture = piece.handle;
   command.from = box(snapped(source));
   const Transform t = toPixels_ * paint.transform;
 
   if (t.b == 0 && t.c == 0) {
     command.to = box(snapped(t.bounds(target)));
     command.flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
+    command.opaque = piece.opaque && command.a == 255;
     return;
   }
   const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/DrawList.h"
+#include "engine/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -36,9 +38,14 @@ class Display final : public Canvas {
   void invalidate() { shownValid_ = false; }
   // What the window shows.
   const DrawList& shownFrame() const { return shown_; }
+  // How many of the engine's steps a frame lasts at most. Drawn by the processor, frames come at
+  // 30 a second, which is the pace of a fight and of the figures' animations.
+  int stepsPerFrame() const { return keepsPicture_ ? 2 : 1; }
   // Throws std::runtime_error when the PNG file cannot be written.
   void savePicture(const Node& stage, const std::filesystem::path& file);
   Color colorAt(const Node& stage, Point onStage);
+  // The pixels that the window shows now, row by row, as 0xRRGGBB.
+  std::vector<uint32_t> shownPixels() const;
 
   // The window's points count from its top left corner.
   Size windowSize() const;
@@ -56,7 +63,7 @@ class Display final : public Canvas {
   void render(const Node& stage);
   // Sets the clip, and answers whether anything of the target can be seen.
   bool prepare(const Rect& target, const Paint& paint);
-  void copy(const std::shared_ptr<SDL_Texture>& handle, const Rect& source, const Rect& target,
+  void copy(const Texture::Piece& piece, const Rect& source, const Rect& target,
             const Paint& paint);
   DrawCommand& add(DrawCommand::Kind kind, const Paint& paint);
 
@@ -68,6 +75,7 @@ class Display final : public Canvas {
   DrawCommand::Box clipPixels_;
   DrawList frame_, shown_;
   bool shownValid_ = false;
+  bool keepsPicture_ = false;
 };
 
 }  // namespace zumel

@@ -1,15 +1,195 @@
 #include "engine/DrawList.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/Sdl.h"
 
 namespace zumel {
 namespace {
 
-SDL_Rect sdlRect(const DrawCommand::Box& box) { return {box.x, box.y, box.w, box.h}; }
+using Box = DrawCommand::Box;
+
+// Past this many, boxes are merged: each one costs a walk of the whole list.
+constexpr size_t maxAreas = 6;
+
+SDL_Rect sdlRect(const Box& box) { return {box.x, box.y, box.w, box.h}; }
+
+bool isEmpty(const Box& box) { return box.w <= 0 || box.h <= 0; }
+
+Box unite(const Box& a, const Box& b) {
+  if (isEmpty(a)) return b;
+  if (isEmpty(b)) return a;
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+Box intersect(const Box& a, const Box& b) {
+  const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+  return right > left && bottom > top ? Box{left, top, right - left, bottom - top} : Box{};
+}
+
+int64_t area(const Box& box) { return isEmpty(box) ? 0 : int64_t{box.w} * box.h; }
+
+// What a command can touch, inside its clip.
+Box reach(const DrawCommand& command) {
+  Box box = command.to;
+  if (command.kind == DrawCommand::Kind::Fan) {
+    float left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const DrawCommand::Vertex& corner : command.fan) {
+      left = std::min(left, corner.x), right = std::max(right, corner.x);
+      top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+    }
+    box = command.fan.empty() ? Box{}
+                              : Box{static_cast<int>(std::floor(left)) - 1,
+                                    static_cast<int>(std::floor(top)) - 1,
+                                    static_cast<int>(std::ceil(right - left)) + 3,
+                                    static_cast<int>(std::ceil(bottom - top)) + 3};
+  } else if (command.angle != 0) {
+    // Turned about its centre, it stays inside the circle through its corners.
+    const int radius = static_cast<int>(std::ceil(std::hypot(box.w, box.h) / 2)) + 1;
+    box = {box.x + box.w / 2 - radius, box.y + box.h / 2 - radius, 2 * radius, 2 * radius};
+  }
+  return intersect(box, command.clip);
+}
+
+bool contains(const Box& outer, const Box& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// SDL samples a stretched, turned or mirrored picture from where its clip cuts it, so such a
+// picture comes out slightly otherwise when only a part of it is drawn.
+bool mustBeDrawnWhole(const DrawCommand& command) {
+  return command.kind == DrawCommand::Kind::Fan || command.angle != 0 || command.flip != 0 ||
+         (command.kind == DrawCommand::Kind::Copy &&
+          (command.from.w != command.to.w || command.from.h != command.to.h));
+}
+
+void add(std::vector<Box>& areas, Box box) {
+  if (isEmpty(box)) return;
+  // Boxes that overlap are drawn once, as one.
+  for (auto it = areas.begin(); it != areas.end();) {
+    if (isEmpty(intersect(*it, box))) {
+      ++it;
+      continue;
+    }
+    box = unite(box, *it);
+    areas.erase(it);
+    it = areas.begin();
+  }
+  areas.push_back(box);
+  while (areas.size() > maxAreas) {
+    // The pair whose union wastes the least.
+    size_t first = 0, second = 1;
+    int64_t least = INT64_MAX;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const int64_t waste = area(unite(areas[i], areas[j])) - area(areas[i]) - area(areas[j]);
+        if (waste < least) least = waste, first = i, second = j;
+      }
+    }
+    const Box merged = unite(areas[first], areas[second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
+    add(areas, merged);
+  }
+}
+
+void draw(SDL_Renderer& renderer, const DrawCommand& command, std::vector<SDL_Vertex>& vertices) {
+  SDL_Texture* texture = command.texture.get();
+  switch (command.kind) {
+    case DrawCommand::Kind::Copy: {
+      SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
+      SDL_SetTextureAlphaMod(texture, command.a);
+      SDL_SetTextureBlendMode(texture, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      const SDL_Rect from = sdlRect(command.from), to = sdlRect(command.to);
+      SDL_RenderCopyEx(&renderer, texture, &from, &to, command.angle, nullptr,
+                       static_cast<SDL_RendererFlip>(command.flip));
+      return;
+    }
+    case DrawCommand::Kind::Fill: {
+      const SDL_Rect to = sdlRect(command.to);
+      SDL_SetRenderDrawColor(&renderer, command.r, command.g, command.b, command.a);
+      SDL_RenderFillRect(&renderer, &to);
+      return;
+    }
+    case DrawCommand::Kind::Fan: {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      vertices.clear();
+      const SDL_Color color{command.r, command.g, command.b, command.a};
+      for (const auto& [x, y, u, v] : command.fan) vertices.push_back({{x, y}, color, {u, v}});
+      SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                         nullptr, 0);
+      return;
+    }
+  }
+}
+
+// The last command that hides all of `area`: nothing before it need be drawn there.
+size_t firstSeen(const std::vector<DrawCommand>& commands, const Box& area) {
+  for (size_t i = commands.size(); i-- > 0;) {
+    const DrawCommand& command = commands[i];
+    if (command.opaque && command.angle == 0 && contains(reach(command), area)) return i;
+  }
+  return 0;
+}
 
 }  // namespace
+
+std::vector<Box> DrawList::changes(const DrawList& shown) const {
+  if (width != shown.width || height != shown.height) return {{0, 0, width, height}};
+  std::vector<Box> areas;
+  const size_t common = std::min(commands.size(), shown.commands.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (commands[i] == shown.commands[i]) continue;
+    add(areas, reach(commands[i]));
+    add(areas, reach(shown.commands[i]));
+  }
+  for (size_t i = common; i < commands.size(); ++i) add(areas, reach(commands[i]));
+  for (size_t i = common; i < shown.commands.size(); ++i) add(areas, reach(shown.commands[i]));
+
+  for (bool grown = !areas.empty(); std::exchange(grown, false);) {
+    for (const DrawCommand& command : commands) {
+      if (!mustBeDrawnWhole(command)) continue;
+      const Box box = reach(command);
+      const bool cut = std::ranges::any_of(areas, [&](const Box& area) {
+        return !isEmpty(intersect(area, box)) && !contains(area, box);
+      });
+      if (cut) add(areas, box), grown = true;
+    }
+  }
+  return areas;
+}
+
+void DrawList::replay(SDL_Renderer& renderer, const std::vector<Box>& areas) const {
+  for (const Box& target : areas) {
+    const SDL_Rect rect = sdlRect(target);
+    SDL_RenderSetClipRect(&renderer, &rect);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(&renderer, &rect);
+    std::optional<Box> clip;
+    std::vector<SDL_Vertex> vertices;
+    for (size_t i = firstSeen(commands, target); i < commands.size(); ++i) {
+      const DrawCommand& command = commands[i];
+      const Box inside = intersect(command.clip, target);
+      if (isEmpty(inside) || isEmpty(intersect(reach(command), target))) continue;
+      if (inside != clip) {
+        clip = inside;
+        const SDL_Rect pixels = sdlRect(inside);
+        SDL_RenderSetClipRect(&renderer, &pixels);
+      }
+      draw(renderer, command, vertices);
+    }
+  }
+}
 
 void DrawList::clear(int outputWidth, int outputHeight) {
   width = outputWidth;
@@ -21,41 +201,16 @@ void DrawList::replay(SDL_Renderer& renderer) const {
   SDL_RenderSetClipRect(&renderer, nullptr);
   SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
   SDL_RenderClear(&renderer);
-  std::optional<DrawCommand::Box> clip;
+  std::optional<Box> clip;
   std::vector<SDL_Vertex> vertices;
-  for (const DrawCommand& command : commands) {
+  for (size_t i = firstSeen(commands, {0, 0, width, height}); i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
     if (command.clip != clip) {
       clip = command.clip;
       const SDL_Rect rect = sdlRect(command.clip);
       SDL_RenderSetClipRect(&renderer, &rect);
     }
-    SDL_Texture* texture = command.texture.get();
-    switch (command.kind) {
-      case DrawCommand::Kind::Copy: {
-        SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
-        SDL_SetTextureAlphaMod(texture, command.a);
-        const SDL_Rect from = sdlRect(command.from), to = sdlRect(command.to);
-        SDL_RenderCopyEx(&renderer, texture, &from, &to, command.angle, nullptr,
-                         static_cast<SDL_RendererFlip>(command.flip));
-        break;
-      }
-      case DrawCommand::Kind::Fill: {
-        const SDL_Rect to = sdlRect(command.to);
-        SDL_SetRenderDrawColor(&renderer, command.r, command.g, command.b, command.a);
-        SDL_RenderFillRect(&renderer, &to);
-        break;
-      }
-      case DrawCommand::Kind::Fan: {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        vertices.clear();
-        const SDL_Color color{command.r, command.g, command.b, command.a};
-        for (const auto& [x, y, u, v] : command.fan) vertices.push_back({{x, y}, color, {u, v}});
-        SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           nullptr, 0);
-        break;
-      }
-    }
+    draw(renderer, command, vertices);
   }
 }
 

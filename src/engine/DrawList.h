@@ -29,19 +29,28 @@ struct DrawCommand {
   double angle = 0;
   int flip = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool opaque = false;  // It hides what lies under `to`.
   std::vector<Vertex> fan;  // The triangles' corners, three by three.
 
   bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
+  using Box = DrawCommand::Box;
+
   int width = 0, height = 0;  // Of the renderer's output.
   std::vector<DrawCommand> commands;
 
   bool operator==(const DrawList&) const = default;
   void clear(int outputWidth, int outputHeight);
-  // Clears the output to black, then makes every call.
+
+  // Where this frame can look different from `shown`: a few boxes that cover every command that
+  // is not the same at the same place in both lists. A pixel outside them is covered by the same
+  // commands in the same order, so it keeps its colour.
+  std::vector<Box> changes(const DrawList& shown) const;
+  // Clears the output to black, then makes every call; with `areas`, only inside them.
   void replay(SDL_Renderer& renderer) const;
+  void replay(SDL_Renderer& renderer, const std::vector<Box>& areas) const;
 };
 
 }  // namespace zumel

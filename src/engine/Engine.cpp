@@ -84,16 +84,19 @@ void Engine::run() {
   // After a stall the game loses time, where catching up would race.
   constexpr auto maxBacklog = 8 * stepLength;
 
+  uint64_t steps = 0, shownAt = 0;
   for (auto due = Clock::now(); !ended_; std::this_thread::sleep_until(due)) {
     pollInput();
     const auto now = Clock::now();
-    bool stepped = false;
     for (due = std::max(due, now - maxBacklog); due <= now && !ended_; due += stepLength) {
       step();
-      stepped = true;
+      ++steps;
     }
-    // Only a step or an event can change the picture, and events come just before a step.
-    if (stepped) display().present(stage());
+    // Only a step can change the picture, and the input comes just before one.
+    if (steps - shownAt >= static_cast<uint64_t>(display().stepsPerFrame())) {
+      shownAt = steps;
+      display().present(stage());
+    }
   }
 }
 

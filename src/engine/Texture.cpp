@@ -16,13 +16,24 @@ namespace {
 // What renderers take without converting, and the software one blends fastest.
 constexpr SDL_PixelFormatEnum format = SDL_PIXELFORMAT_ARGB8888;
 
+bool isOpaque(const SDL_Surface& picture, const Rect& island) {
+  for (int y = toInt(island.y); y < toInt(island.y + island.height); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(picture.pixels) +
+                                                        y * picture.pitch);
+    for (int x = toInt(island.x); x < toInt(island.x + island.width); ++x) {
+      if ((row[x] >> 24) != 0xff) return false;
+    }
+  }
+  return true;
+}
+
 std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& picture) {
   std::vector<Texture::Piece> pieces;
   for (const Rect& island : findIslands(picture)) {
     SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC,
                                              toInt(island.width), toInt(island.height));
     if (!texture) continue;
-    pieces.push_back({island, {texture, SDL_DestroyTexture}});
+    pieces.push_back({island, {texture, SDL_DestroyTexture}, isOpaque(picture, island)});
     const char* corner = static_cast<char*>(picture.pixels) + toInt(island.y) * picture.pitch +
                          toInt(island.x) * sizeof(uint32_t);
     SDL_UpdateTexture(texture, nullptr, corner, picture.pitch);

@@ -22,6 +22,7 @@ class Texture {
   struct Piece {
     Rect rect;
     std::shared_ptr<SDL_Texture> handle;
+    bool opaque = false;  // Every pixel: what is drawn under it cannot be seen.
   };
 
   // The pixels are in ARGB8888. The file, if there is one, is read again should a grey version be

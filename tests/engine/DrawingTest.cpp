@@ -110,6 +110,40 @@ TEST_F(DrawingTest, ASparsePictureIsKeptInPiecesAndDrawnAsAWhole) {
   EXPECT_EQ(at(590, 590), black);
 }
 
+// The window draws only where the picture changed; that must look as if it had drawn everything.
+TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
+  Display& display = engine.display();
+  Node& stage = engine.stage();
+  auto& back = stage.add<Sprite>("quad.png").at(480, 320).scaled(10);
+  auto& a = stage.add<Sprite>("quad.png").at(100, 100).scaled(2);
+  auto& b = stage.add<Sprite>("quad.png").at(130, 110);
+  auto& clipped = stage.add<Group>().anchored(0, 0).sized(300, 200).at(600, 50);
+  clipped.setClipping(true);
+  auto& inside = clipped.add<Sprite>("quad.png").at(290, 100).scaled(3);
+  ASSERT_TRUE(display.present(stage));
+  EXPECT_FALSE(display.present(stage)) << "nothing has changed";
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"moved", [&] { a.setPosition({110, 95}); }},
+      {"turned", [&] { b.setRotation(30); }},
+      {"flipped", [&] { a.setFlipX(true); }},
+      {"raised", [&] { a.z(2); }},
+      {"faded", [&] { back.setOpacity(0.5); }},
+      {"moved in its clip", [&] { inside.setPosition({250, 20}); }},
+      {"added", [&] { stage.add<Sprite>("quad.png").at(700, 500).setRotation(45); }},
+      {"removed", [&] { b.removeFromParent(); }},
+      {"two far apart", [&] { a.setPosition({50, 50}), inside.setRotation(10); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    ASSERT_TRUE(display.present(stage)) << name;
+    const auto drawnInPart = display.shownPixels();
+    display.invalidate();
+    ASSERT_TRUE(display.present(stage));
+    EXPECT_TRUE(display.shownPixels() == drawnInPart) << name;
+  }
+}
+
 TEST_F(DrawingTest, ATextureOutlivesItsCacheEntryAndAMissingOneIsAPlaceholder) {
   auto& sprite = engine.stage().add<Sprite>("quad.png").at(100, 100);
   engine.textures().remove("quad.png");
