@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -73,6 +75,8 @@ void Engine::step() {
   for (auto& node : acting) std::exchange(node, nullptr)->advanceActions(Scheduler::step);
   scheduler().advance();
 }
+
+void Engine::giveBackMemory() { malloc_trim(0); }
 
 void Engine::touch(const Touch& touch) { parts_->touches.dispatch(stage(), touch); }
 

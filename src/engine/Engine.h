@@ -64,6 +64,9 @@ class Engine {
   Signal<Scancode, bool> keyChanged;
 
   size_t nodeCount() const { return nodeCount_; }
+  // Hands memory that has been freed back to the system: the allocator keeps it otherwise. For
+  // after a fight or a login has ended, which let go of much at once.
+  void giveBackMemory();
 
  private:
   friend class Node;

@@ -81,24 +81,79 @@ const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
   return gray ? gray_ : normal_;
 }
 
+size_t Texture::bytes() const {
+  const auto sum = [](const std::vector<Piece>& pieces) {
+    size_t total = 0;
+    for (const Piece& piece : pieces) {
+      total += static_cast<size_t>(piece.rect.width * piece.rect.height) * sizeof(uint32_t);
+    }
+    return total;
+  };
+  // A picture that cannot be read again is its own grey.
+  const bool ownGray =
+      !gray_.empty() && (normal_.empty() || gray_.front().handle != normal_.front().handle);
+  return sum(normal_) + (ownGray ? sum(gray_) : 0);
+}
+
 TexturePtr TextureCache::get(const std::string& path) {
-  Entry& entry = entries_[path];
-  entry.cached = entry.inUse.expired() ? load(path) : entry.inUse.lock();
-  entry.inUse = entry.cached;
-  return entry.cached;
+  std::weak_ptr<const Texture>& shared = inUse_[path];
+  TexturePtr texture = shared.lock();
+  if (!texture) shared = texture = load(path);
+  keep(path, texture);
+  return texture;
+}
+
+void TextureCache::keep(const std::string& path, TexturePtr texture) {
+  if (const auto found = keptByPath_.find(path); found != keptByPath_.end()) forget(found->second);
+  const size_t bytes = texture->bytes();
+  kept_.push_front({path, std::move(texture), bytes});
+  keptByPath_[path] = kept_.begin();
+  keptBytes_ += bytes;
+  // The one just asked for stays, however large.
+  while (keptBytes_ > budget_ && kept_.size() > 1) forget(std::prev(kept_.end()));
+  // Entries of pictures that have gone are dropped now and then, so that their number is bounded.
+  if (inUse_.size() > 2 * kept_.size() + 64) {
+    std::erase_if(inUse_, [](const auto& entry) { return entry.second.expired(); });
+  }
+}
+
+void TextureCache::forget(std::list<Kept>::iterator kept) {
+  keptBytes_ -= kept->bytes;
+  keptByPath_.erase(kept->path);
+  kept_.erase(kept);
 }
 
 void TextureCache::remove(const std::string& path) {
-  if (const auto found = entries_.find(path); found != entries_.end()) found->second.cached.reset();
+  if (const auto found = keptByPath_.find(path); found != keptByPath_.end()) forget(found->second);
 }
 
 bool TextureCache::contains(const std::string& path) const {
-  const auto found = entries_.find(path);
-  return found != entries_.end() && found->second.cached;
+  const auto found = inUse_.find(path);
+  return found != inUse_.end() && !found->second.expired();
 }
 
 size_t TextureCache::size() const {
-  return std::ranges::count_if(entries_, [](auto& entry) { return !entry.second.inUse.expired(); });
+  return std::ranges::count_if(inUse_, [](auto& entry) { return !entry.second.expired(); });
+}
+
+size_t TextureCache::bytes() const {
+  size_t total = 0;
+  for (const auto& [path, texture] : inUse_) {
+    if (const TexturePtr alive = texture.lock()) total += alive->bytes();
+  }
+  return total;
+}
+
+std::pair<size_t, size_t> TextureCache::used() const {
+  size_t count = 0, total = 0;
+  for (const auto& [path, texture] : inUse_) {
+    const TexturePtr alive = texture.lock();
+    // Besides `alive`, the cache's own hold.
+    if (!alive || alive.use_count() <= 1 + static_cast<long>(keptByPath_.contains(path))) continue;
+    ++count;
+    total += alive->bytes();
+  }
+  return {count, total};
 }
 
 TexturePtr TextureCache::load(const std::string& path) const {

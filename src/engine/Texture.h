@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ class Texture {
 
   Size size() const { return size_; }
   const std::vector<Piece>& pieces(bool gray = false) const;
+  // What its pixels take, grey ones included.
+  size_t bytes() const;
 
  private:
   std::shared_ptr<SDL_Renderer> renderer_;  // Must outlive its textures.
@@ -43,31 +46,50 @@ class Texture {
 
 using TexturePtr = std::shared_ptr<const Texture>;
 
+// Whatever is in use is shared. Of the rest, the pictures used last stay, up to a budget, so that a
+// screen that opens again does not read its files again.
 class TextureCache {
  public:
-  TextureCache(const FileLookup& files, std::shared_ptr<SDL_Renderer> renderer)
-      : files_(files), renderer_(std::move(renderer)) {}
+  static constexpr size_t defaultBudget = 24 << 20;
+
+  TextureCache(const FileLookup& files, std::shared_ptr<SDL_Renderer> renderer,
+               size_t budget = defaultBudget)
+      : files_(files), renderer_(std::move(renderer)), budget_(budget) {}
 
   // A picture that cannot be read is reported as missing and replaced by a placeholder.
   TexturePtr get(const std::string& path);
-  // Whoever still uses the texture keeps it, and shares it with anyone who asks meanwhile.
+  // The cache stops keeping the picture. Whoever still uses it keeps it, and shares it with anyone
+  // who asks meanwhile.
   void remove(const std::string& path);
 
+  // Whether it is in memory, kept or only in use.
   bool contains(const std::string& path) const;
-  // How many pictures are in memory, cached or only in use.
+  // How many pictures are in memory, kept or only in use, and what they take.
   size_t size() const;
+  size_t bytes() const;
+  // What the cache keeps, used or not.
+  size_t keptBytes() const { return keptBytes_; }
+  // What others hold: how many pictures, and what they take.
+  std::pair<size_t, size_t> used() const;
 
  private:
-  struct Entry {
-    TexturePtr cached;
-    std::weak_ptr<const Texture> inUse;
+  struct Kept {
+    std::string path;
+    TexturePtr texture;
+    size_t bytes;  // When it was kept.
   };
 
   TexturePtr load(const std::string& path) const;
+  void keep(const std::string& path, TexturePtr texture);
+  void forget(std::list<Kept>::iterator kept);
 
   const FileLookup& files_;
   std::shared_ptr<SDL_Renderer> renderer_;
-  std::map<std::string, Entry> entries_;
+  size_t budget_;
+  std::map<std::string, std::weak_ptr<const Texture>> inUse_;
+  std::list<Kept> kept_;  // The one used last first.
+  std::map<std::string, std::list<Kept>::iterator> keptByPath_;
+  size_t keptBytes_ = 0;
 };
 
 }  // namespace zumel

@@ -144,6 +144,28 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   }
 }
 
+TEST_F(DrawingTest, TheCacheKeepsWhatWasUsedLastUpToItsBudget) {
+  for (const char* name : {"a.png", "b.png", "c.png"}) {
+    std::filesystem::copy_file(dir.path() / "quad.png", dir.path() / name);
+  }
+  constexpr size_t picture = 40 * 40 * 4;
+  TextureCache cache(files, engine.display().renderer(), 2 * picture);
+  const TexturePtr a = cache.get("a.png");
+  cache.get("b.png");
+  cache.get("a.png");
+  cache.get("c.png");
+  EXPECT_TRUE(cache.contains("a.png") && cache.contains("c.png"));
+  EXPECT_FALSE(cache.contains("b.png")) << "used longest ago";
+  EXPECT_EQ(cache.keptBytes(), 2 * picture);
+
+  cache.get("b.png");
+  EXPECT_EQ(cache.keptBytes(), 2 * picture) << "b and c";
+  EXPECT_TRUE(cache.contains("a.png")) << "no longer kept, but in use";
+  EXPECT_EQ(cache.used(), std::pair(size_t{1}, picture));
+  EXPECT_EQ(cache.size(), 3);
+  EXPECT_EQ(cache.get("a.png"), a) << "and shared";
+}
+
 TEST_F(DrawingTest, ATextureOutlivesItsCacheEntryAndAMissingOneIsAPlaceholder) {
   auto& sprite = engine.stage().add<Sprite>("quad.png").at(100, 100);
   engine.textures().remove("quad.png");

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "clients/Fighter.h"
-#include "data/PathConfig.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
 #include "net/rpc/Dungeon.h"
@@ -21,11 +20,6 @@ struct PileUp : testing::Test {
     for (const Value bag = gamer.player().get("b_bag"); const auto& [slot, item] : bag.map()) {
       gamer.core().net.call(RPC::equipOn, {slot});
     }
-    // Loot is a matter of chance, and an icon stays in the cache once it has been seen.
-    for (const Row* item : test::sampleContent().templates.getTemplate("Item")) {
-      gamer.engine().textures().get(PathConfig::itemIconPath + item->text("icon") +
-                                    PathConfig::iconFormat);
-    }
   }
 
   // Once the toasts and effects of what went before have run out.
@@ -35,7 +29,8 @@ struct PileUp : testing::Test {
             {"listeners", gamer.core().events.listenerCount()},
             {"message handlers", gamer.core().net.handlerCount()},
             {"timers", gamer.engine().scheduler().size() + gamer.core().timer.size()},
-            {"textures", gamer.engine().textures().size()}};
+            {"textures in use", gamer.engine().textures().used().first},
+            {"bytes of textures in use", gamer.engine().textures().used().second}};
   }
 
   void enterDungeon() {
@@ -67,6 +62,7 @@ TEST_F(PileUp, InAHundredBattles) {
   const auto afterFirst = census();
   for (int battle = 2; battle <= 100; ++battle) ASSERT_NO_FATAL_FAILURE(fight());
   EXPECT_EQ(census(), afterFirst);
+  EXPECT_LE(gamer.engine().textures().keptBytes(), TextureCache::defaultBudget);
 }
 
 TEST_F(PileUp, InTwentyLogoutsFromOpenScreensAndFromFights) {

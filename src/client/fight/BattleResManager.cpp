@@ -24,14 +24,15 @@ BattleResManager::~BattleResManager() {
 
 bool BattleResManager::step() {
   if (!isLoading_) return false;
-  if (loaded_ == list_.size()) {
+  if (loaded_.size() == list_.size()) {
     isLoading_ = false;
     screen_.hide();
     return true;
   }
-  const size_t end = std::min(loaded_ + entriesPerTick, list_.size());
-  while (loaded_ < end) textures_.get(list_[loaded_++]);
-  screen_.setProgress(std::min(1.0, (loaded_ + 1.0) / static_cast<double>(list_.size())));
+  const size_t end = std::min(loaded_.size() + entriesPerTick, list_.size());
+  while (loaded_.size() < end) loaded_.push_back(textures_.get(list_[loaded_.size()]));
+  screen_.setProgress(
+      std::min(1.0, (static_cast<double>(loaded_.size()) + 1) / static_cast<double>(list_.size())));
   return false;
 }
 

@@ -1,12 +1,16 @@
-// Loads one battle's pictures under the loading screen, two on each tick, and keeps them in the
-// texture cache for as long as it lives.
+// Loads one battle's pictures under the loading screen, two on each tick, and holds them for as
+// long as it lives. When the battle ends, the cache forgets them.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "client/fight/BattleResList.h"
 
 namespace zumel {
 
 class Loading;
+class Texture;
 class TextureCache;
 
 class BattleResManager {
@@ -22,7 +26,7 @@ class BattleResManager {
   TextureCache& textures_;
   Loading& screen_;
   BattleResList list_;
-  size_t loaded_ = 0;
+  std::vector<std::shared_ptr<const Texture>> loaded_;
   bool isLoading_ = true;
 };
 

@@ -82,7 +82,10 @@ void BattleService::leave() {
 
 void BattleService::discardBattle() {
   core().layers.exitBattle();
-  battle_.reset();
+  if (battle_) {
+    battle_.reset();
+    core().engine.giveBackMemory();
+  }
 }
 
 }  // namespace zumel

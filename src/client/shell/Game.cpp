@@ -65,6 +65,7 @@ void Game::logout() {
   net_.connect(server_);
   session_.reset();
   layers_.clear();
+  host_.engine.giveBackMemory();
   login_ = layers_.login().add<GameStart>(host_);
 }
 
