@@ -101,6 +101,7 @@ class TcpConnection final : public Connection {
     if (!std::exchange(link_->failureReported, true)) {
       logNotice("waiting for a server at " + link_->endpoint.text() + ": " + reason.message());
     }
+    if (onUnreachable) onUnreachable(reason.message());
     pause_.expires_after(retryPause);
     pause_.async_wait(whileCurrent([this](std::error_code) { attempt(); }));
   }

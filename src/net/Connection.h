@@ -25,6 +25,8 @@ class Connection {
   std::function<void(std::string_view payload)> onMessage;
   // A connection that was up has broken. Neither close() nor a failed attempt calls this.
   std::function<void()> onDisconnected;
+  // An attempt has failed, for this reason; the next follows by itself.
+  std::function<void(const std::string& reason)> onUnreachable;
 
   virtual ~Connection() = default;
 

@@ -9,7 +9,9 @@ NetService::NetService(Connection& connection) : connection_(connection) {
   connection.onConnected = [this] {
     logPrint("onConnected");
     connected_ = true;
+    reached();
   };
+  connection.onUnreachable = [this](const std::string&) { unreachable(endpoint_); };
   connection.onMessage = [this](std::string_view payload) { receive(payload); };
   connection.onDisconnected = [this] {
     logPrint("lose connection to server");
@@ -20,6 +22,8 @@ NetService::NetService(Connection& connection) : connection_(connection) {
 
 void NetService::connect(const Endpoint& endpoint) {
   logPrint("ConnectServer", endpoint.host, endpoint.port);
+  endpoint_ = endpoint;
+  connected_ = false;
   connection_.close();
   connection_.connect(endpoint);
 }

@@ -26,11 +26,15 @@ class NetService {
   size_t handlerCount() const;
 
   Signal<> disconnected;
+  Signal<> reached;
+  // No server answers at the endpoint; it is asked again and again.
+  Signal<const Endpoint&> unreachable;
 
  private:
   void receive(std::string_view payload);
 
   Connection& connection_;
+  Endpoint endpoint_;
   bool connected_ = false;
   std::map<std::string, Signal<Arguments>, std::less<>> handlers_;
 };

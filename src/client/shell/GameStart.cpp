@@ -5,6 +5,7 @@
 #include "client/core/NetService.h"
 #include "client/core/Platform.h"
 #include "client/hud/CreatePanel.h"
+#include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
@@ -19,6 +20,10 @@ constexpr const char* accountKey = "account";
 constexpr const char* passwordKey = "password";
 constexpr const char* emptyLoginMessage = "4";
 
+std::string noServerText(const Endpoint& server) {
+  return "连接不上服务器 " + server.text() + "，正在重试……";
+}
+
 }  // namespace
 
 GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
@@ -32,6 +37,13 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
   startContainer_ = add<Group>().at(first);
   account_ = &addField(accountKey, "账号", 0).onTab([this] { password_->focus(); });
   password_ = &addField(passwordKey, "密码", -row).masked().onTab([this] { account_->focus(); });
+
+  noServer_ = &add<Label>(20, "").colored({255, 110, 90}).outlined().at(first.x, 90).hidden();
+  subscriptions_.push_back(host.net.unreachable.connect([this](const Endpoint& server) {
+    noServer_->setText(noServerText(server));
+    noServer_->setVisible(true);
+  }));
+  subscriptions_.push_back(host.net.reached.connect([this] { noServer_->setVisible(false); }));
 
   Platform& platform = host.platform;
   account_->setText(platform.userDefault(accountKey));
@@ -58,6 +70,10 @@ void GameStart::login() {
   const std::string account = account_->text(), password = password_->text();
   logPrint("GameStart.login", account);
   if (account.empty() || password.empty()) return host_.messages.onMessage(emptyLoginMessage);
+  // The request would be dropped, and nothing would happen at all.
+  if (!host_.net.connected()) {
+    return host_.messages.showMessage(noServer_->visible() ? noServer_->text() : "正在连接服务器……");
+  }
 
   host_.net.call(RPC::login, {account, password});
   Platform& platform = host_.platform;

@@ -1,11 +1,15 @@
 // The login screen. For an account without a character it goes on to hold the creation screen.
 #pragma once
 
+#include <vector>
+
+#include "base/Subscription.h"
 #include "client/core/Host.h"
 #include "engine/Node.h"
 
 namespace zumel {
 
+class Label;
 class MenuItem;
 class TextField;
 
@@ -26,6 +30,8 @@ class GameStart : public NodeOf<GameStart> {
   NodeRef<> startContainer_;
   TextField* account_;
   TextField* password_;
+  Label* noServer_;  // Says so while no server answers.
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace zumel

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include "clients/TestClient.h"
 #include "engine/Scheduler.h"
@@ -30,6 +32,25 @@ TEST(Login, NeedsBothFieldsAndNeitherShowsNorLogsThePassword) {
   EXPECT_FALSE(client.shows("sesame"));
   EXPECT_FALSE(log.contains("sesame"));
   client.saveGallery("GameStart");
+}
+
+// Where nobody listens, pressing 进入游戏 would otherwise do nothing at all.
+TEST(Login, SaysSoWhileNoServerAnswers) {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+  close(probe);  // Now the port refuses.
+  const Endpoint nobody{"127.0.0.1", std::to_string(ntohs(address.sin_port))};
+
+  const test::LogCapture log;
+  test::TestClient client(makeTcpConnection(), nobody, {});
+  const std::string said = "连接不上服务器 " + nobody.text() + "，正在重试……";
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows(said); }, 5));
+  client.logIn("alan", "sesame");
+  EXPECT_EQ(std::ranges::count(client.texts(), said), 2) << "on the screen and as a toast";
+  client.saveGallery("GameStartWithoutServer");
 }
 
 TEST(Login, RemembersThePasswordFromProtectedStorageOrElseFromTheDefaults) {
