@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Display.h"
+#include "engine/Keyboard.h"
 #include "engine/MenuItem.h"
 #include "engine/Sdl.h"
 #include "engine/TouchLayer.h"
@@ -87,6 +88,34 @@ TEST_F(TouchTest, TheMouseIsAFingerInStageCoordinatesHoweverTheWindowIsSized) {
   SDL_SetWindowSize(SDL_RenderGetWindow(engine().display().renderer().get()), 2000, 960);
   EXPECT_EQ(click(200 + 400, 240), Point(240, 480)) << "twice the size, between bars of 200";
   EXPECT_EQ(click(100, 500), Point(240, 480)) << "a click on a bar is no touch";
+}
+
+// A key is told by its place, whatever letter the layout puts there, and not while someone types.
+TEST_F(TouchTest, KeysAreToldByTheirPlaceUnlessSomeoneTypes) {
+  std::vector<std::pair<Scancode, bool>> told;
+  const Subscription listening =
+      engine().keyChanged.connect([&](Scancode key, bool down) { told.emplace_back(key, down); });
+  const auto press = [&](Uint32 type, SDL_Scancode place, SDL_Keycode letter, Uint8 repeat = 0) {
+    SDL_Event event{.key = {.type = type, .repeat = repeat, .keysym = {place, letter, 0, 0}}};
+    SDL_PushEvent(&event);
+    engine().pollInput();
+  };
+  // On a French keyboard the key in the place of A says Q.
+  press(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_q);
+  press(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_q, 1);
+  press(SDL_KEYUP, SDL_SCANCODE_A, SDLK_q);
+  EXPECT_EQ(told, (std::vector{std::pair{Scancode::A, true}, {Scancode::A, false}}));
+
+  struct Typist final : KeyboardTarget {
+    void insertText(std::string_view) override {}
+    void setComposition(std::string_view) override {}
+    void press(EditKey) override {}
+  } typist;
+  engine().keyboard().attach(typist, {0, 0, 10, 10});
+  told.clear();
+  press(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d);
+  EXPECT_EQ(told, (std::vector<std::pair<Scancode, bool>>{}));
+  engine().keyboard().detach(typist);
 }
 
 }  // namespace

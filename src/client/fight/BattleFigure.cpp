@@ -77,14 +77,24 @@ void BattleFigure::addCaption() {
   const double scale = 1 / viewLayer_.scaleX();
   // A figure's anchor is its foot point, so head() is half its height.
   const Point place(0, 2 * obj_.view.head() + 20 * scale);
+  Node* name = nullptr;
   const auto addName = [&](int size, const battle::BattleObj& bearer) {
-    viewLayer_.add<Label>(size, bearer.data().name).outlined().at(place).scaled(scale).z(nameDepth);
+    name = &viewLayer_.add<Label>(size, bearer.data().name)
+                .outlined()
+                .at(place)
+                .scaled(scale)
+                .z(nameDepth);
   };
   if (obj_.group() == battle::Group::Char) addName(20, obj_);
   if (obj_.master) addName(16, *obj_.master);
   if (obj_.data().isBoss) {
     const std::string mark = "res/icon/battle/boss" + PathConfig::iconFormat;
-    viewLayer_.add<Sprite>(mark).at(place).scaled(scale).z(markDepth);
+    auto& sprite = viewLayer_.add<Sprite>(mark).at(place).scaled(scale).z(markDepth);
+    // Before a name, not over it.
+    if (name) {
+      const double gap = 6;
+      sprite.setPosition(place - Point((name->width() + sprite.width()) / 2 + gap, 0) * scale);
+    }
   }
 }
 

@@ -26,6 +26,8 @@ class BattleMainUI : public NodeOf<BattleMainUI>, public Module {
 
   void showPlayer(Gauge hp, Gauge energy);
   void showBoss(Gauge hp);
+  // The combo picture and its counter stand only while a combo runs.
+  void showCombo(int hits);
 
   SkillPad& skillPad() const { return *skillPad_; }
   ControlCircle& controlPad() const { return *controlPad_; }
@@ -34,6 +36,8 @@ class BattleMainUI : public NodeOf<BattleMainUI>, public Module {
   Node* charHP_;
   Node* charEP_;
   Node* bossHP_ = nullptr;
+  Node* comboPicture_;
+  Label2D* combo_;
   SkillPad* skillPad_;
   ControlCircle* controlPad_;
 };

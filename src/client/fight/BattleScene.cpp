@@ -32,7 +32,7 @@ SkillPad::Skills padSkills(const Template& templates, const PlayerRecord& player
   };
   // Whichever ultimate is active, the button casts the job's first.
   return {ofJob("skillId"), learned.getActiveSkillList(),
-          learned.getUltiId() ? ofJob("dazhao1") : Id(), ofJob("forward")};
+          learned.getUltiId() ? ofJob("dazhao1") : Id(), ofJob("forward"), player.text("job")};
 }
 
 BattleMainUI::Gauge hitPoints(const BattleObj& obj) {
@@ -127,7 +127,7 @@ void BattleScene::onMiss(const BattleObj& target) {
   if (figure != figures_.end()) figure->second.showMiss();
 }
 
-void BattleScene::onCombo(int hits) { kit_.combo->setText(std::to_string(hits)); }
+void BattleScene::onCombo(int hits) { hud_.showCombo(hits); }
 
 void BattleScene::onJudged(const battle::ExitRecord& record) {
   after(exitDelaySeconds, [this, record] {

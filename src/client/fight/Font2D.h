@@ -19,6 +19,8 @@ class Font2D : public GlyphRow {
 
   // One logic frame. Answers false once its time is up.
   bool step();
+  // In logic frames since it was placed.
+  int age() const { return steps_; }
 
  private:
   double sag_;

@@ -22,6 +22,7 @@ class HeadTexts {
   void step();
 
  private:
+  Point freePlace(Point head) const;
   void launch(FontManager::Lease font, const std::string& text, double scale);
 
   FontManager& fonts_;

@@ -263,11 +263,16 @@ TEST_F(BattleSceneTest, AFiguresEffectsPlayBehindAndBeforeItsBodyAndLeaveWithIt)
   EXPECT_THAT(layer.children(), IsEmpty());
 }
 
+// The counter and its picture stand only while a combo runs, but the count is never cleared.
 TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverCleared) {
   push("activeUlti", 0);  // Its backdrop would hide the map in the picture.
   begin("3");
+  EXPECT_FALSE(find<Label2D>());
+  EXPECT_FALSE(findImage("res/others/combo.png")) << "before the first hit";
+  ASSERT_TRUE(fighter.fight([&] { return find<Label2D>(); }));
   const Label2D& combo = *find<Label2D>();
-  ASSERT_TRUE(fighter.fight([&] { return !combo.text().empty(); }));
+  EXPECT_TRUE(findImage("res/others/combo.png"));
+  EXPECT_NE(combo.text(), "0");
   wait(0.5);
   ASSERT_TRUE(fighter.fight([&] { return field().currentPlayer().isFreeze(); }));
   wait(0.07);
@@ -282,7 +287,8 @@ TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverClea
   begin("2");
   EXPECT_TRUE(findImage("res/icon/face/wolf.png"));
   EXPECT_EQ(findImage("res/others/bossHP.png")->scaleX(), 1);
-  EXPECT_EQ(find<Label2D>()->text(), hits);
+  EXPECT_EQ(combo.text(), hits);
+  EXPECT_FALSE(combo.visible());
 }
 
 TEST_F(BattleSceneTest, TheJudgementIsReportedAfterTwoSecondsUnlessTheBattleIsGone) {

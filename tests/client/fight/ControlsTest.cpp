@@ -1,6 +1,7 @@
 #include "client/fight/ControlCircle.h"
 #include "client/fight/SkillButton.h"
 #include "client/fight/SkillPad.h"
+#include "engine/Engine.h"
 #include "harness/Driver.h"
 #include "support/Fixtures.h"
 
@@ -50,6 +51,53 @@ TEST_F(Controls, EachButtonHoldsItsSkill) {
     EXPECT_EQ(stick.tapSkill(), skill) << point.x << ' ' << point.y;
     touch(Ended, point);
   }
+}
+
+// Keys drive the same stick and pad: the newest button key wins, and a key holds as long as it is
+// down.
+TEST_F(Controls, KeysPushTheStickAndHoldTheButtons) {
+  const auto key = [&](Scancode code, bool down) { engine().keyChanged(code, down); };
+  key(Scancode::D, true);
+  EXPECT_EQ(stick.getDir(), 1);
+  key(Scancode::Left, true);
+  EXPECT_EQ(stick.getDir(), 0) << "both ways at once";
+  key(Scancode::D, false);
+  EXPECT_EQ(stick.getDir(), -1);
+  key(Scancode::Left, false);
+  EXPECT_EQ(knob(), ControlCircle::center);
+
+  key(Scancode::J, true);
+  EXPECT_EQ(stick.tapSkill(), "1001");
+  key(Scancode::K, true);
+  EXPECT_EQ(stick.tapSkill(), "1101");
+  key(Scancode::K, false);
+  EXPECT_EQ(stick.tapSkill(), "1001") << "the attack is still held";
+  key(Scancode::J, false);
+  EXPECT_EQ(stick.tapSkill(), std::nullopt);
+  EXPECT_EQ(stick.takeSkill(), "1001") << "pressed since the last frame";
+
+  for (const auto& [code, skill] : {std::pair{Scancode::U, "1201"}, {Scancode::Space, "1010"}}) {
+    key(code, true);
+    key(code, false);
+    EXPECT_EQ(stick.takeSkill(), skill) << "a tap between two frames";
+  }
+
+  key(Scancode::W, true);
+  key(Scancode::J, true);
+  stick.disable();
+  EXPECT_EQ(stick.tapSkill(), std::nullopt);
+  key(Scancode::J, true);
+  EXPECT_EQ(stick.tapSkill(), std::nullopt) << "the fight is over";
+}
+
+TEST_F(Controls, TheWitchStrikesWithHerStaff) {
+  EXPECT_TRUE(findImage("res/others/attackUp1.png"));
+  pad.removeFromParent();
+  SkillPad::Skills skills{"3001", {"3101", "", ""}, "", "3010"};
+  skills.job = "3";
+  stage().add<SkillPad>(test::sampleContent().templates, skills).at(attack);
+  EXPECT_TRUE(findImage("res/others/attackUp3.png"));
+  saveGallery("SkillPad-witch");
 }
 
 TEST_F(Controls, AHeldSkillYieldsOnlyToTheAttackOrToAnyLiftedFinger) {

@@ -2,6 +2,9 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "clients/TestClient.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
@@ -47,7 +50,12 @@ TEST(Login, SaysSoWhileNoServerAnswers) {
   const test::LogCapture log;
   test::TestClient client(makeTcpConnection(), nobody, {});
   const std::string said = "连接不上服务器 " + nobody.text() + "，正在重试……";
-  ASSERT_TRUE(client.waitUntil([&] { return client.shows(said); }, 5));
+  // The refusal comes in real time, however fast the virtual clock runs.
+  const auto shown = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return client.shows(said);
+  };
+  ASSERT_TRUE(client.waitUntil(shown, 60));
   client.logIn("alan", "sesame");
   EXPECT_EQ(std::ranges::count(client.texts(), said), 2) << "on the screen and as a toast";
   client.saveGallery("GameStartWithoutServer");
