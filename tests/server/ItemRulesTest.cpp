@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int woodenSword = 111, ironSword = 112, frostSword = 113, staff = 131, cap = 201;
-constexpr int slime = 901, purse = 951, notes = 952, giftBox = 955, ruby = 1011;
+constexpr int slime = 901, purse = 951, notes = 952, roast = 953, giftBox = 955, ruby = 1011;
 
 Value item(int id, int num = 1) { return Value::object({{"id", Key(id).id()}, {"num", num}}); }
 
@@ -86,6 +86,17 @@ TEST_F(ItemRulesTest, UsingGivesWhatTheItemsScriptDescribes) {
   EXPECT_EQ(client.record().number("gold"), 3000);
   EXPECT_EQ(bags::count(client.record(), bags::bag, frostSword), 2);
   EXPECT_EQ(client.record().level(), 3);
+}
+
+TEST_F(ItemRulesTest, VigorIsRestoredUpToItsMaximumOnly) {
+  fillBag(1, {{"1", item(roast, 3)}});
+  client.arrange([](Player& player) { player.set("vigor", 70); });
+  client.call(RPC::useItem, "1");
+  EXPECT_EQ(client.record().number("vigor"), 90);
+  client.call(RPC::useItem, "1");
+  EXPECT_EQ(client.record().number("vigor"), 100) << "and not 110 of 100";
+  client.call(RPC::useItem, "1");
+  EXPECT_EQ(client.record().number("vigor"), 100);
 }
 
 TEST_F(ItemRulesTest, SellingPaysForTheStackAndHandsBackGems) {

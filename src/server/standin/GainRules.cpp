@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/Bags.h"
+#include "rules/VipLogic.h"
 #include "server/standin/LevelRules.h"
 
 namespace zumel::server {
@@ -52,7 +53,14 @@ Value::List GainRules::giveWhatFits(Player& player, const Value::List& rewards) 
     } else {
       const std::string counter = reward["type"].text();
       require(player.record().get(counter).isNumber());
-      player.add(counter, reward["value"].number());
+      double gain = reward["value"].number();
+      // Vigor is restored up to the maximum and no further, which is what regaining it does too.
+      if (counter == "vigor") {
+        const double room = VipLogic::getLevelValue(templates(), player.record(), "vigorMax") -
+                            player.record().number("vigor");
+        gain = std::clamp(room, 0.0, gain);
+      }
+      player.add(counter, gain);
     }
     given.push_back(std::move(reward));
   }
