@@ -11,23 +11,41 @@
 namespace zumel {
 namespace {
 
+// It goes by itself once its offer is stale: the item has been worn, sold or moved, or the slot
+// that it was for holds something now.
 class PopupEquip : public Prompt {
  public:
-  PopupEquip(GuideLogic& guide, const Row& item, Id bagSlot)
+  PopupEquip(GuideLogic& guide, const Row& item, std::string equipSlot, Id bagSlot)
       : Prompt(guide.core(), &Prompts::newEquip, "equip"),
         guide_(guide),
+        itemId_(item.id()),
+        equipSlot_(std::move(equipSlot)),
         bagSlot_(std::move(bagSlot)) {
     add<Sprite>(ItemLogic::getIcon(item)).at(0, -8);
+    for (const auto event : {EventConfig::b_bag, EventConfig::b_equip}) {
+      watch(event, [this] {
+        if (!isStale()) return;
+        core().prompts.newEquip = false;
+        removeFromParent();
+      });
+    }
   }
 
  private:
+  bool isStale() const {
+    return player().get("b_bag", bagSlot_)["id"].text() != itemId_ ||
+           player().get("b_equip").has(equipSlot_);
+  }
+
   void close() override {
     removeFromParent();
-    request(RPC::equipOn, bagSlot_);
+    if (!isStale()) request(RPC::equipOn, bagSlot_);
     guide_.questTraceTick();
   }
 
   GuideLogic& guide_;
+  Id itemId_;
+  std::string equipSlot_;
   Id bagSlot_;
 };
 
@@ -42,7 +60,7 @@ void EquipTipLogic::showEquipTip(const Event& change) const {
   const Row* equip = templates().find("Equip", change.value["id"]);
   if (!equip || player().get("b_equip").has(equip->text("type"))) return;
   if (const Row* item = templates().get("Item", equip->id())) {
-    core().layers.pop().add<PopupEquip>(guide_, *item, change.slot);
+    core().layers.pop().add<PopupEquip>(guide_, *item, equip->text("type"), change.slot);
   }
 }
 

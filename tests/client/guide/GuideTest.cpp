@@ -170,6 +170,33 @@ TEST(Prompts, OnlyNewEquipmentForAnEmptySlotIsOffered) {
   EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
 }
 
+// A prompt that outlived its offer would cover every screen and ask to wear what is worn.
+TEST(Prompts, AnEquipmentPromptGoesOnceItsItemIsWornSoldOrMoved) {
+  GuideClient client;
+  const auto offered = [&] { return client.findImage("res/ui/guide/equip.png") != nullptr; };
+  const std::vector<std::pair<const char*, std::function<void()>>> ends{
+      {"worn from the bag", [&] { client.receive("swap", "bag", "6", "equip", "1"); }},
+      {"sold", [&] { client.push("b_bag", 6, {}); }},
+      {"moved", [&] { client.receive("swap", "bag", "6", "bag", "9"); }},
+  };
+  for (const auto& [name, end] : ends) {
+    client.push("b_equip", Value::object());
+    client.push("b_bag", 6, client.item("112"));
+    client.wait(1);
+    ASSERT_TRUE(offered()) << name;
+    end();
+    EXPECT_FALSE(offered()) << name;
+    EXPECT_FALSE(client.core().prompts.newEquip) << name;
+  }
+  client.takeRequests();
+  client.push("b_equip", Value::object());
+  client.push("b_bag", 6, client.item("112"));
+  client.wait(1);
+  client.push("b_equip", 1, client.item("111"));
+  EXPECT_FALSE(offered()) << "the slot has been filled otherwise";
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
 TEST(Prompts, ASecondPromptForASkillBuysNoSecondLevel) {
   GuideClient client(
       Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 2}}));
