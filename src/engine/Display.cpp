@@ -148,7 +148,8 @@ bool Display::present(const Node& stage) {
   if (shownValid_ && frame_ == shown_) return false;
   // Only SDL's own software renderer keeps the last picture to draw over.
   if (shownValid_ && keepsPicture_) {
-    frame_.replay(*renderer_, frame_.changes(shown_));
+    const size_t first = prepareBackdrop(frame_.commonStart(shown_.commands));
+    frame_.replay(*renderer_, frame_.changes(shown_), first, first ? backdrop_.get() : nullptr);
   } else {
     frame_.replay(*renderer_);
   }
@@ -156,6 +157,39 @@ bool Display::present(const Node& stage) {
   std::swap(frame_, shown_);
   shownValid_ = true;
   return true;
+}
+
+size_t Display::prepareBackdrop(size_t commonStart) {
+  // Frames of a second at 30 a second; a backdrop of fewer calls saves too little.
+  constexpr size_t steadyFrames = 30, leastCalls = 4;
+  recentStarts_.push_back(commonStart);
+  if (recentStarts_.size() > steadyFrames) recentStarts_.erase(recentStarts_.begin());
+
+  const size_t held = backdropList_.commands.size();
+  const bool fits = backdropList_.width == frame_.width && backdropList_.height == frame_.height;
+  if (held > 0 && fits && frame_.commands.size() >= held &&
+      std::equal(backdropList_.commands.begin(), backdropList_.commands.end(),
+                 frame_.commands.begin())) {
+    return held;
+  }
+  backdrop_.reset();
+  backdropList_ = {};
+  const size_t steady = std::ranges::min(recentStarts_);
+  if (recentStarts_.size() < steadyFrames || steady < leastCalls) return 0;
+
+  SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, frame_.width, frame_.height);
+  if (!texture) return 0;
+  backdrop_ = {texture, SDL_DestroyTexture};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  backdropList_.width = frame_.width;
+  backdropList_.height = frame_.height;
+  backdropList_.commands.assign(frame_.commands.begin(),
+                                frame_.commands.begin() + static_cast<std::ptrdiff_t>(steady));
+  SDL_SetRenderTarget(renderer_.get(), texture);
+  backdropList_.replay(*renderer_);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return steady;
 }
 
 void Display::savePicture(const Node& stage, const std::filesystem::path& file) {

@@ -66,6 +66,8 @@ class Display final : public Canvas {
   void copy(const Texture::Piece& piece, const Rect& source, const Rect& target,
             const Paint& paint);
   DrawCommand& add(DrawCommand::Kind kind, const Paint& paint);
+  // How many of the frame's first calls the backdrop holds, after making it anew if need be.
+  size_t prepareBackdrop(size_t commonStart);
 
   Size frameSize_, stageSize_;
   std::shared_ptr<SDL_Window> window_;
@@ -76,6 +78,11 @@ class Display final : public Canvas {
   DrawList frame_, shown_;
   bool shownValid_ = false;
   bool keepsPicture_ = false;
+  // What the first calls of a still scene, such as a town's map, drew, so that a change above them
+  // need not draw them again. Made once they have stayed the same for a while.
+  std::shared_ptr<SDL_Texture> backdrop_;
+  DrawList backdropList_;
+  std::vector<size_t> recentStarts_;  // The calls that each recent frame kept from the one before.
 };
 
 }  // namespace zumel

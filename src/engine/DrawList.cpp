@@ -169,15 +169,21 @@ std::vector<Box> DrawList::changes(const DrawList& shown) const {
   return areas;
 }
 
-void DrawList::replay(SDL_Renderer& renderer, const std::vector<Box>& areas) const {
+void DrawList::replay(SDL_Renderer& renderer, const std::vector<Box>& areas, size_t first,
+                      SDL_Texture* backdrop) const {
   for (const Box& target : areas) {
     const SDL_Rect rect = sdlRect(target);
     SDL_RenderSetClipRect(&renderer, &rect);
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(&renderer, &rect);
+    const size_t seen = firstSeen(commands, target);
+    if (backdrop && seen < first) {
+      SDL_RenderCopy(&renderer, backdrop, &rect, &rect);
+    } else {
+      SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+      SDL_RenderFillRect(&renderer, &rect);
+    }
     std::optional<Box> clip;
     std::vector<SDL_Vertex> vertices;
-    for (size_t i = firstSeen(commands, target); i < commands.size(); ++i) {
+    for (size_t i = backdrop ? std::max(seen, first) : seen; i < commands.size(); ++i) {
       const DrawCommand& command = commands[i];
       const Box inside = intersect(command.clip, target);
       if (isEmpty(inside) || isEmpty(intersect(reach(command), target))) continue;
@@ -195,6 +201,11 @@ void DrawList::clear(int outputWidth, int outputHeight) {
   width = outputWidth;
   height = outputHeight;
   commands.clear();
+}
+
+size_t DrawList::commonStart(const std::vector<DrawCommand>& other) const {
+  const auto [mine, theirs] = std::ranges::mismatch(commands, other);
+  return static_cast<size_t>(mine - commands.begin());
 }
 
 void DrawList::replay(SDL_Renderer& renderer) const {

@@ -48,9 +48,14 @@ struct DrawList {
   // is not the same at the same place in both lists. A pixel outside them is covered by the same
   // commands in the same order, so it keeps its colour.
   std::vector<Box> changes(const DrawList& shown) const;
-  // Clears the output to black, then makes every call; with `areas`, only inside them.
+  // Clears the output to black, then makes every call.
   void replay(SDL_Renderer& renderer) const;
-  void replay(SDL_Renderer& renderer, const std::vector<Box>& areas) const;
+  // The same inside `areas` only. Under the calls from `first` on lies `backdrop`, which holds
+  // what the calls before `first` drew, or black when there is none.
+  void replay(SDL_Renderer& renderer, const std::vector<Box>& areas, size_t first = 0,
+              SDL_Texture* backdrop = nullptr) const;
+  // How many calls at the start are the same in both lists.
+  size_t commonStart(const std::vector<DrawCommand>& other) const;
 };
 
 }  // namespace zumel

@@ -110,11 +110,13 @@ TEST_F(DrawingTest, ASparsePictureIsKeptInPiecesAndDrawnAsAWhole) {
   EXPECT_EQ(at(590, 590), black);
 }
 
-// The window draws only where the picture changed; that must look as if it had drawn everything.
+// The window draws only where the picture changed, over what a still scene's first calls drew once.
+// That must look as if it had drawn everything.
 TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   Display& display = engine.display();
   Node& stage = engine.stage();
   auto& back = stage.add<Sprite>("quad.png").at(480, 320).scaled(10);
+  for (const double x : {200, 400, 600}) stage.add<Sprite>("quad.png").at(x, 300).setOpacity(0.6);
   auto& a = stage.add<Sprite>("quad.png").at(100, 100).scaled(2);
   auto& b = stage.add<Sprite>("quad.png").at(130, 110);
   auto& clipped = stage.add<Group>().anchored(0, 0).sized(300, 200).at(600, 50);
@@ -122,6 +124,19 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   auto& inside = clipped.add<Sprite>("quad.png").at(290, 100).scaled(3);
   ASSERT_TRUE(display.present(stage));
   EXPECT_FALSE(display.present(stage)) << "nothing has changed";
+
+  const auto drawsAsAWhole = [&](const std::string& name) {
+    ASSERT_TRUE(display.present(stage)) << name;
+    const auto drawnInPart = display.shownPixels();
+    display.invalidate();
+    ASSERT_TRUE(display.present(stage));
+    EXPECT_TRUE(display.shownPixels() == drawnInPart) << name;
+  };
+  // Long enough for the scene under it to become a backdrop.
+  for (int frame = 0; frame < 40; ++frame) {
+    b.setPosition({131 + frame % 3, 110});
+    drawsAsAWhole("still scene, frame " + std::to_string(frame));
+  }
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes{
       {"moved", [&] { a.setPosition({110, 95}); }},
@@ -136,11 +151,7 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   };
   for (const auto& [name, change] : changes) {
     change();
-    ASSERT_TRUE(display.present(stage)) << name;
-    const auto drawnInPart = display.shownPixels();
-    display.invalidate();
-    ASSERT_TRUE(display.present(stage));
-    EXPECT_TRUE(display.shownPixels() == drawnInPart) << name;
+    drawsAsAWhole(name);
   }
 }
 
