@@ -1,9 +1,12 @@
-// Shows short notices as toasts.
+// Shows short notices as toasts. They come one after the other: a new one starts a moment after the
+// last, which moves up to make room, so that none covers another.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "base/Id.h"
+#include "base/Subscription.h"
 
 namespace zumel {
 
@@ -21,6 +24,8 @@ class MessageService {
   static constexpr const char* client_boss_outTime = "c202";
   static constexpr const char* client_boss_getted = "c203";
 
+  static constexpr double gapSeconds = 0.8;
+
   explicit MessageService(Node& popLayer) : popLayer_(popLayer) {}
 
   // An unknown id is logged and shows nothing.
@@ -28,7 +33,12 @@ class MessageService {
   void showMessage(std::string text);
 
  private:
+  void showNext();
+
   Node& popLayer_;
+  std::deque<std::string> waiting_;
+  std::string lastShown_;
+  Subscription gap_;
 };
 
 }  // namespace zumel
