@@ -1,8 +1,8 @@
 // The options of the programs that open a window.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "base/FileLookup.h"
 #include "engine/Display.h"
@@ -16,8 +16,8 @@ struct ClientOptions {
         ->type_name("WxH")
         ->capture_default_str();
     app.add_option("--content", content, "The built content")->type_name("DIR");
-    app.add_flag("--verbose", verbose, "Show the whole log, which is kept in " +
-                                           (defaultStateDir() / "").string());
+    app.add_flag("--verbose", verbose,
+                 "Show the whole log, which is kept in " + (defaultStateDir() / "").string());
   }
 
   Size windowSize() const {

@@ -21,11 +21,12 @@ std::string keyHelp() {
       continue;
     }
     static const std::map<zumel::SkillPad::Place, const char*> words{
-        {Attack, "attack"},        {Skill1, "first skill"}, {Skill2, "second skill"},
-        {Skill3, "third skill"},   {Ultimate, "ultimate"},  {Forward, "dash"}};
+        {Attack, "attack"},      {Skill1, "first skill"}, {Skill2, "second skill"},
+        {Skill3, "third skill"}, {Ultimate, "ultimate"},  {Forward, "dash"}};
     buttons += fmt::format("\n  {:<8}{}", binding.name, words.at(*binding.button));
   }
-  return "\nIn a fight, keys work as the stick and buttons do, under any keyboard layout; holding a "
+  return "\nIn a fight, keys work as the stick and buttons do, under any keyboard layout; holding "
+         "a "
          "key holds its button.\n  " +
          arrows + " or " + letters + "  move" + buttons + "\nCtrl+L logs out.";
 }

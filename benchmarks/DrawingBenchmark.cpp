@@ -11,9 +11,9 @@
 #include "battle/BattleEmu.h"
 #include "clients/Fighter.h"
 #include "clients/TestClient.h"
-#include "support/Fixtures.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
@@ -25,11 +25,10 @@ struct Stage {
     client.enterScene();
     if (scene == Scene::Town) return;
     Random random(1);
-    const Value data =
-        battle::BattleEmu(test::sampleContent(), random)
-            .getBattleFieldData(7, {.charList = {"1"}, .enemyList = "1"},
-                                [this](const Id&) { return &client.player(); })
-            .value();
+    const Value data = battle::BattleEmu(test::sampleContent(), random)
+                           .getBattleFieldData(7, {.charList = {"1"}, .enemyList = "1"},
+                                               [this](const Id&) { return &client.player(); })
+                           .value();
     client.receive("onPrepareEnterBattle", data);
     if (!fighter.begin()) throw std::runtime_error("the fight does not begin");
     client.wait(2);

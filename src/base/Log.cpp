@@ -102,7 +102,8 @@ LogRedirect::~LogRedirect() {
 LogFile::LogFile(std::filesystem::path path, bool mirror, uintmax_t maxBytes)
     : path_(std::move(path)), sink_(std::make_unique<Sink>(path_, mirror, maxBytes)) {
   const std::scoped_lock lock(mutex);
-  previous_ = std::exchange(redirect, [sink = sink_.get()](std::string_view line) { (*sink)(line); });
+  previous_ =
+      std::exchange(redirect, [sink = sink_.get()](std::string_view line) { (*sink)(line); });
   // A mirrored log shows the notices already.
   noticesToConsole = !mirror;
 }

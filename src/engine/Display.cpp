@@ -69,7 +69,8 @@ bool drawsOpenGlInSoftware() {
   const auto* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
   if (!name) return true;
   const std::string_view renderer = name;
-  for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+  for (const std::string_view software :
+       {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
     if (renderer.find(software) != std::string_view::npos) return true;
   }
   return false;

@@ -45,11 +45,11 @@ Box reach(const DrawCommand& command) {
       left = std::min(left, corner.x), right = std::max(right, corner.x);
       top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
     }
-    box = command.fan.empty() ? Box{}
-                              : Box{static_cast<int>(std::floor(left)) - 1,
-                                    static_cast<int>(std::floor(top)) - 1,
-                                    static_cast<int>(std::ceil(right - left)) + 3,
-                                    static_cast<int>(std::ceil(bottom - top)) + 3};
+    box = command.fan.empty()
+              ? Box{}
+              : Box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                    static_cast<int>(std::ceil(right - left)) + 3,
+                    static_cast<int>(std::ceil(bottom - top)) + 3};
   } else if (command.angle != 0) {
     // Turned about its centre, it stays inside the circle through its corners.
     const int radius = static_cast<int>(std::ceil(std::hypot(box.w, box.h) / 2)) + 1;

@@ -29,7 +29,7 @@ struct DrawCommand {
   double angle = 0;
   int flip = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
-  bool opaque = false;  // It hides what lies under `to`.
+  bool opaque = false;      // It hides what lies under `to`.
   std::vector<Vertex> fan;  // The triangles' corners, three by three.
 
   bool operator==(const DrawCommand&) const = default;

@@ -73,7 +73,8 @@ void handle(Engine& engine, const SDL_Event& event) {
     case SDL_FINGERUP: return finger(Ended);
     case SDL_KEYDOWN: return pressKey(engine, event.key);
     // A key that went down while someone typed is told as going up; that does no harm.
-    case SDL_KEYUP: return engine.keyChanged(static_cast<Scancode>(event.key.keysym.scancode), false);
+    case SDL_KEYUP:
+      return engine.keyChanged(static_cast<Scancode>(event.key.keysym.scancode), false);
     case SDL_WINDOWEVENT: return engine.display().invalidate();
     case SDL_TEXTINPUT: return typist ? typist->insertText(event.text.text) : void();
     case SDL_TEXTEDITING: return typist ? typist->setComposition(event.edit.text) : void();

@@ -139,15 +139,24 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   }
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes{
-      {"moved", [&] { a.setPosition({110, 95}); }},
+      {"moved",
+       [&] {
+         a.setPosition({110, 95});
+       }},
       {"turned", [&] { b.setRotation(30); }},
       {"flipped", [&] { a.setFlipX(true); }},
       {"raised", [&] { a.z(2); }},
       {"faded", [&] { back.setOpacity(0.5); }},
-      {"moved in its clip", [&] { inside.setPosition({250, 20}); }},
+      {"moved in its clip",
+       [&] {
+         inside.setPosition({250, 20});
+       }},
       {"added", [&] { stage.add<Sprite>("quad.png").at(700, 500).setRotation(45); }},
       {"removed", [&] { b.removeFromParent(); }},
-      {"two far apart", [&] { a.setPosition({50, 50}), inside.setRotation(10); }},
+      {"two far apart",
+       [&] {
+         a.setPosition({50, 50}), inside.setRotation(10);
+       }},
   };
   for (const auto& [name, change] : changes) {
     change();

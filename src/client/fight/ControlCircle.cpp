@@ -21,9 +21,9 @@ const ControlCircle::KeyBinding bindings[] = {
     {Scancode::Up, {0, 1}, {}, "↑"},    {Scancode::Down, {0, -1}, {}, "↓"},
     {Scancode::W, {0, 1}, {}, "W"},     {Scancode::A, {-1, 0}, {}, "A"},
     {Scancode::S, {0, -1}, {}, "S"},    {Scancode::D, {1, 0}, {}, "D"},
-    {Scancode::J, {}, Attack, "J"},       {Scancode::K, {}, Skill1, "K"},
-    {Scancode::L, {}, Skill2, "L"},       {Scancode::I, {}, Skill3, "I"},
-    {Scancode::U, {}, Ultimate, "U"},     {Scancode::Space, {}, Forward, "Space"},
+    {Scancode::J, {}, Attack, "J"},     {Scancode::K, {}, Skill1, "K"},
+    {Scancode::L, {}, Skill2, "L"},     {Scancode::I, {}, Skill3, "I"},
+    {Scancode::U, {}, Ultimate, "U"},   {Scancode::Space, {}, Forward, "Space"},
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "base/Id.h"
 #include "base/Subscription.h"
 #include "client/fight/SkillPad.h"
-#include "engine/Scancode.h"
 #include "engine/Node.h"
+#include "engine/Scancode.h"
 
 namespace zumel {
 

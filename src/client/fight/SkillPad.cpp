@@ -27,8 +27,7 @@ SkillPad::SkillPad(Engine& engine, const Template& templates, const Skills& skil
   slots_.push_back({.place = Place::Attack, .skill = skills.attack, .radius = 70});
 
   enum class Kind { Ordinary, Ultimate };
-  const auto addSlot = [&](Place place, const Id& id, Point position,
-                           Kind kind = Kind::Ordinary) {
+  const auto addSlot = [&](Place place, const Id& id, Point position, Kind kind = Kind::Ordinary) {
     Slot& slot = slots_.emplace_back(Slot{place, id, position});
     const Row* skill = id.empty() ? nullptr : templates.get("Skill", id);
     if (!skill) return;

@@ -72,7 +72,8 @@ void GameStart::login() {
   if (account.empty() || password.empty()) return host_.messages.onMessage(emptyLoginMessage);
   // The request would be dropped, and nothing would happen at all.
   if (!host_.net.connected()) {
-    return host_.messages.showMessage(noServer_->visible() ? noServer_->text() : "正在连接服务器……");
+    return host_.messages.showMessage(noServer_->visible() ? noServer_->text()
+                                                           : "正在连接服务器……");
   }
 
   host_.net.call(RPC::login, {account, password});

@@ -32,7 +32,9 @@ TEST(NetService, DropsRequestsUntilConnectedAndThenSendsEachOnItsChannel) {
 TEST(MessageService, ToastsQueueAndMakeRoomAndRepeatNothing) {
   test::ScriptedClient client;
   MessageService& messages = client.game().host().messages;
-  const auto count = [&](std::string_view text) { return std::ranges::count(client.texts(), text); };
+  const auto count = [&](std::string_view text) {
+    return std::ranges::count(client.texts(), text);
+  };
   messages.onMessage("6");
   messages.onMessage("7");
   messages.onMessage("7");
@@ -40,7 +42,8 @@ TEST(MessageService, ToastsQueueAndMakeRoomAndRepeatNothing) {
   EXPECT_EQ(count("钻石不足"), 0) << "it waits its turn";
   client.wait(MessageService::gapSeconds + 0.3);
   EXPECT_EQ(count("钻石不足"), 1);
-  EXPECT_GT(client.findText("金钱不足")->toStage()({}).y, client.findText("钻石不足")->toStage()({}).y + 40)
+  EXPECT_GT(client.findText("金钱不足")->toStage()({}).y,
+            client.findText("钻石不足")->toStage()({}).y + 40)
       << "the older one has moved up";
   client.wait(MessageService::gapSeconds);
   EXPECT_EQ(count("钻石不足"), 1) << "the same notice again is dropped";
