@@ -34,6 +34,7 @@
 #include "server/union/UnionManager.h"
 #include "server/union/UnionQuest.h"
 #include "server/union/UnionShop.h"
+#include "server/standin/UltiRules.h"
 #include "server/util/CoManager.h"
 #include "server/util/EventUtil.h"
 
@@ -75,6 +76,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<PetRules>("scene.character.player.PetRules", world);
   modules.add<StarSoulRules>("scene.character.player.StarSoulRules", world);
   modules.add<GrowthRules>("scene.character.player.GrowthRules", world);
+  modules.add<UltiRules>("scene.character.player.UltiRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleLogic>("scene.battle.BattleLogic", world);

@@ -79,6 +79,12 @@ TEST_F(GuideRules, ALoadedSkillTakesAFreeButtonOrThatOfTheMostBasicOne) {
   EXPECT_THAT(loaded(), ElementsAre("1101", "1102", ""));
   for (const int slot : {3, 4, 5}) learn(slot);
   EXPECT_THAT(loaded(), ElementsAre("1104", "1105", "1103"));
+
+  EXPECT_THAT(client.call(RPC::unloadSkill, "1101"), testing::IsEmpty()) << "it is not loaded";
+  EXPECT_EQ(client.call(RPC::unloadSkill, "1105").back(), Value::array({"onUnloadSkill", "1105"}));
+  EXPECT_THAT(loaded(), ElementsAre("1104", "", "1103"));
+  learn(1);
+  EXPECT_THAT(loaded(), ElementsAre("1104", "1101", "1103"));
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ namespace {
 
 class PopupSkill : public Prompt {
  public:
-  PopupSkill(QuestTrace& trace, const Row& skill, int slot)
+  PopupSkill(QuestTrace& trace, std::set<Id>& asked, const Row& skill, int slot)
       : Prompt(trace.core(), &Prompts::newSkill, "skill"),
         trace_(trace),
+        asked_(asked),
         skill_(skill),
         slot_(slot) {
     add<Sprite>(PathConfig::skillIcon(skill.text("icon"))).at(0, -8);
@@ -26,7 +27,7 @@ class PopupSkill : public Prompt {
   void close() override {
     removeFromParent();
     // Each level brings a prompt of its own, and a second one must not buy a second level.
-    if (!player().get("b_skill").has(skill_.id())) {
+    if (!player().get("b_skill").has(skill_.id()) && asked_.insert(skill_.id()).second) {
       request(RPC::advanceSkill, slot_);
       request(RPC::loadSkill, skill_.id());
     }
@@ -34,6 +35,7 @@ class PopupSkill : public Prompt {
   }
 
   QuestTrace& trace_;
+  std::set<Id>& asked_;
   const Row& skill_;
   int slot_;
 };
@@ -51,7 +53,7 @@ void SkillTipLogic::showSkillTip() const {
     if (Row::isNull(slot.skillId) || slot.learnLevel > player().level()) continue;
     if (player().get("b_skill").has(slot.skillId)) continue;
     if (const Row* skill = templates().get("Skill", slot.skillId)) {
-      core().layers.pop().add<PopupSkill>(trace_, *skill, number);
+      core().layers.pop().add<PopupSkill>(trace_, asked_, *skill, number);
     }
     return;
   }

@@ -24,6 +24,10 @@ SkillRules::SkillRules(World& world) : Rules(world) {
     load(player, skillId);
     player.send("onLoadSkill", skillId);
   });
+  on(RPC::unloadSkill, [this](Player& player, const Id& skillId) {
+    unload(player, skillId);
+    player.send("onUnloadSkill", skillId);
+  });
 }
 
 void SkillRules::teachFirst(Player& player) const {
@@ -58,6 +62,13 @@ void SkillRules::load(Player& player, const Id& skillId) const {
   const auto buttons = std::span(slots).last(LearnSkillLogic::loadedSkills);
   const auto button = std::ranges::min_element(buttons, {}, &SkillSlot::learnLevel);
   player.set("b_activeSkill", "skill" + std::to_string(button - buttons.begin() + 1), skillId);
+}
+
+void SkillRules::unload(Player& player, const Id& skillId) const {
+  const auto loaded = LearnSkillLogic(templates(), player.record()).getActiveSkillList();
+  const auto button = std::ranges::find(loaded, skillId);
+  require(!skillId.empty() && button != loaded.end());
+  player.set("b_activeSkill", "skill" + std::to_string(button - loaded.begin() + 1), "");
 }
 
 }  // namespace zumel::server

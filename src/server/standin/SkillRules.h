@@ -14,6 +14,7 @@ class SkillRules : public Rules {
   void teachFirst(Player& player) const;
   void advance(Player& player, int slot) const;
   void load(Player& player, const Id& skillId) const;
+  void unload(Player& player, const Id& skillId) const;
 };
 
 }  // namespace zumel::server

@@ -216,5 +216,17 @@ TEST(Prompts, ASecondPromptForASkillBuysNoSecondLevel) {
   EXPECT_FALSE(client.findImage("res/ui/guide/skill.png"));
 }
 
+TEST(Prompts, TwoQuickTapsBeforeTheRecordKnowsTheSkillBuyOneLevel) {
+  GuideClient client(
+      Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 2}}));
+  client.push("level", 3);
+  client.wait(3);
+  client.takeRequests();
+  client.tapImage("res/ui/guide/skill.png");
+  client.tapImage("res/ui/guide/skill.png");
+  const auto requests = client.takeRequests();
+  EXPECT_EQ(std::ranges::count(requests, std::string(R"(["advanceSkill", 2])")), 1);
+}
+
 }  // namespace
 }  // namespace zumel

@@ -1,0 +1,37 @@
+#include "client/skill/SkillFeature.h"
+
+#include "client/skill/SkillPanel.h"
+#include "client/skill/UltiPanel.h"
+#include "client/skill/UltiResPanel.h"
+
+namespace zumel {
+
+SkillFeature::SkillFeature(Core& core) : Module(core) {
+  Screens& screens = core.screens;
+  screens.add<SkillPanel>("SkillPanel");
+  screens.add<UltiPanel>("UltiPanel");
+  screens.add<UltiResPanel>("UltiResPanel");
+
+  core.menuHandlers.add("openSkillPanel", [this, &screens] {
+    screens.open("SkillPanel");
+    showGuide(GuideConfig::skill_select);
+  });
+  core.menuHandlers.add("openUltiResPanel", [this, &screens] {
+    screens.open("UltiResPanel");
+    showGuide(GuideConfig::ultiRes_get);
+  });
+  core.panelScript.add("skill", [&screens](const ScriptCall&) { screens.open("SkillPanel"); });
+  core.panelScript.add("ulti", [&screens](const ScriptCall&) { screens.open("UltiPanel"); });
+
+  const auto skills = [&screens]() -> SkillPanel& { return screens.get<SkillPanel>(); };
+  handle("onLoadSkill", [skills](const Id& skillId) { skills().onLoadSkill(skillId); });
+  handle("onUnloadSkill", [skills](const Id& skillId) { skills().onUnloadSkill(skillId); });
+  handle("onAdvanceSkill", [skills] { skills().onAdvanceSkill(); });
+
+  const auto elements = [&screens]() -> UltiResPanel& { return screens.get<UltiResPanel>(); };
+  handle("onGetPearl", [elements](int element) { elements().onGetPearl(element); });
+  handle("onLightPearl", [elements] { elements().onLightPearl(); });
+  handle("onCallDragon", [elements] { elements().onCallDragon(); });
+}
+
+}  // namespace zumel

@@ -1,0 +1,43 @@
+// The seven elements, where miracle energy is won: seek one at random while seeks are left, light
+// one for diamonds, and with all seven lit summon the miracle. The server decides every outcome;
+// the screen asks without checking, and plays what it is told.
+#pragma once
+
+#include <array>
+
+#include "client/core/Panel.h"
+#include "rules/DragonPearls.h"
+
+namespace zumel {
+
+class Button;
+class MenuItem;
+
+class UltiResPanel : public Panel {
+ public:
+  static constexpr int elements = DragonPearls::elements;
+
+  explicit UltiResPanel(Core& core);
+
+  // The server's answers.
+  void onGetPearl(int element);
+  void onLightPearl() { onPearlUpdate(); }
+  void onCallDragon();
+
+  bool isLit(int element) const;
+
+ private:
+  void onClose() override;
+
+  void addElements();
+  void onPearlUpdate();
+  void resetNum();
+  void openUltiPanel();
+
+  std::array<MenuItem*, elements> dragons_;
+  Button* btn1_;
+  // What the rolls and the miracle put up, taken down when the screen closes.
+  Node* shows_;
+};
+
+}  // namespace zumel
