@@ -43,4 +43,6 @@ void UltiCell::doSelect() {
 
 void UltiCell::doActive(bool active) { active_.setVisible(active); }
 
+bool UltiCell::isActive() const { return active_.visible(); }
+
 }  // namespace zumel

@@ -27,6 +27,7 @@ class UltiCell : public SlotCell, public Module {
   void onTap() override;
   void doSelect() override;
   void doActive(bool active);
+  bool isActive() const;
 
  private:
   UltiPanel& panel_;
