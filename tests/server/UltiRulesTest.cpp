@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Skill.h"
 #include "rules/DragonPearls.h"
 #include "servers/TestServer.h"
 

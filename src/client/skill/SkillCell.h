@@ -3,6 +3,8 @@
 #pragma once
 
 #include "client/core/Module.h"
+#include "client/skill/EventNames.h"
+#include "client/skill/GuideSteps.h"
 #include "rules/LearnSkillLogic.h"
 #include "ui/CellContainer.h"
 

@@ -7,6 +7,7 @@
 #include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Skill.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"

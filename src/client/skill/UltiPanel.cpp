@@ -5,6 +5,7 @@
 #include "client/skill/LevelIcon.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "net/rpc/Skill.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 

@@ -8,6 +8,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "rules/DragonPearls.h"
+#include "net/rpc/Skill.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "client/core/Panel.h"
+#include "client/skill/EventNames.h"
+#include "client/skill/GuideSteps.h"
 #include "rules/DragonPearls.h"
 
 namespace zumel {

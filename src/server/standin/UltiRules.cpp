@@ -1,5 +1,6 @@
 #include "server/standin/UltiRules.h"
 
+#include "net/rpc/Skill.h"
 #include "rules/DragonPearls.h"
 #include "rules/LearnSkillLogic.h"
 
