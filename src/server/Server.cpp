@@ -27,6 +27,7 @@
 #include "server/standin/RankRules.h"
 #include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
+#include "server/standin/RideRules.h"
 #include "server/standin/SkillRules.h"
 #include "server/standin/StarSoulRules.h"
 #include "server/union/Union.h"
@@ -77,6 +78,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<StarSoulRules>("scene.character.player.StarSoulRules", world);
   modules.add<GrowthRules>("scene.character.player.GrowthRules", world);
   modules.add<UltiRules>("scene.character.player.UltiRules", world);
+  modules.add<RideRules>("scene.character.player.RideRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleLogic>("scene.battle.BattleLogic", world);

@@ -17,6 +17,7 @@
 #include "client/pet/PetFeature.h"
 #include "client/quest/QuestFeature.h"
 #include "client/rank/RankFeature.h"
+#include "client/ride/RideFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/starsoul/StarSoulFeature.h"
 #include "client/skill/SkillFeature.h"
@@ -32,7 +33,7 @@ struct Session::Features {
     // Any other screen is built when it first opens.
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
-          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel"}) {
+          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel", "RidePanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;
@@ -63,6 +64,7 @@ struct Session::Features {
   RankFeature ranks{core};
   LadderFeature ladder{core, character.properties};
   SkillFeature skills{core};
+  RideFeature mount{core};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

@@ -1,0 +1,213 @@
+#include "client/ride/RidePanel.h"
+
+#include "base/NumberText.h"
+#include "client/core/Layers.h"
+#include "data/Template.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "net/rpc/Mount.h"
+#include "rules/VipLogic.h"
+#include "ui/Animation.h"
+#include "ui/Frames.h"
+#include "ui/Pictures.h"
+#include "ui/ProgressBar.h"
+#include "ui/ValueRows.h"
+
+namespace zumel {
+namespace {
+
+constexpr int starsPerStage = 10;
+constexpr Size paneSize{510, 366};
+constexpr double slideSeconds = 0.5, swapSeconds = 0.3, slideDistance = 30;
+// The rate of energy recovery shows as a share.
+constexpr size_t rateLine = RideLogic::bonusPairs - 1;
+
+// Names stand from their column, values end at theirs.
+const std::vector<double> lineColumns{0, 155, 168, 325};
+
+std::string ridePicture(const Row& row) { return "res/ride/" + row.text("res") + ".png"; }
+
+}  // namespace
+
+RidePanel::RidePanel(Core& core) : Panel(core, "RidePanel", Reopen::Closes) {
+  anchor("panel", addFullFrame());
+  add<Button>(ButtonLook::common("topBtn01"), "培养规则").at(280, 288).onTap([&core] {
+    core.screens.open("RideRulePanel");
+  });
+
+  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(paneSize.width, paneSize.height).at(-170, 62);
+  picturePane_ = &add<Group>().sized(paneSize.width, paneSize.height).at(-170, 62);
+  picturePane_->setClipping(true);
+  picture_ = &picturePane_->add<Sprite>().at(paneSize.center());
+
+  addBonusPane();
+  addBottomPane();
+
+  resetNum();
+  watch(EventConfig::rideExp,
+        [this](const Event& change) { onRideUpdate(change.value, change.old); });
+  watch(EventConfig::rideNum, [this] { resetNum(); });
+}
+
+void RidePanel::addBonusPane() {
+  add<Window>(Size{340, 365}, "属性加成").at(265, 195);
+  add<Label>(20, "当前属性").colored(ColorConfig::yellow).at(180, 180);
+  add<Label>(20, "下级属性").colored(ColorConfig::green).at(350, 180);
+  for (size_t line = 0; line < RidePropertyList.size(); ++line) {
+    auto& row = add<ColumnRow>(lineColumns, RowStyle{.fontSize = 18}).at(102, 145 - 36.0 * line);
+    for (size_t column = 0; column < lineColumns.size(); ++column) {
+      row.column(column).anchored(column % 2 == 0 ? 0 : 1, 0.5);
+      if (column >= 2) row.column(column).colored(ColorConfig::green);
+    }
+    lines_.push_back(&row);
+  }
+}
+
+void RidePanel::addBottomPane() {
+  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(860, 170).at(0, -212);
+  bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(0, -148);
+  barText_ = &add<Label>(18).outlined().at(0, -148);
+
+  for (int star = 0; star < starsPerStage; ++star) {
+    stars_.push_back(&add<Sprite>(skin("star02")).at(-390 + 36 * star, -196));
+  }
+  add<Streamer>(200).at(100, -196);
+  stage_ = &add<Label>(22, "0阶0星").colored(ColorConfig::yellow).at(100, -196);
+  add<Button>(ButtonLook::plain(), "侍奉").at(340, -196).onTap([this] {
+    core().screens.open("RideBuffPanel");
+  });
+
+  const auto look = ButtonLook::common("panelBtn04", "panelBtn05", "panelBtn03");
+  const std::array<std::pair<const char*, const char*>, 3> trainings{
+      {{"普通培养", "1"}, {"钻石培养", "2"}, {"批量培养", "3"}}};
+  for (int number = 1; const auto& [caption, trainType] : trainings) {
+    auto& button = add<Button>(look, caption).at(-300 + 220 * (number - 1), -262);
+    button.onTap([this, trainType] { trainRide(trainType); });
+    anchor("trainBtn" + std::to_string(number++), button);
+  }
+  trainBtn1_ = static_cast<Button*>(core().anchors.find("RidePanel.trainBtn1"));
+}
+
+int RidePanel::level() const { return RideLogic::getLevel(templates(), player().number("rideExp")); }
+
+void RidePanel::reset(const Value&) {
+  const int now = level();
+  setImg(now);
+  setLabel(now);
+  setStage(now);
+  setProgress(now, player().number("rideExp"));
+}
+
+void RidePanel::onClose() {
+  core().screens.close("RideRulePanel");
+  core().screens.close("RideBuffPanel");
+  showGuide(GuideConfig::trace8);
+}
+
+void RidePanel::onRideCrit() {
+  add<Animation>(Effects::crit).scaled(2).z(10);
+}
+
+// Neither price nor count is checked here: the server decides.
+void RidePanel::trainRide(const char* trainType) {
+  showGuide(GuideConfig::ridePanel_close);
+  request(RPC::trainRide, trainType);
+}
+
+// The VIP level counts only when the trainings change.
+void RidePanel::resetNum() {
+  const double allowed = VipLogic::getLevelValue(templates(), player(), "ride");
+  const int left = toInt(allowed - player().number("rideNum"));
+  trainBtn1_->showNum(left);
+  trainBtn1_->setEnabled(left > 0);
+}
+
+void RidePanel::onRideUpdate(const Value& exp, const Value& oldExp) {
+  const int now = RideLogic::getLevel(templates(), exp.number());
+  const int before = RideLogic::getLevel(templates(), oldExp.number());
+  if (now > before) {
+    labelMove(now);
+    if (now % starsPerStage == 1 && now > starsPerStage) imageMove(now);
+  }
+  setStage(now);
+  setProgress(now, exp.number());
+}
+
+void RidePanel::setStage(int level) {
+  if (level == 0) return stage_->setText("0阶0星");
+  const int stage = (level - 1) / starsPerStage;
+  const int star = level % starsPerStage == 0 ? starsPerStage : level % starsPerStage;
+  stage_->setText(numberText(stage) + "阶" + numberText(star) + "星");
+  for (int mark = 0; mark < starsPerStage; ++mark) {
+    stars_[mark]->setImage(skin(mark < star ? "star01" : "star02"));
+  }
+}
+
+void RidePanel::setLabel(int level) {
+  const Row* current = level > 0 ? templates().get("Ride", level) : nullptr;
+  const Row* next = templates().find("Ride", level + 1);
+  const auto value = [](const Row* row, size_t line) {
+    if (!row) return std::string("+0");
+    const double amount = row->number("v" + std::to_string(line + 1));
+    return "+" + (line == rateLine ? numberText(amount * 100) + "%" : numberText(amount));
+  };
+  for (size_t line = 0; line < lines_.size(); ++line) {
+    const Row* property = templates().get("Property", RidePropertyList[line]);
+    const std::string name = property ? property->text("dsp") : "";
+    lines_[line]->set({name, value(current, line), name, value(next, line)});
+  }
+}
+
+// At the top there is no next level to go to.
+void RidePanel::setProgress(int level, double exp) {
+  const Row* low = level > 0 ? templates().get("Ride", level) : nullptr;
+  const Row* high = templates().find("Ride", level + 1);
+  if (!high) {
+    bar_->setProgress(1, 1);
+    return barText_->setText("Max");
+  }
+  if (!low) {
+    bar_->setProgress(0, 1);
+    return barText_->setText("0/" + high->text("exp"));
+  }
+  const double gained = exp - low->number("exp");
+  const double needed = high->number("exp") - low->number("exp");
+  bar_->setProgress(gained, needed);
+  barText_->setText(numberText(gained) + "/" + numberText(needed));
+}
+
+// A level without a row keeps the picture that is there.
+void RidePanel::setImg(int level) {
+  if (const Row* row = templates().find("Ride", std::max(level, 1))) {
+    picture_->setImage(ridePicture(*row));
+  }
+}
+
+void RidePanel::labelMove(int level) {
+  const Action out = parallel({moveBy(slideSeconds, {slideDistance, 0}), fadeTo(slideSeconds, 0)});
+  const Action back =
+      parallel({moveBy(slideSeconds, {-slideDistance, 0}), fadeTo(slideSeconds, 1)});
+  for (ColumnRow* row : lines_) {
+    Label& current = row->column(1);
+    current.stopAllActions();
+    current.setOpacity(1);
+    current.at(lineColumns[1], 0);
+    current.run(sequence({out, call([this, level, row] {
+                            if (row == lines_.front()) setLabel(level);
+                          }),
+                          back}));
+  }
+}
+
+void RidePanel::imageMove(int level) {
+  const Row* row = templates().find("Ride", level);
+  if (!row) return;
+  auto& arriving = picturePane_->add<Sprite>(ridePicture(*row));
+  arriving.at(paneSize.center() + Point{paneSize.width, 0});
+  arriving.run(sequence({moveBy(swapSeconds, {-paneSize.width, 0}), call([this, path = ridePicture(*row)] {
+                           picture_->setImage(path);
+                         }),
+                         removeSelf()}));
+}
+
+}  // namespace zumel
