@@ -19,6 +19,7 @@
 #include "server/standin/GainRules.h"
 #include "server/standin/GrowthRules.h"
 #include "server/standin/GuideRules.h"
+#include "server/standin/HolywarRules.h"
 #include "server/standin/ItemRules.h"
 #include "server/standin/LadderRules.h"
 #include "server/standin/LevelRules.h"
@@ -79,6 +80,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<GrowthRules>("scene.character.player.GrowthRules", world);
   modules.add<UltiRules>("scene.character.player.UltiRules", world);
   modules.add<RideRules>("scene.character.player.RideRules", world);
+  modules.add<HolywarRules>("scene.character.player.HolywarRules", world);
   modules.add<BattleManager>("scene.battle.BattleManager", world);
   modules.add<BattleEntrance>("scene.battle.BattleEntrance", world);
   modules.add<BattleLogic>("scene.battle.BattleLogic", world);

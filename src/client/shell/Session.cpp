@@ -9,6 +9,7 @@
 #include "client/growth/GrowthFeature.h"
 #include "client/guide/GuideFeature.h"
 #include "client/guide/UnlockLogic.h"
+#include "client/holywar/HolywarFeature.h"
 #include "client/hud/HudFeature.h"
 #include "client/hud/QuestLabels.h"
 #include "client/item/ItemFeature.h"
@@ -65,6 +66,7 @@ struct Session::Features {
   LadderFeature ladder{core, character.properties};
   SkillFeature skills{core};
   RideFeature mount{core};
+  HolywarFeature constellations{core};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "client/holywar/HolywarPanel.h"
+#include "client/holywar/StarItem.h"
+#include "clients/TestClient.h"
+
+namespace zumel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Rows 10 and 11 of "Holywar" ask for 2800 and 3850 战魂, and character levels 10 and 11.
+struct Constellations : testing::Test {
+  Constellations() {
+    const Value tracks = Value().set(1, 9).set(2, 10).set(3, 0).set(4, 49).set(5, 50);
+    client.enterScene(
+        Value::object({{"level", 10}, {"holyMoney", 240}, {"b_holywar", tracks}}));
+    client.open("HolywarPanel");
+    client.takeRequests();
+  }
+
+  HolywarPanel& panel() { return client.core().screens.get<HolywarPanel>(); }
+  std::vector<int> states() {
+    std::vector<int> states;
+    for (int star = 1; star <= 10; ++star) states.push_back(panel().star(star).state());
+    return states;
+  }
+  void showTrack(int track) { client.tap(*client.core().anchors.find(
+      "HolywarPanel.toggle" + std::to_string(track))); }
+  bool red(const char* text) { return client.findText(text)->color() == Color{255, 0, 0}; }
+
+  test::ScriptedClient client;
+};
+
+TEST_F(Constellations, ATrackShowsItsTierItsLitStarsAndWhatTheNextLevelAsks) {
+  client.saveGallery("HolywarPanel");
+  EXPECT_THAT(states(), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+  EXPECT_TRUE(panel().star(9).twinkling());
+  EXPECT_FALSE(panel().star(10).twinkling());
+  EXPECT_FALSE(red("10"));
+  EXPECT_TRUE(client.findText("生命+20"));
+  EXPECT_TRUE(red("2800"));
+  EXPECT_TRUE(client.findText("+180")) << "nine levels of 20";
+
+  showTrack(2);
+  EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) << "a new tier, all dark";
+  EXPECT_TRUE(red("11"));
+  EXPECT_TRUE(client.findText("3850"));
+  showTrack(4);
+  EXPECT_THAT(states(), ElementsAre(5, 5, 5, 5, 5, 5, 5, 5, 5, 0));
+  showTrack(5);
+  EXPECT_THAT(states(), ElementsAre(5, 5, 5, 5, 5, 5, 5, 5, 5, 5));
+  EXPECT_TRUE(client.findText("已升至最高等级"));
+  EXPECT_EQ(std::ranges::count(client.texts(), std::string("无")), 2);
+  client.saveGallery("HolywarPanel-complete");
+
+  client.core().screens.close("HolywarPanel");
+  client.open("HolywarPanel");
+  EXPECT_EQ(panel().currentPage(), 1);
+}
+
+TEST_F(Constellations, OnlyThePriceIsCheckedBeforeLighting) {
+  client.tapImage("res/ui/star/btnText.png");
+  EXPECT_TRUE(client.shows("战魂不足"));
+  showTrack(5);
+  client.tapImage("res/ui/star/btnText.png");
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+
+  showTrack(2);
+  client.push("holyMoney", 3849);
+  client.tapImage("res/ui/star/btnText.png");
+  client.push("holyMoney", 3850);
+  client.tapImage("res/ui/star/btnText.png");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["light", "2"])"))
+      << "the level that it asks for is the server's to check";
+}
+
+TEST_F(Constellations, ALitStarOfAnyTrackIsAnnouncedWhileTheShownOneStays) {
+  client.push("b_holywar", 3, 1);
+  EXPECT_TRUE(client.shows("点亮成功，防御+2"));
+  EXPECT_THAT(states(), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+  client.push("b_holywar", 1, 10);
+  EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_TRUE(client.findText("+200"));
+}
+
+TEST_F(Constellations, LinesJoinTheStarsAVerticalOneIncluded) {
+  for (const Node* node : client.shownNodes()) {
+    const auto* line = dynamic_cast<const Sprite*>(node);
+    if (!line || line->image() != "res/ui/common/split3.png") continue;
+    EXPECT_GT(line->width(), 20);
+  }
+  const Point five = panel().star(5).position(), six = panel().star(6).position();
+  ASSERT_EQ(five.x, six.x) << "the sample's first track has one";
+  // The lines come before the stars, in the order of the stars that they join.
+  const auto* line = static_cast<const Sprite*>(panel().star(5).parent()->children()[4].get());
+  EXPECT_EQ(std::abs(line->rotation()), 90);
+  EXPECT_EQ(line->width(), std::abs(six.y - five.y));
+}
+
+}  // namespace
+}  // namespace zumel
