@@ -14,8 +14,8 @@ struct Element {
   int price;   // In diamonds, to light it.
 };
 
-inline constexpr std::array<Element, elements> table{{
-    {1, 2}, {2, 5}, {3, 10}, {4, 20}, {5, 30}, {6, 50}, {7, 100}}};
+inline constexpr std::array<Element, elements> table{
+    {{1, 2}, {2, 5}, {3, 10}, {4, 20}, {5, 30}, {6, 50}, {7, 100}}};
 
 inline constexpr int miracleEnergy = 100;
 

@@ -18,9 +18,12 @@ struct Skills : testing::Test {
     for (int skill = 1101; skill <= 1108; ++skill) skills.set(skill, Value().set("level", 1));
     gamer.arrange([&](server::Player& player) {
       player.set("b_skill", skills);  // So that the new level offers none.
-      for (const auto& [field, value] : std::initializer_list<std::pair<const char*, double>>{
-               {"level", 15}, {"skillMoney", 1000}, {"money", 5000}, {"gold", 60000},
-               {"holyMoney", 1000}}) {
+      for (const auto& [field, value] :
+           std::initializer_list<std::pair<const char*, double>>{{"level", 15},
+                                                                 {"skillMoney", 1000},
+                                                                 {"money", 5000},
+                                                                 {"gold", 60000},
+                                                                 {"holyMoney", 1000}}) {
         player.set(field, value);
       }
     });

@@ -47,7 +47,8 @@ HolywarPanel::HolywarPanel(Core& core) : Panel(core, "HolywarPanel", Reopen::Clo
 
   watch(EventConfig::b_holywar, [this](const Event& change) {
     onUpdate();
-    if (!change.slot.empty() && !change.value.isNull()) announce(change.slot, change.value.integer());
+    if (!change.slot.empty() && !change.value.isNull())
+      announce(change.slot, change.value.integer());
   });
   selectPage(1);
 }
@@ -119,11 +120,12 @@ void HolywarPanel::setStars() {
   const int level = levelOf(currentPage_);
   const int tier = tierOf(level);
   const int lit = level >= maxLevel ? stars : level % stars;
-  for (int number = 1; StarItem* star : stars_) {
+  for (int number = 1; StarItem * star : stars_) {
     const Row* place = templates().get("Holywar", stars * (currentPage_ - 1) + number);
     star->stop();
     if (place) {
-      star->at(place->number("x" + std::to_string(tier)), place->number("y" + std::to_string(tier)));
+      star->at(place->number("x" + std::to_string(tier)),
+               place->number("y" + std::to_string(tier)));
     }
     star->setState(number <= lit ? tier : 0);
     if (number++ <= lit) star->start();

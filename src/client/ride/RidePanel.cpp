@@ -88,7 +88,9 @@ void RidePanel::addBottomPane() {
   trainBtn1_ = static_cast<Button*>(core().anchors.find("RidePanel.trainBtn1"));
 }
 
-int RidePanel::level() const { return RideLogic::getLevel(templates(), player().number("rideExp")); }
+int RidePanel::level() const {
+  return RideLogic::getLevel(templates(), player().number("rideExp"));
+}
 
 void RidePanel::reset(const Value&) {
   const int now = level();
@@ -104,9 +106,7 @@ void RidePanel::onClose() {
   showGuide(GuideConfig::trace8);
 }
 
-void RidePanel::onRideCrit() {
-  add<Animation>(Effects::crit).scaled(2).z(10);
-}
+void RidePanel::onRideCrit() { add<Animation>(Effects::crit).scaled(2).z(10); }
 
 // Neither price nor count is checked here: the server decides.
 void RidePanel::trainRide(const char* trainType) {
@@ -204,9 +204,8 @@ void RidePanel::imageMove(int level) {
   if (!row) return;
   auto& arriving = picturePane_->add<Sprite>(ridePicture(*row));
   arriving.at(paneSize.center() + Point{paneSize.width, 0});
-  arriving.run(sequence({moveBy(swapSeconds, {-paneSize.width, 0}), call([this, path = ridePicture(*row)] {
-                           picture_->setImage(path);
-                         }),
+  arriving.run(sequence({moveBy(swapSeconds, {-paneSize.width, 0}),
+                         call([this, path = ridePicture(*row)] { picture_->setImage(path); }),
                          removeSelf()}));
 }
 

@@ -14,9 +14,9 @@ class DragonPearl : public NodeOf<DragonPearl, Sprite> {
 
   struct Course {
     int element;
-    Point place;                        // Where the element stands, in the roll's parent.
-    std::function<void()> onFound;      // When it settles, at 2 s.
-    std::function<void()> onArrived;    // At the end, before it removes itself.
+    Point place;                      // Where the element stands, in the roll's parent.
+    std::function<void()> onFound;    // When it settles, at 2 s.
+    std::function<void()> onArrived;  // At the end, before it removes itself.
   };
 
   DragonPearl(Engine& engine, Random& random, Course course);

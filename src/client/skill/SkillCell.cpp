@@ -46,8 +46,8 @@ void SkillCell::runAction(bool canAdvance) {
   if (!canAdvance) return mark_.remove();
   if (mark_) return;
   auto& mark = add<Sprite>(uiPicture("common", "add")).at(markPlace).z(2);
-  mark.run(forever(
-      sequence({moveBy(bobSeconds, {0, bobHeight}), moveBy(bobSeconds, {0, -bobHeight})})));
+  mark.run(
+      forever(sequence({moveBy(bobSeconds, {0, bobHeight}), moveBy(bobSeconds, {0, -bobHeight})})));
   mark_ = mark;
 }
 

@@ -97,8 +97,8 @@ void SkillPanel::select(const SkillSlot& entry, int slot) {
   const int level = entry.level.value_or(0);
   std::string text = skill->text("des");
   if (entry.level) {
-    const double damage = skills().getHurtParam(entry.skillId) * 100 *
-                          (1 + level * skill->number("grow"));
+    const double damage =
+        skills().getHurtParam(entry.skillId) * 100 * (1 + level * skill->number("grow"));
     text += "，一共造成" + numberText(damage) + "%伤害";
   }
   textLabel_->setText(text);
@@ -107,8 +107,8 @@ void SkillPanel::select(const SkillSlot& entry, int slot) {
   const auto cost = skills().getCost(entry.skillId, level + 1);
   infoLabel_->setText("能量消耗：" + skill->text("epDes") + "\n冷却时间：" +
                       numberText(skill->number("cd") / framesPerSecond) + "秒\n目标：" +
-                      (skill->text("targetType") == targetsEnemies ? "敌方" : "") +
-                      "\n升级消耗：" + (cost ? numberText(*cost) : "N/A") + "技能点");
+                      (skill->text("targetType") == targetsEnemies ? "敌方" : "") + "\n升级消耗：" +
+                      (cost ? numberText(*cost) : "N/A") + "技能点");
   nameLabel_->setText(skill->text("name"));
   icon_->setImage(PathConfig::skillIcon(skill->text("icon")));
 }

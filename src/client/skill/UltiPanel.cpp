@@ -14,9 +14,9 @@ namespace zumel {
 UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
   addFullFrame({.title = "必杀技"});
   add<CurrencyBox>(core, "dragonMoney").at(-330, 288);
-  anchor("topBtn", add<Button>(ButtonLook::common("topBtn01"), "寻找奇迹")).at(280, 288).onTap([this] {
-    openUltiResPanel();
-  });
+  anchor("topBtn", add<Button>(ButtonLook::common("topBtn01"), "寻找奇迹"))
+      .at(280, 288)
+      .onTap([this] { openUltiResPanel(); });
 
   add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(840, 190).at(0, 110);
   cellContainer_ = &add<CellContainer<UltiCell>>(UltiLayout(), *this);

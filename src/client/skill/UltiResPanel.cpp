@@ -7,8 +7,8 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "rules/DragonPearls.h"
 #include "net/rpc/Skill.h"
+#include "rules/DragonPearls.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"
@@ -33,9 +33,9 @@ std::string unlitPicture(int element) { return uiPicture("ulti", element, "_2");
 UltiResPanel::UltiResPanel(Core& core) : Panel(core, "UltiResPanel", Reopen::Closes) {
   addFullFrame({.title = "奇迹能量"});
   add<CurrencyBox>(core, "dragonMoney").at(-330, 288);
-  anchor("ultiBtn", add<Button>(ButtonLook::common("topBtn01"), "培养必杀")).at(280, 288).onTap([this] {
-    openUltiPanel();
-  });
+  anchor("ultiBtn", add<Button>(ButtonLook::common("topBtn01"), "培养必杀"))
+      .at(280, 288)
+      .onTap([this] { openUltiPanel(); });
 
   add<Sprite>(uiPicture("ulti", "ultiBack")).at(ringCentre);
   const auto addHint = [this](double y, const char* text) {
@@ -66,9 +66,13 @@ void UltiResPanel::addElements() {
     const Point place = ringCentre + places[element - 1];
     add<Sprite>(uiPicture("ulti", "back")).at(place);
     const std::string lit = DragonPearl::litPicture(element);
-    dragons_[element - 1] = &add<MenuItem>(unlitPicture(element), "", lit).at(place).onTap(
-        [this, element] { request(RPC::lightPearl, element); });
-    add<PriceTag>("money", 18).at(place + Point{-14, -58}).setPrice(DragonPearls::element(element).price);
+    dragons_[element - 1] =
+        &add<MenuItem>(unlitPicture(element), "", lit).at(place).onTap([this, element] {
+          request(RPC::lightPearl, element);
+        });
+    add<PriceTag>("money", 18)
+        .at(place + Point{-14, -58})
+        .setPrice(DragonPearls::element(element).price);
   }
 }
 
@@ -91,17 +95,19 @@ void UltiResPanel::resetNum() {
 // A seek that is answered while the screen is closed has nothing to show.
 void UltiResPanel::onGetPearl(int element) {
   if (!isOpen() || element < 1 || element > elements) return onPearlUpdate();
-  shows_->add<DragonPearl>(
-      core().random,
-      DragonPearl::Course{
-          .element = element,
-          .place = ringCentre + places[element - 1],
-          .onFound =
-              [this, energy = DragonPearls::element(element).energy] {
-                core().layers.pop().add<PopupLabel>("奇迹能量 +" + numberText(energy))
-                    .at(winSize().center());
-              },
-          .onArrived = [this] { onPearlUpdate(); }})
+  shows_
+      ->add<DragonPearl>(
+          core().random,
+          DragonPearl::Course{.element = element,
+                              .place = ringCentre + places[element - 1],
+                              .onFound =
+                                  [this, energy = DragonPearls::element(element).energy] {
+                                    core()
+                                        .layers.pop()
+                                        .add<PopupLabel>("奇迹能量 +" + numberText(energy))
+                                        .at(winSize().center());
+                                  },
+                              .onArrived = [this] { onPearlUpdate(); }})
       .at(ringCentre);
 }
 

@@ -14,8 +14,7 @@ using testing::IsEmpty;
 struct Constellations : testing::Test {
   Constellations() {
     const Value tracks = Value().set(1, 9).set(2, 10).set(3, 0).set(4, 49).set(5, 50);
-    client.enterScene(
-        Value::object({{"level", 10}, {"holyMoney", 240}, {"b_holywar", tracks}}));
+    client.enterScene(Value::object({{"level", 10}, {"holyMoney", 240}, {"b_holywar", tracks}}));
     client.open("HolywarPanel");
     client.takeRequests();
   }
@@ -26,8 +25,9 @@ struct Constellations : testing::Test {
     for (int star = 1; star <= 10; ++star) states.push_back(panel().star(star).state());
     return states;
   }
-  void showTrack(int track) { client.tap(*client.core().anchors.find(
-      "HolywarPanel.toggle" + std::to_string(track))); }
+  void showTrack(int track) {
+    client.tap(*client.core().anchors.find("HolywarPanel.toggle" + std::to_string(track)));
+  }
   bool red(const char* text) { return client.findText(text)->color() == Color{255, 0, 0}; }
 
   test::ScriptedClient client;

@@ -54,8 +54,7 @@ TEST_F(Mount, ShowsItsStageBonusesAndTheWayToTheNextLevel) {
   client.tapText("钻石培养");
   client.tapText("批量培养");
   client.tapText("普通培养");
-  EXPECT_THAT(client.takeRequests(),
-              ElementsAre(R"(["trainRide", "2"])", R"(["trainRide", "3"])"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["trainRide", "2"])", R"(["trainRide", "3"])"));
   client.receive("onRideCrit");
   client.receive("onRideTrain", 100);
   client.wait(0.3);

@@ -17,14 +17,15 @@ std::string picture(int element, int state) {
 // Two of the seven are lit, and three seeks are left.
 struct Elements : testing::Test {
   Elements() {
-    client.enterScene(Value::object({{"dragonNum", 3},
-                                     {"dragonMoney", 40},
-                                     {"b_dragon", Value().set("b2", 1).set("b5", 1)}}));
+    client.enterScene(Value::object(
+        {{"dragonNum", 3}, {"dragonMoney", 40}, {"b_dragon", Value().set("b2", 1).set("b5", 1)}}));
     client.open("UltiResPanel");
     client.takeRequests();
   }
 
-  Button& seekButton() { return static_cast<Button&>(*client.core().anchors.find("UltiResPanel.btn1")); }
+  Button& seekButton() {
+    return static_cast<Button&>(*client.core().anchors.find("UltiResPanel.btn1"));
+  }
   bool shows(int element, int state) { return client.findImage(picture(element, state)); }
 
   test::ScriptedClient client;
