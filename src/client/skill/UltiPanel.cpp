@@ -2,7 +2,7 @@
 
 #include "base/NumberText.h"
 #include "client/core/CurrencyBox.h"
-#include "client/skill/LevelIcon.h"
+#include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Skill.h"
@@ -24,7 +24,7 @@ UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
 
   add<ScaleSprite>(skin("spriteBack14_4"), 14).sized(840, 270).at(0, -160);
   add<Sprite>(uiPicture("skill", "ultiBack")).at(-320, -140);
-  icon_ = &add<LevelIcon>(Point{40, -40}).at(-320, -140);
+  icon_ = &add<Sprite>().at(-320, -140);
   name_ = &add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(-220, -60);
   des_ = &add<Label>(20).boxed(600).anchored(0, 1).at(-220, -90);
   cost_ = &add<Label>(20).colored(ColorConfig::green).anchored(0, 0.5).at(-220, -250);
@@ -58,7 +58,7 @@ void UltiPanel::select(const UltiSlot& entry, int slot) {
   if (!skill) return;
   chosen.select(slot);
   currentData_ = entry;
-  icon_->show(skill, entry.level);
+  icon_->setImage(PathConfig::skillIcon(skill->text("icon")));
   name_->setText(entry.level ? skill->text("name") + "  Lv." + numberText(*entry.level)
                              : skill->text("name"));
   des_->setText(skill->text("des"));

@@ -10,7 +10,7 @@ namespace zumel {
 
 class Button;
 class Label;
-class LevelIcon;
+class Sprite;
 
 class UltiPanel : public Panel {
  public:
@@ -33,7 +33,7 @@ class UltiPanel : public Panel {
 
   CellContainer<UltiCell>* cellContainer_;
   std::optional<UltiSlot> currentData_;
-  LevelIcon* icon_;
+  Sprite* icon_;
   Label *name_, *des_, *cost_;
   Button* advanceBtn_;
 };
