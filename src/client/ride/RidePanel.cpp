@@ -93,6 +93,7 @@ int RidePanel::level() const {
 }
 
 void RidePanel::reset(const Value&) {
+  settle();
   const int now = level();
   setImg(now);
   setLabel(now);
@@ -101,12 +102,16 @@ void RidePanel::reset(const Value&) {
 }
 
 void RidePanel::onClose() {
+  settle();
   core().screens.close("RideRulePanel");
   core().screens.close("RideBuffPanel");
   showGuide(GuideConfig::trace8);
 }
 
-void RidePanel::onRideCrit() { add<Animation>(Effects::crit).scaled(2).z(10); }
+// A crit while the screen is closed is not seen.
+void RidePanel::onRideCrit() {
+  if (isOpen()) add<Animation>(Effects::crit).scaled(2).z(10);
+}
 
 // Neither price nor count is checked here: the server decides.
 void RidePanel::trainRide(const char* trainType) {
@@ -125,7 +130,8 @@ void RidePanel::resetNum() {
 void RidePanel::onRideUpdate(const Value& exp, const Value& oldExp) {
   const int now = RideLogic::getLevel(templates(), exp.number());
   const int before = RideLogic::getLevel(templates(), oldExp.number());
-  if (now > before) {
+  // What slides while the screen is closed would slide when it opens, over what it then shows.
+  if (now > before && isOpen()) {
     labelMove(now);
     if (now % starsPerStage == 1 && now > starsPerStage) imageMove(now);
   }
@@ -183,26 +189,36 @@ void RidePanel::setImg(int level) {
   }
 }
 
-void RidePanel::labelMove(int level) {
-  const Action out = parallel({moveBy(slideSeconds, {slideDistance, 0}), fadeTo(slideSeconds, 0)});
-  const Action back =
-      parallel({moveBy(slideSeconds, {-slideDistance, 0}), fadeTo(slideSeconds, 1)});
+// Closing stops the slides where they are.
+void RidePanel::settle() {
+  arriving_.remove();
   for (ColumnRow* row : lines_) {
     Label& current = row->column(1);
     current.stopAllActions();
     current.setOpacity(1);
     current.at(lineColumns[1], 0);
-    current.run(sequence({out, call([this, level, row] {
-                            if (row == lines_.front()) setLabel(level);
-                          }),
-                          back}));
+  }
+}
+
+void RidePanel::labelMove(int level) {
+  settle();
+  const Action out = parallel({moveBy(slideSeconds, {slideDistance, 0}), fadeTo(slideSeconds, 0)});
+  const Action back =
+      parallel({moveBy(slideSeconds, {-slideDistance, 0}), fadeTo(slideSeconds, 1)});
+  for (ColumnRow* row : lines_) {
+    row->column(1).run(sequence({out, call([this, level, row] {
+                                   if (row == lines_.front()) setLabel(level);
+                                 }),
+                                 back}));
   }
 }
 
 void RidePanel::imageMove(int level) {
   const Row* row = templates().find("Ride", level);
   if (!row) return;
+  arriving_.remove();
   auto& arriving = picturePane_->add<Sprite>(ridePicture(*row));
+  arriving_ = arriving;
   arriving.at(paneSize.center() + Point{paneSize.width, 0});
   arriving.run(sequence({moveBy(swapSeconds, {-paneSize.width, 0}),
                          call([this, path = ridePicture(*row)] { picture_->setImage(path); }),

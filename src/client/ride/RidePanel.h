@@ -46,11 +46,13 @@ class RidePanel : public Panel {
   void setLabel(int level);
   void setProgress(int level, double exp);
   void setImg(int level);
+  void settle();
   void labelMove(int level);
   void imageMove(int level);
 
   Node* picturePane_;
   Sprite* picture_;
+  NodeRef<Sprite> arriving_;
   std::vector<ColumnRow*> lines_;
   std::vector<Sprite*> stars_;
   Label* stage_;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core/Panel.h"
 #include "clients/TestClient.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
@@ -80,6 +81,27 @@ TEST_F(LowMount, TheFirstLevelOfAStageBringsItsMountInAndOthersWaitForTheNextOpe
   client.wait(1);
   EXPECT_TRUE(client.findImage("res/ride/2.png"));
   EXPECT_TRUE(client.findText("+330")) << "the values are back, for level 11";
+}
+
+TEST_F(LowMount, ClosingInTheMiddleOfASlideLeavesNothingHalfway) {
+  client.push("rideExp", 3900);
+  client.wait(0.2);
+  client.core().screens.close("RidePanel");
+  client.push("rideExp", 4600);
+  client.receive("onRideCrit");
+  client.wait(0.1);
+  client.open("RidePanel");
+  const Node* screen = client.core().screens.find("RidePanel");
+  EXPECT_FALSE(std::ranges::any_of(screen->children(), [](const auto& child) {
+    return dynamic_cast<const Animation*>(child.get());
+  })) << "a crit while closed is not seen";
+  EXPECT_EQ(std::ranges::count_if(client.shownNodes(),
+                                  [](Node* node) {
+                                    const auto* sprite = dynamic_cast<Sprite*>(node);
+                                    return sprite && sprite->image().starts_with("res/ride/");
+                                  }),
+            1);
+  EXPECT_EQ(client.findText("+360")->opacity(), 1);
 }
 
 TEST_F(LowMount, ALeapOverAStageKeepsTheOldMountUntilTheScreenOpensAgain) {
