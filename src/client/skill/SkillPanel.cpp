@@ -130,8 +130,9 @@ void SkillPanel::onUnloadSkill(const Id& skillId) {
   }
 }
 
+// A prompt advances skills while the screen is closed, and its text would rise at the next opening.
 void SkillPanel::onAdvanceSkill() {
-  add<PopupLabel>("升级成功").z(10);
+  if (isOpen()) add<PopupLabel>("升级成功").z(10);
   if (chosen.key()) cellContainer_->selectIndex(*chosen.key());
 }
 

@@ -91,10 +91,12 @@ TEST_F(SkillScreen, MarksFollowThePointsWhileTheDetailsStayAsDrawn) {
 TEST_F(SkillScreen, EveryOpeningStartsAtTheFirstSlot) {
   tapSlot(5);
   client.core().screens.close("SkillPanel");
+  client.receive("onAdvanceSkill");
   EXPECT_FALSE(cell(2).marked());
   client.open("SkillPanel");
   EXPECT_EQ(panel().chosen.key(), 1);
   EXPECT_TRUE(cell(2).marked());
+  EXPECT_FALSE(client.findText("升级成功")) << "an advance while closed is not announced later";
 }
 
 TEST_F(SkillScreen, TheTopLevelHasNoPrice) {
