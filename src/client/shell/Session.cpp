@@ -34,7 +34,8 @@ struct Session::Features {
     // Any other screen is built when it first opens.
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
-          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel", "RidePanel"}) {
+          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel",
+          "RidePanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;
