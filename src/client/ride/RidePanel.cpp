@@ -30,7 +30,7 @@ std::string ridePicture(const Row& row) { return "res/ride/" + row.text("res") +
 }  // namespace
 
 RidePanel::RidePanel(Core& core) : Panel(core, "RidePanel", Reopen::Closes) {
-  anchor("panel", addFullFrame());
+  addFullFrame();
   add<Button>(ButtonLook::common("topBtn01"), "培养规则").at(280, 288).onTap([&core] {
     core.screens.open("RideRulePanel");
   });
@@ -83,9 +83,9 @@ void RidePanel::addBottomPane() {
   for (int number = 1; const auto& [caption, trainType] : trainings) {
     auto& button = add<Button>(look, caption).at(-300 + 220 * (number - 1), -262);
     button.onTap([this, trainType] { trainRide(trainType); });
+    if (number == 1) trainBtn1_ = &button;
     anchor("trainBtn" + std::to_string(number++), button);
   }
-  trainBtn1_ = static_cast<Button*>(core().anchors.find("RidePanel.trainBtn1"));
 }
 
 int RidePanel::level() const {

@@ -95,20 +95,13 @@ void UltiResPanel::resetNum() {
 // A seek that is answered while the screen is closed has nothing to show.
 void UltiResPanel::onGetPearl(int element) {
   if (!isOpen() || element < 1 || element > elements) return onPearlUpdate();
-  shows_
-      ->add<DragonPearl>(
-          core().random,
-          DragonPearl::Course{.element = element,
-                              .place = ringCentre + places[element - 1],
-                              .onFound =
-                                  [this, energy = DragonPearls::element(element).energy] {
-                                    core()
-                                        .layers.pop()
-                                        .add<PopupLabel>("奇迹能量 +" + numberText(energy))
-                                        .at(winSize().center());
-                                  },
-                              .onArrived = [this] { onPearlUpdate(); }})
-      .at(ringCentre);
+  const int energy = DragonPearls::element(element).energy;
+  const DragonPearl::Course course{
+      .element = element,
+      .place = ringCentre + places[element - 1],
+      .onFound = [this, energy] { rise("奇迹能量 +" + numberText(energy)); },
+      .onArrived = [this] { onPearlUpdate(); }};
+  shows_->add<DragonPearl>(core().random, course).at(ringCentre);
 }
 
 void UltiResPanel::onCallDragon() {
@@ -123,14 +116,16 @@ void UltiResPanel::onCallDragon() {
   }
   auto& dragon = shows_->add<Sprite>(uiPicture("ulti", "dragon")).at(ringCentre).hidden();
   const Action pulse = sequence({scaleTo(0.1, 1.1), scaleTo(0.1, 1)});
-  dragon.run(sequence({delay(0.5), call([&gathering, &dragon] {
-                         gathering.removeFromParent();
-                         dragon.setVisible(true);
-                       }),
-                       pulse, pulse, delay(0.6), call([this] {
-                         core().layers.pop().add<PopupLabel>(miracleText).at(winSize().center());
-                       }),
-                       fadeTo(1, 0)}));
+  dragon.run(
+      sequence({delay(0.5), call([&gathering, &dragon] {
+                  gathering.removeFromParent();
+                  dragon.setVisible(true);
+                }),
+                pulse, pulse, delay(0.6), call([this] { rise(miracleText); }), fadeTo(1, 0)}));
+}
+
+void UltiResPanel::rise(const std::string& text) const {
+  core().layers.pop().add<PopupLabel>(text).at(winSize().center());
 }
 
 void UltiResPanel::onClose() {

@@ -35,6 +35,8 @@ class UltiResPanel : public Panel {
   void onPearlUpdate();
   void resetNum();
   void openUltiPanel();
+  // Over the middle of the window.
+  void rise(const std::string& text) const;
 
   std::array<MenuItem*, elements> dragons_;
   Button* btn1_;
