@@ -43,10 +43,13 @@ class PopupSkill : public Prompt {
 }  // namespace
 
 SkillTipLogic::SkillTipLogic(Core& core, QuestTrace& trace) : Module(core), trace_(trace) {
-  watch(EventConfig::level, [this] { showSkillTip(); });
+  watch(EventConfig::level, [this] {
+    asked_.clear();
+    showSkillTip();
+  });
 }
 
-void SkillTipLogic::showSkillTip() const {
+void SkillTipLogic::showSkillTip() {
   const auto slots = LearnSkillLogic(templates(), player()).getSkillList(player().get("job"));
   for (int number = 0; const SkillSlot& slot : slots) {
     ++number;

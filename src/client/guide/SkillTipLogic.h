@@ -13,13 +13,14 @@ class SkillTipLogic : public Module {
  public:
   SkillTipLogic(Core& core, QuestTrace& trace);
 
-  void showSkillTip() const;
+  void showSkillTip();
 
  private:
   QuestTrace& trace_;
-  // The skills that a prompt has asked to learn. Two prompts of one skill may be tapped before
-  // the record says that it is learned, and the second must not buy a second level.
-  mutable std::set<Id> asked_;
+  // The skills that a prompt has asked to learn since the level last rose. Two prompts of one
+  // skill may be tapped before the record says that it is learned, and the second must not buy a
+  // second level; a refused one is asked again at the next level.
+  std::set<Id> asked_;
 };
 
 }  // namespace zumel

@@ -224,8 +224,12 @@ TEST(Prompts, TwoQuickTapsBeforeTheRecordKnowsTheSkillBuyOneLevel) {
   client.takeRequests();
   client.tapImage("res/ui/guide/skill.png");
   client.tapImage("res/ui/guide/skill.png");
-  const auto requests = client.takeRequests();
-  EXPECT_EQ(std::ranges::count(requests, std::string(R"(["advanceSkill", 2])")), 1);
+  EXPECT_EQ(std::ranges::count(client.takeRequests(), std::string(R"(["advanceSkill", 2])")), 1);
+
+  client.push("level", 4);  // The server has refused: the next level offers the skill again.
+  client.wait(3);
+  client.tapImage("res/ui/guide/skill.png");
+  EXPECT_EQ(std::ranges::count(client.takeRequests(), std::string(R"(["advanceSkill", 2])")), 1);
 }
 
 }  // namespace
