@@ -1,5 +1,6 @@
 #include "client/holywar/HolywarPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -87,7 +88,10 @@ void HolywarPanel::addStarArea() {
   for (int star = 1; star <= stars; ++star) stars_.push_back(&back_->add<StarItem>().z(2));
 }
 
-int HolywarPanel::levelOf(int track) const { return player().get("b_holywar", track).integer(); }
+// Whatever the record says, no track has more levels than the table.
+int HolywarPanel::levelOf(int track) const {
+  return std::clamp(player().get("b_holywar", track).integer(), 0, maxLevel);
+}
 
 void HolywarPanel::reset(const Value&) {
   setTotal();
@@ -187,7 +191,7 @@ void HolywarPanel::lightStar() {
 }
 
 void HolywarPanel::announce(const Key& track, int level) const {
-  const Row* row = templates().get("Holywar", level);
+  const Row* row = templates().find("Holywar", level);
   const Row* property =
       row ? Property::getTemplate(templates(), row->text("pro" + track.id())) : nullptr;
   if (!property) return;

@@ -83,6 +83,9 @@ TEST_F(Constellations, ALitStarOfAnyTrackIsAnnouncedWhileTheShownOneStays) {
   client.push("b_holywar", 1, 10);
   EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
   EXPECT_TRUE(client.findText("+200"));
+
+  client.push("b_holywar", 1, 0);  // Taken back, which has no row to announce.
+  EXPECT_TRUE(client.findText("+0"));
 }
 
 TEST_F(Constellations, LinesJoinTheStarsAVerticalOneIncluded) {
