@@ -61,7 +61,8 @@ TEST_F(Skills, AreAdvancedLoadedAndPaidForAndTheNextFightHasThem) {
   closeScreen("SkillPanel");
 
   openFromMenu("ulti");
-  gamer.tapText("寻找元素");
+  const auto tapAnchor = [&](const char* name) { gamer.tap(*gamer.core().anchors.find(name)); };
+  tapAnchor("UltiResPanel.btn1");  // The tutorial's arrow says the same on its own label.
   ASSERT_TRUE(until([&] { return record("dragonNum") == 4; }));
   gamer.wait(3.2);  // The roll lands.
   for (int element = 1; element <= 7; ++element) {
@@ -74,7 +75,7 @@ TEST_F(Skills, AreAdvancedLoadedAndPaidForAndTheNextFightHasThem) {
   gamer.tapText("发动奇迹");
   ASSERT_TRUE(until([&] { return record("dragonMoney") == beforeMiracle + 100; }));
   gamer.wait(3);
-  gamer.tapText("培养必杀");
+  tapAnchor("UltiResPanel.ultiBtn");
   gamer.wait(0.5);
   gamer.tapText("升级");
   ASSERT_TRUE(until([&] { return record("b_ulti")["1201"]["level"] == 1; }));

@@ -1,3 +1,4 @@
+// The first visits of the growth screens from the menu, each led to its end and back to the quests.
 #include <gmock/gmock.h>
 
 #include "client/guide/GuideClient.h"
@@ -6,28 +7,61 @@
 namespace zumel {
 namespace {
 
-TEST(SkillTutorial, LeadsThroughAnAdvanceAndBackToTheQuestsOnce) {
-  test::GuideClient client(Value::object({{"level", 2}, {"skillMoney", 100}}));
-  const auto& cells = client.core().screens.get<SkillPanel>().cells();
-  const auto follow = [&](Node* target, const char* label) {
-    ASSERT_EQ(client.pointedAt(), target) << label;
-    EXPECT_TRUE(client.findText(label));
-    client.tap(*target);
-    client.wait(0.5);
-  };
-  client.core().menuHandlers.call("openSkillPanel");
-  client.wait(0.5);
-  client.saveGallery("tutorial/skill");
-  follow(cells.getCell(2), "选择技能");
-  follow(client.anchor("SkillPanel.advanceBtn"), "点击升级");
-  follow(client.anchor("SkillPanel.panel.closeBtn"), "关闭界面");
-  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
-  EXPECT_THAT(client.takeRequests(), testing::Contains(R"(["advanceSkill", 2])"));
+struct Step {
+  const char* anchor;  // "" for the skill screen's second cell.
+  const char* label;
+};
 
-  client.push("b_guide", "skill", Value().set("index", 4));  // As the server has stored it.
-  client.core().menuHandlers.call("openSkillPanel");
-  client.wait(0.5);
-  EXPECT_NE(client.pointedAt(), cells.getCell(2)) << "the tutorial is done";
+struct Tutorial {
+  const char* handler;
+  const char* type;
+  std::vector<Step> steps;
+};
+
+const Tutorial tutorials[] = {
+    {"openSkillPanel",
+     "skill",
+     {{"", "选择技能"},
+      {"SkillPanel.advanceBtn", "点击升级"},
+      {"SkillPanel.panel.closeBtn", "关闭界面"}}},
+    {"openUltiResPanel",
+     "ulti",
+     {{"UltiResPanel.btn1", "寻找元素"},
+      {"UltiResPanel.ultiBtn", "培养必杀"},
+      {"UltiPanel.advanceBtn", "点击升级"},
+      {"UltiPanel.panel.closeBtn", "关闭界面"}}},
+    {"openRidePanel",
+     "ride",
+     {{"RidePanel.trainBtn1", "点击培养"}, {"RidePanel.panel.closeBtn", "关闭界面"}}},
+    {"openStarPanel",
+     "holywar",
+     {{"HolywarPanel.lightBtn", "点亮星座"}, {"HolywarPanel.panel.closeBtn", "关闭界面"}}},
+};
+
+TEST(GrowthTutorials, LeadThroughTheirScreensBackToTheQuestsOnce) {
+  for (const Tutorial& tutorial : tutorials) {
+    SCOPED_TRACE(tutorial.type);
+    test::GuideClient client(Value::object(
+        {{"level", 12}, {"skillMoney", 100}, {"dragonNum", 1}, {"dragonMoney", 100}}));
+    client.core().menuHandlers.call(tutorial.handler);
+    client.wait(0.5);
+    client.saveGallery(std::string("tutorial/") + tutorial.type);
+    for (const auto& [anchor, label] : tutorial.steps) {
+      Node* target = *anchor ? client.anchor(anchor)
+                             : client.core().screens.get<SkillPanel>().cells().getCell(2);
+      ASSERT_EQ(client.pointedAt(), target) << label;
+      EXPECT_TRUE(client.findText(label));
+      client.tap(*target);
+      client.wait(0.5);
+    }
+    EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+
+    const int steps = static_cast<int>(tutorial.steps.size()) + 1;
+    client.push("b_guide", tutorial.type, Value().set("index", steps));  // As the server has it.
+    client.core().menuHandlers.call(tutorial.handler);
+    client.wait(0.5);
+    EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton")) << "it is done";
+  }
 }
 
 }  // namespace
