@@ -62,7 +62,17 @@ TEST_F(Constellations, ATrackShowsItsTierItsLitStarsAndWhatTheNextLevelAsks) {
 
 TEST_F(Constellations, OnlyThePriceIsCheckedBeforeLighting) {
   client.tapImage("res/ui/star/btnText.png");
-  EXPECT_TRUE(client.shows("战魂不足"));
+  EXPECT_TRUE(client.shows("战魂不足，前往获取战魂?"));
+  client.saveGallery("HolywarPanel-short");
+  client.tapText("取消");
+  EXPECT_TRUE(client.core().screens.isOpen("HolywarPanel"));
+  client.tapImage("res/ui/star/btnText.png");
+  client.tapText("确定");
+  EXPECT_FALSE(client.core().screens.isOpen("HolywarPanel"));
+  EXPECT_TRUE(client.core().screens.isOpen("LadderPanel")) << "where 战魂 is earned";
+  client.core().screens.close("LadderPanel");
+  client.open("HolywarPanel");
+  client.takeRequests();
   showTrack(5);
   client.tapImage("res/ui/star/btnText.png");
   EXPECT_THAT(client.takeRequests(), IsEmpty());
@@ -70,6 +80,7 @@ TEST_F(Constellations, OnlyThePriceIsCheckedBeforeLighting) {
   showTrack(2);
   client.push("holyMoney", 3849);
   client.tapImage("res/ui/star/btnText.png");
+  client.tapText("取消");
   client.push("holyMoney", 3850);
   client.tapImage("res/ui/star/btnText.png");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["light", "2"])"))
