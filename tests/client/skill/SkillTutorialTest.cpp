@@ -41,8 +41,13 @@ const Tutorial tutorials[] = {
 TEST(GrowthTutorials, LeadThroughTheirScreensBackToTheQuestsOnce) {
   for (const Tutorial& tutorial : tutorials) {
     SCOPED_TRACE(tutorial.type);
-    test::GuideClient client(Value::object(
-        {{"level", 12}, {"skillMoney", 100}, {"dragonNum", 1}, {"dragonMoney", 100}}));
+    const Value tracks = Value().set(1, 0).set(2, 0).set(3, 0).set(4, 0).set(5, 0);
+    test::GuideClient client(Value::object({{"level", 12},
+                                            {"skillMoney", 100},
+                                            {"dragonNum", 1},
+                                            {"dragonMoney", 100},
+                                            {"holyMoney", 100},
+                                            {"b_holywar", tracks}}));
     client.core().menuHandlers.call(tutorial.handler);
     client.wait(0.5);
     client.saveGallery(std::string("tutorial/") + tutorial.type);
