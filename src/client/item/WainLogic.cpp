@@ -12,7 +12,9 @@ std::array<bool, WainLogic::tiers> WainLogic::getWainBtnList() const {
   return lit;
 }
 
+// A soul without a level, such as one that a bag holds as a plain item, has no next one.
 WainLogic::Progress WainLogic::getNext(const Value& soul) const {
+  if (!soul.has("level")) return {};
   const Row* kind = templates().get("Wain", soul["id"]);
   const Row* needs = templates().get("WainStrengthen", soul["level"]);
   const Bonuses bonuses = bonus::ofStarSoul(templates(), soul);
