@@ -31,12 +31,12 @@
 #include "server/standin/SceneRules.h"
 #include "server/standin/SkillRules.h"
 #include "server/standin/StarSoulRules.h"
+#include "server/standin/UltiRules.h"
 #include "server/union/Union.h"
 #include "server/union/UnionBuff.h"
 #include "server/union/UnionManager.h"
 #include "server/union/UnionQuest.h"
 #include "server/union/UnionShop.h"
-#include "server/standin/UltiRules.h"
 #include "server/util/CoManager.h"
 #include "server/util/EventUtil.h"
 

@@ -20,8 +20,8 @@
 #include "client/rank/RankFeature.h"
 #include "client/ride/RideFeature.h"
 #include "client/shell/Hotfix.h"
-#include "client/starsoul/StarSoulFeature.h"
 #include "client/skill/SkillFeature.h"
+#include "client/starsoul/StarSoulFeature.h"
 #include "client/story/StoryFeature.h"
 #include "client/world/WorldFeature.h"
 
