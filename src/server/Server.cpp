@@ -27,6 +27,7 @@
 #include "server/standin/RankRules.h"
 #include "server/standin/RewardRules.h"
 #include "server/standin/SceneRules.h"
+#include "server/standin/ShopRules.h"
 #include "server/standin/SkillRules.h"
 #include "server/standin/StarSoulRules.h"
 #include "server/union/Union.h"
@@ -98,6 +99,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<GmRpc>("scene.rpc.GmRpc", world);
   modules.add<LadderRules>("scene.ladder.LadderRules", world, parts_->options.restingCharacters);
   modules.add<RankRules>("scene.rank.RankRules", world);
+  modules.add<ShopRules>("scene.shop.ShopRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -116,6 +118,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.union");
   modules.requireDir("scene.ladder");
   modules.requireDir("scene.rank");
+  modules.requireDir("scene.shop");
   modules.requireDir("scene.rpc");
 }
 

@@ -19,6 +19,7 @@
 #include "client/rank/RankFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/starsoul/StarSoulFeature.h"
+#include "client/shop/ShopFeature.h"
 #include "client/story/StoryFeature.h"
 #include "client/world/WorldFeature.h"
 
@@ -31,7 +32,8 @@ struct Session::Features {
     // Any other screen is built when it first opens.
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
-          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel"}) {
+          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel",
+          "ExchangePanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;
@@ -61,6 +63,7 @@ struct Session::Features {
   ChatFeature chat{core};
   RankFeature ranks{core};
   LadderFeature ladder{core, character.properties};
+  ShopFeature shops{core, items.tooltips};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
