@@ -35,6 +35,7 @@
 #include "server/union/UnionManager.h"
 #include "server/union/UnionQuest.h"
 #include "server/union/UnionShop.h"
+#include "server/standin/VipRules.h"
 #include "server/util/CoManager.h"
 #include "server/util/EventUtil.h"
 
@@ -100,6 +101,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<LadderRules>("scene.ladder.LadderRules", world, parts_->options.restingCharacters);
   modules.add<RankRules>("scene.rank.RankRules", world);
   modules.add<ShopRules>("scene.shop.ShopRules", world);
+  modules.add<VipRules>("scene.vip.VipRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -119,6 +121,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.ladder");
   modules.requireDir("scene.rank");
   modules.requireDir("scene.shop");
+  modules.requireDir("scene.vip");
   modules.requireDir("scene.rpc");
 }
 

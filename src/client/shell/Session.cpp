@@ -21,6 +21,7 @@
 #include "client/starsoul/StarSoulFeature.h"
 #include "client/shop/ShopFeature.h"
 #include "client/story/StoryFeature.h"
+#include "client/vip/VipFeature.h"
 #include "client/world/WorldFeature.h"
 
 namespace zumel {
@@ -32,8 +33,9 @@ struct Session::Features {
     // Any other screen is built when it first opens.
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
-          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel",
-          "ExchangePanel"}) {
+          "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "ExchangePanel",
+          // The signs listen already, so diamonds that are due light the main screen at once.
+          "DiamondPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;
@@ -64,6 +66,7 @@ struct Session::Features {
   RankFeature ranks{core};
   LadderFeature ladder{core, character.properties};
   ShopFeature shops{core, items.tooltips};
+  VipFeature vip{core, items};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
