@@ -15,6 +15,7 @@
 #include "server/standin/BattleRules.h"
 #include "server/standin/ChatRules.h"
 #include "server/standin/DailyQuestRules.h"
+#include "server/standin/DailyRules.h"
 #include "server/standin/DungeonRules.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/GrowthRules.h"
@@ -102,6 +103,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<RankRules>("scene.rank.RankRules", world);
   modules.add<ShopRules>("scene.shop.ShopRules", world);
   modules.add<VipRules>("scene.vip.VipRules", world);
+  modules.add<DailyRules>("scene.daily.DailyRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -122,6 +124,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.rank");
   modules.requireDir("scene.shop");
   modules.requireDir("scene.vip");
+  modules.requireDir("scene.daily");
   modules.requireDir("scene.rpc");
 }
 

@@ -17,6 +17,7 @@
 #include "client/pet/PetFeature.h"
 #include "client/quest/QuestFeature.h"
 #include "client/rank/RankFeature.h"
+#include "client/reward/RewardFeature.h"
 #include "client/shell/Hotfix.h"
 #include "client/starsoul/StarSoulFeature.h"
 #include "client/shop/ShopFeature.h"
@@ -34,6 +35,7 @@ struct Session::Features {
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
           "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "ExchangePanel",
+          "RewardPanel",
           // The signs listen already, so diamonds that are due light the main screen at once.
           "DiamondPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
@@ -67,6 +69,7 @@ struct Session::Features {
   LadderFeature ladder{core, character.properties};
   ShopFeature shops{core, items.tooltips};
   VipFeature vip{core, items};
+  RewardFeature rewards{core, items};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
