@@ -24,6 +24,7 @@
 #include "server/standin/LadderRules.h"
 #include "server/standin/LevelRules.h"
 #include "server/standin/PetRules.h"
+#include "server/standin/OperationRules.h"
 #include "server/standin/QuestRules.h"
 #include "server/standin/RankRules.h"
 #include "server/standin/RewardRules.h"
@@ -104,6 +105,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<ShopRules>("scene.shop.ShopRules", world);
   modules.add<VipRules>("scene.vip.VipRules", world);
   modules.add<DailyRules>("scene.daily.DailyRules", world);
+  modules.add<OperationRules>("scene.operation.OperationRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -125,6 +127,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.shop");
   modules.requireDir("scene.vip");
   modules.requireDir("scene.daily");
+  modules.requireDir("scene.operation");
   modules.requireDir("scene.rpc");
 }
 

@@ -1,4 +1,4 @@
-// A day of rewards, shops and VIP, by touch against the real server, across midnight.
+// A day of rewards, events, shops and VIP, by touch against the real server, across midnight.
 #include <gmock/gmock.h>
 
 #include "scenarios/Gamer.h"
@@ -141,6 +141,14 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
   EXPECT_TRUE(gamer.findText("已领取"));
   close("SevenPanel");
 
+  // The first event's first tier: the veteran's level reaches it.
+  tapAnchor("MainUI.opBtn");
+  EXPECT_TRUE(gamer.findText("冲级大礼"));
+  tap("领取");
+  EXPECT_EQ(gamer.player().get("b_act", "1")["t"]["1"], 1);
+  EXPECT_TRUE(gamer.findText("已领取"));
+  close("OpPanel");
+
   // After midnight the client asks within a minute, and the day starts over.
   const PlayerRecord evening = gamer.player();
   passTime(day);
@@ -155,8 +163,19 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
   for (const char* kept : {"diamond", "money", "gold", "wainMoney", "vip", "pay"}) {
     EXPECT_EQ(gamer.player().get(kept), evening.get(kept)) << kept;
   }
-  EXPECT_EQ(gamer.player().get("b_vip"), evening.get("b_vip"));
+  for (const char* kept : {"b_vip", "b_act"}) {
+    EXPECT_EQ(gamer.player().get(kept), evening.get(kept)) << kept;
+  }
   EXPECT_EQ(gamer.player().get("b_mystery").size(), 6u) << "a new day's offers";
+
+  // A second login starts with its own announcement alone, and one rollover check.
+  gamer.logInAgain("Veteran");
+  answerPrompts();
+  gamer.open("OpPanel");
+  EXPECT_EQ(std::ranges::count(gamer.texts(), "冲级大礼"), 1);
+  passTime(day);
+  gamer.wait(61);
+  EXPECT_EQ(held("loginCount"), 3);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "client/ladder/LadderFeature.h"
 #include "client/loading/LoadingFeature.h"
 #include "client/pet/PetFeature.h"
+#include "client/operation/OperationFeature.h"
 #include "client/quest/QuestFeature.h"
 #include "client/rank/RankFeature.h"
 #include "client/reward/RewardFeature.h"
@@ -70,6 +71,7 @@ struct Session::Features {
   ShopFeature shops{core, items.tooltips};
   VipFeature vip{core, items};
   RewardFeature rewards{core, items};
+  OperationFeature operations{core, items.tooltips};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
