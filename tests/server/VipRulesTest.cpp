@@ -3,6 +3,7 @@
 #include "net/rpc/Diamond.h"
 #include "net/rpc/Vip.h"
 #include "server/standin/VipRules.h"
+#include "server/world/PlayerStore.h"
 #include "servers/TestServer.h"
 
 namespace zumel {
@@ -31,6 +32,12 @@ TEST_F(VipRulesTest, PayingRaisesTheLevelWhichNeverFalls) {
   EXPECT_EQ(held("pay"), 1059);
   EXPECT_EQ(held("vip"), 4);
   arrange([](Player& player) { player.set("pay", 0); });
+  EXPECT_EQ(held("vip"), 4);
+}
+
+TEST_F(VipRulesTest, AGameMastersScriptMayPayIn) {
+  ASSERT_TRUE(server.world().host.store.setGameMaster("阿青", true));
+  client.call(Request{"gmCall"}, R"(player:set(1000, "pay"))");
   EXPECT_EQ(held("vip"), 4);
 }
 

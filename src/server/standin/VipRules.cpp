@@ -13,8 +13,9 @@ constexpr int itemTableColumns = 8;
 }  // namespace
 
 VipRules::VipRules(World& world) : Rules(world) {
-  // A seeded account may come with any amount paid.
+  // A seeded account may come with any amount paid, and a game master's script may set it.
   when(world.entering, [this](Player& player) { updateLevel(player); });
+  when(world.served, [this](Player& player, std::string_view) { updateLevel(player); });
   on(RPC::vipAward, [this](Player& player, int level) { vipAward(player, level); });
   on(RPC::getDiamond, [this](Player& player) { getDiamond(player); });
 }
