@@ -1,8 +1,8 @@
-// The bar of a day's score, with a box at each threshold of a row of "DailyScore" that shows whether
-// it has been opened. The daily quests and the activeness each have one.
+// The bar of a day's score, with a box at each threshold of a row of "DailyScore" that shows
+// whether it has been opened. The daily quests and the activeness each have one.
 //
-//   auto& bar = add<ScoreBar>(core(), ScoreBoxes{"drop", "questScore", "questOpen", RPC::questBox});
-//   add<Button>(look, "领取").onTap([&bar] { bar.openBox(); });
+//   auto& bar = add<ScoreBar>(core(), ScoreBoxes{"drop", "questScore", "questOpen",
+//   RPC::questBox}); add<Button>(look, "领取").onTap([&bar] { bar.openBox(); });
 #pragma once
 
 #include "client/core/Module.h"
@@ -13,10 +13,10 @@ class ProgressBar;
 class Sprite;
 
 struct ScoreBoxes {
-  Key row;             // Of "DailyScore".
-  std::string score;   // The record's score, and its event.
-  std::string opened;  // How many boxes have been opened.
-  Request open;        // Takes the number of the box.
+  Key row;                // Of "DailyScore".
+  std::string score;      // The record's score, and its event.
+  std::string opened;     // How many boxes have been opened.
+  Request open;           // Takes the number of the box.
   std::string mark = "";  // A picture after each threshold.
 };
 

@@ -15,8 +15,8 @@ OpRewardCell::OpRewardCell(Core& core, TooltipManager& tooltips)
   add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(650, 2).at(330, 77);
   condition_ = &add<Label>(18).colored(ColorConfig::heading).anchored(0, 0.5).at(10, 54);
   value_ = &add<Label>(20).colored(ColorConfig::yellow).anchored(0, 0.5).at(10, 24);
-  items_ = &add<CellContainer<ItemInfoCell>>(TileLayout(shownItems, {84.0 * shownItems, 84}),
-                                             tooltips);
+  items_ =
+      &add<CellContainer<ItemInfoCell>>(TileLayout(shownItems, {84.0 * shownItems, 84}), tooltips);
   items_->autoBackground().scaled(0.8).at(170, 5);
   const ButtonLook look{uiPicture("seven", "btn1"), uiPicture("seven", "btn2"),
                         uiPicture("seven", "btn3"), nullptr};

@@ -11,9 +11,9 @@ class ClaimButton;
 class Label;
 
 struct OpTier {
-  Value event;   // The event's id, key and cmp.
-  Id index;      // "1" to "10".
-  Value tier;    // {value, items}
+  Value event;  // The event's id, key and cmp.
+  Id index;     // "1" to "10".
+  Value tier;   // {value, items}
   bool hasGet = false;
 };
 

@@ -7,7 +7,8 @@ namespace zumel {
 void OperationModel::addData(const Value& events) {
   size_t position = 0;
   const auto add = [&](const Value& event) {
-    OpEvent& added = events_.emplace_back(OpEvent{event, std::to_string(++position), position == 1});
+    OpEvent& added =
+        events_.emplace_back(OpEvent{event, std::to_string(++position), position == 1});
     if (position % maxCell == 1) pages_.emplace_back();
     pages_.back().push_back(&added);
   };

@@ -10,8 +10,8 @@
 namespace zumel {
 
 struct OpEvent {
-  Value data;          // As the server sent it: id, name, key, cmp, starts, ends, msg, b_award.
-  std::string order;   // Its place within its announcement, from "1".
+  Value data;             // As the server sent it: id, name, key, cmp, starts, ends, msg, b_award.
+  std::string order;      // Its place within its announcement, from "1".
   bool selected = false;  // The first of each announcement, until its tab has been drawn once.
 };
 

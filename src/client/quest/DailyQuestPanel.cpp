@@ -40,7 +40,8 @@ void DailyQuestPanel::buildScore() {
   watch("questScore", refresh);
   refresh();
 
-  const ScoreBoxes boxes{"drop", "questScore", "questOpen", RPC::questBox, "res/ui/mission/score.png"};
+  const ScoreBoxes boxes{"drop", "questScore", "questOpen", RPC::questBox,
+                         "res/ui/mission/score.png"};
   auto& bar = add<ScoreBar>(core(), boxes).at(-98, 166);
   add<Button>(buttonLook(), "领取").at(345, 162).onTap([&bar] { bar.openBox(); });
 }

@@ -26,8 +26,8 @@ AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
 
   add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(800, 340).at(0, -110);
   add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(790, 32).at(0, 42);
-  for (const auto& [x, caption] : {std::pair{-200.0, "任务"}, {-20.0, "进度"}, {80.0, "活跃度"},
-                                   {160.0, "状态"}}) {
+  for (const auto& [x, caption] :
+       {std::pair{-200.0, "任务"}, {-20.0, "进度"}, {80.0, "活跃度"}, {160.0, "状态"}}) {
     add<Label>(18, caption).colored(ColorConfig::heading).at(x, 42);
   }
   list_ = &add<ScrollPanel<AliveRow>>(Size{620, 260}, rowsOf<AliveCell>(core));
@@ -80,9 +80,8 @@ void AliveComp::onUpdate(const Event& change) {
 
 // The list shows its last record at the top: the tasks not done stand above those done.
 void AliveComp::sort() {
-  std::ranges::stable_sort(*dataList_, std::greater<>(), [](const AliveRow& row) {
-    return row.complete;
-  });
+  std::ranges::stable_sort(*dataList_, std::greater<>(),
+                           [](const AliveRow& row) { return row.complete; });
   list_->setData(*dataList_);
 }
 
@@ -97,7 +96,8 @@ void AliveComp::showBoxText() {
 }
 
 void AliveComp::showScore() {
-  score_->setText(numberText(player().number(EventConfig::alive)) + "/" + numberText(getMaxScore()));
+  score_->setText(numberText(player().number(EventConfig::alive)) + "/" +
+                  numberText(getMaxScore()));
 }
 
 }  // namespace zumel

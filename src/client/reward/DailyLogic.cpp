@@ -7,7 +7,9 @@
 
 namespace zumel {
 
-DailyLogic::DailyLogic(Core& core) : Module(core) { every(interval, [this] { check(); }); }
+DailyLogic::DailyLogic(Core& core) : Module(core) {
+  every(interval, [this] { check(); });
+}
 
 // On the device's clock, not the server's: the day is the player's own.
 void DailyLogic::check() const {

@@ -16,8 +16,8 @@ constexpr double giftLeft = -280;
 
 LoginRewardPanel::LoginRewardPanel(Core& core, ItemLogic& items, TooltipManager& tooltips)
     : NodeOf(core.engine), Module(core), items_(items) {
-  cellContainer_ = &add<CellContainer<LoginRewardCell>>(
-      TileLayout(days, {790, 322}), core, chosen_, [this](int day) { select(day); });
+  cellContainer_ = &add<CellContainer<LoginRewardCell>>(TileLayout(days, {790, 322}), core, chosen_,
+                                                        [this](int day) { select(day); });
   cellContainer_->autoBackground().at(-395, -116);
 
   add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(830, 120).at(0, -200);
@@ -59,7 +59,8 @@ void LoginRewardPanel::select(int day) {
                    player().number(EventConfig::loginReward) != 1);
   // Days past the last have nothing to show.
   const bool known = day >= 1 && day <= days;
-  const Value::List gift = known ? items_.getItemTableData("day" + std::to_string(day)) : Value::List{};
+  const Value::List gift =
+      known ? items_.getItemTableData("day" + std::to_string(day)) : Value::List{};
   itemContainer_->setDataList(gift);
   for (size_t slot = 0; slot < names_.size(); ++slot) {
     const Row* item = slot < gift.size() ? templates().get("Item", gift[slot]["id"]) : nullptr;

@@ -17,9 +17,8 @@ SevenCell::SevenCell(Core& core, ItemLogic& items, TooltipManager& tooltips,
   name_ = &add<Label>(18).outlined().at(0, -58);
   mark_ = &add<Sprite>().at(0, 8);
   chosenMark_ = &add<SelectionMark>(uiPicture("seven", "back1"), cellSize, 20);
-  chosenMark_->follow<int>(chosen, [this]() -> std::optional<int> {
-    return day_ ? std::optional(day_) : std::nullopt;
-  });
+  chosenMark_->follow<int>(
+      chosen, [this]() -> std::optional<int> { return day_ ? std::optional(day_) : std::nullopt; });
 }
 
 void SevenCell::setData(const Record& day) {

@@ -16,11 +16,11 @@ SevenPanel::SevenPanel(Core& core, ItemLogic& items, TooltipManager& tooltips)
   setTouchFrame({960, 640});
   anchor("closeBtn", add<Button>(ButtonLook::close()).at(380, 220)).onTap([this] { close(); });
 
-  cellContainer_ = &add<CellContainer<SevenCell>>(
-      SevenLayout(), core, items, tooltips, chosen_, [this](int day) { select(day); });
+  cellContainer_ = &add<CellContainer<SevenCell>>(SevenLayout(), core, items, tooltips, chosen_,
+                                                  [this](int day) { select(day); });
   cellContainer_->autoBackground().at(-340, -182);
-  itemContainer_ = &add<CellContainer<ItemInfoCell>>(
-      TileLayout(giftSlots, {84.0 * giftSlots, 84}), tooltips);
+  itemContainer_ =
+      &add<CellContainer<ItemInfoCell>>(TileLayout(giftSlots, {84.0 * giftSlots, 84}), tooltips);
   itemContainer_->autoBackground().at(-340, -262);
 
   const ButtonLook look{uiPicture("seven", "btn1"), uiPicture("seven", "btn2"),

@@ -27,7 +27,8 @@ ButtonLook buyLook() { return ButtonLook::plain(); }
 ExchangeCell::ExchangeCell(Core& core, const Style& style, Size back)
     : SlotCell(core.engine), Module(core) {
   content_ = &add<Group>().hidden();
-  content_->add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(back.width, back.height);
+  content_->add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
+      .sized(back.width, back.height);
   content_->add<Sprite>(style.frame).at(-155, 0);
   icon_ = &content_->add<Sprite>().at(-155, 0);
   name_ = &content_->add<Label>(20).anchored(0, 0.5).at(textLeft, 24);

@@ -32,8 +32,8 @@ template <class Cell>
 void ExchangePanel::addShelf(const ShopInfo& shop, auto&... cellArguments) {
   auto& dots = add<Page>().at(0, -238);
   auto& list = add<ScrollPanel<ShopLogic::Page>>(
-      shelfSize, pagesOf<Cell>(shelfSize, TileLayout(ShopLogic::pageCells, shelfSize),
-                               cellArguments...));
+      shelfSize,
+      pagesOf<Cell>(shelfSize, TileLayout(ShopLogic::pageCells, shelfSize), cellArguments...));
   list.paged().dots(dots).at(0, -20);
   list.setData(shops.generateDataList(shop.id));
   shelves_[shop.id] = {&list, &dots};

@@ -15,8 +15,10 @@ MysteryPanel::MysteryPanel(Core& core, TooltipManager& tooltips)
   cellContainer_ = &add<CellContainer<MysteryCell>>(TileLayout(slots, {850, 375}), core, tooltips);
   anchor("cellContainer", *cellContainer_).at(-425, -180);
 
-  add<Label>(20, "每天0点自动刷新所有物品").colored(ColorConfig::heading).anchored(0, 0.5).at(-400,
-                                                                                              -232);
+  add<Label>(20, "每天0点自动刷新所有物品")
+      .colored(ColorConfig::heading)
+      .anchored(0, 0.5)
+      .at(-400, -232);
   add<Button>(ButtonLook::primary(), "立即刷新").at(230, -232).onTap([this] {
     request(RPC::refreshMystery);
   });

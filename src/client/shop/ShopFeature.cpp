@@ -9,10 +9,10 @@ ShopFeature::ShopFeature(Core& core, TooltipManager& tooltips) : Module(core) {
   core.screens.add<ExchangePanel>("ExchangePanel", tooltips);
   core.screens.add<MysteryPanel>("MysteryPanel", tooltips);
 
-  core.panelScript.add("shop", [&core](const ScriptCall& call) {
-    core.screens.open("ExchangePanel", call[1]);
-  });
-  core.panelScript.add("mystery", [&core](const ScriptCall&) { core.screens.open("MysteryPanel"); });
+  core.panelScript.add(
+      "shop", [&core](const ScriptCall& call) { core.screens.open("ExchangePanel", call[1]); });
+  core.panelScript.add("mystery",
+                       [&core](const ScriptCall&) { core.screens.open("MysteryPanel"); });
 }
 
 }  // namespace zumel

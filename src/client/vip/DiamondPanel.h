@@ -1,5 +1,5 @@
-// The free diamonds: what a claim gives at the player's VIP level and at the next, and how long it is
-// until the next claim. It tells the rest of the client when the diamonds are ready and when a
+// The free diamonds: what a claim gives at the player's VIP level and at the next, and how long it
+// is until the next claim. It tells the rest of the client when the diamonds are ready and when a
 // claim has started a new wait, whether it is open or not.
 #pragma once
 

@@ -60,7 +60,7 @@ void VipCell::onUpdate(const Record& level) {
 
 void VipCell::updateAward() {
   claim_->setState(VipLogic::hasAward(player(), level_) ? ClaimState::Claimed
-                                                         : ClaimState::CanClaim);
+                                                        : ClaimState::CanClaim);
 }
 
 }  // namespace zumel

@@ -2,8 +2,8 @@
 
 #include "base/NumberText.h"
 #include "client/item/ItemFeature.h"
-#include "client/vip/VipCell.h"
 #include "client/vip/EventNames.h"
+#include "client/vip/VipCell.h"
 #include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -28,8 +28,8 @@ VipPanel::VipPanel(Core& core, ItemFeature& items) : Panel(core, "VipPanel", Reo
 
   std::vector<int> levels;
   for (int level = 1; level <= VipLogic::topLevel; ++level) levels.push_back(level);
-  auto& pages = add<ScrollPanel<int>>(Size{800, 360}, rowsOf<VipCell>(core, items.logic,
-                                                                        items.tooltips));
+  auto& pages =
+      add<ScrollPanel<int>>(Size{800, 360}, rowsOf<VipCell>(core, items.logic, items.tooltips));
   pages.paged().at(0, -105);
   pages.setData(levels);
   add<Sprite>(skin("gleft")).at(-420, -105);
@@ -55,7 +55,8 @@ void VipPanel::addHeader() {
 
   infoLine_ = &add<Group>().at(infoStart);
   for (size_t i = 0; i < info_.size(); ++i) {
-    info_[i] = &infoLine_->add<Label>(i == 3 ? 24 : 20).colored(ColorConfig::green).anchored(0, 0.5);
+    info_[i] =
+        &infoLine_->add<Label>(i == 3 ? 24 : 20).colored(ColorConfig::green).anchored(0, 0.5);
   }
 }
 

@@ -33,8 +33,9 @@ DailyRules::DailyRules(World& world) : Rules(world) {
     if (const auto task = countedRequests.find(request); task != countedRequests.end())
       count(player, task->second);
   });
-  when(rules<BattleRules>().won,
-       [this](Player& player, const BattleRules::Victory&, Value::List&) { count(player, wonTask); });
+  when(rules<BattleRules>().won, [this](Player& player, const BattleRules::Victory&, Value::List&) {
+    count(player, wonTask);
+  });
 
   on(RPC::dailyRefresh, [this](Player& player) { dailyRefresh(player); });
   on(RPC::aliveBox, [this](Player& player, int box) { aliveBox(player, box); });

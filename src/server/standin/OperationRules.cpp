@@ -43,7 +43,8 @@ Value OperationRules::events(const Player& player) const {
       Value::List items;
       const auto results = scripts.execAll(*gift, "item", itemTableColumns, {player.record()});
       for (const Value& item : GainRules::rewardsOf(results)) {
-        if (item.has("id")) items.push_back(Value::object({{"id", item["id"]}, {"num", item["num"]}}));
+        if (item.has("id"))
+          items.push_back(Value::object({{"id", item["id"]}, {"num", item["num"]}}));
       }
       awards.set(number, Value::object({{"value", row->number("value" + number)},
                                         {"items", Value(std::move(items))}}));
@@ -71,8 +72,8 @@ void OperationRules::getOpAward(Player& player, const Id& eventId, const Id& tie
           "16");
   rules<RewardRules>().grant(player, gift, "item", itemTableColumns);
   Value marks = claimed["t"].isMap() ? claimed["t"] : Value::object();
-  player.set("b_act", event.id(), Value(claimed.isMap() ? claimed : Value::object())
-                                      .set("t", marks.set(tier, 1)));
+  player.set("b_act", event.id(),
+             Value(claimed.isMap() ? claimed : Value::object()).set("t", marks.set(tier, 1)));
 }
 
 }  // namespace zumel::server

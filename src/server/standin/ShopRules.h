@@ -1,5 +1,5 @@
-// The shops. The currency shops sell the rows of "Shop" for ever; the mystery shop deals six rows of
-// "Mystery" into the player's slots, anew each day and whenever the player pays for it.
+// The shops. The currency shops sell the rows of "Shop" for ever; the mystery shop deals six rows
+// of "Mystery" into the player's slots, anew each day and whenever the player pays for it.
 #pragma once
 
 #include "server/world/Rules.h"

@@ -1,5 +1,5 @@
-// VIP levels and the free diamonds. The level follows the diamonds paid in, which no request raises:
-// only a game master's script, or an account seeded so, has paid anything.
+// VIP levels and the free diamonds. The level follows the diamonds paid in, which no request
+// raises: only a game master's script, or an account seeded so, has paid anything.
 //
 // A free-diamond claim gives the "VipTable" row "23" of the player's level, and one in three claims
 // also the bonus of row "25", where that is more than 0.

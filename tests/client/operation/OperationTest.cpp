@@ -10,8 +10,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 Value tier(double value) {
-  return Value::object({{"value", value},
-                        {"items", Value::array({Value::object({{"id", "953"}, {"num", 5}})})}});
+  return Value::object(
+      {{"value", value}, {"items", Value::array({Value::object({{"id", "953"}, {"num", 5}})})}});
 }
 
 Value event(int id, int cmp = 2, Value awards = Value::object({{"1", tier(10)}})) {
@@ -70,8 +70,8 @@ TEST_F(Operations, TheFirstEventShowsItsTiersFromTheLowestDown) {
   EXPECT_TRUE(client.shows("活动时间") && client.shows("活动描述"));
   EXPECT_FALSE(client.shows("领取"));
 
-  const Value tiers = Value::object({{"1", tier(5)}, {"3", tier(100000)}, {"10", tier(7)},
-                                     {"11", tier(9)}});
+  const Value tiers =
+      Value::object({{"1", tier(5)}, {"3", tier(100000)}, {"10", tier(7)}, {"11", tier(9)}});
   Value first = Value::array({event(1, -1, tiers), event(2)});
   client.receive("onAct", first);
   client.push("b_act", 1, Value::object({{"t", Value::object({{"3", 1}})}}));

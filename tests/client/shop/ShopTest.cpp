@@ -15,11 +15,8 @@ using testing::IsEmpty;
 
 struct Shops : testing::Test {
   Shops() {
-    client.enterScene(Value::object({{"level", 20},
-                                     {"gold", 123456},
-                                     {"money", 99999},
-                                     {"wainMoney", 900},
-                                     {"vigor", 4}}));
+    client.enterScene(Value::object(
+        {{"level", 20}, {"gold", 123456}, {"money", 99999}, {"wainMoney", 900}, {"vigor", 4}}));
     client.takeRequests();
   }
 
