@@ -78,7 +78,7 @@ TEST_F(Shops, OpeningAnotherShopWhileOneIsOpenOnlyCloses) {
   EXPECT_TRUE(client.findText("破军 Lv.1"));
   EXPECT_TRUE(client.findText("积分：300"));
   EXPECT_TRUE(client.shows("攻击+8"));
-  client.saveGallery("WainExchangePanel");
+  client.saveGallery("WainExchangeCell");
 
   tap("破军 Lv.1");
   EXPECT_FALSE(client.shows("职业")) << "the star-soul rows open no tooltip";
