@@ -29,7 +29,7 @@ struct DailyRulesTest : testing::Test {
 };
 
 TEST_F(DailyRulesTest, TheRolloverResetsTheDayOnceAndLeavesTheRest) {
-  EXPECT_EQ(client.record().get("b_alive").size(), 5u) << "set up at the first login";
+  EXPECT_EQ(client.record().get("b_alive").size(), 6u) << "set up at the first login";
   EXPECT_EQ(held("loginCount"), 1);
   EXPECT_EQ(held("sevenCount"), 1) << "the day of creation does not count";
   EXPECT_THAT(client.call(RPC::dailyRefresh), IsEmpty()) << "the same day";

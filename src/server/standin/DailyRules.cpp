@@ -5,6 +5,7 @@
 #include "net/rpc/Daily.h"
 #include "net/rpc/Diamond.h"
 #include "net/rpc/Dungeon.h"
+#include "net/rpc/Ladder.h"
 #include "net/rpc/Quest.h"
 #include "net/rpc/Reward.h"
 #include "net/rpc/Shop.h"
@@ -23,6 +24,7 @@ const std::map<std::string_view, const char*> countedRequests{
     {RPC::completeDailyQuest.name, "2"}, {RPC::completeDailyQuestM.name, "2"},
     {RPC::dungeonRaid.name, "3"},        {RPC::exchange.name, "4"},
     {RPC::exchangeMystery.name, "4"},    {RPC::getDiamond.name, "5"},
+    {RPC::ladderChallenge.name, "6"},
 };
 
 }  // namespace

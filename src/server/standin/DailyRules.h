@@ -2,8 +2,8 @@
 // activeness tasks with their boxes, and the login and seven-day rewards.
 //
 // Which deed counts for which task of "Alive":
-//   1  a dungeon battle won            3  a quick clear        5  a claim of free diamonds
-//   2  a daily quest completed         4  a purchase in any shop
+//   1  a dungeon battle won         3  a quick clear             5  a claim of free diamonds
+//   2  a daily quest completed      4  a purchase in any shop    6  a challenge on the ladder
 // A box of the row "alive" of "DailyScore" pays its columns reward<box>_1 and _2. The login day
 // runs from 1 to 5 and starts again; the seven-day count runs from 1 to 7 and then stays at 8, with
 // its gift marked as claimed. Neither moves on the day the character was created.

@@ -55,7 +55,7 @@ TEST_F(Rewards, TheActivenessPageCountsTheTasksAndClaimsTheNextBox) {
   client.core().scripts.exec("Panel:open(alive)", {client.player()});
   client.wait(0.4);
   client.saveGallery("RewardPanel");
-  EXPECT_TRUE(client.findText("35/100")) << "every task of the table counts";
+  EXPECT_TRUE(client.findText("35/120")) << "every task of the table counts";
   EXPECT_TRUE(client.findText("50活跃度宝箱:  小钱袋x1 金币x3000"));
   EXPECT_TRUE(client.findText("【1/3】") && client.findText("+30"));
   EXPECT_EQ(static_cast<Label*>(client.findText("已完成"))->color(), ColorConfig::green);
