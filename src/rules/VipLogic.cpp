@@ -7,8 +7,30 @@ namespace zumel {
 
 double VipLogic::getLevelValue(const Template& templates, const PlayerRecord& player,
                                const Key& allowance) {
+  return getValue(templates, allowance, player.integer("vip"));
+}
+
+double VipLogic::getValue(const Template& templates, const Key& allowance, int level) {
   const Row* row = templates.get("VipTable", allowance);
-  return row ? row->number("vip" + std::to_string(player.integer("vip"))) : 0;
+  return row ? row->number("vip" + std::to_string(level)) : 0;
+}
+
+std::optional<double> VipLogic::getThreshold(const Template& templates, int level) {
+  const Row* row = templates.find("Vip", level);
+  return row ? std::optional(row->number("value")) : std::nullopt;
+}
+
+int VipLogic::levelOf(const Template& templates, double paid) {
+  int reached = 0;
+  for (int level = 1; level <= topLevel; ++level) {
+    const auto threshold = getThreshold(templates, level);
+    if (threshold && paid >= *threshold) reached = level;
+  }
+  return reached;
+}
+
+bool VipLogic::hasAward(const PlayerRecord& player, int level) {
+  return player.get("b_vip", std::to_string(level)).number() == 1;
 }
 
 }  // namespace zumel

@@ -1,5 +1,8 @@
-// The allowances that grow with the VIP level: one row of "VipTable" each, with a column per level.
+// The VIP levels: the paid diamonds at which each begins, the gift of each, and the allowances that
+// grow with the level, one row of "VipTable" each with a column per level.
 #pragma once
+
+#include <optional>
 
 #include "base/Id.h"
 
@@ -10,8 +13,19 @@ class Template;
 
 namespace VipLogic {
 
+inline constexpr int topLevel = 12;
+
 // At the player's own level. 0 for an allowance or a level that the table lacks.
 double getLevelValue(const Template& templates, const PlayerRecord& player, const Key& allowance);
+// At any level.
+double getValue(const Template& templates, const Key& allowance, int level);
+
+// The paid diamonds at which the level begins; nothing for a level that "Vip" lacks.
+std::optional<double> getThreshold(const Template& templates, int level);
+// The highest level that so many paid diamonds reach.
+int levelOf(const Template& templates, double paid);
+
+bool hasAward(const PlayerRecord& player, int level);
 
 }  // namespace VipLogic
 }  // namespace zumel

@@ -15,6 +15,7 @@
 #include "server/standin/BattleRules.h"
 #include "server/standin/ChatRules.h"
 #include "server/standin/DailyQuestRules.h"
+#include "server/standin/DailyRules.h"
 #include "server/standin/DungeonRules.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/GrowthRules.h"
@@ -23,15 +24,18 @@
 #include "server/standin/ItemRules.h"
 #include "server/standin/LadderRules.h"
 #include "server/standin/LevelRules.h"
+#include "server/standin/OperationRules.h"
 #include "server/standin/PetRules.h"
 #include "server/standin/QuestRules.h"
 #include "server/standin/RankRules.h"
 #include "server/standin/RewardRules.h"
 #include "server/standin/RideRules.h"
 #include "server/standin/SceneRules.h"
+#include "server/standin/ShopRules.h"
 #include "server/standin/SkillRules.h"
 #include "server/standin/StarSoulRules.h"
 #include "server/standin/UltiRules.h"
+#include "server/standin/VipRules.h"
 #include "server/union/Union.h"
 #include "server/union/UnionBuff.h"
 #include "server/union/UnionManager.h"
@@ -104,6 +108,10 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<GmRpc>("scene.rpc.GmRpc", world);
   modules.add<LadderRules>("scene.ladder.LadderRules", world, parts_->options.restingCharacters);
   modules.add<RankRules>("scene.rank.RankRules", world);
+  modules.add<ShopRules>("scene.shop.ShopRules", world);
+  modules.add<VipRules>("scene.vip.VipRules", world);
+  modules.add<DailyRules>("scene.daily.DailyRules", world);
+  modules.add<OperationRules>("scene.operation.OperationRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -122,6 +130,10 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.union");
   modules.requireDir("scene.ladder");
   modules.requireDir("scene.rank");
+  modules.requireDir("scene.shop");
+  modules.requireDir("scene.vip");
+  modules.requireDir("scene.daily");
+  modules.requireDir("scene.operation");
   modules.requireDir("scene.rpc");
 }
 

@@ -64,13 +64,14 @@ void ColumnRow::set(const std::vector<std::string>& texts) {
 }
 
 PriceTag::PriceTag(Engine& engine, std::string currency, int fontSize)
-    : NodeOf(engine),
-      icon_(add<Sprite>(currencyIcon(currency))),
-      amount_(add<Label>(fontSize).anchored(0, 0.5)) {
+    : NodeOf(engine), icon_(add<Sprite>()), amount_(add<Label>(fontSize).anchored(0, 0.5)) {
+  setCurrency(std::move(currency));
   amount_.at(20, 0);
 }
 
-void PriceTag::setCurrency(std::string currency) { icon_.setImage(currencyIcon(currency)); }
+void PriceTag::setCurrency(std::string currency) {
+  findCurrency(currency) ? icon_.setImage(currencyIcon(currency)) : icon_.hideImage();
+}
 
 void PriceTag::setPrice(double amount) { amount_.setText(Language::getNumberString(amount)); }
 

@@ -88,8 +88,11 @@ class PriceTag : public NodeOf<PriceTag> {
  public:
   PriceTag(Engine& engine, std::string currency, int fontSize = 20);
 
+  // A field that is no currency leaves the icon's place empty: design data may name any.
   void setCurrency(std::string currency);
   void setPrice(double amount);
+  // As the design data writes it.
+  void setPrice(std::string amount) { amount_.setText(std::move(amount)); }
   Label& amount() const { return amount_; }
 
  private:

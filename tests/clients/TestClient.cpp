@@ -104,6 +104,7 @@ void ScriptedClient::beginSceneEntry(const Value& fields) {
                                 {"level", 1},
                                 {"b_guide", tutorialDone()},
                                 {"sevenReward", 1},
+                                {"diamond", clock().seconds()},  // Just claimed: nothing shines.
                                 {"scene", "1"},
                                 {"x", 400},
                                 {"y", 100}});

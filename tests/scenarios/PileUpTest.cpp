@@ -49,6 +49,10 @@ struct PileUp : testing::Test {
       for (int slot = 1; slot <= before.integer("bag_max"); ++slot) {
         player.set("b_bag", slot, before.get("b_bag", slot));
       }
+      // A victory counts for the day's activeness too.
+      for (const auto& [task, entry] : before.get("b_alive").map())
+        player.set("b_alive", task, entry);
+      player.set("alive", before.get("alive"));
     });
   }
 

@@ -141,7 +141,12 @@ TEST_F(QuestRulesTest, DungeonsCheckLocksVigourAndTheRightToRaid) {
 
   set("vigor", 5);
   const double gold = record().number("gold");
-  const Value raid = client->call(RPC::dungeonRaid, "1").back();
+  // The day's activeness may be pushed after it.
+  const Value::List answer = client->call(RPC::dungeonRaid, "1");
+  const auto found = std::ranges::find_if(
+      answer, [](const Value& message) { return message.at(0) == "onDungeonRaid"; });
+  ASSERT_NE(found, answer.end());
+  const Value raid = *found;
   EXPECT_EQ(raid.at(0), "onDungeonRaid");
   EXPECT_EQ(record().number("gold"), gold + raid.at(1).at(0)["value"].number());
   EXPECT_EQ(raid.at(1).at(2)["type"], "item");

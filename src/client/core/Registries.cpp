@@ -29,6 +29,11 @@ void Screens::open(std::string_view name, const Value& argument) {
   panel ? panel->open(argument) : logPrint("no such screen:", name);
 }
 
+bool Screens::isBuilt(std::string_view name) const {
+  const auto found = entries_.find(name);
+  return found != entries_.end() && found->second.built;
+}
+
 bool Screens::isOpen(std::string_view name) const {
   const auto found = entries_.find(name);
   return found != entries_.end() && found->second.built && found->second.built->isOpen();

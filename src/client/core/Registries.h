@@ -35,6 +35,7 @@ class Screens {
   // A name that no feature has registered is logged.
   void open(std::string_view name, const Value& argument = {});
   // These build nothing.
+  bool isBuilt(std::string_view name) const;
   bool isOpen(std::string_view name) const;
   void close(std::string_view name);
 

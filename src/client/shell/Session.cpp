@@ -15,14 +15,18 @@
 #include "client/item/ItemFeature.h"
 #include "client/ladder/LadderFeature.h"
 #include "client/loading/LoadingFeature.h"
+#include "client/operation/OperationFeature.h"
 #include "client/pet/PetFeature.h"
 #include "client/quest/QuestFeature.h"
 #include "client/rank/RankFeature.h"
+#include "client/reward/RewardFeature.h"
 #include "client/ride/RideFeature.h"
 #include "client/shell/Hotfix.h"
+#include "client/shop/ShopFeature.h"
 #include "client/skill/SkillFeature.h"
 #include "client/starsoul/StarSoulFeature.h"
 #include "client/story/StoryFeature.h"
+#include "client/vip/VipFeature.h"
 #include "client/world/WorldFeature.h"
 
 namespace zumel {
@@ -35,7 +39,9 @@ struct Session::Features {
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
           "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel",
-          "RidePanel"}) {
+          "RidePanel", "ExchangePanel", "RewardPanel",
+          // The signs listen already, so diamonds that are due light the main screen at once.
+          "DiamondPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;
@@ -68,6 +74,10 @@ struct Session::Features {
   SkillFeature skills{core};
   RideFeature mount{core};
   HolywarFeature constellations{core};
+  ShopFeature shops{core, items.tooltips};
+  VipFeature vip{core, items};
+  RewardFeature rewards{core, items};
+  OperationFeature operations{core, items.tooltips};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

@@ -19,7 +19,10 @@ Task GmRpc::onGmCall(ConnectionId from, Value::List arguments) {
   if (!arguments.empty() && arguments[0].isText()) script = arguments[0].text();
   Log::info("gm script from", player->id(), script.value_or(""));
   try {
-    world_.transact([&] { world_.host.modules.get<Debug>().debug(*player, script); });
+    world_.transact([&] {
+      world_.host.modules.get<Debug>().debug(*player, script);
+      world_.served(*player, "gmCall");
+    });
   } catch (const std::exception& error) {
     Log::warn("gm script failed:", error.what());
     world_.post(from, {"onDebug", "script error"});

@@ -8,7 +8,7 @@ Value newRecord() {
                                 {"vigor", 100},
                                 {"goalLevel", 1},
                                 {"loginCount", 1},
-                                {"sevenCount", 8},  // Past the seven days: no such rewards here.
+                                {"sevenCount", 1},
                                 {"bag_max", 80},
                                 {"equip_max", 8},
                                 {"pet_equip_max", 8},

@@ -39,6 +39,8 @@ class World {
   Signal<Player&> entering;
   Signal<Player&> entered;
   Signal<Player&> leaving;
+  // After a request's rule has run, in its transaction: the place for counting what players do.
+  Signal<Player&, std::string_view /*request*/> served;
 
   Player* getPlayerById(const Id& id) const;
   Player* getPlayerByCID(ConnectionId connection) const;

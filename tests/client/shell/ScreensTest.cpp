@@ -9,6 +9,7 @@ namespace {
 
 // Screens that show one particular thing.
 const Value arguments = Value::object({{"DungeonPanel", "1"},
+                                       {"ExchangePanel", "3"},
                                        {"DungeonSeriesPanel", "1"},
                                        {"NpcPanel", "101"},
                                        {"PetInfoPanel", "1"},

@@ -1,22 +1,18 @@
-#include "client/quest/QuestScoreComp.h"
+#include "client/core/ScoreBar.h"
 
-#include "client/quest/EventNames.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
-#include "net/rpc/Quest.h"
 #include "ui/NumberLabel.h"
 #include "ui/ProgressBar.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
-namespace {
 
-constexpr double barWidth = 610;
-
-}  // namespace
-
-QuestScoreComp::QuestScoreComp(Core& core)
-    : NodeOf(core.engine), Module(core), boxes_(templates().get("DailyScore", "drop")) {
+ScoreBar::ScoreBar(Core& core, ScoreBoxes boxes)
+    : NodeOf(core.engine),
+      Module(core),
+      fields_(std::move(boxes)),
+      boxes_(templates().get("DailyScore", fields_.row)) {
   progressBar_ =
       &add<ProgressBar>(skin("rideProgress"), skin("loadingProgressBack2"), 14, barWidth);
   if (!boxes_) return;
@@ -28,23 +24,26 @@ QuestScoreComp::QuestScoreComp(Core& core)
     const double x = barWidth * (boxes_->number(column) / maxScore_ - 0.5);
     boxList_.push_back(&add<Sprite>().at(x, 0));
     add<NumberLabel>(Digits::score).at(x - 25, -20).setText(score);
-    add<Sprite>("res/ui/mission/score.png").at(x + Digits::score.advance * score.size() - 10, -20);
+    if (!fields_.mark.empty()) {
+      add<Sprite>(fields_.mark).at(x + Digits::score.advance * score.size() - 10, -20);
+    }
   }
 
-  watch(EventConfig::questOpen, [this] { reset(); });
-  watch("questScore", [this] { reset(); });
+  watch(fields_.opened, [this] { reset(); });
+  watch(fields_.score, [this] { reset(); });
   reset();
 }
 
-void QuestScoreComp::reset() {
+void ScoreBar::reset() {
   for (int box = 0; Sprite * sprite : boxList_) {
-    const char* state = ++box <= player().integer("questOpen") ? "open" : "box";
+    const char* state = ++box <= player().integer(fields_.opened) ? "open" : "box";
     sprite->setImage("res/icon/dailyQuest/" + boxes_->text(state + std::to_string(box)) +
                      PathConfig::iconFormat);
   }
-  progressBar_->setProgress(player().number("questScore"), maxScore_);
+  // A last threshold of 0 would leave nothing to measure against.
+  if (maxScore_ > 0) progressBar_->setProgress(player().number(fields_.score), maxScore_);
 }
 
-void QuestScoreComp::openBox() const { request(RPC::questBox, player().number("questOpen") + 1); }
+void ScoreBar::openBox() const { request(fields_.open, player().number(fields_.opened) + 1); }
 
 }  // namespace zumel

@@ -1,0 +1,103 @@
+#include "client/reward/AliveComp.h"
+
+#include <algorithm>
+
+#include "base/NumberText.h"
+#include "client/core/ScoreBar.h"
+#include "client/reward/EventNames.h"
+#include "engine/Label.h"
+#include "engine/ScaleSprite.h"
+#include "net/rpc/Activeness.h"
+#include "ui/Button.h"
+
+namespace zumel {
+namespace {
+
+constexpr const char* scoreRow = "alive";
+
+}  // namespace
+
+AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
+  auto& bar = add<ScoreBar>(core, ScoreBoxes{scoreRow, "alive", "aliveOpen", RPC::aliveBox});
+  bar.at(-95, 160);
+  add<Button>(ButtonLook::plain(), "领取").at(345, 165).onTap([&bar] { bar.openBox(); });
+  score_ = &add<Label>(20).colored(ColorConfig::yellow).at(345, 125);
+  infoLabel_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, 100);
+
+  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(800, 340).at(0, -110);
+  add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(790, 32).at(0, 42);
+  for (const auto& [x, caption] :
+       {std::pair{-200.0, "任务"}, {-20.0, "进度"}, {80.0, "活跃度"}, {160.0, "状态"}}) {
+    add<Label>(18, caption).colored(ColorConfig::heading).at(x, 42);
+  }
+  list_ = &add<ScrollPanel<AliveRow>>(Size{620, 260}, rowsOf<AliveCell>(core));
+  list_->vertical().at(0, -122);
+
+  watch(EventConfig::b_alive, [this](const Event& change) { onUpdate(change); });
+  watch(EventConfig::aliveOpen, [this] { showBoxText(); });
+  watch(EventConfig::alive, [this] { showScore(); });
+  showScore();
+  reset();
+}
+
+double AliveComp::getMaxScore() const {
+  double total = 0;
+  for (const Row* task : templates().getTemplate("Alive")) total += task->number("score");
+  return total;
+}
+
+AliveRow AliveComp::getCellData(const Key& taskId) const {
+  const Row* task = templates().get("Alive", taskId);
+  const Value& entry = player().get(EventConfig::b_alive, taskId);
+  if (!task) return {};
+  const double done = entry["value"].number();
+  // A task without its count needed is never complete.
+  return {task, "【" + numberText(done) + '/' + task->text("num") + "】",
+          entry.has("max") && done >= entry["max"].number()};
+}
+
+void AliveComp::reset() {
+  if (!dataList_) {
+    dataList_.emplace();
+    for (const auto& [taskId, entry] : player().get(EventConfig::b_alive).map()) {
+      if (AliveRow row = getCellData(taskId); row.task) dataList_->push_back(row);
+    }
+  }
+  sort();
+  showBoxText();
+}
+
+// A change of the whole container names no task, and so leaves the rows as they are.
+void AliveComp::onUpdate(const Event& change) {
+  if (!dataList_) return;
+  const auto row = std::ranges::find_if(
+      *dataList_, [&](const AliveRow& each) { return each.task->id() == change.slot; });
+  if (row == dataList_->end()) return;
+  *row = getCellData(change.slot);
+  if (!row->task) dataList_->erase(row);
+  sort();
+}
+
+// The list shows its last record at the top: the tasks not done stand above those done.
+void AliveComp::sort() {
+  std::ranges::stable_sort(*dataList_, std::greater<>(),
+                           [](const AliveRow& row) { return row.complete; });
+  list_->setData(*dataList_);
+}
+
+void AliveComp::showBoxText() {
+  const Row* boxes = templates().get("DailyScore", scoreRow);
+  const std::string next = std::to_string(player().integer(EventConfig::aliveOpen) + 1);
+  if (boxes && boxes->has("score" + next)) {
+    infoLabel_->setText(boxes->text("score" + next) + "活跃度宝箱:  " + boxes->text("text" + next));
+  } else {
+    infoLabel_->setText("今日活跃度宝箱已全部领取");
+  }
+}
+
+void AliveComp::showScore() {
+  score_->setText(numberText(player().number(EventConfig::alive)) + "/" +
+                  numberText(getMaxScore()));
+}
+
+}  // namespace zumel

@@ -1,0 +1,17 @@
+// The day's rewards: the rollover, the activeness, the login days and the first week's gifts.
+#pragma once
+
+#include "client/reward/DailyLogic.h"
+
+namespace zumel {
+
+class ItemFeature;
+
+class RewardFeature : public Module {
+ public:
+  RewardFeature(Core& core, ItemFeature& items);
+
+  DailyLogic daily;
+};
+
+}  // namespace zumel

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "client/guide/MarkLogic.h"
+#include "client/vip/DiamondPanel.h"
+#include "clients/TestClient.h"
+#include "ui/Attention.h"
+#include "ui/Button.h"
+#include "ui/NumberLabel.h"
+
+namespace zumel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Vip : testing::Test {
+  void enter(const Value::Map& fields) {
+    client.enterScene(Value(fields));
+    client.takeRequests();
+  }
+  void tap(std::string_view text) {
+    client.tapText(text);
+    client.wait(0.4);
+  }
+  bool beckons() { return findButton(client.core(), "MainUI.diaBtn")->shining(); }
+  Button& claimButton() {
+    return *dynamic_cast<Button*>(client.core().anchors.find("DiamondPanel.claimBtn"));
+  }
+
+  test::ScriptedClient client;
+};
+
+TEST_F(Vip, TheHeaderMeasuresFromOneLevelToTheNext) {
+  enter({{"vip", 0}, {"pay", 0}});
+  client.open("VipPanel");
+  EXPECT_TRUE(client.findText("再充值 ") && client.findText("60") &&
+              client.findText(" 钻石您将升级到VIP ") && client.findText("1"));
+  EXPECT_TRUE(client.findText("0/60"));
+
+  client.push("pay", 700);
+  client.push("vip", 3);
+  EXPECT_TRUE(client.findText("100/400")) << "from 600 to 1000";
+  EXPECT_TRUE(client.findText("300"));
+  client.push("vip", 4);
+  EXPECT_TRUE(client.findText("-300/1000")) << "shown as computed until the pay catches up";
+  EXPECT_EQ(client.find<NumberLabel>()->text(), "4");
+
+  client.push("vip", 11);
+  EXPECT_TRUE(client.findText("12"));
+  client.push("vip", 12);
+  EXPECT_TRUE(client.findText("啊啊, 你太牛B了！VIP已经到顶级！"));
+  EXPECT_FALSE(client.shows("再充值"));
+}
+
+TEST_F(Vip, EveryUnclaimedGiftCanBeAskedFor) {
+  enter({{"vip", 2}, {"pay", 400}, {"b_vip", Value::object({{"1", 1}})}});
+  client.open("VipPanel");
+  client.saveGallery("VipPanel");
+  EXPECT_TRUE(client.shows("VIP1 特权") && client.shows("体力上限提升至110"));
+  EXPECT_TRUE(client.findText("已领取"));
+  EXPECT_FALSE(client.findText("领取"));
+  tap("充值");
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+
+  client.drag({700, 200}, {200, 200});
+  client.wait(1);
+  EXPECT_TRUE(client.shows("VIP2充值礼包"));
+  tap("领取");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["vipAward", 2])"));
+  client.push("b_vip", 2, 1);
+  EXPECT_TRUE(client.findText("已领取"));
+}
+
+TEST_F(Vip, FreeDiamondsWaitFifteenMinutesAfterEachClaim) {
+  enter({{"vip", 0}, {"diamond", 0}});
+  EXPECT_TRUE(beckons()) << "due since the account began";
+  client.tap(*client.core().anchors.find("MainUI.diaBtn"));
+  client.wait(0.4);
+  EXPECT_TRUE(client.shows("VIP 0级") && client.shows("VIP 1级"));
+  EXPECT_EQ(std::ranges::count(client.texts(), "几率获得 "), 1)
+      << "level 0 has no bonus, and level 1 shows its 0";
+  tap("领取");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getDiamond"])"));
+
+  client.push("diamond", static_cast<double>(client.core().time()));
+  EXPECT_TRUE(client.findText("15:00"));
+  EXPECT_FALSE(claimButton().enabled());
+  EXPECT_FALSE(beckons());
+  client.saveGallery("DiamondPanel");
+
+  client.wait(295);
+  EXPECT_TRUE(client.findText("10:05"));
+  client.wait(605);
+  EXPECT_TRUE(client.findText("00:00"));
+  EXPECT_FALSE(claimButton().enabled());
+  client.wait(1.5);
+  EXPECT_TRUE(claimButton().enabled());
+  EXPECT_TRUE(beckons());
+}
+
+TEST_F(Vip, TheBoxesFollowTheLevelAndTheLastHasNoNext) {
+  enter({{"vip", 2}, {"diamond", 1}});
+  client.open("DiamondPanel");
+  EXPECT_TRUE(client.findText("12") && client.findText("14")) << "23 at levels 2 and 3";
+  EXPECT_TRUE(client.findText("10") && client.findText("15")) << "25 at levels 2 and 3";
+  client.push("vip", 12);
+  EXPECT_TRUE(client.findText("60") && client.findText("80"));
+  EXPECT_FALSE(client.shows("VIP 13级"));
+  EXPECT_TRUE(client.findText("充值VIP"));
+  tap("充值VIP");
+  EXPECT_TRUE(client.core().screens.isOpen("VipPanel"));
+  EXPECT_EQ(DiamondPanel::getTimeStr(59), "00:59");
+}
+
+}  // namespace
+}  // namespace zumel
