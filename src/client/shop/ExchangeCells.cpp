@@ -29,7 +29,10 @@ ExchangeCell::ExchangeCell(Core& core, const Style& style, Size back)
   content_ = &add<Group>().hidden();
   content_->add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
       .sized(back.width, back.height);
-  content_->add<Sprite>(style.frame).at(-155, 0);
+  auto& frame = content_->add<Sprite>(style.frame).at(-155, 0);
+  // A taller frame, such as the star-soul bag's, is shrunk into the row.
+  const double room = back.height - 12;
+  if (frame.size().height > room) frame.scaled(room / frame.size().height);
   icon_ = &content_->add<Sprite>().at(-155, 0);
   name_ = &content_->add<Label>(20).anchored(0, 0.5).at(textLeft, 24);
   button_ = &content_->add<Button>(buyLook(), style.caption).at(135, 0);
