@@ -1,11 +1,18 @@
 #include "ui/Popups.h"
 
+#include "engine/ScaleSprite.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
 
 PopupLabel::PopupLabel(Engine& engine, std::string text) : NodeOf(engine, 30, std::move(text)) {
   colored(ColorConfig::green).outlined();
+  // It rises over the middle of the screen, where tooltips stand, so it brings its own dark band.
+  constexpr double fadingEnds = 110, margin = 30;
+  add<ScaleSprite>(skin("textBack"), Insets{fadingEnds, 10})
+      .sized(size().width + 2 * fadingEnds + margin, size().height + margin / 4)
+      .at(size().center())
+      .z(-1);
   run(sequence({moveBy(0.5, {0, 50}), removeSelf()}));
 }
 
