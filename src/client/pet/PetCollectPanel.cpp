@@ -32,6 +32,10 @@ void PetCollectPanel::back() {
   core().screens.open("PetListPanel");
 }
 
+// A member's detail stands over the collection and takes the roster's touches while it is open, so
+// it goes with the collection, as it goes with the roster.
+void PetCollectPanel::onClose() { core().screens.close("PetInfoPanel"); }
+
 void PetCollectPanel::select(const Row& type) {
   data_ = &type;
   chosen.select(type.id());

@@ -25,6 +25,7 @@ class PetCollectPanel : public Panel {
   Selection<Id> chosen;
 
  private:
+  void onClose() override;
   void setType();
   void initCollectList();
 

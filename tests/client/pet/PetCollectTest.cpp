@@ -4,6 +4,7 @@
 #include "client/pet/PetListPanel.h"
 #include "clients/TestClient.h"
 #include "engine/MenuItem.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(PetCollectTest, TabsChooseTheTypeAndAPetOpensItsDetail) {
   EXPECT_TRUE(client.core().screens.isOpen("PetListPanel"));
   client.open("PetCollectPanel");
   EXPECT_THAT(shownSets(), ElementsAre("6", "5")) << "the type stays chosen";
+}
+
+// The detail of a member stands over the collection; the roster that the back button brings must
+// not open beneath it with its touches still off.
+TEST_F(PetCollectTest, GoingBackFromAPetsDetailLeavesARosterThatTakesTouches) {
+  client.tap(*within<PetCoCell>(row("1")).front());
+  client.wait(0.4);
+  ASSERT_TRUE(client.core().screens.isOpen("PetInfoPanel"));
+  client.tapImage(skin("back1"));
+  client.wait(0.4);
+  ASSERT_TRUE(client.core().screens.isOpen("PetListPanel"));
+  EXPECT_FALSE(client.core().screens.isOpen("PetInfoPanel"));
+  EXPECT_FALSE(client.core().screens.get<PetListPanel>().touchIsOff());
 }
 
 }  // namespace
