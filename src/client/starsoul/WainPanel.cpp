@@ -18,8 +18,8 @@
 namespace zumel {
 namespace {
 
-Button& addButton(Node& parent, std::string caption, Point position) {
-  return parent.add<NormalButton>(ButtonLook::plain(), Size{110, 48}, 20, std::move(caption))
+Button& addButton(Node& parent, std::string caption, Point position, double width) {
+  return parent.add<NormalButton>(ButtonLook::plain(), Size{width, 48}, 20, std::move(caption))
       .at(position);
 }
 
@@ -50,8 +50,9 @@ void WainPanel::addBag(const Panel& sheet) {
   updateWainBag({});
 
   right.add<CurrencyBox>(core(), "wainEnergy").at(-200, -229);
-  addButton(right, "一键出售", {44, -229}).onTap([this] { request(RPC::clearWainBag); });
-  addButton(right, "占星", {154, -229}).onTap([this] { openWainGetPanel(); });
+  // Four characters need room between the button's ends; two need less.
+  addButton(right, "一键出售", {50, -229}, 124).onTap([this] { request(RPC::clearWainBag); });
+  addButton(right, "占星", {161, -229}, 92).onTap([this] { openWainGetPanel(); });
 }
 
 void WainPanel::updateWainBag(const Event& change) {
