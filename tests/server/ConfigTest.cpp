@@ -12,6 +12,7 @@ struct ConfigTest : testing::Test {
       {"petFight", "base = 30; bonus = base / 10; quality * base + level * bonus"},
       {"capped", "min(max(x, QUALITY_GREEN), MAX_GRADE) + abs(-1) + sqrt(4)"},
       {"roll", "floor(random() * 10)"},
+      {"kinds", "EQUIP_RING * 10 + BAG_TYPE_MISSION + OCCUPATION_MINISTER / 4"},
       {"broken", "1 +"},
       {"talky", "\"words\""}};
   int asked = 0;
@@ -33,6 +34,7 @@ TEST_F(ConfigTest, BuildsAFormulaOnceFromItsTextAndKeepsIt) {
   for (const auto& [x, expected] : {std::pair{0.0, 5.0}, {2.5, 5.5}, {9.0, 6.0}}) {
     EXPECT_EQ(capped(std::array{x}), expected) << x;
   }
+  EXPECT_EQ((*config.getFunc("kinds", {}))({}), 85) << "every constant of one number";
   const Config::Formula& roll = *config.getFunc("roll", {});
   for (int i = 0; i < 50; ++i) {
     const double drawn = roll({});
