@@ -53,6 +53,7 @@ TEST_F(DebugTest, AnswersWhatTheScriptGives) {
                                                                    {"level", level},
                                                                    {"data", gm.record().data()}}))},
       {"nil", onDebug("script execute successfully")},
+      {"give(nil, 2)", onDebug("script execute successfully")},
       {"pt(); pt2()", onDebug("script execute successfully")},
       {"\"a;b\" .. 'c'", onDebug("a;bc")},
       {"1 +", onDebug("script error")},

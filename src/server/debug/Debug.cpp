@@ -36,7 +36,9 @@ void Debug::debug(Player& player, const std::optional<std::string>& script) {
   running_ = *script;
   const Value::List results = compiled->run(environment(player), limits);
   running_.clear();
-  if (results.empty()) return player.send("onDebug", "script execute successfully");
+  // A first result of nothing is no result, whatever follows it.
+  if (results.empty() || results[0].isNull())
+    return player.send("onDebug", "script execute successfully");
   Value::List answer{"onDebug"};
   answer.insert(answer.end(), results.begin(), results.end());
   world_.post(player.connection(), answer);
