@@ -59,6 +59,8 @@ class World {
 
   enum class Arrival { New, Returning };
   void enterScene(ConnectionId connection, Value record, Value notes, Arrival arrival);
+  // As when the connection closes: the player is stored and is gone.
+  void leaveScene(ConnectionId connection);
 
  private:
   friend class Player;
@@ -84,7 +86,6 @@ class World {
   void willSetQuietly(Player& player, std::string_view field);
   Undo& undoOf(Player& player, Saving saving);
   void commit();
-  void leaveScene(ConnectionId connection);
 
   std::map<ConnectionId, std::unique_ptr<Player>> players_;
   std::optional<Transaction> transaction_;
