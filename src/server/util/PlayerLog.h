@@ -12,13 +12,13 @@ class PlayerLog {
   const Id& playerId() const { return playerId_; }
 
   // In seconds.
-  double onlineTime() const { return log_["onlineTime"].number(); }
-  double exp() const { return log_["exp"].number(); }
-  int login() const { return log_["login"].integer(); }
-  int achv() const { return log_["achv"].integer(); }
-  int title() const { return log_["title"].integer(); }
+  double get_onlineTime() const { return log_["onlineTime"].number(); }
+  double get_exp() const { return log_["exp"].number(); }
+  int get_login() const { return log_["login"].integer(); }
+  int get_achv() const { return log_["achv"].integer(); }
+  int get_title() const { return log_["title"].integer(); }
   // How often one kind of item was used.
-  int itemUses(const Key& itemId) const { return log_["useItem"][itemId].integer(); }
+  int get_useItemSpec(const Key& itemId) const { return log_["useItem"][itemId].integer(); }
 
  private:
   Id playerId_;
