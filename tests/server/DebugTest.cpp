@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/debug/Debug.h"
+#include "server/union/Union.h"
 #include "server/world/PlayerStore.h"
 #include "servers/TestServer.h"
 
@@ -12,6 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Request gmCall{"gmCall"};
+constexpr Request gmWorldCall{"gmWorldCall"};
 
 Value onDebug(const Value& first, const Value& second = {}) {
   return second.isNull() ? Value::array({"onDebug", first})
@@ -93,6 +95,18 @@ TEST_F(DebugTest, SendsToOnePlayerOrToAllNearby) {
   EXPECT_THAT(bo.takeMessages(), ElementsAre(Value::array({"notice", gm_id, 3})));
   EXPECT_THAT(cy.takeMessages(), ElementsAre(Value::array({"notice", gm_id, 3})));
   EXPECT_THAT(gm.takeMessages(), IsEmpty());
+}
+
+TEST_F(DebugTest, OnTheWorldsSideAScriptKnowsThePlayersUnion) {
+  EXPECT_THAT(gm.call(gmWorldCall, "union"), ElementsAre(onDebug("script execute successfully")));
+  server.arrange(gm.record().id(), [&](Player& player) {
+    player.set("gold", 500);
+    ASSERT_TRUE(server.world().host.modules.get<Union>().create(player, "巡查"));
+  });
+  gm.takeMessages();
+  EXPECT_THAT(gm.call(gmWorldCall, "give(union.name, player.name)"),
+              ElementsAre(onDebug("巡查", "Ann")));
+  EXPECT_THAT(bo.call(gmWorldCall, "1"), IsEmpty());
 }
 
 TEST_F(DebugTest, ReloadsWhatTheHostCanMakeAnew) {

@@ -3,6 +3,8 @@
 #include "battle/ai/dsl/DSLValue.h"
 #include "server/host/ServerLog.h"
 #include "server/standin/SceneRules.h"
+#include "server/union/Union.h"
+#include "server/union/UnionManager.h"
 
 namespace zumel::server {
 namespace {
@@ -25,6 +27,20 @@ std::string textAt(const Value::List& arguments, size_t index) {
 Debug::Debug(World& world) : world_(world) {}
 
 void Debug::debug(Player& player, const std::optional<std::string>& script) {
+  run(player, script, environment(player));
+}
+
+void Debug::debugWorld(ConnectionId connection, const std::optional<std::string>& script) {
+  Player* player = world_.getPlayerByCID(connection);
+  if (!player) return;
+  GmScript::Env env = environment(*player);
+  const Value* found = world_.host.modules.get<UnionManager>().getUnion(Union::uidOf(*player));
+  env.names["union"] = {found ? *found : Value(), {}};
+  run(*player, script, env);
+}
+
+void Debug::run(Player& player, const std::optional<std::string>& script,
+                const GmScript::Env& env) {
   if (!script) return player.send("onDebug", "script empty");
   std::optional<GmScript> compiled;
   try {
@@ -34,7 +50,7 @@ void Debug::debug(Player& player, const std::optional<std::string>& script) {
     return player.send("onDebug", "script error");
   }
   running_ = *script;
-  const Value::List results = compiled->run(environment(player), limits);
+  const Value::List results = compiled->run(env, limits);
   running_.clear();
   // A first result of nothing is no result, whatever follows it.
   if (results.empty() || results[0].isNull())

@@ -18,6 +18,9 @@ class Debug {
   // Answers "onDebug" with what the script gives, or why it gave nothing. Throws what the script
   // raises while it runs, inside the caller's transaction.
   void debug(Player& player, const std::optional<std::string>& script);
+  // The same on the world's side, for the player of the connection, whose union the script also
+  // knows as `union`. Nothing happens for a connection without a player.
+  void debugWorld(ConnectionId connection, const std::optional<std::string>& script);
 
   // Throws for a module that does not exist or cannot be made anew.
   void reload(const std::string& module);
@@ -34,6 +37,7 @@ class Debug {
 
  private:
   GmScript::Env environment(Player& player);
+  void run(Player& player, const std::optional<std::string>& script, const GmScript::Env& env);
 
   World& world_;
   std::string running_;  // The script that runs now, for pt2.

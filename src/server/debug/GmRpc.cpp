@@ -8,10 +8,16 @@
 namespace zumel::server {
 
 GmRpc::GmRpc(World& world) : world_(world) {
-  world.host.packets.registerResponser("gmCall", std::bind_front(&GmRpc::onGmCall, this));
+  world.host.packets.registerResponser("gmCall", [this](ConnectionId from, Value::List arguments) {
+    return onGmCall(from, std::move(arguments), Side::Scene);
+  });
+  world.host.packets.registerResponser("gmWorldCall",
+                                       [this](ConnectionId from, Value::List arguments) {
+                                         return onGmCall(from, std::move(arguments), Side::World);
+                                       });
 }
 
-Task GmRpc::onGmCall(ConnectionId from, Value::List arguments) {
+Task GmRpc::onGmCall(ConnectionId from, Value::List arguments, Side side) {
   Player* player = world_.getPlayerByCID(from);
   if (!player || !world_.host.store.isGameMaster(player->id())) co_return {};
 
@@ -20,8 +26,9 @@ Task GmRpc::onGmCall(ConnectionId from, Value::List arguments) {
   Log::info("gm script from", player->id(), script.value_or(""));
   try {
     world_.transact([&] {
-      world_.host.modules.get<Debug>().debug(*player, script);
-      world_.served(*player, "gmCall");
+      Debug& debug = world_.host.modules.get<Debug>();
+      side == Side::Scene ? debug.debug(*player, script) : debug.debugWorld(from, script);
+      world_.served(*player, side == Side::Scene ? "gmCall" : "gmWorldCall");
     });
   } catch (const std::exception& error) {
     Log::warn("gm script failed:", error.what());

@@ -1,7 +1,7 @@
-// The game master's request, "gmCall" with a script text. It runs the script only for a player
-// whose account the operator has marked (zumel-server --grant-game-master), and answers nobody
-// else. Whatever the script raises is undone and answered with "script error", so that no script
-// can take the server down.
+// The game master's requests, "gmCall" and "gmWorldCall" with a script text. It runs the script
+// only for a player whose account the operator has marked (zumel-server --grant-game-master), and
+// answers nobody else. Whatever the script raises is undone and answered with "script error", so
+// that no script can take the server down.
 #pragma once
 
 #include "server/host/Task.h"
@@ -14,7 +14,10 @@ class GmRpc {
   explicit GmRpc(World& world);
 
  private:
-  Task onGmCall(ConnectionId from, Value::List arguments);
+  // "gmWorldCall" runs the script as the world's side would, where it knows the player's union.
+  enum class Side { Scene, World };
+
+  Task onGmCall(ConnectionId from, Value::List arguments, Side side);
 
   World& world_;
 };
