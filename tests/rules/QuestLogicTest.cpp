@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "rules/LevelProgress.h"
+
 #include "rules/DailyQuestLogic.h"
 #include "rules/DungeonLogic.h"
 #include "rules/PlayerRecord.h"
@@ -119,6 +123,18 @@ TEST(DailyQuestLogicTest, PaysByGradeAndTierOfLevels) {
     const auto reward = DailyQuestLogic::getReward(tables, level, grade);
     EXPECT_THAT(reward, testing::FieldsAre(exp, gold, score)) << level << ", " << grade;
   }
+}
+
+TEST(LevelProgressTest, CountsFromTheLevelReachedAndStopsAtTheTop) {
+  const test::TestTables tables{{{"MaxValue", "id,playerExp\n1,0\n2,100\n3,300"}}};
+  const auto progress = [&](const Value& level, int exp) {
+    return levelProgress(tables, PlayerRecord(Value::object({{"level", level}, {"exp", exp}})));
+  };
+  ASSERT_TRUE(progress(2, 150));
+  EXPECT_EQ(progress(2, 150)->gained, 50);
+  EXPECT_EQ(progress(2, 150)->needed, 200);
+  EXPECT_FALSE(progress(3, 300)) << "the top level has no next";
+  EXPECT_FALSE(progress(std::numeric_limits<int>::max(), 0)) << "nor has a damaged one";
 }
 
 }  // namespace
