@@ -12,6 +12,7 @@
 #include "server/social/GuideService.h"
 #include "server/social/Ladder.h"
 #include "server/standin/AccountRules.h"
+#include "server/standin/ActivityRules.h"
 #include "server/standin/BattleRules.h"
 #include "server/standin/ChatRules.h"
 #include "server/standin/DailyQuestRules.h"
@@ -112,6 +113,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<VipRules>("scene.vip.VipRules", world);
   modules.add<DailyRules>("scene.daily.DailyRules", world);
   modules.add<OperationRules>("scene.operation.OperationRules", world);
+  modules.add<ActivityRules>("scene.activity.ActivityRules", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -134,6 +136,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.vip");
   modules.requireDir("scene.daily");
   modules.requireDir("scene.operation");
+  modules.requireDir("scene.activity");
   modules.requireDir("scene.rpc");
 }
 

@@ -1,5 +1,6 @@
 #include "client/shell/Session.h"
 
+#include "client/activity/ActivityFeature.h"
 #include "client/character/CharacterFeature.h"
 #include "client/chat/ChatFeature.h"
 #include "client/core/Layers.h"
@@ -39,7 +40,7 @@ struct Session::Features {
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
           "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel",
-          "RidePanel", "ExchangePanel", "RewardPanel",
+          "RidePanel", "ExchangePanel", "RewardPanel", "BHPanel",
           // The signs listen already, so diamonds that are due light the main screen at once.
           "DiamondPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
@@ -78,6 +79,7 @@ struct Session::Features {
   VipFeature vip{core, items};
   RewardFeature rewards{core, items};
   OperationFeature operations{core, items.tooltips};
+  ActivityFeature activities{core};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

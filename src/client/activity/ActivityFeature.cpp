@@ -1,0 +1,17 @@
+#include "client/activity/ActivityFeature.h"
+
+#include "client/activity/ActivityPanel.h"
+#include "client/activity/BHPanel.h"
+
+namespace zumel {
+
+ActivityFeature::ActivityFeature(Core& core) : Module(core) {
+  core.screens.add<ActivityPanel>("ActivityPanel", activities);
+  core.screens.add<BHPanel>("BHPanel");
+
+  core.menuHandlers.add("openActivity", [&core] { core.screens.open("ActivityPanel"); });
+  core.panelScript.add("activity", [&core](auto&) { core.screens.open("ActivityPanel"); });
+  core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });
+}
+
+}  // namespace zumel

@@ -1,0 +1,18 @@
+// The tutorial's steps that the activity screens raise.
+#pragma once
+
+#include "client/core/GuideStep.h"
+
+namespace zumel::GuideConfig {
+
+inline constexpr GuideStep applePanel_close{37};
+inline constexpr GuideStep trace6{38};
+inline constexpr GuideStep daily_enter{54};
+inline constexpr GuideStep daily_finish{55};
+inline constexpr GuideStep answer_enter{62};
+inline constexpr GuideStep ladder_enter{71};
+inline constexpr GuideStep ladder1{72};
+inline constexpr GuideStep bh_enter{84};
+inline constexpr GuideStep bh_start{85};
+
+}  // namespace zumel::GuideConfig

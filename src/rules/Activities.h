@@ -1,0 +1,47 @@
+// What the client shows and the server pays alike for the bounties, the golden apples and the quiz.
+#pragma once
+
+#include <optional>
+
+#include "base/Id.h"
+
+namespace zumel {
+
+class PlayerRecord;
+class Template;
+
+namespace BountyLogic {
+
+// Of the colours "1" to "5"; none for any other.
+std::optional<double> colorRate(const Id& color);
+// Both count the player's level in whole tens; 0 for an unknown colour.
+double getGold(int level, const Id& color);
+double getPetMoney(int level, const Id& color);
+
+}  // namespace BountyLogic
+
+namespace AppleLogic {
+
+inline constexpr double fallbackPrice = 1000;
+
+// The tries of a day at the player's VIP level.
+int allowance(const Template& templates, const PlayerRecord& player);
+// In diamonds: that of the first band of "Apple" that holds the next try, else of the last band.
+double price(const Template& templates, int appleNum);
+int freeLeft(const Template& templates, int appleNum);
+double getGold(int level);
+
+}  // namespace AppleLogic
+
+namespace QuizLogic {
+
+inline constexpr int maxQuestion = 10;
+inline constexpr int runsPerDay = 10;
+inline constexpr double fallbackSeconds = 40;
+
+// The time that counts, from the summed answer times in milliseconds.
+double seconds(double totalTime);
+double coins(int level, int count, double seconds);
+
+}  // namespace QuizLogic
+}  // namespace zumel

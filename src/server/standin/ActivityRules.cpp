@@ -1,0 +1,96 @@
+#include "server/standin/ActivityRules.h"
+
+#include "base/Clock.h"
+#include "net/rpc/BountyHunter.h"
+#include "rules/Activities.h"
+#include "rules/VipLogic.h"
+
+namespace zumel::server {
+namespace {
+
+constexpr const char* bountyDay = "bhDay";
+constexpr int renewalCheckSeconds = 60;
+constexpr int challengesPerDay = 10;
+constexpr int bountySlots = 3;
+constexpr double buyPrice = 20;
+constexpr int winsPerGift = 3;
+constexpr double giftPetMoney = 100;
+const IdMap<double> colorWeights{{"1", 40}, {"2", 30}, {"3", 18}, {"4", 9}, {"5", 3}};
+
+}  // namespace
+
+ActivityRules::ActivityRules(World& world) : Rules(world) {
+  when(world.entering, [this](Player& player) { renewBounties(player); });
+  every(renewalCheckSeconds, [this](Player& player) { renewBounties(player); });
+
+  on(RPC::bhEnter, [this](Player& player, const std::string& slot) { bhEnter(player, slot); });
+  on(RPC::bhGiveUp, [this](Player& player, const std::string& slot) { bhGiveUp(player, slot); });
+  on(RPC::bhBuy, [this](Player& player) { bhBuy(player); });
+  on(RPC::bhGet, [this](Player& player) { bhGet(player); });
+}
+
+void ActivityRules::renewBounties(Player& player) const {
+  const bool sameDay = isSameDay(static_cast<std::time_t>(player.note(bountyDay).number()), now());
+  if (sameDay && player.record().get("b_bhEl").has(1)) return;
+  player.setNote(bountyDay, static_cast<double>(now()));
+  Value targets = Value::object();
+  for (int slot = 1; slot <= bountySlots; ++slot) targets.set(slot, drawTarget());
+  player.set("b_bhEl", std::move(targets));
+  player.set("bhNum", challengesPerDay);
+  player.set("bhBuyNum", 0);
+  player.set("bhCount", 0);
+}
+
+Value ActivityRules::drawTarget() const {
+  IdMap<double> weights;
+  for (const Row* target : templates().getTemplate("Bh")) {
+    const auto weight = colorWeights.find(target->text("color"));
+    if (weight != colorWeights.end()) weights[target->id()] = weight->second;
+  }
+  const auto el = world().random.randomIndex(weights);
+  require(el.has_value());
+  return Value::object({{"el", *el}});
+}
+
+int ActivityRules::bountySlot(const Player& player, const std::string& slot) const {
+  const int index = slot.size() == 1 ? slot[0] - '0' : 0;
+  require(index >= 1 && index <= bountySlots);
+  require(player.record().get("b_bhEl")[index].has("el"));
+  return index;
+}
+
+void ActivityRules::bhEnter(Player& player, const std::string& slot) const {
+  renewBounties(player);
+  const int index = bountySlot(player, slot);
+  require(player.record().number("bhNum") > 0, "17");
+  const Row& target = required(templates().find("Bh", player.record().get("b_bhEl")[index]["el"]));
+  const int level = player.record().level();
+  player.add("bhNum", -1);
+  player.add("gold", BountyLogic::getGold(level, target.text("color")));
+  player.add("petMoney", BountyLogic::getPetMoney(level, target.text("color")));
+  player.add("bhCount", 1);
+  if (player.record().integer("bhCount") % winsPerGift == 0) player.add("bhHasGet", 1);
+  player.set("b_bhEl", index, drawTarget());
+}
+
+void ActivityRules::bhGiveUp(Player& player, const std::string& slot) const {
+  player.set("b_bhEl", bountySlot(player, slot), drawTarget());
+}
+
+void ActivityRules::bhBuy(Player& player) const {
+  renewBounties(player);
+  const double limit = VipLogic::getLevelValue(templates(), player.record(), "bh");
+  require(player.record().number("bhBuyNum") < limit, "15");
+  require(player.hasEnoughProp(buyPrice, "money"), "7");
+  player.add("money", -buyPrice);
+  player.add("bhBuyNum", 1);
+  player.add("bhNum", 1);
+}
+
+void ActivityRules::bhGet(Player& player) const {
+  require(player.record().number("bhHasGet") > 0, "16");
+  player.add("bhHasGet", -1);
+  player.add("petMoney", giftPetMoney);
+}
+
+}  // namespace zumel::server

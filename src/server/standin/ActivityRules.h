@@ -1,0 +1,30 @@
+// The timed activities. What the client shows it works out alike from rules/Activities.h; what it
+// leaves unsaid is the stand-in's own:
+//
+// Bounties. Each day, by the server's local date, a player has 10 challenges, and 0 of the buys
+// that the VIP table's row "bh" allows; a buy costs 20 diamonds and gives one challenge. The three
+// targets are drawn from "Bh" with these weights by colour: 1: 40, 2: 30, 3: 18, 4: 9, 5: 3. The
+// stand-in settles a challenge at once, as won: it pays the card's gold and pet money, counts the
+// win in bhCount, and draws a new target for the slot; giving a target up draws a new one for
+// free. Every third win of a day puts a gift in bhHasGet, and bhGet opens one for 100 pet money.
+#pragma once
+
+#include "server/world/Rules.h"
+
+namespace zumel::server {
+
+class ActivityRules : public Rules {
+ public:
+  explicit ActivityRules(World& world);
+
+ private:
+  void renewBounties(Player& player) const;
+  Value drawTarget() const;
+  int bountySlot(const Player& player, const std::string& slot) const;
+  void bhEnter(Player& player, const std::string& slot) const;
+  void bhGiveUp(Player& player, const std::string& slot) const;
+  void bhBuy(Player& player) const;
+  void bhGet(Player& player) const;
+};
+
+}  // namespace zumel::server

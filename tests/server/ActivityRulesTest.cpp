@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "net/rpc/BountyHunter.h"
+#include "rules/Activities.h"
+#include "server/host/PacketService.h"
+#include "servers/TestServer.h"
+#include "support/Fixtures.h"
+
+namespace zumel {
+namespace {
+
+using server::Player;
+using test::refusal;
+
+struct ActivityRulesTest : testing::Test {
+  ActivityRulesTest() {
+    client.arrange([](Player& player) {
+      player.set("level", 35);
+      player.set("money", 30);
+      player.set("vip", 0);
+    });
+    client.takeMessages();
+  }
+  const PlayerRecord& record() const { return client.record(); }
+  bool refused(const Value::List& messages) const {
+    return messages.empty() &&
+           client.resultCode() == static_cast<int>(server::ResultCode::RequestError);
+  }
+
+  test::TestServer server;
+  test::WireClient client{server, "阿青"};
+};
+
+TEST_F(ActivityRulesTest, AWonBountyPaysItsCardOnceAndDrawsANewTarget) {
+  ASSERT_EQ(record().get("b_bhEl").map().size(), 3u);
+  EXPECT_EQ(record().number("bhNum"), 10);
+  for (int win = 1; win <= 3; ++win) {
+    const Id el = record().get("b_bhEl", 2)["el"].text();
+    const Id color = test::sampleContent().templates.get("Bh", el)->text("color");
+    const double gold = record().number("gold"), petMoney = record().number("petMoney");
+    client.call(RPC::bhEnter, "2");
+    EXPECT_EQ(record().number("gold"), gold + BountyLogic::getGold(35, color));
+    EXPECT_EQ(record().number("petMoney"), petMoney + BountyLogic::getPetMoney(35, color));
+  }
+  EXPECT_EQ(record().number("bhNum"), 7);
+  EXPECT_EQ(record().number("bhCount"), 3);
+  EXPECT_EQ(record().number("bhHasGet"), 1) << "a gift for every third win";
+
+  const double petMoney = record().number("petMoney");
+  client.call(RPC::bhGet);
+  EXPECT_EQ(record().number("petMoney"), petMoney + 100);
+  EXPECT_EQ(client.call(RPC::bhGet), refusal("16"));
+
+  client.arrange([](Player& player) { player.set("bhNum", 0); });
+  EXPECT_EQ(client.call(RPC::bhEnter, "1"), refusal("17"));
+  EXPECT_TRUE(refused(client.call(RPC::bhEnter, "4")));
+  EXPECT_TRUE(refused(client.call(RPC::bhGiveUp, "0")));
+  EXPECT_TRUE(refused(client.call(RPC::bhEnter, "")));
+}
+
+TEST_F(ActivityRulesTest, BuysAreLimitedByTheVipLevelAndCostDiamonds) {
+  client.call(RPC::bhBuy);
+  EXPECT_EQ(record().number("bhNum"), 11);
+  EXPECT_EQ(record().number("money"), 10);
+  EXPECT_EQ(client.call(RPC::bhBuy), refusal("7"));
+  client.arrange([](Player& player) { player.set("money", 100); });
+  client.call(RPC::bhBuy);
+  EXPECT_EQ(client.call(RPC::bhBuy), refusal("15")) << "VIP 0 buys twice a day";
+  EXPECT_EQ(record().number("bhBuyNum"), 2);
+  EXPECT_EQ(record().number("money"), 80);
+}
+
+}  // namespace
+}  // namespace zumel
