@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "net/rpc/BountyHunter.h"
+#include "net/rpc/Quiz.h"
 #include "rules/Activities.h"
 #include "server/host/PacketService.h"
 #include "servers/TestServer.h"
@@ -68,6 +69,19 @@ TEST_F(ActivityRulesTest, BuysAreLimitedByTheVipLevelAndCostDiamonds) {
   EXPECT_EQ(client.call(RPC::bhBuy), refusal("15")) << "VIP 0 buys twice a day";
   EXPECT_EQ(record().number("bhBuyNum"), 2);
   EXPECT_EQ(record().number("money"), 80);
+}
+
+TEST_F(ActivityRulesTest, AQuizRunPaysByTheClientsFormulaForATimeThatCouldBe) {
+  client.call(RPC::gameDoAnswer, 8, 12.5);
+  EXPECT_EQ(record().number("gold"), 180000);
+  EXPECT_EQ(record().number("answerNum"), 1);
+  EXPECT_TRUE(refused(client.call(RPC::gameDoAnswer, 11, 30)));
+  EXPECT_TRUE(refused(client.call(RPC::gameDoAnswer, 10, 0.1))) << "faster than the clock runs";
+  EXPECT_TRUE(refused(client.call(RPC::gameDoAnswer, 3, 100.5)));
+  EXPECT_EQ(record().number("gold"), 180000);
+
+  client.arrange([](Player& player) { player.set("answerNum", 10); });
+  EXPECT_EQ(client.call(RPC::gameDoAnswer, 0, 40), refusal("c20"));
 }
 
 }  // namespace

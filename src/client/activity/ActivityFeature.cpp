@@ -5,12 +5,15 @@
 
 namespace zumel {
 
-ActivityFeature::ActivityFeature(Core& core) : Module(core) {
+ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.screens.add<ActivityPanel>("ActivityPanel", activities);
   core.screens.add<BHPanel>("BHPanel");
+  core.screens.add<AnswerPanel>("AnswerPanel", answerResult);
+  core.screens.add<AnswerRewardPanel>("AnswerRewardPanel", answerResult, guide);
 
   core.menuHandlers.add("openActivity", [&core] { core.screens.open("ActivityPanel"); });
   core.panelScript.add("activity", [&core](auto&) { core.screens.open("ActivityPanel"); });
+  core.panelScript.add("answer", [&core](auto&) { core.screens.open("AnswerPanel"); });
   core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });
 }
 

@@ -3,14 +3,18 @@
 #pragma once
 
 #include "client/activity/ActivityLogic.h"
+#include "client/activity/AnswerPanel.h"
 
 namespace zumel {
 
+class GuideLogic;
+
 class ActivityFeature : public Module {
  public:
-  explicit ActivityFeature(Core& core);
+  ActivityFeature(Core& core, GuideLogic& guide);
 
   ActivityLogic activities{core()};
+  AnswerRewardModel answerResult;
 };
 
 }  // namespace zumel

@@ -18,6 +18,8 @@ class GuideFeature : public Module {
   GuideFeature(Core& core, GameScene& scene, QuestTrace& trace, TooltipManager& tooltips,
                bool newCharacter);
 
+  GuideLogic& guide() { return guide_; }
+
  private:
   GuideLogic guide_{core()};
   MarkLogic marks_{core()};

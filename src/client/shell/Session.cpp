@@ -79,7 +79,7 @@ struct Session::Features {
   VipFeature vip{core, items};
   RewardFeature rewards{core, items};
   OperationFeature operations{core, items.tooltips};
-  ActivityFeature activities{core};
+  ActivityFeature activities{core, guide.guide()};
 };
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)

@@ -2,13 +2,14 @@
 
 #include "base/Clock.h"
 #include "net/rpc/BountyHunter.h"
+#include "net/rpc/Quiz.h"
 #include "rules/Activities.h"
 #include "rules/VipLogic.h"
 
 namespace zumel::server {
 namespace {
 
-constexpr const char* bountyDay = "bhDay";
+constexpr const char* activityDay = "activityDay";
 constexpr int renewalCheckSeconds = 60;
 constexpr int challengesPerDay = 10;
 constexpr int bountySlots = 3;
@@ -20,25 +21,38 @@ const IdMap<double> colorWeights{{"1", 40}, {"2", 30}, {"3", 18}, {"4", 9}, {"5"
 }  // namespace
 
 ActivityRules::ActivityRules(World& world) : Rules(world) {
-  when(world.entering, [this](Player& player) { renewBounties(player); });
-  every(renewalCheckSeconds, [this](Player& player) { renewBounties(player); });
+  when(world.entering, [this](Player& player) { renewDay(player); });
+  every(renewalCheckSeconds, [this](Player& player) { renewDay(player); });
 
+  on(RPC::gameDoAnswer,
+     [this](Player& player, int count, double seconds) { gameDoAnswer(player, count, seconds); });
   on(RPC::bhEnter, [this](Player& player, const std::string& slot) { bhEnter(player, slot); });
   on(RPC::bhGiveUp, [this](Player& player, const std::string& slot) { bhGiveUp(player, slot); });
   on(RPC::bhBuy, [this](Player& player) { bhBuy(player); });
   on(RPC::bhGet, [this](Player& player) { bhGet(player); });
 }
 
-void ActivityRules::renewBounties(Player& player) const {
-  const bool sameDay = isSameDay(static_cast<std::time_t>(player.note(bountyDay).number()), now());
+void ActivityRules::renewDay(Player& player) const {
+  const bool sameDay =
+      isSameDay(static_cast<std::time_t>(player.note(activityDay).number()), now());
   if (sameDay && player.record().get("b_bhEl").has(1)) return;
-  player.setNote(bountyDay, static_cast<double>(now()));
+  player.setNote(activityDay, static_cast<double>(now()));
+  player.set("answerNum", 0);
   Value targets = Value::object();
   for (int slot = 1; slot <= bountySlots; ++slot) targets.set(slot, drawTarget());
   player.set("b_bhEl", std::move(targets));
   player.set("bhNum", challengesPerDay);
   player.set("bhBuyNum", 0);
   player.set("bhCount", 0);
+}
+
+void ActivityRules::gameDoAnswer(Player& player, int count, double seconds) const {
+  renewDay(player);
+  require(count >= 0 && count <= QuizLogic::maxQuestion);
+  require(seconds >= count / 60.0 && seconds <= 100);
+  require(player.record().number("answerNum") < QuizLogic::runsPerDay, "c20");
+  player.add("answerNum", 1);
+  player.add("gold", QuizLogic::coins(player.record().level(), count, seconds));
 }
 
 Value ActivityRules::drawTarget() const {
@@ -60,7 +74,7 @@ int ActivityRules::bountySlot(const Player& player, const std::string& slot) con
 }
 
 void ActivityRules::bhEnter(Player& player, const std::string& slot) const {
-  renewBounties(player);
+  renewDay(player);
   const int index = bountySlot(player, slot);
   require(player.record().number("bhNum") > 0, "17");
   const Row& target = required(templates().find("Bh", player.record().get("b_bhEl")[index]["el"]));
@@ -78,7 +92,7 @@ void ActivityRules::bhGiveUp(Player& player, const std::string& slot) const {
 }
 
 void ActivityRules::bhBuy(Player& player) const {
-  renewBounties(player);
+  renewDay(player);
   const double limit = VipLogic::getLevelValue(templates(), player.record(), "bh");
   require(player.record().number("bhBuyNum") < limit, "15");
   require(player.hasEnoughProp(buyPrice, "money"), "7");

@@ -1,6 +1,12 @@
 // The timed activities. What the client shows it works out alike from rules/Activities.h; what it
 // leaves unsaid is the stand-in's own:
 //
+// Days. Each day's allowances are counted by the server's local date, and renewed at the first
+// entry or request of a new day.
+//
+// Quiz. A run reports its right answers and its time in seconds; the time is held between 1/60 s
+// for each right answer and 100 s, the most that ten questions can take.
+//
 // Bounties. Each day, by the server's local date, a player has 10 challenges, and 0 of the buys
 // that the VIP table's row "bh" allows; a buy costs 20 diamonds and gives one challenge. The three
 // targets are drawn from "Bh" with these weights by colour: 1: 40, 2: 30, 3: 18, 4: 9, 5: 3. The
@@ -18,7 +24,8 @@ class ActivityRules : public Rules {
   explicit ActivityRules(World& world);
 
  private:
-  void renewBounties(Player& player) const;
+  void renewDay(Player& player) const;
+  void gameDoAnswer(Player& player, int count, double seconds) const;
   Value drawTarget() const;
   int bountySlot(const Player& player, const std::string& slot) const;
   void bhEnter(Player& player, const std::string& slot) const;
