@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/rpc/Apple.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Quiz.h"
 #include "rules/Activities.h"
@@ -82,6 +83,26 @@ TEST_F(ActivityRulesTest, AQuizRunPaysByTheClientsFormulaForATimeThatCouldBe) {
 
   client.arrange([](Player& player) { player.set("answerNum", 10); });
   EXPECT_EQ(client.call(RPC::gameDoAnswer, 0, 40), refusal("c20"));
+}
+
+TEST_F(ActivityRulesTest, ApplesCostTheirBandAndStopAtTheDaysTries) {
+  client.call(RPC::appleGold);  // The first is free.
+  EXPECT_EQ(record().number("gold"), 50000 + 5 * 10000);
+  EXPECT_EQ(record().number("money"), 30);
+  client.call(RPC::appleGold);
+  client.call(RPC::appleGold);
+  EXPECT_EQ(record().number("money"), 10);
+  EXPECT_EQ(client.call(RPC::appleGold), refusal("7")) << "the fourth costs 20";
+  EXPECT_TRUE(refused(client.call(RPC::appleGoldMulti))) << "ten at a time from VIP 2";
+
+  client.arrange([](Player& player) {
+    player.set("vip", 2);
+    player.set("money", 1000);
+  });
+  client.call(RPC::appleGoldMulti);
+  EXPECT_EQ(record().number("appleNum"), 7) << "VIP 2 has seven tries";
+  EXPECT_EQ(record().number("money"), 1000 - 3 * 20 - 40);
+  EXPECT_EQ(client.call(RPC::appleGold), refusal("c6"));
 }
 
 }  // namespace

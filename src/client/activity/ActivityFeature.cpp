@@ -1,6 +1,7 @@
 #include "client/activity/ActivityFeature.h"
 
 #include "client/activity/ActivityPanel.h"
+#include "client/activity/ApplePanel.h"
 #include "client/activity/BHPanel.h"
 
 namespace zumel {
@@ -8,10 +9,13 @@ namespace zumel {
 ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.screens.add<ActivityPanel>("ActivityPanel", activities);
   core.screens.add<BHPanel>("BHPanel");
+  core.screens.add<ApplePanel>("ApplePanel");
   core.screens.add<AnswerPanel>("AnswerPanel", answerResult);
   core.screens.add<AnswerRewardPanel>("AnswerRewardPanel", answerResult, guide);
 
   core.menuHandlers.add("openActivity", [&core] { core.screens.open("ActivityPanel"); });
+  core.menuHandlers.add("openApple", [&core] { core.screens.open("ApplePanel"); });
+  core.panelScript.add("apple", [&core](auto&) { core.screens.open("ApplePanel"); });
   core.panelScript.add("activity", [&core](auto&) { core.screens.open("ActivityPanel"); });
   core.panelScript.add("answer", [&core](auto&) { core.screens.open("AnswerPanel"); });
   core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });

@@ -1,6 +1,7 @@
 #include "server/standin/ActivityRules.h"
 
 #include "base/Clock.h"
+#include "net/rpc/Apple.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Quiz.h"
 #include "rules/Activities.h"
@@ -26,6 +27,23 @@ ActivityRules::ActivityRules(World& world) : Rules(world) {
 
   on(RPC::gameDoAnswer,
      [this](Player& player, int count, double seconds) { gameDoAnswer(player, count, seconds); });
+  on(RPC::appleGold, [this](Player& player) {
+    renewDay(player);
+    require(
+        player.record().integer("appleNum") < AppleLogic::allowance(templates(), player.record()),
+        "c6");
+    require(shake(player), "7");
+  });
+  on(RPC::appleGoldMulti, [this](Player& player) {
+    renewDay(player);
+    require(player.record().integer("vip") > 1);
+    require(
+        player.record().integer("appleNum") < AppleLogic::allowance(templates(), player.record()),
+        "c6");
+    require(shake(player), "7");
+    for (int more = 1; more < 10 && shake(player); ++more) {
+    }
+  });
   on(RPC::bhEnter, [this](Player& player, const std::string& slot) { bhEnter(player, slot); });
   on(RPC::bhGiveUp, [this](Player& player, const std::string& slot) { bhGiveUp(player, slot); });
   on(RPC::bhBuy, [this](Player& player) { bhBuy(player); });
@@ -38,6 +56,7 @@ void ActivityRules::renewDay(Player& player) const {
   if (sameDay && player.record().get("b_bhEl").has(1)) return;
   player.setNote(activityDay, static_cast<double>(now()));
   player.set("answerNum", 0);
+  player.set("appleNum", 0);
   Value targets = Value::object();
   for (int slot = 1; slot <= bountySlots; ++slot) targets.set(slot, drawTarget());
   player.set("b_bhEl", std::move(targets));
@@ -53,6 +72,17 @@ void ActivityRules::gameDoAnswer(Player& player, int count, double seconds) cons
   require(player.record().number("answerNum") < QuizLogic::runsPerDay, "c20");
   player.add("answerNum", 1);
   player.add("gold", QuizLogic::coins(player.record().level(), count, seconds));
+}
+
+bool ActivityRules::shake(Player& player) const {
+  const int used = player.record().integer("appleNum");
+  const double price = AppleLogic::price(templates(), used);
+  if (used >= AppleLogic::allowance(templates(), player.record())) return false;
+  if (!player.hasEnoughProp(price, "money")) return false;
+  player.add("money", -price);
+  player.add("appleNum", 1);
+  player.add("gold", AppleLogic::getGold(player.record().level()));
+  return true;
 }
 
 Value ActivityRules::drawTarget() const {

@@ -7,6 +7,9 @@
 // Quiz. A run reports its right answers and its time in seconds; the time is held between 1/60 s
 // for each right answer and 100 s, the most that ten questions can take.
 //
+// Golden apples. A shake costs the price of its band and pays the client's gold; ten shakes, from
+// VIP 2, are as many single ones as the day's tries and the diamonds allow, and at least one.
+//
 // Bounties. Each day, by the server's local date, a player has 10 challenges, and 0 of the buys
 // that the VIP table's row "bh" allows; a buy costs 20 diamonds and gives one challenge. The three
 // targets are drawn from "Bh" with these weights by colour: 1: 40, 2: 30, 3: 18, 4: 9, 5: 3. The
@@ -26,6 +29,8 @@ class ActivityRules : public Rules {
  private:
   void renewDay(Player& player) const;
   void gameDoAnswer(Player& player, int count, double seconds) const;
+  // Answers whether a shake was made.
+  bool shake(Player& player) const;
   Value drawTarget() const;
   int bountySlot(const Player& player, const std::string& slot) const;
   void bhEnter(Player& player, const std::string& slot) const;
