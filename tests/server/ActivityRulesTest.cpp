@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "net/rpc/Apple.h"
+#include "net/rpc/Banquet.h"
 #include "net/rpc/BountyHunter.h"
+#include "net/rpc/Guide.h"
 #include "net/rpc/Quiz.h"
 #include "rules/Activities.h"
 #include "server/host/PacketService.h"
 #include "servers/TestServer.h"
+#include "support/Calendar.h"
 #include "support/Fixtures.h"
 
 namespace zumel {
@@ -103,6 +106,24 @@ TEST_F(ActivityRulesTest, ApplesCostTheirBandAndStopAtTheDaysTries) {
   EXPECT_EQ(record().number("appleNum"), 7) << "VIP 2 has seven tries";
   EXPECT_EQ(record().number("money"), 1000 - 3 * 20 - 40);
   EXPECT_EQ(client.call(RPC::appleGold), refusal("c6"));
+}
+
+TEST_F(ActivityRulesTest, TheBanquetIsAttendedOnceADayInItsWindow) {
+  test::advanceTo(server.clock(), 5, 11, 59);
+  client.call(RPC::getParty);
+  EXPECT_EQ(client.resultCode(), static_cast<int>(server::ResultCode::RequestError));
+  server.clock().advance(60);
+  client.call(RPC::guide, "1");  // Lets the vigour regained meanwhile arrive.
+  const double vigor = record().number("vigor");
+  client.call(RPC::getParty);
+  EXPECT_EQ(record().number("vigor"), vigor + 20);
+  EXPECT_EQ(client.call(RPC::getParty), refusal("16"));
+
+  server.clock().advance(86400);
+  client.call(RPC::guide, "1");
+  const double regained = record().number("vigor") - vigor - 20;
+  client.call(RPC::getParty);
+  EXPECT_EQ(record().number("vigor"), vigor + regained + 40) << "a new day";
 }
 
 }  // namespace

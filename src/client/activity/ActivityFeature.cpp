@@ -3,6 +3,7 @@
 #include "client/activity/ActivityPanel.h"
 #include "client/activity/ApplePanel.h"
 #include "client/activity/BHPanel.h"
+#include "client/activity/PartyPanel.h"
 
 namespace zumel {
 
@@ -10,6 +11,7 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.screens.add<ActivityPanel>("ActivityPanel", activities);
   core.screens.add<BHPanel>("BHPanel");
   core.screens.add<ApplePanel>("ApplePanel");
+  core.screens.add<PartyPanel>("PartyPanel", activities);
   core.screens.add<AnswerPanel>("AnswerPanel", answerResult);
   core.screens.add<AnswerRewardPanel>("AnswerRewardPanel", answerResult, guide);
 
@@ -18,6 +20,8 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.panelScript.add("apple", [&core](auto&) { core.screens.open("ApplePanel"); });
   core.panelScript.add("activity", [&core](auto&) { core.screens.open("ActivityPanel"); });
   core.panelScript.add("answer", [&core](auto&) { core.screens.open("AnswerPanel"); });
+  core.menuHandlers.add("openPartyPanel", [&core] { core.screens.open("PartyPanel"); });
+  core.panelScript.add("party", [&core](auto&) { core.screens.open("PartyPanel"); });
   core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });
 }
 

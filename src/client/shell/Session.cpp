@@ -40,7 +40,7 @@ struct Session::Features {
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
           "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel",
-          "RidePanel", "ExchangePanel", "RewardPanel", "BHPanel",
+          "RidePanel", "ExchangePanel", "RewardPanel", "BHPanel", "PartyPanel",
           // The signs listen already, so diamonds that are due light the main screen at once.
           "DiamondPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });

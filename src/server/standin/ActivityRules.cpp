@@ -2,10 +2,13 @@
 
 #include "base/Clock.h"
 #include "net/rpc/Apple.h"
+#include "net/rpc/Banquet.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Quiz.h"
 #include "rules/Activities.h"
+#include "rules/ActivityTimes.h"
 #include "rules/VipLogic.h"
+#include "rules/Vocabulary.h"
 
 namespace zumel::server {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 constexpr const char* activityDay = "activityDay";
 constexpr int renewalCheckSeconds = 60;
 constexpr int challengesPerDay = 10;
+constexpr double partyVigor = 20;
 constexpr int bountySlots = 3;
 constexpr double buyPrice = 20;
 constexpr int winsPerGift = 3;
@@ -22,11 +26,19 @@ const IdMap<double> colorWeights{{"1", 40}, {"2", 30}, {"3", 18}, {"4", 9}, {"5"
 }  // namespace
 
 ActivityRules::ActivityRules(World& world) : Rules(world) {
+  defineVocabulary(scripts_, templates());
   when(world.entering, [this](Player& player) { renewDay(player); });
   every(renewalCheckSeconds, [this](Player& player) { renewDay(player); });
 
   on(RPC::gameDoAnswer,
      [this](Player& player, int count, double seconds) { gameDoAnswer(player, count, seconds); });
+  on(RPC::getParty, [this](Player& player) {
+    renewDay(player);
+    require(isActTime(player, "activity13"));
+    require(player.record().integer("party") != 1, "16");
+    player.set("party", 1);
+    player.add("vigor", partyVigor);
+  });
   on(RPC::appleGold, [this](Player& player) {
     renewDay(player);
     require(
@@ -57,12 +69,18 @@ void ActivityRules::renewDay(Player& player) const {
   player.setNote(activityDay, static_cast<double>(now()));
   player.set("answerNum", 0);
   player.set("appleNum", 0);
+  player.set("party", 0);
   Value targets = Value::object();
   for (int slot = 1; slot <= bountySlots; ++slot) targets.set(slot, drawTarget());
   player.set("b_bhEl", std::move(targets));
   player.set("bhNum", challengesPerDay);
   player.set("bhBuyNum", 0);
   player.set("bhCount", 0);
+}
+
+bool ActivityRules::isActTime(const Player& player, const Id& activityId) const {
+  const ActivityTimes times(templates(), scripts_, player.record());
+  return times.isActTime(activityId, localTime(now()));
 }
 
 void ActivityRules::gameDoAnswer(Player& player, int count, double seconds) const {

@@ -7,6 +7,8 @@
 // Quiz. A run reports its right answers and its time in seconds; the time is held between 1/60 s
 // for each right answer and 100 s, the most that ten questions can take.
 //
+// The banquet is open by the window of "activity13", once a day, and gives 20 vigour.
+//
 // Golden apples. A shake costs the price of its band and pays the client's gold; ten shakes, from
 // VIP 2, are as many single ones as the day's tries and the diamonds allow, and at least one.
 //
@@ -18,6 +20,7 @@
 // free. Every third win of a day puts a gift in bhHasGet, and bhGet opens one for 100 pet money.
 #pragma once
 
+#include "rules/script/ScriptEngine.h"
 #include "server/world/Rules.h"
 
 namespace zumel::server {
@@ -28,6 +31,8 @@ class ActivityRules : public Rules {
 
  private:
   void renewDay(Player& player) const;
+  // By the server's local calendar.
+  bool isActTime(const Player& player, const Id& activityId) const;
   void gameDoAnswer(Player& player, int count, double seconds) const;
   // Answers whether a shake was made.
   bool shake(Player& player) const;
@@ -37,6 +42,8 @@ class ActivityRules : public Rules {
   void bhGiveUp(Player& player, const std::string& slot) const;
   void bhBuy(Player& player) const;
   void bhGet(Player& player) const;
+
+  ScriptEngine scripts_;
 };
 
 }  // namespace zumel::server
