@@ -5,6 +5,7 @@
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Guide.h"
 #include "net/rpc/Quiz.h"
+#include "net/rpc/WorldBoss.h"
 #include "rules/Activities.h"
 #include "server/host/PacketService.h"
 #include "servers/TestServer.h"
@@ -124,6 +125,45 @@ TEST_F(ActivityRulesTest, TheBanquetIsAttendedOnceADayInItsWindow) {
   const double regained = record().number("vigor") - vigor - 20;
   client.call(RPC::getParty);
   EXPECT_EQ(record().number("vigor"), vigor + regained + 40) << "a new day";
+}
+
+TEST_F(ActivityRulesTest, TheBossIsOnePoolForAllAndPaysItsRewardsOnce) {
+  test::WireClient other{server, "白石"};
+  other.arrange([](Player& player) { player.set("level", 5); });
+  test::advanceTo(server.clock(), 3, 18, 59);
+  client.call(RPC::guide, "1");  // A new day comes with new bounties.
+  client.takeMessages();
+  EXPECT_EQ(client.call(RPC::bossAttack), refusal("c202"));
+  server.clock().advance(60);
+
+  other.call(RPC::bossAttack);  // 30 000, and the first strike.
+  int attacks = 0;
+  while (!record().get("b_boss").has("kill") && attacks++ < 20) client.call(RPC::bossAttack);
+  EXPECT_EQ(attacks, 11) << "90 000 a blow, to 970 000";
+  EXPECT_EQ(client.call(RPC::bossAttack), refusal("c201"));
+  const Value mine = record().get("b_boss");
+  EXPECT_EQ(mine["kill"]["value"], 20000);
+  EXPECT_EQ(mine["rank"]["value"], 20000) << "first place";
+  EXPECT_EQ(mine["hurt"]["value"], 9700);
+  EXPECT_FALSE(mine.has("first"));
+  EXPECT_EQ(other.record().get("b_boss")["first"]["value"], 5000);
+  EXPECT_EQ(other.record().get("b_boss")["rank"]["value"], 18000);
+
+  const auto status = client.call(RPC::bossStatus);
+  ASSERT_EQ(status.size(), 1u);
+  const Value::List& rank = status[0].list();
+  ASSERT_EQ(rank.size(), 6u);
+  EXPECT_EQ(rank[0], "onBossRank");
+  EXPECT_EQ(rank[1].list().size(), 2u);
+  EXPECT_EQ(rank[2]["value"], 970000);
+  EXPECT_EQ(rank[3], 1);
+  EXPECT_EQ(rank[4], 0);
+  EXPECT_EQ(rank[5], 1000000);
+
+  const double gold = record().number("gold");
+  client.call(RPC::bossReward);
+  EXPECT_EQ(record().number("gold"), gold + 49700);
+  EXPECT_EQ(client.call(RPC::bossReward), refusal("c203"));
 }
 
 }  // namespace

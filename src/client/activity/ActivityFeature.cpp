@@ -3,6 +3,7 @@
 #include "client/activity/ActivityPanel.h"
 #include "client/activity/ApplePanel.h"
 #include "client/activity/BHPanel.h"
+#include "client/activity/BossPanel.h"
 #include "client/activity/PartyPanel.h"
 
 namespace zumel {
@@ -12,6 +13,8 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.screens.add<BHPanel>("BHPanel");
   core.screens.add<ApplePanel>("ApplePanel");
   core.screens.add<PartyPanel>("PartyPanel", activities);
+  core.screens.add<BossPanel>("BossPanel", activities);
+  core.screens.add<BossRulePanel>("BossRulePanel");
   core.screens.add<AnswerPanel>("AnswerPanel", answerResult);
   core.screens.add<AnswerRewardPanel>("AnswerRewardPanel", answerResult, guide);
 
@@ -22,7 +25,14 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.panelScript.add("answer", [&core](auto&) { core.screens.open("AnswerPanel"); });
   core.menuHandlers.add("openPartyPanel", [&core] { core.screens.open("PartyPanel"); });
   core.panelScript.add("party", [&core](auto&) { core.screens.open("PartyPanel"); });
+  core.menuHandlers.add("openBossPanel", [&core] { core.screens.open("BossPanel"); });
+  core.panelScript.add("boss", [&core](auto&) { core.screens.open("BossPanel"); });
   core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });
+
+  handle("onBossRank", [&core](const Value::List& ranking, const Value& own, int dead,
+                               double current, double maximum) {
+    core.screens.get<BossPanel>().onBossRank(ranking, own, dead, current, maximum);
+  });
 }
 
 }  // namespace zumel

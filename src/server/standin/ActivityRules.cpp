@@ -1,10 +1,14 @@
 #include "server/standin/ActivityRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Clock.h"
 #include "net/rpc/Apple.h"
 #include "net/rpc/Banquet.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Quiz.h"
+#include "net/rpc/WorldBoss.h"
 #include "rules/Activities.h"
 #include "rules/ActivityTimes.h"
 #include "rules/VipLogic.h"
@@ -17,6 +21,9 @@ constexpr const char* activityDay = "activityDay";
 constexpr int renewalCheckSeconds = 60;
 constexpr int challengesPerDay = 10;
 constexpr double partyVigor = 20;
+constexpr double bossHitPoints = 1'000'000;
+constexpr double firstStrikeGold = 5000, killGold = 20000;
+constexpr int bossPlaces = 10;
 constexpr int bountySlots = 3;
 constexpr double buyPrice = 20;
 constexpr int winsPerGift = 3;
@@ -32,6 +39,12 @@ ActivityRules::ActivityRules(World& world) : Rules(world) {
 
   on(RPC::gameDoAnswer,
      [this](Player& player, int count, double seconds) { gameDoAnswer(player, count, seconds); });
+  on(RPC::bossStatus, [this](Player& player) {
+    renewBoss();
+    sendBossStatus(player);
+  });
+  on(RPC::bossAttack, [this](Player& player) { bossAttack(player); });
+  on(RPC::bossReward, [this](Player& player) { bossReward(player); });
   on(RPC::getParty, [this](Player& player) {
     renewDay(player);
     require(isActTime(player, "activity13"));
@@ -153,6 +166,68 @@ void ActivityRules::bhGet(Player& player) const {
   require(player.record().number("bhHasGet") > 0, "16");
   player.add("bhHasGet", -1);
   player.add("petMoney", giftPetMoney);
+}
+
+void ActivityRules::renewBoss() const {
+  if (boss_.born && isSameDay(boss_.born, now())) return;
+  boss_ = {.current = bossHitPoints, .born = now()};
+}
+
+void ActivityRules::bossAttack(Player& player) const {
+  renewBoss();
+  require(isActTime(player, "activity14"), "c202");
+  require(!boss_.dead, "c201");
+  const double hit = std::min(boss_.current, 20000 + 2000.0 * player.record().level());
+  const bool first = boss_.damage.empty();
+  boss_.current -= hit;
+  boss_.damage[player.id()] += hit;
+  boss_.names[player.id()] = player.record().text("name");
+  if (first) creditBoss(player.id(), "first", firstStrikeGold);
+  if (boss_.current <= 0) {
+    boss_.dead = true;
+    creditBoss(player.id(), "kill", killGold);
+    const auto ranking = bossRanking();
+    for (size_t place = 0; place < ranking.size(); ++place) {
+      const auto& [id, damage] = ranking[place];
+      creditBoss(id, "hurt", std::floor(damage / 100));
+      if (place < bossPlaces) creditBoss(id, "rank", 2000.0 * (11 - static_cast<int>(place + 1)));
+    }
+  }
+  for (Player* each : world().players()) sendBossStatus(*each);
+}
+
+void ActivityRules::creditBoss(const Id& playerId, const char* kind, double gold) const {
+  Player* player = world().getPlayerById(playerId);
+  if (!player) return;
+  const double waiting = player->record().get("b_boss")[kind]["value"].number();
+  player->set("b_boss", kind, Value::object({{"value", waiting + gold}}));
+}
+
+// Paid once: the rewards go as they are paid.
+void ActivityRules::bossReward(Player& player) const {
+  const Value waiting = player.record().get("b_boss");
+  require(!waiting.map().empty(), "c203");
+  double sum = 0;
+  for (const auto& [kind, entry] : waiting.map()) sum += entry["value"].number();
+  player.add("gold", sum);
+  player.set("b_boss", Value::object());
+}
+
+std::vector<std::pair<Id, double>> ActivityRules::bossRanking() const {
+  std::vector<std::pair<Id, double>> ranking(boss_.damage.begin(), boss_.damage.end());
+  std::ranges::stable_sort(ranking, std::greater<>(), &std::pair<Id, double>::second);
+  return ranking;
+}
+
+void ActivityRules::sendBossStatus(Player& player) const {
+  Value::List ranking;
+  for (const auto& [id, damage] : bossRanking()) {
+    if (ranking.size() == bossPlaces) break;
+    ranking.push_back(Value::object({{"name", boss_.names[id]}, {"value", damage}}));
+  }
+  Value own = Value::object();
+  if (boss_.damage.contains(player.id())) own.set("value", boss_.damage[player.id()]);
+  player.send("onBossRank", ranking, own, boss_.dead ? 1 : 0, boss_.current, bossHitPoints);
 }
 
 }  // namespace zumel::server

@@ -7,6 +7,13 @@
 // Quiz. A run reports its right answers and its time in seconds; the time is held between 1/60 s
 // for each right answer and 100 s, the most that ten questions can take.
 //
+// World boss. One boss of 1 000 000 hit points stands for all players, and a new one each day. In
+// the window of "activity14" an attack hits it at once for 20 000 + 2 000 × the level, at most what
+// it has left. The first attack of a boss credits 5 000 gold in b_boss.first, and the blow that
+// kills it 20 000 in b_boss.kill; then every player online who hurt it gets b_boss.hurt, a
+// hundredth of the damage, and the top ten b_boss.rank, 2 000 × (11 − place). Each attack sends
+// the status to everyone online.
+//
 // The banquet is open by the window of "activity13", once a day, and gives 20 vigour.
 //
 // Golden apples. A shake costs the price of its band and pays the client's gold; ten shakes, from
@@ -43,7 +50,23 @@ class ActivityRules : public Rules {
   void bhBuy(Player& player) const;
   void bhGet(Player& player) const;
 
+  void bossAttack(Player& player) const;
+  void bossReward(Player& player) const;
+  void renewBoss() const;
+  void sendBossStatus(Player& player) const;
+  void creditBoss(const Id& playerId, const char* kind, double gold) const;
+  // The most damage first.
+  std::vector<std::pair<Id, double>> bossRanking() const;
+
   ScriptEngine scripts_;
+  struct Boss {
+    double current = 0;
+    std::time_t born = 0;
+    IdMap<double> damage;  // By player.
+    IdMap<std::string> names;
+    bool dead = false;
+  };
+  mutable Boss boss_;
 };
 
 }  // namespace zumel::server
