@@ -62,4 +62,39 @@ double QuizLogic::coins(int level, int count, double seconds) {
   return std::floor(base * count * rate);
 }
 
+namespace {
+
+struct SeatGrade {
+  int lastSeat;
+  double rate;
+  const char* label;
+};
+constexpr SeatGrade seatGrades[] = {
+    {1, 3, "至尊位"}, {3, 2, "传说位"}, {8, 1.5, "史诗位"}, {16, 1.2, "精良位"}, {32, 1, "普通位"}};
+
+}  // namespace
+
+int SeatGrades::getGrade(int seat) {
+  for (int grade = 1; const SeatGrade& each : seatGrades) {
+    if (seat <= each.lastSeat) return grade;
+    ++grade;
+  }
+  return 5;
+}
+
+double SeatGrades::getRate(int grade) {
+  return grade >= 1 && grade <= 5 ? seatGrades[grade - 1].rate : 0;
+}
+
+const char* SeatGrades::getLabel(int grade) {
+  return grade >= 1 && grade <= 5 ? seatGrades[grade - 1].label : "";
+}
+
+double SeatGrades::getExp(const Template& templates, const PlayerRecord& player, double time) {
+  const Row* level = templates.get("MaxValue", player.level());
+  const double base = level ? level->number("playerExp") : 0;
+  const double rate = getRate(getGrade(player.integer("seatIndex")));
+  return std::floor(base * 0.0005 * rate * (time - player.number("seatST")) / 60);
+}
+
 }  // namespace zumel

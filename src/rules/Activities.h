@@ -1,4 +1,5 @@
-// What the client shows and the server pays alike for the bounties, the golden apples and the quiz.
+// What the client shows and the server pays alike for the bounties, the golden apples, the quiz
+// and the training seats.
 #pragma once
 
 #include <optional>
@@ -44,4 +45,18 @@ double seconds(double totalTime);
 double coins(int level, int count, double seconds);
 
 }  // namespace QuizLogic
+
+namespace SeatGrades {
+
+inline constexpr int seats = 32;
+
+// 1 to 5 for the seats 1 to 32, 5 beyond.
+int getGrade(int seat);
+// 0 and "" for a grade that does not exist.
+double getRate(int grade);
+const char* getLabel(int grade);
+// What the own seat has earned by a moment, counted from seatST.
+double getExp(const Template& templates, const PlayerRecord& player, double time);
+
+}  // namespace SeatGrades
 }  // namespace zumel

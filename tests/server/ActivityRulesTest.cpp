@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "net/rpc/Apple.h"
 #include "net/rpc/Banquet.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Guide.h"
 #include "net/rpc/Quiz.h"
+#include "net/rpc/Seat.h"
 #include "net/rpc/WorldBoss.h"
 #include "rules/Activities.h"
 #include "server/host/PacketService.h"
@@ -164,6 +167,34 @@ TEST_F(ActivityRulesTest, TheBossIsOnePoolForAllAndPaysItsRewardsOnce) {
   client.call(RPC::bossReward);
   EXPECT_EQ(record().number("gold"), gold + 49700);
   EXPECT_EQ(client.call(RPC::bossReward), refusal("c203"));
+}
+
+TEST_F(ActivityRulesTest, ASeizedSeatEndsItsHoldersPeriodWhichIsClaimedOnce) {
+  test::WireClient other{server, "白石"};
+  client.arrange([](Player& player) { player.set("level", 10); });
+  client.call(RPC::getSeat, "5");
+  other.takeMessages();
+  EXPECT_EQ(record().text("seatIndex"), "5");
+  EXPECT_EQ(client.call(RPC::getSeat, "6"), refusal("c101"));
+  EXPECT_EQ(other.call(RPC::getSeat, "5"), refusal("801")) << "guarded for five minutes";
+  for (const char* seat : {"33", "05", "0"}) {
+    EXPECT_TRUE(other.call(RPC::getSeat, seat).empty()) << seat;
+    EXPECT_EQ(other.resultCode(), static_cast<int>(server::ResultCode::RequestError));
+  }
+
+  server.clock().advance(600);
+  other.call(RPC::getSeat, "5");
+  client.call(RPC::guide, "1");
+  EXPECT_EQ(other.record().text("seatIndex"), "5");
+  EXPECT_EQ(record().number("seatET"), static_cast<double>(server.clock().seconds()));
+
+  const double exp = record().number("exp");
+  client.call(RPC::getSeatReward);
+  const double base = test::sampleContent().templates.get("MaxValue", 10)->number("playerExp");
+  EXPECT_EQ(record().number("exp"), exp + std::floor(base * 0.0005 * 1.5 * 600 / 60));
+  EXPECT_EQ(record().text("seatIndex"), "0");
+  EXPECT_TRUE(refused(client.call(RPC::getSeatReward)));
+  EXPECT_EQ(other.record().text("seatIndex"), "5") << "the seat is the other's still";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "client/activity/BHPanel.h"
 #include "client/activity/BossPanel.h"
 #include "client/activity/PartyPanel.h"
+#include "client/activity/SeatPanel.h"
 
 namespace zumel {
 
@@ -15,6 +16,7 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.screens.add<PartyPanel>("PartyPanel", activities);
   core.screens.add<BossPanel>("BossPanel", activities);
   core.screens.add<BossRulePanel>("BossRulePanel");
+  core.screens.add<SeatPanel>("SeatPanel", seats);
   core.screens.add<AnswerPanel>("AnswerPanel", answerResult);
   core.screens.add<AnswerRewardPanel>("AnswerRewardPanel", answerResult, guide);
 
@@ -27,11 +29,21 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.panelScript.add("party", [&core](auto&) { core.screens.open("PartyPanel"); });
   core.menuHandlers.add("openBossPanel", [&core] { core.screens.open("BossPanel"); });
   core.panelScript.add("boss", [&core](auto&) { core.screens.open("BossPanel"); });
+  core.menuHandlers.add("openSeat", [&core] { core.screens.open("SeatPanel"); });
+  core.panelScript.add("seat", [&core](auto&) { core.screens.open("SeatPanel"); });
   core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });
 
   handle("onBossRank", [&core](const Value::List& ranking, const Value& own, int dead,
                                double current, double maximum) {
     core.screens.get<BossPanel>().onBossRank(ranking, own, dead, current, maximum);
+  });
+  handle("onSeatData", [this, &core](const Value& all) {
+    seats.onSeatData(all);
+    core.screens.get<SeatPanel>().refresh();
+  });
+  handle("onSeat", [this, &core](const Value::List& changes) {
+    seats.onSeat(changes);
+    core.screens.get<SeatPanel>().refresh();
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/activity/ActivityLogic.h"
 #include "client/activity/AnswerPanel.h"
+#include "client/activity/SeatLogic.h"
 
 namespace zumel {
 
@@ -15,6 +16,7 @@ class ActivityFeature : public Module {
 
   ActivityLogic activities{core()};
   AnswerRewardModel answerResult;
+  SeatLogic seats{core()};
 };
 
 }  // namespace zumel

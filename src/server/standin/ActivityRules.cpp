@@ -8,11 +8,13 @@
 #include "net/rpc/Banquet.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Quiz.h"
+#include "net/rpc/Seat.h"
 #include "net/rpc/WorldBoss.h"
 #include "rules/Activities.h"
 #include "rules/ActivityTimes.h"
 #include "rules/VipLogic.h"
 #include "rules/Vocabulary.h"
+#include "server/standin/LevelRules.h"
 
 namespace zumel::server {
 namespace {
@@ -24,6 +26,7 @@ constexpr double partyVigor = 20;
 constexpr double bossHitPoints = 1'000'000;
 constexpr double firstStrikeGold = 5000, killGold = 20000;
 constexpr int bossPlaces = 10;
+constexpr double seatSeconds = 6 * 3600, seatGuardSeconds = 300;
 constexpr int bountySlots = 3;
 constexpr double buyPrice = 20;
 constexpr int winsPerGift = 3;
@@ -45,6 +48,13 @@ ActivityRules::ActivityRules(World& world) : Rules(world) {
   });
   on(RPC::bossAttack, [this](Player& player) { bossAttack(player); });
   on(RPC::bossReward, [this](Player& player) { bossReward(player); });
+  on(RPC::getSeatData, [this](Player& player) {
+    Value all = Value::object();
+    for (const auto& [seat, holder] : seats_) all.set(seat, Value::object({{"data", holder}}));
+    player.send("onSeatData", all);
+  });
+  on(RPC::getSeat, [this](Player& player, const std::string& seat) { getSeat(player, seat); });
+  on(RPC::getSeatReward, [this](Player& player) { getSeatReward(player); });
   on(RPC::getParty, [this](Player& player) {
     renewDay(player);
     require(isActTime(player, "activity13"));
@@ -228,6 +238,53 @@ void ActivityRules::sendBossStatus(Player& player) const {
   Value own = Value::object();
   if (boss_.damage.contains(player.id())) own.set("value", boss_.damage[player.id()]);
   player.send("onBossRank", ranking, own, boss_.dead ? 1 : 0, boss_.current, bossHitPoints);
+}
+
+void ActivityRules::getSeat(Player& player, const std::string& seat) const {
+  const int number = static_cast<int>(Value(seat).number());
+  require(number >= 1 && number <= SeatGrades::seats && std::to_string(number) == seat);
+  const PlayerRecord& record = player.record();
+  require(record.text("seatIndex").empty() || record.text("seatIndex") == "0", "c101");
+  const double moment = static_cast<double>(now());
+  Value::List changes;
+  if (const auto held = seats_.find(seat); held != seats_.end()) {
+    const Value& holder = held->second;
+    require(moment >= holder["proTime"].number() || moment >= holder["endTime"].number(), "801");
+    if (Player* other = world().getPlayerById(holder["id"].text())) {
+      if (other->record().text("seatIndex") == seat) other->set("seatET", moment);
+    }
+  }
+  const Value holder = Value::object({{"id", player.id()},
+                                      {"name", record.text("name")},
+                                      {"job", record.text("job")},
+                                      {"endTime", moment + seatSeconds},
+                                      {"proTime", moment + seatGuardSeconds}});
+  seats_[seat] = holder;
+  player.set("seatST", moment);
+  player.set("seatET", moment + seatSeconds);
+  player.set("seatPT", moment + seatGuardSeconds);
+  player.set("seatIndex", seat);
+  sendSeats({Value::object({{"index", seat}, {"data", holder}})});
+}
+
+// Paid once: the claim leaves the seat.
+void ActivityRules::getSeatReward(Player& player) const {
+  const std::string seat = player.record().text("seatIndex");
+  require(!seat.empty() && seat != "0");
+  const double end = std::min(static_cast<double>(now()), player.record().number("seatET"));
+  const double exp = SeatGrades::getExp(templates(), player.record(), end);
+  player.set("seatIndex", "0");
+  player.set("seatET", end);
+  if (exp > 0) rules<LevelRules>().gainExp(player, exp);
+  const auto held = seats_.find(seat);
+  if (held != seats_.end() && held->second["id"].text() == player.id()) {
+    seats_.erase(held);
+    sendSeats({Value::object({{"index", seat}})});
+  }
+}
+
+void ActivityRules::sendSeats(const Value::List& changes) const {
+  for (Player* each : world().players()) each->send("onSeat", changes);
 }
 
 }  // namespace zumel::server

@@ -14,6 +14,11 @@
 // hundredth of the damage, and the top ten b_boss.rank, 2 000 × (11 − place). Each attack sends
 // the status to everyone online.
 //
+// Training seats. The stand-in keeps the 32 seats while it runs. A seat is taken for six hours,
+// with a guard of five minutes; seizing a seat whose guard has run out ends its holder's period
+// there, so that the holder may claim what it earned. A claim pays the experience of the period
+// up to its end or to now, and frees the seat.
+//
 // The banquet is open by the window of "activity13", once a day, and gives 20 vigour.
 //
 // Golden apples. A shake costs the price of its band and pays the client's gold; ten shakes, from
@@ -58,7 +63,12 @@ class ActivityRules : public Rules {
   // The most damage first.
   std::vector<std::pair<Id, double>> bossRanking() const;
 
+  void getSeat(Player& player, const std::string& seat) const;
+  void getSeatReward(Player& player) const;
+  void sendSeats(const Value::List& changes) const;
+
   ScriptEngine scripts_;
+  mutable IdMap<Value> seats_;  // Seat number to its holder's {id, name, job, endTime, proTime}.
   struct Boss {
     double current = 0;
     std::time_t born = 0;
