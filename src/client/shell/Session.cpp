@@ -40,7 +40,8 @@ struct Session::Features {
     for (const char* screen :
          {"WorldPanel", "CharSelectPanel", "MissionPanel", "DungeonSeriesPanel", "DungeonPanel",
           "CharPanel", "NpcPanel", "WybqPanel", "PetListPanel", "PetCollectPanel", "SkillPanel",
-          "RidePanel", "ExchangePanel", "RewardPanel", "BHPanel", "PartyPanel",
+          "RidePanel", "ExchangePanel", "RewardPanel", "BHPanel", "PartyPanel", "BossPanel",
+          "BossRulePanel", "SeatPanel",
           // The signs listen already, so diamonds that are due light the main screen at once.
           "DiamondPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
