@@ -35,7 +35,8 @@ const IdMap<double> colorWeights{{"1", 40}, {"2", 30}, {"3", 18}, {"4", 9}, {"5"
 
 }  // namespace
 
-ActivityRules::ActivityRules(World& world) : Rules(world) {
+ActivityRules::ActivityRules(World& world)
+    : Rules(world), random_(static_cast<uint64_t>(world.host.clock.seconds())) {
   defineVocabulary(scripts_, templates());
   when(world.entering, [this](Player& player) { renewDay(player); });
   every(renewalCheckSeconds, [this](Player& player) { renewDay(player); });
@@ -132,7 +133,7 @@ Value ActivityRules::drawTarget() const {
     const auto weight = colorWeights.find(target->text("color"));
     if (weight != colorWeights.end()) weights[target->id()] = weight->second;
   }
-  const auto el = world().random.randomIndex(weights);
+  const auto el = random_.randomIndex(weights);
   require(el.has_value());
   return Value::object({{"el", *el}});
 }

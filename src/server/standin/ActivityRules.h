@@ -68,6 +68,8 @@ class ActivityRules : public Rules {
   void sendSeats(const Value::List& changes) const;
 
   ScriptEngine scripts_;
+  // Its own, so that drawing targets changes no other feature's draws.
+  mutable Random random_;
   mutable IdMap<Value> seats_;  // Seat number to its holder's {id, name, job, endTime, proTime}.
   struct Boss {
     double current = 0;

@@ -24,6 +24,7 @@ struct BossPanelTest : testing::Test {
   BossPanelTest() {
     client.enterScene(Value::object({{"b_boss", Value::object()}}));
     test::advanceTo(client.clock(), 4, 19, 30);
+    client.takeRequests();
     client.open("BossPanel");
   }
   void status(int places, const Value& own, int dead, double current, double maximum) {

@@ -24,6 +24,7 @@ struct SeatPanelTest : testing::Test {
   SeatPanelTest() {
     now = client.clock().now();
     client.enterScene(Value::object({{"seatIndex", "0"}, {"level", 10}}));
+    client.takeRequests();
     client.open("SeatPanel");
   }
   Value holder(const char* name, double endTime, double proTime) const {
