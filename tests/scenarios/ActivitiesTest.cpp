@@ -1,0 +1,121 @@
+// The activities by touch against the real server, with both clocks moved into each window.
+#include <gmock/gmock.h>
+
+#include "data/Content.h"
+#include "scenarios/Gamer.h"
+#include "scenarios/Veteran.h"
+#include "support/Calendar.h"
+
+namespace zumel {
+namespace {
+
+TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
+  test::TestServer server;
+  test::createVeteran(server);
+  test::Gamer gamer(server);
+  gamer.logIn("Veteran", "secret");
+  gamer.waitForTown();
+  // What greets a character of level 15: the prompts of its skills, and what they open.
+  for (int quiet = 0; quiet < 3;) {
+    gamer.wait(0.6);
+    const char* prompt = nullptr;
+    for (const char* image : {"res/ui/guide/skill.png", "res/ui/guide/guideBack.png"}) {
+      if (!prompt && gamer.findImage(image)) prompt = image;
+    }
+    prompt ? gamer.tapImage(prompt) : void(++quiet);
+  }
+  for (const auto& panel : std::vector(gamer.core().panels.openList())) {
+    gamer.core().panels.removeChild(*panel.get());
+  }
+  const auto moveTo = [&](int weekday, int hour, int minute) {
+    const double before = server.clock().now();
+    test::advanceTo(server.clock(), weekday, hour, minute);
+    gamer.clock().advance(server.clock().now() - before);
+    gamer.wait(0.1);
+  };
+  const auto tapImage = [&](const char* image) {
+    gamer.tapImage(image);
+    gamer.wait(0.5);
+  };
+  const auto tapText = [&](const char* text) {
+    gamer.tapText(text);
+    gamer.wait(0.5);
+  };
+  const auto number = [&](const char* field) { return gamer.player().number(field); };
+  const auto enter = [&](const char* card) {
+    tapImage("res/ui/main/activity.png");
+    tapImage(card);
+    tapText("进入活动");
+  };
+  moveTo(3, 12, 30);  // A Tuesday at noon: the quiz and the banquet are open.
+  double gold = number("gold");
+
+  enter("res/icon/activity/answer.png");
+  gamer.wait(2.5);
+  const auto& questions = gamer.core().content.templates.getTemplate("Answer");
+  for (int question = 1; question <= 10; ++question) {
+    for (const Row* row : questions) {
+      if (gamer.shows("Q. " + row->text("question")) && gamer.shows("A. " + row->text("answer1"))) {
+        gamer.tapImage(row->text("right") == "1" ? "res/ui/game/answer/A1.png"
+                                                 : "res/ui/game/answer/B1.png");
+        break;
+      }
+    }
+    gamer.wait(1.6);
+  }
+  ASSERT_TRUE(gamer.waitUntil([&] { return number("answerNum") == 1; }));
+  EXPECT_EQ(number("gold"), gold + 10 * 5000 * 1.5) << "ten right answers, fast, below level 30";
+  gold = number("gold");
+  gamer.wait(1);
+  tapText("确定");
+  ASSERT_FALSE(gamer.core().screens.isOpen("AnswerPanel"));
+
+  tapImage("res/ui/main/apple.png");
+  tapText("摇一摇");
+  ASSERT_TRUE(gamer.waitUntil([&] { return number("appleNum") == 1; }));
+  EXPECT_EQ(number("gold"), gold + 50000);
+  EXPECT_EQ(number("money"), 5000) << "the first shake of a day is free";
+  gamer.wait(3.5);  // The toasts take the touches on their strip.
+  tapImage("res/ui/common/close3.png");
+
+  enter("res/icon/activity/bh.png");
+  const double petMoney = number("petMoney");
+  tapText("挑战");
+  ASSERT_TRUE(gamer.waitUntil([&] { return number("bhCount") == 1; }));
+  EXPECT_GT(number("petMoney"), petMoney);
+  tapImage("res/ui/common/close1.png");
+
+  tapImage("res/ui/main/party.png");
+  tapText("参加宴会");
+  ASSERT_TRUE(gamer.waitUntil([&] { return number("party") == 1; }));
+  tapImage("res/ui/common/close3.png");
+
+  moveTo(3, 19, 5);  // The world boss.
+  tapImage("res/ui/main/boss.png");
+  for (int blow = 0; blow < 40 && !gamer.player().get("b_boss").has("kill"); ++blow) {
+    tapImage("res/ui/boss/attack1.png");
+  }
+  ASSERT_TRUE(gamer.player().get("b_boss").has("kill")) << "a boss alone, of 50 000 a blow";
+  EXPECT_TRUE(gamer.shows("1.Veteran 100万"));
+  gold = number("gold");
+  tapImage("res/ui/boss/box.png");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().get("b_boss").map().empty(); }));
+  EXPECT_EQ(number("gold"), gold + 5000 + 20000 + 20000 + 10000);
+  EXPECT_TRUE(gamer.shows("获得55000金币"));
+  gamer.wait(3.5);
+  tapImage("res/ui/common/close1.png");
+
+  tapImage("res/ui/main/seat.png");
+  tapImage("res/ui/game/seat/1.png");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().text("seatIndex") == "1"; }));
+  EXPECT_TRUE(gamer.shows("至尊位"));
+  moveTo(3, 20, 5);
+  const double exp = number("exp");
+  tapText("领取奖励");
+  tapText("确定");
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().text("seatIndex") == "0"; }));
+  EXPECT_GT(number("exp"), exp) << "an hour's experience";
+}
+
+}  // namespace
+}  // namespace zumel
