@@ -1,5 +1,6 @@
 #include "client/activity/BHPanel.h"
 
+#include "base/Log.h"
 #include "base/NumberText.h"
 #include "client/activity/EventNames.h"
 #include "data/PathConfig.h"
@@ -39,9 +40,16 @@ void BHCell::setData(const Record& target) {
   }
   if (!row) return;
   picture_->setImage("res/icon/pet/" + row->text("res") + PathConfig::iconFormat);
+  const Id& color = row->text("color");
+  if (!BountyLogic::colorRate(color)) {
+    logPrint("BHCell: a target of no colour", target.el, color);
+    gold_->setText("");
+    petMoney_->setText("");
+    return;
+  }
   const int level = player().level();
-  gold_->setText(Language::getNumberString(BountyLogic::getGold(level, row->text("color"))));
-  petMoney_->setText(numberText(BountyLogic::getPetMoney(level, row->text("color"))));
+  gold_->setText(Language::getNumberString(BountyLogic::getGold(level, color)));
+  petMoney_->setText(numberText(BountyLogic::getPetMoney(level, color)));
 }
 
 void BHCell::enter() const {
