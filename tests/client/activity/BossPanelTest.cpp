@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core/MessageService.h"
 #include "clients/TestClient.h"
 #include "support/Calendar.h"
 #include "ui/Button.h"
@@ -62,10 +63,11 @@ TEST_F(BossPanelTest, AnAttackIsAskedForOnlyWhileTheBossLivesInItsWindow) {
   status(1, Value::object(), 1, 0, 1000000);
   EXPECT_TRUE(client.findImage("res/ui/boss/text.png"));
   client.tapImage("res/ui/boss/attack1.png");
+  client.wait(MessageService::gapSeconds);  // After the toast before.
   EXPECT_TRUE(client.shows("世界BOSS已被击杀"));
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 
-  client.wait(3.1);  // The toasts have gone.
+  client.wait(3.5);  // The toasts have gone.
   client.tapText("奖励说明");
   client.wait(0.4);
   EXPECT_TRUE(client.shows("2.完成对BOSS的第一击和最后一击均可获得丰厚奖励"));
