@@ -80,6 +80,8 @@ TEST_F(ActivityRulesTest, BuysAreLimitedByTheVipLevelAndCostDiamonds) {
 }
 
 TEST_F(ActivityRulesTest, AQuizRunPaysByTheClientsFormulaForATimeThatCouldBe) {
+  test::advanceTo(server.clock(), 3, 22, 1);  // A run that began before ten counts.
+  client.call(RPC::guide, "1");
   client.call(RPC::gameDoAnswer, 8, 12.5);
   EXPECT_EQ(record().number("gold"), 180000);
   EXPECT_EQ(record().number("answerNum"), 1);
@@ -90,6 +92,10 @@ TEST_F(ActivityRulesTest, AQuizRunPaysByTheClientsFormulaForATimeThatCouldBe) {
 
   client.arrange([](Player& player) { player.set("answerNum", 10); });
   EXPECT_EQ(client.call(RPC::gameDoAnswer, 0, 40), refusal("c20"));
+  client.arrange([](Player& player) { player.set("answerNum", 0); });
+  server.clock().advance(120);
+  client.call(RPC::gameDoAnswer, 0, 40);
+  EXPECT_EQ(client.resultCode(), static_cast<int>(server::ResultCode::RequestError));
 }
 
 TEST_F(ActivityRulesTest, ApplesCostTheirBandAndStopAtTheDaysTries) {

@@ -23,6 +23,7 @@ constexpr const char* activityDay = "activityDay";
 constexpr int renewalCheckSeconds = 60;
 constexpr int challengesPerDay = 10;
 constexpr double partyVigor = 20;
+constexpr std::time_t quizGraceSeconds = 120;
 constexpr double bossHitPoints = 1'000'000;
 constexpr double firstStrikeGold = 5000, killGold = 20000;
 constexpr int bossPlaces = 10;
@@ -102,15 +103,16 @@ void ActivityRules::renewDay(Player& player) const {
   player.set("bhCount", 0);
 }
 
-bool ActivityRules::isActTime(const Player& player, const Id& activityId) const {
+bool ActivityRules::isActTime(const Player& player, const Id& activityId, std::time_t ago) const {
   const ActivityTimes times(templates(), scripts_, player.record());
-  return times.isActTime(activityId, localTime(now()));
+  return times.isActTime(activityId, localTime(now() - ago));
 }
 
 void ActivityRules::gameDoAnswer(Player& player, int count, double seconds) const {
   renewDay(player);
   require(count >= 0 && count <= QuizLogic::maxQuestion);
   require(seconds >= count / 60.0 && seconds <= 100);
+  require(isActTime(player, "activity1") || isActTime(player, "activity1", quizGraceSeconds));
   require(player.record().number("answerNum") < QuizLogic::runsPerDay, "c20");
   player.add("answerNum", 1);
   player.add("gold", QuizLogic::coins(player.record().level(), count, seconds));

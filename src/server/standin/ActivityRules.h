@@ -5,7 +5,8 @@
 // entry or request of a new day.
 //
 // Quiz. A run reports its right answers and its time in seconds; the time is held between 1/60 s
-// for each right answer and 100 s, the most that ten questions can take.
+// for each right answer and 100 s, the most that ten questions can take. It counts if the window
+// of "activity1" is open, or was two minutes before, when the run may have begun.
 //
 // World boss. One boss of 1 000 000 hit points stands for all players, and a new one each day. In
 // the window of "activity14" an attack hits it at once for 20 000 + 2 000 × the level, at most what
@@ -43,8 +44,8 @@ class ActivityRules : public Rules {
 
  private:
   void renewDay(Player& player) const;
-  // By the server's local calendar.
-  bool isActTime(const Player& player, const Id& activityId) const;
+  // By the server's local calendar, now or so many seconds ago.
+  bool isActTime(const Player& player, const Id& activityId, std::time_t ago = 0) const;
   void gameDoAnswer(Player& player, int count, double seconds) const;
   // Answers whether a shake was made.
   bool shake(Player& player) const;
