@@ -70,6 +70,25 @@ TEST_F(AnswerPanelTest, ARunCountsDownAsksTenQuestionsAndReportsTheRightOnes) {
   EXPECT_FALSE(client.core().screens.isOpen("AnswerRewardPanel"));
 }
 
+// The clock counts its calls: 17 of them are 283 ms, 18 are 300.000006 ms.
+TEST_F(AnswerPanelTest, AnAnswerIsGradedByTheCallsOfTheClock) {
+  openQuiz();
+  const std::pair<int, const char*> grades[] = {
+      {17, "perfect"}, {18, "cool"}, {30, "nice"}, {60, "okay"}};
+  std::string shown = "res/icon/game/go.png";
+  const auto asked = [&] {
+    return client.shows("Q. ") && !client.findImage(shown) && !client.findImage(ready);
+  };
+  for (const auto& [calls, grade] : grades) {
+    ASSERT_TRUE(client.waitUntil(asked));
+    // The clock has made its first call in the step that asked the question.
+    for (int call = 1; call < calls; ++call) client.step();
+    client.tapImage(choice(true));
+    shown = "res/icon/game/" + std::string(grade) + ".png";
+    EXPECT_TRUE(client.findImage(shown)) << calls;
+  }
+}
+
 TEST_F(AnswerPanelTest, AQuestionLeftAloneEndsTheRunWithTheFallbackTime) {
   openQuiz();
   client.wait(2.1 + 10.1);
