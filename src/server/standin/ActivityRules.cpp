@@ -95,9 +95,9 @@ void ActivityRules::renewDay(Player& player) const {
   player.set("answerNum", 0);
   player.set("appleNum", 0);
   player.set("party", 0);
-  Value targets = Value::object();
-  for (int slot = 1; slot <= bountySlots; ++slot) targets.set(slot, drawTarget());
-  player.set("b_bhEl", std::move(targets));
+  for (int slot = 1; slot <= bountySlots; ++slot) {
+    if (!player.record().get("b_bhEl")[slot].has("el")) player.set("b_bhEl", slot, drawTarget());
+  }
   player.set("bhNum", challengesPerDay);
   player.set("bhBuyNum", 0);
   player.set("bhCount", 0);

@@ -27,10 +27,11 @@
 //
 // Bounties. Each day, by the server's local date, a player has 10 challenges, and 0 of the buys
 // that the VIP table's row "bh" allows; a buy costs 20 diamonds and gives one challenge. The three
-// targets are drawn from "Bh" with these weights by colour: 1: 40, 2: 30, 3: 18, 4: 9, 5: 3. The
-// stand-in settles a challenge at once, as won: it pays the card's gold and pet money, counts the
-// win in bhCount, and draws a new target for the slot; giving a target up draws a new one for
-// free. Every third win of a day puts a gift in bhHasGet, and bhGet opens one for 100 pet money.
+// targets are drawn from "Bh" with these weights by colour: 1: 40, 2: 30, 3: 18, 4: 9, 5: 3, and
+// stay from day to day. The stand-in settles a challenge at once, as won: it pays the card's gold
+// and pet money, counts the win in bhCount, and draws a new target for the slot; giving a target
+// up draws a new one for free. Every third win of a day puts a gift in bhHasGet, and bhGet opens
+// one for 100 pet money.
 #pragma once
 
 #include "rules/script/ScriptEngine.h"
