@@ -23,9 +23,11 @@ TEST(PetDrawTime, CountsDaysThenHoursMinutesAndSeconds) {
 
 struct PetExchangeTest : testing::Test {
   PetExchangeTest() {
+    client.enterScene(Value::object({{"money", 250}}));
+    // From the moment the town stands, however long loading it took.
     const double now = client.clock().seconds();
     draws = Value::object({{"normal", 0}, {"advanced", 1}, {"super", now - 259200 + 61}});
-    client.enterScene(Value::object({{"money", 250}, {"b_petExchange", draws}}));
+    client.push("b_petExchange", draws);
     client.open("PetExchangePanel");
     client.takeRequests();
   }
