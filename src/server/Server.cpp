@@ -21,6 +21,7 @@
 #include "server/standin/GainRules.h"
 #include "server/standin/GrowthRules.h"
 #include "server/standin/GuideRules.h"
+#include "server/standin/GuildRules.h"
 #include "server/standin/HolywarRules.h"
 #include "server/standin/ItemRules.h"
 #include "server/standin/LadderRules.h"
@@ -114,6 +115,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<DailyRules>("scene.daily.DailyRules", world);
   modules.add<OperationRules>("scene.operation.OperationRules", world);
   modules.add<ActivityRules>("scene.activity.ActivityRules", world);
+  modules.add<GuildRules>("scene.guild.GuildRules", world, parts_->options.restingCharacters);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
 
@@ -137,6 +139,7 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.requireDir("scene.daily");
   modules.requireDir("scene.operation");
   modules.requireDir("scene.activity");
+  modules.requireDir("scene.guild");
   modules.requireDir("scene.rpc");
 }
 

@@ -60,6 +60,7 @@ Core& TestClient::core() { return session().core(); }
 
 WorldFeature& TestClient::world() { return session().world(); }
 ChatFeature& TestClient::chat() { return session().chat(); }
+GuildFeature& TestClient::guilds() { return session().guilds(); }
 
 void TestClient::waitForTown() {
   if (!waitUntil([this] { return game_.session() && !game_.session()->isLoading(); })) {

@@ -10,7 +10,7 @@
 
 namespace zumel {
 class ChatFeature;
-class ChatFeature;
+class GuildFeature;
 class WorldFeature;
 }  // namespace zumel
 
@@ -56,6 +56,7 @@ class TestClient : public Driver {
 
   WorldFeature& world();
   ChatFeature& chat();
+  GuildFeature& guilds();
 
   // Until the scene has been entered and nothing is being loaded. Throws if that does not happen.
   void waitForTown();

@@ -121,8 +121,15 @@ ChatModel::Contact ChatModel::getCharData(const Id& id) const {
   return nullptr;
 }
 
-void ChatModel::online(const Id& id) { setOnline(id, true); }
-void ChatModel::offline(const Id& id) { setOnline(id, false); }
+void ChatModel::online(const Id& id) {
+  setOnline(id, true);
+  presence(id, true);
+}
+
+void ChatModel::offline(const Id& id) {
+  setOnline(id, false);
+  presence(id, false);
+}
 
 void ChatModel::setOnline(const Id& id, bool on) {
   for (const int channel : channelList) {

@@ -64,6 +64,8 @@ class ChatModel : public Module {
 
   // The contact that the chat screen shows: its lines are read as they come.
   Contact openContact;
+  // Whoever comes online (true) or goes, contact or not, for the lists of other features.
+  Signal<const Id&, bool> presence;
 
  private:
   struct Channel {

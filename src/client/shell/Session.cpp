@@ -10,6 +10,7 @@
 #include "client/growth/GrowthFeature.h"
 #include "client/guide/GuideFeature.h"
 #include "client/guide/UnlockLogic.h"
+#include "client/guild/GuildFeature.h"
 #include "client/holywar/HolywarFeature.h"
 #include "client/hud/HudFeature.h"
 #include "client/hud/QuestLabels.h"
@@ -71,6 +72,7 @@ struct Session::Features {
   GuideFeature guide{core, world.scene, quests.trace, items.tooltips, newCharacter};
   PetFeature pets{core};
   ChatFeature chat{core};
+  GuildFeature guilds{core, chat.model};
   RankFeature ranks{core};
   LadderFeature ladder{core, character.properties};
   SkillFeature skills{core};
@@ -90,6 +92,7 @@ Session::Session(const Host& host, Value record, double serverTime, bool newChar
 
 WorldFeature& Session::world() { return features_->world; }
 ChatFeature& Session::chat() { return features_->chat; }
+GuildFeature& Session::guilds() { return features_->guilds; }
 
 bool Session::isLoading() const { return features_->loading.queue.isLoading(); }
 

@@ -8,6 +8,7 @@
 namespace zumel {
 
 class ChatFeature;
+class GuildFeature;
 class WorldFeature;
 
 class Session {
@@ -19,6 +20,7 @@ class Session {
   Core& core() { return core_; }
   WorldFeature& world();
   ChatFeature& chat();
+  GuildFeature& guilds();
   bool isLoading() const;
 
  private:

@@ -1,0 +1,12 @@
+#include "client/guild/GuildFeature.h"
+
+namespace zumel {
+
+// The record is whole already, so the applications are gathered and the members asked for now.
+GuildFeature::GuildFeature(Core& core, ChatModel& chat)
+    : model(core, guilds), logic(core, guilds, model), service_(core, guilds, model, logic, chat) {
+  model.setApplyDataList();
+  logic.getOnlineData();
+}
+
+}  // namespace zumel
