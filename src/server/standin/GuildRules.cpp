@@ -53,11 +53,7 @@ GuildRules::GuildRules(World& world, bool seedRestingGuilds) : Rules(world) {
   on(RPC::createGuild, [this](Player& player, const std::string& name) { create(player, name); });
   on(RPC::gOnline, [this](Player& player) {
     Value::Map directory;
-    for (const auto& [gid, record] : guilds_) {
-      Value listed = record;
-      listed.set("b_apply", {}).set("b_member", {});
-      directory[gid] = std::move(listed);
-    }
+    for (const Id& gid : guilds_ | std::views::keys) directory[gid] = listed(gid);
     const Value* own = find(guildOf(player.id()));
     player.send("onGuildList", Value(std::move(directory)), own ? *own : Value());
     sendOnline(player);
@@ -67,6 +63,12 @@ GuildRules::GuildRules(World& world, bool seedRestingGuilds) : Rules(world) {
   on(RPC::refuseAll, [this](Player& player) { refuseAll(player); });
   on(RPC::guildKick, [this](Player& player, const Id& member) { kick(player, member); });
   on(RPC::guildGive, [this](Player& player, const Id& member) { give(player, member); });
+}
+
+// Who applies and who belongs is for the guild's own members.
+Value GuildRules::listed(const Id& gid) const {
+  Value record = guilds_.at(gid);
+  return record.set("b_apply", {}).set("b_member", {});
 }
 
 bool GuildRules::isGoodName(const std::string& name) {
@@ -198,6 +200,9 @@ void GuildRules::create(Player& player, const std::string& name) {
   player.set("guild", gid);
   player.send("onGuildData", guilds_.at(gid));
   sendOnline(player);
+  for (Player* other : world().players()) {
+    if (other != &player) world().post(other->connection(), {"onGuildData", listed(gid)});
+  }
 }
 
 void GuildRules::apply(Player& player, const Id& gid) {
@@ -316,6 +321,12 @@ void GuildRules::update(const Id& gid, const Value& key, Value value) {
     record.set(container, Value(record[container]).set(key.at(1).text(), value));
   } else {
     record.set(key.text(), value);
+  }
+  // What the guild list shows goes to everyone; who applies and who belongs, to the members.
+  if (!key.isList()) {
+    for (Player* online : world().players())
+      world().post(online->connection(), {"onGuildChange", gid, key, value});
+    return;
   }
   std::set<Id> told;
   for (const Value* members : {&before, &record["b_member"]}) {

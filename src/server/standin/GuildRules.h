@@ -42,6 +42,7 @@ class GuildRules : public Rules {
   // The leader's guild; refuses anyone else.
   Id ledBy(const Player& player) const;
   Value memberOf(const Value& record, const Id& id) const;
+  Value listed(const Id& gid) const;
   // The guild as it is now, stored with the transaction or put back if that fails.
   Value& change(const Id& gid);
   // Changes a field or an entry, and tells the guild's members who are online.

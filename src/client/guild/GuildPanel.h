@@ -1,0 +1,37 @@
+// The guild screen: founding, the own guild, its management and the ranked list, one tab each.
+// The same button opens and closes it; it shows the tab last chosen, as that was last set up.
+#pragma once
+
+#include "client/core/Panel.h"
+#include "client/guild/GuildTabs.h"
+
+namespace zumel {
+
+class FullPanel;
+class GuildFeature;
+
+class GuildPanel : public Panel {
+ public:
+  GuildPanel(Core& core, GuildFeature& guilds);
+
+  // The own guild shows only if the player has one at the moment of choosing.
+  void selectPage(int index);
+  int currentPage() const { return currentPage_; }
+
+ private:
+  const GuildLogic& logic_;
+  FullPanel* frame_;
+  TabStrip* tabs_;
+  std::array<Node*, 4> pages_;
+  int currentPage_ = 1;
+};
+
+// Three blessings that as yet only say which was chosen.
+class GuildContributionPanel : public Panel {
+ public:
+  explicit GuildContributionPanel(Core& core);
+
+  void contribute(int index) const;
+};
+
+}  // namespace zumel

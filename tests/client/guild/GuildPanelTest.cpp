@@ -1,0 +1,184 @@
+#include "client/guild/GuildPanel.h"
+
+#include <gmock/gmock.h>
+
+#include "client/guild/GuildFeature.h"
+#include "clients/TestClient.h"
+
+namespace zumel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Value member(int id, const char* name, int level, int power) {
+  return Value::object({{"id", std::to_string(id)},
+                        {"name", name},
+                        {"level", level},
+                        {"power", power},
+                        {"gexp", level * 30},
+                        {"logoutt", "2026-12-28"},
+                        {"job", 1 + id % 3}});
+}
+
+Value ownGuild() {
+  return Value::object({{"id", "5"},
+                        {"name", "剑客山庄"},
+                        {"level", 3},
+                        {"num", 12},
+                        {"owner", "1"},
+                        {"ownerName", "我"},
+                        {"exp", 420},
+                        {"b_apply", Value::object({{"21", member(21, "小虾米", 12, 900)},
+                                                   {"22", member(22, "风清扬", 40, 5200)},
+                                                   {"23", member(23, "令狐冲", 25, 3100)}})}});
+}
+
+Value directory() {
+  Value guilds = Value::object();
+  const std::tuple<int, const char*, int, int, const char*> rows[] = {
+      {1, "天下会", 52000, 26, "石破天"},
+      {2, "星月阁", 31000, 30, "星月"},
+      {3, "林间小筑", 8600, 9, "林间客"}};
+  for (const auto& [id, name, exp, num, owner] : rows) {
+    guilds.set(std::to_string(id), Value::object({{"id", id},
+                                                  {"name", name},
+                                                  {"level", 2},
+                                                  {"exp", exp},
+                                                  {"num", num},
+                                                  {"ownerName", owner}}));
+  }
+  return guilds;
+}
+
+struct GuildPanelTest : testing::Test {
+  void enter(const char* guild) {
+    client.enterScene(Value::object({{"id", "1"},
+                                     {"name", "我"},
+                                     {"guild", guild},
+                                     {"gexp", 300},
+                                     {"level", 30},
+                                     {"gold", 600000}}));
+    client.receive("onGuildList", directory(), guild[0] ? ownGuild() : Value());
+    if (guild[0])
+      client.receive("ongOnline", Value::object({{"1", true}, {"3", true}}),
+                     Value::array({member(2, "王五", 80, 8800), member(1, "我", 30, 3000),
+                                   member(3, "李四", 50, 6100), member(4, "赵六", 20, 1500)}));
+    client.takeRequests();
+  }
+  GuildPanel& panel() {
+    return dynamic_cast<GuildPanel&>(*client.core().screens.find("GuildPanel"));
+  }
+  void openTab(const char* tab) {
+    if (!panel().isOpen()) client.open("GuildPanel");
+    client.tapText(tab);
+  }
+
+  test::ScriptedClient client;
+};
+
+TEST_F(GuildPanelTest, TheMenuOpensAndClosesItAndANameGoesAsTyped) {
+  enter("");
+  client.tapImage("res/ui/main/control1.png");
+  client.wait(0.5);
+  client.tapImage("res/ui/main/guild.png");
+  client.wait(0.5);
+  ASSERT_TRUE(panel().isOpen());
+  EXPECT_TRUE(client.shows("公会创建") && client.shows("玩家等级超过25级"));
+  client.saveGallery("GuildPanel-create");
+
+  client.tapText("创建");
+  client.tapImage("res/ui/guild/nameBox.png");
+  client.type("   ");
+  client.tapText("创建");
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+  client.tapImage("res/ui/guild/nameBox.png");
+  client.type(" 剑客 ");
+  client.tapText("创建");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["createGuild", "    剑客 "])"));
+  EXPECT_EQ(panel().currentPage(), 1);
+
+  client.core().screens.open("GuildPanel");  // what the menu's button does
+  EXPECT_FALSE(panel().isOpen());
+}
+
+TEST_F(GuildPanelTest, MyGuildShowsOnlyWithAGuildAndOnlyWhenChosenAgain) {
+  enter("");
+  openTab("我的公会");
+  EXPECT_FALSE(client.shows("公会：") || client.shows("公会创建") || client.shows("公长："));
+  client.push("guild", "5");
+  EXPECT_FALSE(client.shows("公会："));
+  client.tapText("公会列表");
+  client.tapText("我的公会");
+  EXPECT_TRUE(client.shows("公会："));
+}
+
+TEST_F(GuildPanelTest, MyGuildShowsItsValuesAndMembersLeaderFirst) {
+  enter("5");
+  openTab("我的公会");
+  for (const char* text : {"剑客山庄", "12/30", "420/100000", "300", "会长", "王五", "8800"})
+    EXPECT_TRUE(client.shows(text)) << text;
+  client.saveGallery("GuildPanel-info");
+
+  client.receive("onGuildChange", 5, Value::array({"b_member", "2"}), Value());
+  EXPECT_FALSE(client.shows("王五"));
+  client.receive("onGuildChange", 5, "owner", "3");
+  client.receive("onGuildChange", 5, "ownerName", "李四");
+  EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
+
+  client.tapText("祈福");
+  ASSERT_TRUE(client.core().screens.find("GuildContributionPanel")->isOpen());
+  client.wait(0.5);
+  client.saveGallery("GuildContributionPanel");
+  client.tapText("钻石:30");  // nothing there answers
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
+TEST_F(GuildPanelTest, ManagementSendsWhatItsButtonsSayAndForgetsAnExpelledChoice) {
+  enter("5");
+  openTab("公会管理");
+  EXPECT_TRUE(client.shows("风清扬") && client.shows("剑士"));
+  client.saveGallery("GuildPanel-apply");
+  client.tapText("全部拒绝");
+  const auto firstPass = client.findText("通过");
+  ASSERT_NE(firstPass, nullptr);
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["refuseAll"])"));
+
+  client.tapText("成员管理");
+  client.tapText("驱逐");
+  client.tapText("转让");
+  EXPECT_THAT(client.takeRequests(), IsEmpty()) << "nobody chosen";
+  client.tapText("李四");
+  client.saveGallery("GuildPanel-members");
+  client.tapText("转让");
+  client.tapText("转让");
+  client.tapText("驱逐");
+  client.tapText("驱逐");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["guildGive", "3"])", R"(["guildGive", "3"])",
+                                                 R"(["guildKick", "3"])"));
+}
+
+TEST_F(GuildPanelTest, TheListRanksByExperienceAndOffersApplyingToTheGuildless) {
+  enter("");
+  client.push("b_gapply", Value::object({{"2", true}}));
+  openTab("公会列表");
+  const auto rows = client.guilds().guilds.getDataList();
+  EXPECT_EQ(rows.front()->getData()["name"], "天下会");
+  EXPECT_TRUE(client.shows("30/30"));
+  client.saveGallery("GuildPanel-list");
+  // Two of three: the guild applied to offers nothing.
+  int offers = 0;
+  for (const std::string& text : client.texts()) offers += text == "申请";
+  EXPECT_EQ(offers, 2);
+  client.tapText("申请");
+  EXPECT_EQ(client.takeRequests().size(), 1);
+
+  client.push("guild", "5");
+  client.receive("onGuildList", Value::object(), ownGuild());
+  offers = 0;
+  for (const std::string& text : client.texts()) offers += text == "申请";
+  EXPECT_EQ(offers, 0);
+}
+
+}  // namespace
+}  // namespace zumel
