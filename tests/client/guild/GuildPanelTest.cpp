@@ -81,6 +81,7 @@ TEST_F(GuildPanelTest, TheMenuOpensAndClosesItAndANameGoesAsTyped) {
   enter("");
   client.tapImage("res/ui/main/control1.png");
   client.wait(0.5);
+  client.saveGallery("MainMenuToy-guild");
   client.tapImage("res/ui/main/guild.png");
   client.wait(0.5);
   ASSERT_TRUE(panel().isOpen());
