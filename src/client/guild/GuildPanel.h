@@ -1,9 +1,13 @@
 // The guild screen: founding, the own guild, its management and the ranked list, one tab each.
 // The same button opens and closes it; it shows the tab last chosen, as that was last set up.
+// The tabs are built with it, and follow the guild's events from then on, also while hidden.
 #pragma once
 
 #include "client/core/Panel.h"
-#include "client/guild/GuildTabs.h"
+#include "client/guild/GuildCreatePanel.h"
+#include "client/guild/GuildInfoPanel.h"
+#include "client/guild/GuildListPanel.h"
+#include "client/guild/GuildManagePanel.h"
 
 namespace zumel {
 

@@ -1,0 +1,52 @@
+#include "client/guild/GuildCreatePanel.h"
+
+#include "base/StringUtil.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/ScaleSprite.h"
+#include "engine/Sprite.h"
+#include "engine/TextField.h"
+#include "ui/Button.h"
+#include "ui/Pictures.h"
+#include "ui/ValueRows.h"
+
+namespace zumel {
+namespace {
+
+const RowStyle heading{.value = ColorConfig::heading};
+
+void addBox(Node& tab, Size size, Point at) {
+  tab.add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(size.width, size.height).at(at);
+}
+
+}  // namespace
+
+GuildCreatePanel::GuildCreatePanel(Core& core, const GuildLogic& logic)
+    : NodeOf(core.engine), Module(core), logic_(logic) {
+  add<Sprite>(uiPicture("guild", "guildName")).at(-270, 140);
+  add<MenuItem>(uiPicture("guild", "nameBox")).at(20, 140).onTap([this] { guildName_->focus(); });
+  guildName_ = &add<TextField>(20, 380, Align::Left)
+                    .placeholder("点击输入公会名称")
+                    .maxLength(10)
+                    .at(20, 140);
+  guildName_->onEnter([this] { create(); });
+  add<Label>(18, "(长度为2-5个汉字或4-10个字符)").colored(ColorConfig::gray).at(20, 95);
+
+  addBox(*this, {560, 170}, {0, -40});
+  add<Label>(22, "创建公会需要达到以下条件").colored(ColorConfig::heading).at(0, 15);
+  const char* conditions[] = {"玩家等级超过25级", "金币50万"};
+  for (int i = 0; i < 2; ++i) {
+    add<Sprite>(skin("dot")).at(-150, -35 - 45.0 * i);
+    add<Label>(20, conditions[i]).anchored(0, 0.5).at(-130, -35 - 45.0 * i);
+  }
+  add<Button>(ButtonLook::confirm(), "创建").at(0, -200).onTap([this] { create(); });
+}
+
+void GuildCreatePanel::create() {
+  guildName_->blur();
+  const std::string name = guildName_->text();
+  if (trim(name).empty()) return;
+  logic_.create(name);
+}
+
+}  // namespace zumel

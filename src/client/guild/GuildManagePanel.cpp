@@ -1,0 +1,109 @@
+#include "client/guild/GuildManagePanel.h"
+
+#include "client/guild/EventNames.h"
+#include "client/guild/GuildCells.h"
+#include "engine/ScaleSprite.h"
+#include "engine/Sprite.h"
+#include "net/rpc/Guild.h"
+#include "ui/Button.h"
+#include "ui/TabStrip.h"
+#include "ui/ValueRows.h"
+
+namespace zumel {
+namespace {
+
+const RowStyle heading{.value = ColorConfig::heading};
+
+// The lists fill from the bottom, and the models keep the order shown from the top.
+std::vector<Value> bottomUp(const std::vector<Value>& topDown) {
+  return {topDown.rbegin(), topDown.rend()};
+}
+
+void addBox(Node& tab, Size size, Point at) {
+  tab.add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(size.width, size.height).at(at);
+}
+
+}  // namespace
+
+GuildManagePanel::GuildManagePanel(Core& core, GuildModel& model)
+    : NodeOf(core.engine), Module(core), model_(model) {
+  addBox(*this, {820, 400}, {0, -60});
+  pages_ = &add<TabStrip>(TabStrip::Labels{"申请管理", "成员管理"}).at(-320, 175);
+  pages_->onSelect([this](int page) { selectPage(page); });
+  applyPage_ = &buildApplyPage();
+  managePage_ = &buildManagePage();
+
+  watch(EventConfig::OnApplyData, [this] { updateApplyData(); });
+  watch(EventConfig::Gb_apply, [this] { model_.setApplyDataList(); });
+  watch(EventConfig::OnGuildMember, [this] { updateManageData(); });
+  // The chosen member of a guild that the player has left means nothing any more.
+  watch(EventConfig::OnGuildExit, [this] {
+    manageData_ = {};
+    chosen_.clear();
+  });
+  selectPage(1);
+  updateApplyData();
+  updateManageData();
+}
+
+Node& GuildManagePanel::buildApplyPage() {
+  Node& page = add<Group>();
+  page.add<ColumnRow>(std::vector<double>(GuildApplyCell::columns), heading)
+      .at(-GuildApplyCell::cellSize.width / 2, 115)
+      .set({"姓名", "等级", "战斗力", "职业", "操作"});
+  applyScroll_ = &page.add<ScrollPanel<Value>>(
+      Size{GuildApplyCell::cellSize.width, 285},
+      rowsOf<GuildApplyCell>([this](const Id& id) { request(RPC::applyPass, id); }));
+  applyScroll_->vertical().at(0, -45);
+  page.add<Button>(ButtonLook::plain(), "全部拒绝").at(0, -225).onTap([this] { ignoreAll(); });
+  return page;
+}
+
+Node& GuildManagePanel::buildManagePage() {
+  Node& page = add<Group>();
+  page.add<ColumnRow>(std::vector<double>(GuildManageCell::columns), heading)
+      .at(-GuildManageCell::cellSize.width / 2, 115)
+      .set({"姓名", "等级", "战斗力", "贡献", "最后登录"});
+  manageScroll_ = &page.add<ScrollPanel<Value>>(
+      Size{GuildManageCell::cellSize.width, 285},
+      rowsOf<GuildManageCell>(chosen_, [this](const Value& member) { setManageData(member); }));
+  manageScroll_->vertical().at(0, -45);
+  page.add<Button>(ButtonLook::plain(), "驱逐").at(-120, -225).onTap([this] { kick(); });
+  page.add<Button>(ButtonLook::plain(), "转让").at(120, -225).onTap([this] { trans(); });
+  return page;
+}
+
+void GuildManagePanel::selectPage(int index) {
+  currentPage_ = index;
+  pages_->setCurrent(index);
+  applyPage_->setVisible(index == 1);
+  managePage_->setVisible(index == 2);
+}
+
+void GuildManagePanel::updateApplyData() {
+  applyScroll_->setData(bottomUp(model_.getApplyDataList()));
+}
+
+void GuildManagePanel::updateManageData() {
+  manageScroll_->setData(bottomUp(model_.getMemberList()));
+}
+
+void GuildManagePanel::setManageData(const Value& member) {
+  manageData_ = member;
+  chosen_.select(member["id"].text());
+}
+
+void GuildManagePanel::ignoreAll() const { request(RPC::refuseAll); }
+
+void GuildManagePanel::kick() {
+  if (manageData_.isNull()) return;
+  request(RPC::guildKick, manageData_["id"].text());
+  manageData_ = {};
+  chosen_.clear();
+}
+
+void GuildManagePanel::trans() const {
+  if (!manageData_.isNull()) request(RPC::guildGive, manageData_["id"].text());
+}
+
+}  // namespace zumel
