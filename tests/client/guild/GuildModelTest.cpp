@@ -139,6 +139,22 @@ TEST_F(GuildModelTest, LeavingTheGuildEmptiesItsLists) {
   EXPECT_THAT(take(), ElementsAre("OnGuildExit", "OnGuildMember", "OnApplyData"));
 }
 
+// A login of its own: the next account hears nothing of the last one's guild, nor twice of its own.
+TEST_F(GuildModelTest, ASecondLoginStartsClean) {
+  client.receive("onGuildList", Value::object({{"4", guild(4, 0)}}), guild(5, 0));
+  client.receive("ongOnline", Value::object(), Value::array({member(7, 60)}));
+  const size_t listeners = client.core().events.listenerCount();
+  client.game().logout();
+  client.wait(1);
+  client.enterScene(Value::object({{"id", "2"}, {"name", "他"}}));
+  subscriptions.clear();
+  EXPECT_EQ(client.core().events.listenerCount(), listeners - 8);
+  EXPECT_EQ(client.guilds().guilds.size(), 0);
+  EXPECT_THAT(memberIds(), IsEmpty());
+  client.receive("ongOnline", Value::object(), Value::array({member(9, 6)}));
+  EXPECT_THAT(memberIds(), ElementsAre("9"));
+}
+
 TEST(GuildLogicTest, AbsentGuildMeansNone) {
   test::ScriptedClient client;
   client.enterScene(Value::object({{"id", "1"}, {"b_gapply", Value::object({{"3", true}})}}));
