@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "data/Content.h"
+#include "net/Certificate.h"
 #include "server/Server.h"
 #include "server/world/PlayerStore.h"
 
@@ -78,10 +79,13 @@ int main(int argc, char** argv) {
     allowManyFiles();
     server::Server server(options, content, clock);
     server.run([&] {
-      // The answer that a script waits for, so it goes to the console whatever the log does.
-      const std::string ready = "listening on " + server.endpoint().text();
-      logLine(ready);
-      if (!verbose) std::cout << ready << std::endl;
+      // The answers that a script waits for, so they go to the console whatever the log does. The
+      // certificate is what a client may be given to trust.
+      for (const std::string& line : {"certificate " + Certificate::file(data).string(),
+                                      "listening on " + server.endpoint().text()}) {
+        logLine(line);
+        if (!verbose) std::cout << line << std::endl;
+      }
     });
   });
 }

@@ -7,6 +7,17 @@
 #include "client/shell/Game.h"
 #include "data/Content.h"
 #include "engine/Engine.h"
+#include "net/Certificate.h"
+
+namespace {
+
+std::string trustedFingerprint(const std::filesystem::path& file) {
+  const std::string fingerprint = zumel::fingerprintOfPem(zumel::readFile(file).value_or(""));
+  if (fingerprint.empty()) throw zumel::StartupError("--trust: no certificate in " + file.string());
+  return fingerprint;
+}
+
+}  // namespace
 
 namespace {
 
@@ -36,22 +47,27 @@ std::string keyHelp() {
 int main(int argc, char** argv) {
   using namespace zumel;
   std::string server = Endpoint().text();
+  std::filesystem::path trust;
 
   CLI::App app("Zumel, an online action role-playing game.", "zumel");
   app.add_option("--server", server, "The server")->type_name("HOST:PORT")->capture_default_str();
+  app.add_option("--trust", trust,
+                 "The server's certificate, in place of trusting whichever it shows the first time")
+      ->type_name("FILE");
   ClientOptions options(app);
   app.footer(keyHelp());
   return runProgram(app, argc, argv, [&] {
     const LogFile log(defaultStateDir() / "client.log", options.verbose);
     const Endpoint endpoint = Endpoint::parse(server);
+    const std::string trusted = trust.empty() ? "" : trustedFingerprint(trust);
     const Size window = options.windowSize();
     const Content content(options.content);
     Engine engine(content.files, "Zumel", window);
     const SystemClock clock;
     DesktopPlatform platform(defaultConfigDir());
-    const auto connection = makeTcpConnection();
+    const auto connection = makeTlsConnection();
 
-    const Game game({engine, content, clock, platform, *connection, endpoint});
+    const Game game({engine, content, clock, platform, *connection, endpoint, trusted});
     engine.run();
   });
 }

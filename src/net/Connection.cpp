@@ -2,19 +2,25 @@
 
 #include <utility>  // Asio 1.22 uses it without including it.
 
+#include <openssl/ssl.h>
+
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <charconv>
 
 #include "base/Log.h"
 
+#include "net/Certificate.h"
+
 namespace zumel {
 namespace {
 
 using asio::ip::tcp;
+using Stream = asio::ssl::stream<tcp::socket>;
 
 // A peer that lets this much pile up has stopped reading.
 constexpr size_t maxUnsent = 4 * Frame::maxPayload;
@@ -22,13 +28,18 @@ constexpr size_t maxUnsent = 4 * Frame::maxPayload;
 constexpr int maxEventsPerPoll = 64;
 constexpr std::chrono::seconds retryPause{1};
 
-class TcpConnection final : public Connection {
+class TlsConnection final : public Connection {
  public:
-  ~TcpConnection() override { TcpConnection::close(); }
+  TlsConnection() {
+    SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_3_VERSION);
+    // There is no authority to check the chain against: the fingerprint decides, in admits().
+    tls_.set_verify_mode(asio::ssl::verify_peer);
+  }
+  ~TlsConnection() override { TlsConnection::close(); }
 
-  void connect(const Endpoint& endpoint) override {
+  void connect(const Endpoint& endpoint, const std::string& expected) override {
     close();
-    link_ = std::make_shared<Link>(io_, endpoint);
+    link_ = std::make_shared<Link>(endpoint, expected);
     attempt();
   }
 
@@ -48,18 +59,36 @@ class TcpConnection final : public Connection {
     for (int i = 0; i < maxEventsPerPoll && io_.poll_one(); ++i) continue;
   }
 
+  std::string fingerprint() const override { return link_ && link_->up ? link_->shown : ""; }
+
  private:
   // The attempts to reach one endpoint, and the connection that comes of them.
   struct Link {
-    Link(asio::io_context& io, Endpoint to) : endpoint(std::move(to)), socket(io) {}
+    Link(Endpoint to, std::string expected)
+        : endpoint(std::move(to)), expected(std::move(expected)) {}
     void close() {
       std::error_code ignored;
-      socket.close(ignored);
+      if (stream) stream->lowest_layer().close(ignored);
       up = false;
     }
 
+    // Called for each certificate of the chain that the server shows, the server's own last.
+    bool admits(asio::ssl::verify_context& context) {
+      X509_STORE_CTX* const chain = context.native_handle();
+      if (X509_STORE_CTX_get_error_depth(chain) > 0) return true;
+      unsigned char* der = nullptr;
+      const int size = i2d_X509(X509_STORE_CTX_get_current_cert(chain), &der);
+      if (size <= 0) return false;
+      shown = fingerprintOfDer({reinterpret_cast<const char*>(der), static_cast<size_t>(size)});
+      OPENSSL_free(der);
+      return expected.empty() || shown == expected;
+    }
+    bool refused() const { return !expected.empty() && !shown.empty() && shown != expected; }
+
     Endpoint endpoint;
-    tcp::socket socket;
+    std::string expected, shown;
+    // Each attempt needs a fresh one: a failed handshake leaves nothing to take up again.
+    std::unique_ptr<Stream> stream;
     bool failureReported = false;
     bool up = false;
     FrameReader reader;
@@ -83,18 +112,37 @@ class TcpConnection final : public Connection {
   }
 
   void attempt() {
-    const auto connected = [this](std::error_code error, const tcp::endpoint&) {
+    link_->stream = std::make_unique<Stream>(io_, tls_);
+    link_->shown.clear();
+    link_->stream->set_verify_callback(
+        [link = link_.get()](bool, asio::ssl::verify_context& context) {
+          return link->admits(context);
+        });
+    const auto secured = [this](std::error_code error) {
+      if (link_->refused()) return refuse();
       if (error) return retry(error);
       link_->up = true;
-      link_->socket.set_option(tcp::no_delay(true), error);
       read();
       onConnected();
+    };
+    const auto connected = [=, this](std::error_code error, const tcp::endpoint&) {
+      if (error) return retry(error);
+      link_->stream->lowest_layer().set_option(tcp::no_delay(true), error);
+      link_->stream->async_handshake(asio::ssl::stream_base::client, whileCurrent(secured));
     };
     resolver_.async_resolve(
         link_->endpoint.host, link_->endpoint.port,
         whileCurrent([=, this](std::error_code error, const tcp::resolver::results_type& found) {
-          error ? retry(error) : asio::async_connect(link_->socket, found, whileCurrent(connected));
+          error ? retry(error)
+                : asio::async_connect(link_->stream->lowest_layer(), found,
+                                      whileCurrent(connected));
         }));
+  }
+
+  void refuse() {
+    const std::string shown = link_->shown;
+    close();
+    if (onRefused) onRefused(shown);
   }
 
   void retry(std::error_code reason) {
@@ -107,7 +155,7 @@ class TcpConnection final : public Connection {
   }
 
   void read() {
-    link_->socket.async_read_some(asio::buffer(link_->received),
+    link_->stream->async_read_some(asio::buffer(link_->received),
                                   whileCurrent([this](std::error_code error, size_t size) {
                                     error ? lose() : deliver(size);
                                   }));
@@ -127,7 +175,7 @@ class TcpConnection final : public Connection {
     link_->writing = std::exchange(link_->waiting, {});
     if (link_->writing.empty()) return;
     asio::async_write(
-        link_->socket, asio::buffer(link_->writing),
+        *link_->stream, asio::buffer(link_->writing),
         whileCurrent([this](std::error_code error, size_t) { error ? lose() : write(); }));
   }
 
@@ -137,6 +185,7 @@ class TcpConnection final : public Connection {
   }
 
   asio::io_context io_;
+  asio::ssl::context tls_{asio::ssl::context::tls_client};
   tcp::resolver resolver_{io_};
   asio::steady_timer pause_{io_};
   std::shared_ptr<Link> link_;
@@ -162,6 +211,6 @@ std::string Endpoint::text() const {
   return (host.find(':') == std::string::npos ? host : '[' + host + ']') + ':' + port;
 }
 
-std::unique_ptr<Connection> makeTcpConnection() { return std::make_unique<TcpConnection>(); }
+std::unique_ptr<Connection> makeTlsConnection() { return std::make_unique<TlsConnection>(); }
 
 }  // namespace zumel

@@ -18,7 +18,8 @@ struct Endpoint {
   std::string text() const;
 };
 
-// No call ever waits, and the callbacks run only inside poll().
+// No call ever waits, and the callbacks run only inside poll(). The frames travel inside TLS 1.3,
+// and the server is known by the fingerprint of its certificate alone.
 class Connection {
  public:
   std::function<void()> onConnected;
@@ -27,16 +28,23 @@ class Connection {
   std::function<void()> onDisconnected;
   // An attempt has failed, for this reason; the next follows by itself.
   std::function<void(const std::string& reason)> onUnreachable;
+  // The server showed a certificate of this fingerprint, which is not the one expected. No further
+  // attempt is made.
+  std::function<void(const std::string& fingerprint)> onRefused;
 
   virtual ~Connection() = default;
 
-  virtual void connect(const Endpoint& endpoint) = 0;
+  // Tries until it gets through. `expected` is the fingerprint of the server's certificate, or ""
+  // to take whichever certificate the server shows.
+  virtual void connect(const Endpoint& endpoint, const std::string& expected) = 0;
   // Dropped unless the connection is up.
   virtual void send(const Frame& frame) = 0;
   virtual void close() = 0;
   virtual void poll() = 0;
+  // Of the server's certificate, while connected; "" where there is none.
+  virtual std::string fingerprint() const { return {}; }
 };
 
-std::unique_ptr<Connection> makeTcpConnection();
+std::unique_ptr<Connection> makeTlsConnection();
 
 }  // namespace zumel

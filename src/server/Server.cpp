@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include "net/Certificate.h"
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/BattleLogic.h"
 #include "server/debug/Debug.h"
@@ -54,7 +55,7 @@ struct Server::Parts {
   const Clock& clock;
 
   PlayerStore store{openStorage(options)};
-  Network network{options.listen, options.limits};
+  Network network{options.listen, options.limits, Certificate::inFolder(options.data)};
   Timer timer{clock};
   PacketService packets{network, clock};
   Modules modules;

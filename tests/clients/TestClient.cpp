@@ -12,7 +12,7 @@ namespace zumel::test {
 namespace {
 
 struct ScriptedConnection final : Connection {
-  void connect(const Endpoint&) override { connecting = true; }
+  void connect(const Endpoint&, const std::string&) override { connecting = true; }
   void send(const Frame& frame) override { sent.push_back(frame); }
   void close() override { connecting = false; }
   void poll() override {
@@ -49,7 +49,8 @@ TestClient::TestClient(std::unique_ptr<Connection> connection, const Endpoint& s
     : Driver(options.window),
       platform_(std::move(options.platform)),
       connection_(std::move(connection)),
-      game_({engine(), sampleContent(), clock(), platform_, *connection_, server}) {}
+      game_({engine(), sampleContent(), clock(), platform_, *connection_, server,
+             options.trusted.value_or("")}) {}
 
 Session& TestClient::session() {
   if (!game_.session()) throw std::logic_error("the client has not entered the scene");

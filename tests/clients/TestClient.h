@@ -42,6 +42,9 @@ struct TestPlatform final : Platform {
 struct ClientOptions {
   Size window = Engine::designSize;
   TestPlatform platform;
+  // The fingerprint of a certificate given beforehand; "" trusts the server on first use. Left
+  // out, a client of the real server trusts the server's own.
+  std::optional<std::string> trusted;
 };
 
 class TestClient : public Driver {

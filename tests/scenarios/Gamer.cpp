@@ -7,8 +7,19 @@
 
 namespace zumel::test {
 
+namespace {
+
+ClientOptions trusting(const TestServer& server, ClientOptions options) {
+  if (!options.trusted) options.trusted = server.fingerprint();
+  return options;
+}
+
+}  // namespace
+
 Gamer::Gamer(TestServer& server, ClientOptions options)
-    : TestClient(makeTcpConnection(), server.endpoint(), std::move(options)), server_(server) {
+    : TestClient(makeTlsConnection(), server.endpoint(), trusting(server, std::move(options))),
+      server_(server),
+      refusal_(game().host().net.refused.connect([this](const std::string&) { refused_ = true; })) {
   waitForConnection();
 }
 
@@ -18,9 +29,12 @@ void Gamer::waitForConnection() {
   const auto onConnected = connection().onConnected;
   connection().onConnected = [&] { onConnected(), up = true; };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!up && std::chrono::steady_clock::now() < deadline) connection().poll();
+  while (!up && !refused_ && std::chrono::steady_clock::now() < deadline) {
+    connection().poll();
+    server_.poll();
+  }
   connection().onConnected = onConnected;
-  if (!up) throw std::runtime_error("cannot connect");
+  if (!up && !refused_) throw std::runtime_error("cannot connect");
 }
 
 void Gamer::join(std::string_view account) {

@@ -8,7 +8,7 @@ namespace zumel::test {
 
 class Gamer : public TestClient {
  public:
-  // Waits until it is connected.
+  // Waits until it is connected, or has refused the server's certificate.
   explicit Gamer(TestServer& server, ClientOptions options = {});
 
   void step() override;
@@ -26,6 +26,8 @@ class Gamer : public TestClient {
   void waitForConnection();
 
   TestServer& server_;
+  bool refused_ = false;
+  Subscription refusal_;
 };
 
 }  // namespace zumel::test

@@ -36,30 +36,50 @@ RawPeer::RawPeer(const Endpoint& to, const std::string& from)
 }
 
 RawPeer::RawPeer(RawPeer&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), closed_(other.closed_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      closed_(other.closed_),
+      tls_(std::move(other.tls_)),
+      received_(std::move(other.received_)) {}
 
 RawPeer::~RawPeer() {
+  tls_.reset();
   if (fd_ >= 0) close(fd_);
+}
+
+bool RawPeer::secure(TestServer& server) {
+  tls_.emplace(fd_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto progress = TlsSocket::Handshake::Waiting;
+  while (progress == TlsSocket::Handshake::Waiting && std::chrono::steady_clock::now() < deadline) {
+    progress = tls_->handshake();
+    server.poll();
+  }
+  return progress == TlsSocket::Handshake::Done;
+}
+
+std::optional<size_t> RawPeer::sendNow(std::string_view bytes) {
+  if (tls_) {
+    const size_t size = tls_->write(bytes);
+    return tls_->closed() ? std::nullopt : std::optional(size);
+  }
+  const ssize_t size = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  if (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN) return {};
+  return size > 0 ? static_cast<size_t>(size) : 0;
 }
 
 void RawPeer::send(std::string_view bytes) {
   pollfd writable{fd_, POLLOUT, 0};
   poll(&writable, 1, 1000);
-  ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  sendNow(bytes);
 }
 
 size_t RawPeer::sendServing(TestServer& server, std::string_view bytes) {
   size_t sent = 0;
   for (int idle = 0; sent < bytes.size() && idle < 1000;) {
-    const ssize_t size =
-        ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN) break;
-    if (size > 0) {
-      sent += static_cast<size_t>(size);
-      idle = 0;
-    } else {
-      ++idle;
-    }
+    const auto size = sendNow(bytes.substr(sent));
+    if (!size) break;
+    sent += *size;
+    idle = *size > 0 ? 0 : idle + 1;
     server.poll();
   }
   return sent;
@@ -69,10 +89,16 @@ bool RawPeer::closedWithin(TestServer& server, std::chrono::milliseconds limit) 
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!closed_ && std::chrono::steady_clock::now() < deadline) {
     server.poll();
-    char buffer[4096];
-    const ssize_t size = recv(fd_, buffer, sizeof buffer, 0);
-    closed_ =
-        size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN);
+    if (tls_) {
+      received_ += tls_->read();
+      closed_ = tls_->closed();
+    } else {
+      char buffer[4096];
+      const ssize_t size = recv(fd_, buffer, sizeof buffer, 0);
+      if (size > 0) received_.append(buffer, static_cast<size_t>(size));
+      closed_ =
+          size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return closed_;

@@ -1,10 +1,12 @@
-// A bare TCP peer, for what a proper client never does: frames cut short, silence, floods, and
-// connections from further loopback addresses.
+// A bare peer, for what a proper client never does: frames cut short, silence, floods, plain TCP
+// where TLS is due, and connections from further loopback addresses.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "servers/TestServer.h"
+#include "support/TlsSocket.h"
 
 namespace zumel::test {
 
@@ -15,16 +17,27 @@ class RawPeer {
   RawPeer(RawPeer&& other) noexcept;
   ~RawPeer();
 
+  // Makes the rest of the conversation TLS, serving the server meanwhile. Answers whether the
+  // handshake got through.
+  bool secure(TestServer& server);
+
   void send(std::string_view bytes);
   // As much of it as the server takes before it closes the connection, serving it meanwhile.
   size_t sendServing(TestServer& server, std::string_view bytes);
   // Serves the server meanwhile. Answers whether the server has closed the connection.
   bool closedWithin(TestServer& server, std::chrono::milliseconds limit);
+  // What closedWithin() has read meanwhile.
+  const std::string& received() const { return received_; }
   int fd() const { return fd_; }
 
  private:
+  // As much as the socket takes now; nothing once the connection has failed.
+  std::optional<size_t> sendNow(std::string_view bytes);
+
   int fd_ = -1;
   bool closed_ = false;
+  std::optional<TlsSocket> tls_;
+  std::string received_;
 };
 
 }  // namespace zumel::test

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "base/Amf3.h"
+#include "base/FileLookup.h"
+#include "net/Certificate.h"
 #include "net/rpc/Account.h"
 
 namespace zumel::test {
@@ -33,6 +35,10 @@ void TestServer::restart() {
   server_.emplace(options, sampleContent(), clock_);
 }
 
+std::string TestServer::fingerprint() const {
+  return fingerprintOfPem(readFile(Certificate::file(dataDir())).value_or(""));
+}
+
 void TestServer::arrange(const Id& playerId, const std::function<void(server::Player&)>& change) {
   server::Player* player = world().getPlayerById(playerId);
   if (!player) throw std::logic_error("no such player is online");
@@ -46,7 +52,7 @@ WireClient::WireClient(TestServer& server) : server_(server) {
     const Value& message = inbox_.emplace_back(amf3::decode(payload).value());
     if (message.at(0) == "onEnterScene") playerId_ = message.at(1)["id"].text();
   };
-  connection_->connect(server.endpoint());
+  connection_->connect(server.endpoint(), server.fingerprint());
   pumpUntil([this] { return connected_; });
 }
 

@@ -1,5 +1,5 @@
 // The real server on loopback, with a scratch data folder and a virtual clock, served by the test's
-// own thread; and a bare client to speak to it.
+// own thread; and a bare client to speak to it, which trusts the server's certificate.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,6 +41,8 @@ class TestServer {
   const std::filesystem::path& dataDir() const { return data_.path(); }
   // Only for Backend::MariaDb.
   const ScratchMariaDb& mariaDb() const { return *mariaDb_; }
+  // Of the certificate that the server made in its data folder.
+  std::string fingerprint() const;
 
   // Changes a player who is online from behind, as a rule would.
   void arrange(const Id& playerId, const std::function<void(server::Player&)>& change);
@@ -87,7 +89,7 @@ class WireClient {
 
  private:
   TestServer& server_;
-  std::unique_ptr<Connection> connection_ = makeTcpConnection();
+  std::unique_ptr<Connection> connection_ = makeTlsConnection();
   bool connected_ = false;
   Value::List inbox_;
   int resultCode_ = 0;

@@ -15,7 +15,7 @@ class BenchConnection final : public Connection {
   // Arrives with the next poll.
   void post(Value message) { inbox_.push_back(std::move(message)); }
 
-  void connect(const Endpoint&) override { connecting_ = true; }
+  void connect(const Endpoint&, const std::string&) override { connecting_ = true; }
   void send(const Frame& frame) override;
   void close() override { inbox_.clear(); }
   void poll() override;

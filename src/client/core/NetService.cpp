@@ -18,14 +18,15 @@ NetService::NetService(Connection& connection) : connection_(connection) {
     connected_ = false;
     disconnected();
   };
+  connection.onRefused = [this](const std::string& fingerprint) { refused(fingerprint); };
 }
 
-void NetService::connect(const Endpoint& endpoint) {
+void NetService::connect(const Endpoint& endpoint, const std::string& expected) {
   logPrint("ConnectServer", endpoint.host, endpoint.port);
   endpoint_ = endpoint;
   connected_ = false;
   connection_.close();
-  connection_.connect(endpoint);
+  connection_.connect(endpoint, expected);
 }
 
 void NetService::call(const Request& request, Value::List arguments) {

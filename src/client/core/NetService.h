@@ -13,9 +13,12 @@ class NetService {
  public:
   explicit NetService(Connection& connection);
 
-  // Gives up any connection that there is.
-  void connect(const Endpoint& endpoint);
+  // Gives up any connection that there is. `expected` is the fingerprint of the server's
+  // certificate, or "" for whichever it shows.
+  void connect(const Endpoint& endpoint, const std::string& expected = "");
   bool connected() const { return connected_; }
+  // Of the server's certificate, while connected.
+  std::string fingerprint() const { return connection_.fingerprint(); }
 
   // On the request's own channel. While not connected it is dropped without a trace.
   void call(const Request& request, Value::List arguments);
@@ -29,6 +32,8 @@ class NetService {
   Signal<> reached;
   // No server answers at the endpoint; it is asked again and again.
   Signal<const Endpoint&> unreachable;
+  // The server showed another certificate than the one expected: this fingerprint.
+  Signal<std::string> refused;
 
  private:
   void receive(std::string_view payload);

@@ -17,6 +17,7 @@ void Game::handle(std::string_view message, auto handler) {
 
 Game::Game(const Environment& environment)
     : server_(environment.server),
+      trust_(environment.platform, environment.trusted),
       random_(environment.clock.seconds()),
       layers_(environment.engine),
       net_(environment.connection),
@@ -43,6 +44,12 @@ Game::Game(const Environment& environment)
          [this](const Value::Map& record, double serverTime) { onEnterScene(record, serverTime); });
 
   subscriptions_.push_back(net_.disconnected.connect([this] { onDisconnect(); }));
+  subscriptions_.push_back(
+      net_.reached.connect([this] { trust_.reached(server_, net_.fingerprint()); }));
+  subscriptions_.push_back(net_.refused.connect([this](const std::string& fingerprint) {
+    const std::string why = trust_.refuse(server_, fingerprint);
+    if (login_) login_->refuse(why);
+  }));
   subscriptions_.push_back(engine.logoutKey.connect([this] { logout(); }));
   if (host_.platform.kind() == Platform::Kind::Android) {
     subscriptions_.push_back(engine.backKey.connect([&engine] {
@@ -53,7 +60,7 @@ Game::Game(const Environment& environment)
   subscriptions_.push_back(
       engine.scheduler().every(0, [&connection = environment.connection] { connection.poll(); }));
   login_ = layers_.login().add<GameStart>(host_);
-  net_.connect(server_);
+  connect();
 }
 
 Game::~Game() {
@@ -61,8 +68,10 @@ Game::~Game() {
   session_.reset();
 }
 
+void Game::connect() { net_.connect(server_, trust_.expected(server_)); }
+
 void Game::logout() {
-  net_.connect(server_);
+  connect();
   session_.reset();
   layers_.clear();
   host_.engine.giveBackMemory();

@@ -9,6 +9,7 @@
 #include "client/core/MessageService.h"
 #include "client/core/NetService.h"
 #include "client/core/Timer.h"
+#include "client/shell/ServerTrust.h"
 
 namespace zumel {
 
@@ -24,6 +25,8 @@ class Game {
     Platform& platform;
     Connection& connection;
     Endpoint server;
+    // The fingerprint of the server's certificate, if it was given beforehand.
+    std::string trusted = {};
   };
 
   // Builds the stage and starts to connect. Running the engine does the rest.
@@ -40,8 +43,10 @@ class Game {
   void handle(std::string_view message, auto handler);
   void onEnterScene(const Value::Map& record, double serverTime);
   void onDisconnect();
+  void connect();
 
   Endpoint server_;
+  ServerTrust trust_;
   Random random_;
   Layers layers_;
   NetService net_;

@@ -84,6 +84,12 @@ void GameStart::login() {
   if (!platform.userDefault(passwordKey).empty()) platform.setUserDefault(passwordKey, "");
 }
 
+void GameStart::refuse(const std::string& why) {
+  startBtn_->setEnabled(false);
+  const Point below = engine().winSize().center() - Point{0, 230};
+  add<Label>(20, why).boxed(640, 0, Align::Center).colored({255, 150, 120}).outlined().at(below);
+}
+
 void GameStart::onCreate() {
   if (creating()) return;
   startContainer_.remove();

@@ -19,6 +19,8 @@ class GameStart : public NodeOf<GameStart> {
   ~GameStart() override;
 
   void onCreate();
+  // The server cannot be trusted, for this reason: nobody can log in.
+  void refuse(const std::string& why);
   bool creating() const { return !startContainer_; }
 
  private:

@@ -2,24 +2,28 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/ssl.h>
 
 #include <utility>  // Asio 1.22 uses it without including it.
 
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
+#include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/thread_pool.hpp>
 #include <asio/write.hpp>
 
 #include "base/Amf3.h"
 #include "base/FileLookup.h"
+#include "net/Certificate.h"
 #include "server/host/TryCall.h"
 
 namespace zumel::server {
 namespace {
 
 using asio::ip::tcp;
+using Stream = asio::ssl::stream<tcp::socket>;
 using SteadyTime = std::chrono::steady_clock::time_point;
 
 constexpr size_t maxUnsent = 2 * Frame::maxPayload;
@@ -43,20 +47,38 @@ void watchForDeadPeer(tcp::socket& socket) {
   setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &userTimeout, sizeof userTimeout);
 }
 
+// TLS 1.3 alone, with no sessions to resume, and no buffers for the records of a connection that
+// is idle: strangers are many, and each of them costs memory.
+void secure(asio::ssl::context& tls, const Certificate& certificate) {
+  SSL_CTX* const context = tls.native_handle();
+  SSL_CTX_set_min_proto_version(context, TLS1_3_VERSION);
+  SSL_CTX_set_num_tickets(context, 0);
+  SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+  try {
+    tls.use_certificate_chain(asio::buffer(certificate.pem));
+    tls.use_private_key(asio::buffer(certificate.keyPem), asio::ssl::context::pem);
+  } catch (const std::system_error& error) {
+    throw StartupError("the server's certificate does not do: " + error.code().message());
+  }
+}
+
 struct Peer {
-  Peer(ConnectionId id, tcp::socket socket, std::string address, size_t guestPayload)
-      : id(id), socket(std::move(socket)), address(std::move(address)), reader(guestPayload) {}
+  Peer(ConnectionId id, tcp::socket socket, asio::ssl::context& tls, std::string address,
+       size_t guestPayload)
+      : id(id), stream(std::move(socket), tls), address(std::move(address)), reader(guestPayload) {}
+  tcp::socket& socket() { return stream.next_layer(); }
 
   ConnectionId id;
-  tcp::socket socket;
+  Stream stream;
   std::string address;
   FrameReader reader;
   std::array<char, 8192> received{};
   std::string writing, waiting;
 
+  bool secured = false;  // The handshake is over, and frames may be read.
   bool trusted = false;
   SteadyTime since = std::chrono::steady_clock::now();
-  std::optional<SteadyTime> frameBegun;  // While a frame is unfinished.
+  std::optional<SteadyTime> frameBegun;  // While a frame or the handshake is unfinished.
 };
 using PeerPtr = std::shared_ptr<Peer>;
 
@@ -92,8 +114,21 @@ struct Network::Impl {
     socket.set_option(tcp::no_delay(true), error);
     watchForDeadPeer(socket);
     ++lastId;
-    read(peers[lastId] =
-             std::make_shared<Peer>(lastId, std::move(socket), address, limits.guestPayload));
+    handshake(peers[lastId] = std::make_shared<Peer>(lastId, std::move(socket), tls, address,
+                                                     limits.guestPayload));
+  }
+
+  // Nothing is read as a frame before the handshake is over, and it is held to the time of one.
+  void handshake(const PeerPtr& peer) {
+    peer->frameBegun = std::chrono::steady_clock::now();
+    peer->stream.async_handshake(asio::ssl::stream_base::server,
+                                 [this, peer](std::error_code error) {
+                                   if (error) return close(peer->id);
+                                   peer->secured = true;
+                                   peer->frameBegun.reset();
+                                   read(peer);
+                                   write(peer);
+                                 });
   }
 
   void refused(const std::string& address) {
@@ -105,7 +140,7 @@ struct Network::Impl {
   void read(const PeerPtr& peer) {
     const auto onBytes = [this, peer](std::error_code error, size_t size) {
       peer->reader.feed({peer->received.data(), size});
-      while (const auto frame = peer->socket.is_open() ? peer->reader.next() : std::nullopt) {
+      while (const auto frame = peer->socket().is_open() ? peer->reader.next() : std::nullopt) {
         if (frame->channel > Channel::World) continue;
         tryCall([&] { clients.received(peer->id, frame->payload); });
       }
@@ -116,24 +151,24 @@ struct Network::Impl {
       }
       error || peer->reader.broken() ? close(peer->id) : read(peer);
     };
-    peer->socket.async_read_some(asio::buffer(peer->received), onBytes);
+    peer->stream.async_read_some(asio::buffer(peer->received), onBytes);
   }
 
   void write(const PeerPtr& peer) {
     peer->writing = std::exchange(peer->waiting, {});
     if (peer->writing.empty()) return;
     asio::async_write(
-        peer->socket, asio::buffer(peer->writing),
+        peer->stream, asio::buffer(peer->writing),
         [this, peer](std::error_code error, size_t) { error ? close(peer->id) : write(peer); });
   }
 
   void queue(const PeerPtr& peer, std::string_view frame) {
     peer->waiting += frame;
-    if (peer->writing.empty()) return write(peer);
+    if (peer->writing.empty() && peer->secured) return write(peer);
     if (peer->waiting.size() > maxUnsent) {
       Log::warn("dropping connection", peer->id, "which has stopped reading");
       std::error_code ignored;
-      peer->socket.close(ignored);  // The pending write reports it, once the sender is done.
+      peer->socket().close(ignored);  // The pending write reports it, once the sender is done.
     }
   }
 
@@ -143,7 +178,7 @@ struct Network::Impl {
     const auto fromThere = perAddress.find(peer.mapped()->address);
     if (fromThere != perAddress.end() && --fromThere->second == 0) perAddress.erase(fromThere);
     std::error_code ignored;
-    peer.mapped()->socket.close(ignored);
+    peer.mapped()->socket().close(ignored);
     tryCall([&] { clients.closed(id); });
   }
 
@@ -168,6 +203,7 @@ struct Network::Impl {
   Clients& clients;
   const ConnectionLimits limits;
   asio::io_context io{1};
+  asio::ssl::context tls{asio::ssl::context::tls_server};
   tcp::acceptor acceptor{io};
   asio::steady_timer acceptPause{io}, sweeper{io};
   std::map<ConnectionId, PeerPtr> peers;
@@ -178,8 +214,10 @@ struct Network::Impl {
   asio::thread_pool background{backgroundThreads};
 };
 
-Network::Network(const Endpoint& endpoint, const ConnectionLimits& limits)
+Network::Network(const Endpoint& endpoint, const ConnectionLimits& limits,
+                 const Certificate& certificate)
     : impl_(std::make_unique<Impl>(*this, limits)) {
+  secure(impl_->tls, certificate);
   try {
     const auto found = tcp::resolver(impl_->io).resolve(endpoint.host, endpoint.port);
     impl_->acceptor = tcp::acceptor(impl_->io, found.begin()->endpoint());
@@ -205,7 +243,7 @@ void Network::send(std::span<const ConnectionId> to, const Value::List& message)
   std::string frame;  // Made once, for the first who is still there.
   for (const ConnectionId id : to) {
     const auto found = impl_->peers.find(id);
-    if (found == impl_->peers.end() || !found->second->socket.is_open()) continue;
+    if (found == impl_->peers.end() || !found->second->socket().is_open()) continue;
     if (frame.empty()) frame = Frame{Channel::Scene, amf3::encode(message)}.bytes();
     impl_->queue(found->second, frame);
   }

@@ -7,12 +7,18 @@
 #include "server/host/Clients.h"
 #include "server/host/ConnectionLimits.h"
 
+namespace zumel {
+struct Certificate;
+}
+
 namespace zumel::server {
 
 class Network final : public Clients {
  public:
-  // Throws StartupError when it cannot listen there.
-  Network(const Endpoint& endpoint, const ConnectionLimits& limits);
+  // Each connection begins with a TLS handshake, in which the server shows this certificate. Throws
+  // StartupError when it cannot listen there, or the certificate does not do.
+  Network(const Endpoint& endpoint, const ConnectionLimits& limits,
+          const Certificate& certificate);
   ~Network() override;
 
   // With the port that was picked, if 0 was asked for.
