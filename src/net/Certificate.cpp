@@ -1,9 +1,9 @@
 #include "net/Certificate.h"
 
 #include <fcntl.h>
+#include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +27,7 @@ using X509Ptr = std::unique_ptr<X509, Freeing<X509_free>>;
 
 // The client trusts a fingerprint, not a date, so the certificate outlasts any server.
 constexpr long validSeconds = 30L * 365 * 24 * 3600;
+constexpr int serialBits = 127;
 // Clocks that are a little behind must not see a certificate from the future.
 constexpr long backdatedSeconds = 24 * 3600;
 
@@ -68,11 +69,12 @@ Certificate Certificate::make() {
   X509* const x509 = certificate.get();
   check(x509 && X509_set_version(x509, 2), "no certificate");
 
-  unsigned char serial[16];
-  check(RAND_bytes(serial, sizeof serial) == 1, "no random serial number");
-  serial[0] &= 0x7f;  // Serial numbers are positive.
-  ASN1_INTEGER* const number = X509_get_serialNumber(x509);
-  check(ASN1_STRING_set(number, serial, sizeof serial) == 1, "no serial number");
+  // Random, positive, and with its top bit set, so that its encoding has no leading zero byte,
+  // which a reader would refuse.
+  const std::unique_ptr<BIGNUM, Freeing<BN_free>> serial(BN_new());
+  check(serial && BN_rand(serial.get(), serialBits, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ANY) == 1 &&
+            BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(x509)),
+        "no serial number");
 
   X509_NAME* const name = X509_get_subject_name(x509);
   check(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
@@ -105,14 +107,16 @@ Certificate Certificate::inFolder(const fs::path& folder) {
     return made;
   }
   const auto damaged = [&](const char* what) {
-    return StartupError(fmt::format("{} in {}; remove {} and {} to make a new one, which every "
-                                    "client will then have to be given anew",
-                                    what, folder.string(), file(folder).filename().string(),
-                                    keyFile(folder).filename().string()));
+    return StartupError(
+        fmt::format("{} in {}; remove {} and {} to make a new one, which every "
+                    "client will then have to be given anew",
+                    what, folder.string(), file(folder).filename().string(),
+                    keyFile(folder).filename().string()));
   };
   if (!pem || !keyPem) throw damaged("the certificate or its key is missing");
   const Key key(PEM_read_bio_PrivateKey(reading(*keyPem).get(), nullptr, nullptr, nullptr));
-  if (fingerprintOfPem(*pem).empty() || !key) throw damaged("the certificate or its key is damaged");
+  if (fingerprintOfPem(*pem).empty() || !key)
+    throw damaged("the certificate or its key is damaged");
   return {*pem, *keyPem};
 }
 

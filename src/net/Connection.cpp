@@ -133,9 +133,9 @@ class TlsConnection final : public Connection {
     resolver_.async_resolve(
         link_->endpoint.host, link_->endpoint.port,
         whileCurrent([=, this](std::error_code error, const tcp::resolver::results_type& found) {
-          error ? retry(error)
-                : asio::async_connect(link_->stream->lowest_layer(), found,
-                                      whileCurrent(connected));
+          error
+              ? retry(error)
+              : asio::async_connect(link_->stream->lowest_layer(), found, whileCurrent(connected));
         }));
   }
 
@@ -156,9 +156,9 @@ class TlsConnection final : public Connection {
 
   void read() {
     link_->stream->async_read_some(asio::buffer(link_->received),
-                                  whileCurrent([this](std::error_code error, size_t size) {
-                                    error ? lose() : deliver(size);
-                                  }));
+                                   whileCurrent([this](std::error_code error, size_t size) {
+                                     error ? lose() : deliver(size);
+                                   }));
   }
 
   void deliver(size_t size) {

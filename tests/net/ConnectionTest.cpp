@@ -66,7 +66,9 @@ struct Client {
     connection->onConnected = [this] { heard += "up "; };
     connection->onMessage = [this](std::string_view payload) { heard += payload; };
     connection->onDisconnected = [this] { heard += " lost"; };
-    connection->onRefused = [this](const std::string& fingerprint) { heard += "refused " + fingerprint; };
+    connection->onRefused = [this](const std::string& fingerprint) {
+      heard += "refused " + fingerprint;
+    };
   }
 
   // Serves both ends until the condition holds, or the time is up.
@@ -104,12 +106,15 @@ TEST(Connection, TakesOnlyTheCertificateThatItExpectsAndGivesUpOnAnother) {
   struct Case {
     bool expectsThisOne, expectsAny;
   };
-  for (const auto [expectsThisOne, expectsAny] : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+  for (const auto [expectsThisOne, expectsAny] :
+       {Case{true, false}, Case{false, true}, Case{false, false}}) {
     Listener server;
     server.listen();
     Client client(server);
     const std::string other = fingerprintOfPem(Certificate::make().pem);
-    client.connection->connect(server.endpoint(), expectsAny ? "" : expectsThisOne ? server.fingerprint() : other);
+    client.connection->connect(server.endpoint(), expectsAny       ? ""
+                                                  : expectsThisOne ? server.fingerprint()
+                                                                   : other);
     if (expectsThisOne || expectsAny) {
       EXPECT_TRUE(client.hears("up "));
       continue;

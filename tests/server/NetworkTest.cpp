@@ -41,6 +41,7 @@ int serverSocketOf(const RawPeer& peer) {
 TEST(Network, AStrangerMaySendOnlySmallFramesAndQuickly) {
   test::TestServer server([](Server::Options& options) { options.limits.frameTime = 200ms; });
   RawPeer greedy(server.endpoint()), slow(server.endpoint()), fine(server.endpoint());
+  for (RawPeer* peer : {&greedy, &slow, &fine}) ASSERT_TRUE(peer->secure(server));
   greedy.send(header(9 * 1024));
   EXPECT_TRUE(greedy.closedWithin(server, 2s));
 
@@ -55,10 +56,41 @@ TEST(Network, AStrangerMaySendOnlySmallFramesAndQuickly) {
   EXPECT_TRUE(player.connected());
 }
 
+TEST(Network, AHandshakeIsHeldToTheTimeOfAFrame) {
+  test::TestServer server([](Server::Options& options) { options.limits.frameTime = 200ms; });
+  // One says nothing, one begins a ClientHello of 512 bytes, and one speaks TLS at once.
+  RawPeer silent(server.endpoint()), halfway(server.endpoint()), fine(server.endpoint());
+  halfway.send("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03");
+  EXPECT_FALSE(silent.closedWithin(server, 100ms));
+  EXPECT_FALSE(halfway.closedWithin(server, 0ms));
+  ASSERT_TRUE(fine.secure(server));
+  EXPECT_TRUE(silent.closedWithin(server, 2s));
+  EXPECT_TRUE(halfway.closedWithin(server, 2s));
+  EXPECT_FALSE(fine.closedWithin(server, 300ms));
+}
+
+TEST(Network, APeerWithoutTlsIsReadNothingAndGetsNothing) {
+  test::TestServer server;
+  RawPeer plain(server.endpoint());
+  const auto frame = [](const Value::List& message) {
+    return Frame{Channel::World, amf3::encode(message)}.bytes();
+  };
+  plain.send(frame({"login", "Eve", "secret"}) + frame({"testFunction"}));
+  EXPECT_TRUE(plain.closedWithin(server, 2s));
+  // At most an alert of TLS, in its own clear header.
+  EXPECT_THAT(plain.received(), testing::AnyOf("", testing::StartsWith("\x15\x03")));
+  EXPECT_EQ(plain.received().find("testFunction"), std::string::npos);
+
+  // The account was not made: Eve may choose her password.
+  WireClient eve(server);
+  EXPECT_EQ(eve.call(RPC::login, "Eve", "another"), Value::List{Value::array({"onCreate"})});
+}
+
 TEST(Network, AStrangerWhoDoesNotLogInIsClosedAndAPlayerWhoStandsStillIsNot) {
   test::TestServer server([](Server::Options& options) { options.limits.loginTime = 300ms; });
   WireClient player(server, "Ann");
   RawPeer stranger(server.endpoint());
+  ASSERT_TRUE(stranger.secure(server));
   EXPECT_TRUE(stranger.closedWithin(server, 3s));
   player.takeMessages();
   EXPECT_TRUE(player.connected());

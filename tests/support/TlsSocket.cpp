@@ -1,5 +1,6 @@
 #include "support/TlsSocket.h"
 
+#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
@@ -47,13 +48,14 @@ TlsSocket::TlsSocket(int fd) : state_(std::make_unique<State>()) {
 TlsSocket::TlsSocket(int fd, const Certificate& certificate) : state_(std::make_unique<State>()) {
   state_->ownContext = makeContext(TLS_server_method());
   SSL_CTX* const context = state_->ownContext.get();
-  BIO* const pem = BIO_new_mem_buf(certificate.pem.data(), static_cast<int>(certificate.pem.size()));
+  BIO* const pem =
+      BIO_new_mem_buf(certificate.pem.data(), static_cast<int>(certificate.pem.size()));
   BIO* const keyPem =
       BIO_new_mem_buf(certificate.keyPem.data(), static_cast<int>(certificate.keyPem.size()));
   X509* const x509 = PEM_read_bio_X509(pem, nullptr, nullptr, nullptr);
   EVP_PKEY* const key = PEM_read_bio_PrivateKey(keyPem, nullptr, nullptr, nullptr);
-  const bool loaded = SSL_CTX_use_certificate(context, x509) == 1 &&
-                      SSL_CTX_use_PrivateKey(context, key) == 1;
+  const bool loaded =
+      SSL_CTX_use_certificate(context, x509) == 1 && SSL_CTX_use_PrivateKey(context, key) == 1;
   X509_free(x509);
   EVP_PKEY_free(key);
   BIO_free(pem);
@@ -68,8 +70,11 @@ TlsSocket::TlsSocket(int fd, const Certificate& certificate) : state_(std::make_
 TlsSocket::TlsSocket(TlsSocket&&) noexcept = default;
 TlsSocket::~TlsSocket() = default;
 
+// The thread's queue of errors decides what SSL_get_error() answers, and the other end's errors
+// may well be in it, since it often runs on the same thread.
 TlsSocket::Handshake TlsSocket::handshake() {
   SSL* const ssl = state_->ssl.get();
+  ERR_clear_error();
   const int result = SSL_do_handshake(ssl);
   if (result == 1) return Handshake::Done;
   const int error = SSL_get_error(ssl, result);
@@ -81,6 +86,7 @@ TlsSocket::Handshake TlsSocket::handshake() {
 size_t TlsSocket::write(std::string_view bytes) {
   size_t written = 0;
   if (closed_ || bytes.empty()) return 0;
+  ERR_clear_error();
   if (SSL_write_ex(state_->ssl.get(), bytes.data(), bytes.size(), &written) == 1) return written;
   const int error = SSL_get_error(state_->ssl.get(), 0);
   closed_ = error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
@@ -92,6 +98,7 @@ std::string TlsSocket::read() {
   char buffer[16384];
   size_t size = 0;
   while (!closed_) {
+    ERR_clear_error();
     if (SSL_read_ex(state_->ssl.get(), buffer, sizeof buffer, &size) == 1) {
       received.append(buffer, size);
       continue;

@@ -7,10 +7,12 @@
 #include "client/hud/CreatePanel.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "engine/ScaleSprite.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
 #include "net/rpc/Account.h"
 #include "ui/Backdrop.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -86,8 +88,15 @@ void GameStart::login() {
 
 void GameStart::refuse(const std::string& why) {
   startBtn_->setEnabled(false);
-  const Point below = engine().winSize().center() - Point{0, 230};
-  add<Label>(20, why).boxed(640, 0, Align::Center).colored({255, 150, 120}).outlined().at(below);
+  // Over the welcome to newcomers, which would only mislead now.
+  const Size size{720, 116};
+  auto& plate = add<ScaleSprite>(skin("spriteBack14_1"), 14)
+                    .sized(size.width, size.height)
+                    .at(engine().winSize().width / 2, 84);
+  plate.add<Label>(20, why)
+      .boxed(size.width - 40, 0, Align::Center)
+      .colored({255, 196, 120})
+      .at(size.width / 2, size.height / 2);
 }
 
 void GameStart::onCreate() {

@@ -17,8 +17,7 @@ class Network final : public Clients {
  public:
   // Each connection begins with a TLS handshake, in which the server shows this certificate. Throws
   // StartupError when it cannot listen there, or the certificate does not do.
-  Network(const Endpoint& endpoint, const ConnectionLimits& limits,
-          const Certificate& certificate);
+  Network(const Endpoint& endpoint, const ConnectionLimits& limits, const Certificate& certificate);
   ~Network() override;
 
   // With the port that was picked, if 0 was asked for.

@@ -48,9 +48,13 @@ TEST(HostAttack, AThousandGreedyStrangersLeaveMemoryBoundedAndAPlayerGetsIn) {
   const std::string huge = Frame{Channel::Scene, std::string(Frame::maxPayload - 5, 'x')}.bytes();
   for (int n = 0; n < strangers; ++n) {
     RawPeer& peer = peers.emplace_back(server.endpoint(), strangerAddress(n));
-    // One in five sends most of the longest frame of the wire; the rest a frame that fits, but
-    // never ends.
-    if (n % 5 == 0) {
+    // One in five stops halfway through its ClientHello. One in five sends most of the longest
+    // frame of the wire; the rest a frame that fits, but never ends.
+    if (n % 5 == 1) {
+      peer.send("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03");
+    } else if (!peer.secure(server)) {
+      ADD_FAILURE() << "stranger " << n << " got no handshake";
+    } else if (n % 5 == 0) {
       peer.sendServing(server, std::string_view(huge).substr(0, 1 << 20));
     } else {
       peer.send(huge.substr(0, 5 + 4000));
@@ -72,10 +76,15 @@ TEST(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
   secondsToLogIn(server, "Bo");
 
   std::deque<RawPeer> peers;
+  int admitted = 0;
   for (int n = 0; n < 100; ++n) {
-    peers.emplace_back(server.endpoint(), "127.0.9.1")
-        .send(loginFrame(n % 2 ? "Bo" : fmt::format("new{}", n), std::string(128, 'p')));
+    // Those over the limit of one address are closed before their handshake.
+    RawPeer& peer = peers.emplace_back(server.endpoint(), "127.0.9.1");
+    if (!peer.secure(server)) continue;
+    peer.send(loginFrame(n % 2 ? "Bo" : fmt::format("new{}", n), std::string(128, 'p')));
+    ++admitted;
   }
+  EXPECT_GT(admitted, 0);
   for (int i = 0; i < 20; ++i) server.poll();
   const double seconds = secondsToLogIn(server, "Ann");
   std::cout << fmt::format("a login behind 100 others took {:.3f} s\n", seconds);
