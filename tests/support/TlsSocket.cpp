@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "net/Certificate.h"
@@ -27,6 +28,13 @@ Context makeContext(const SSL_METHOD* method) {
   return context;
 }
 
+// OpenSSL writes to the socket without MSG_NOSIGNAL, and a server that has closed the connection
+// must fail the write, not end the test's process.
+void ignoreBrokenPipes() {
+  static const bool ignored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+  (void)ignored;
+}
+
 SSL_CTX* clientContext() {
   static const Context context = makeContext(TLS_client_method());
   return context.get();
@@ -40,12 +48,14 @@ struct TlsSocket::State {
 };
 
 TlsSocket::TlsSocket(int fd) : state_(std::make_unique<State>()) {
+  ignoreBrokenPipes();
   state_->ssl.reset(SSL_new(clientContext()));
   SSL_set_fd(state_->ssl.get(), fd);
   SSL_set_connect_state(state_->ssl.get());
 }
 
 TlsSocket::TlsSocket(int fd, const Certificate& certificate) : state_(std::make_unique<State>()) {
+  ignoreBrokenPipes();
   state_->ownContext = makeContext(TLS_server_method());
   SSL_CTX* const context = state_->ownContext.get();
   BIO* const pem =
