@@ -2,8 +2,11 @@
 
 #include <utility>  // Asio 1.22 uses it without including it.
 
+#include <openssl/ssl.h>
+
 #include <asio/connect.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <atomic>
@@ -20,6 +23,7 @@ namespace zumel::bench {
 namespace {
 
 using asio::ip::tcp;
+using Stream = asio::ssl::stream<tcp::socket>;
 using Clock = std::chrono::steady_clock;
 
 // The clients read frames by their lengths alone, and tell the reply to a move, ["move", 1], by
@@ -34,8 +38,9 @@ struct Shared {
 
 class Client {
  public:
-  Client(asio::io_context& io, Shared& shared, std::string name, std::vector<double>& latencies)
-      : socket_(io),
+  Client(asio::io_context& io, asio::ssl::context& tls, Shared& shared, std::string name,
+         std::vector<double>& latencies)
+      : stream_(io, tls),
         timer_(io),
         shared_(shared),
         name_(std::move(name)),
@@ -46,12 +51,15 @@ class Client {
   std::function<void()> onEntered;
 
   void start(const tcp::endpoint& endpoint) {
-    socket_.async_connect(endpoint, [this](std::error_code error) {
+    stream_.lowest_layer().async_connect(endpoint, [this](std::error_code error) {
       if (error) return;
-      socket_.set_option(tcp::no_delay(true));
-      read();
-      if (!shared_.options.logIn) return enter();
-      send(Channel::World, Value::array({"login", name_, "pw"}));
+      stream_.lowest_layer().set_option(tcp::no_delay(true));
+      stream_.async_handshake(asio::ssl::stream_base::client, [this](std::error_code error) {
+        if (error) return;
+        read();
+        if (!shared_.options.logIn) return enter();
+        send(Channel::World, Value::array({"login", name_, "pw"}));
+      });
     });
   }
 
@@ -93,13 +101,13 @@ class Client {
   void write() {
     writing_ = std::exchange(waiting_, {});
     if (writing_.empty()) return;
-    asio::async_write(socket_, asio::buffer(writing_), [this](std::error_code error, size_t) {
+    asio::async_write(stream_, asio::buffer(writing_), [this](std::error_code error, size_t) {
       if (!error) write();
     });
   }
 
   void read() {
-    socket_.async_read_some(asio::buffer(buffer_), [this](std::error_code error, size_t size) {
+    stream_.async_read_some(asio::buffer(buffer_), [this](std::error_code error, size_t size) {
       if (error) return;
       received_.append(buffer_.data(), size);
       size_t at = 0;
@@ -135,7 +143,7 @@ class Client {
     }
   }
 
-  tcp::socket socket_;
+  Stream stream_;
   asio::steady_timer timer_;
   Shared& shared_;
   std::string name_;
@@ -151,6 +159,10 @@ class Client {
 
 LoadResult runLoad(const Endpoint& endpoint, const LoadOptions& options) {
   Shared shared{options};
+  // The load is on loopback, against a server that this process started: whose certificate it is
+  // does not matter here.
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_3_VERSION);
   const tcp::endpoint to(asio::ip::make_address(endpoint.host),
                          static_cast<unsigned short>(std::stoi(endpoint.port)));
 
@@ -163,8 +175,8 @@ LoadResult runLoad(const Endpoint& endpoint, const LoadOptions& options) {
   std::vector<Worker> workers(options.threads);
   for (int i = 0; i < options.clients; ++i) {
     Worker& worker = workers[i % options.threads];
-    worker.clients.push_back(
-        std::make_unique<Client>(worker.io, shared, "p" + std::to_string(i), worker.latencies));
+    worker.clients.push_back(std::make_unique<Client>(worker.io, tls, shared,
+                                                      "p" + std::to_string(i), worker.latencies));
   }
   for (Worker& worker : workers) {
     for (size_t i = 0; i + 1 < worker.clients.size(); ++i) {
