@@ -18,12 +18,22 @@ namespace {
 using namespace std::chrono_literals;
 using test::RawPeer;
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+
+// AddressSanitizer keeps what was freed in quarantine for a while, to catch a late use of it, and
+// every handshake frees much: what the process holds is what it has allocated and not freed.
+double residentMegabytes() {
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+}
+#else
 double residentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   size_t size = 0, resident = 0;
   statm >> size >> resident;
   return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
 }
+#endif
 
 // Loopback has a whole /8, so each stranger can come from an address of its own.
 std::string strangerAddress(int n) { return fmt::format("127.0.{}.{}", 1 + n / 250, 1 + n % 250); }
