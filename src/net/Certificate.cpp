@@ -1,6 +1,7 @@
 #include "net/Certificate.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>

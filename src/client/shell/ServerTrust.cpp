@@ -1,5 +1,7 @@
 #include "client/shell/ServerTrust.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 
 #include "client/core/Platform.h"
