@@ -88,6 +88,7 @@ void GameStart::login() {
 
 void GameStart::refuse(const std::string& why) {
   startBtn_->setEnabled(false);
+  noServer_->setVisible(false);
   // Over the welcome to newcomers, which would only mislead now.
   const Size size{720, 116};
   auto& plate = add<ScaleSprite>(skin("spriteBack14_1"), 14)

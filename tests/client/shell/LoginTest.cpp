@@ -48,7 +48,7 @@ TEST(Login, SaysSoWhileNoServerAnswers) {
   const Endpoint nobody{"127.0.0.1", std::to_string(ntohs(address.sin_port))};
 
   const test::LogCapture log;
-  test::TestClient client(makeTcpConnection(), nobody, {});
+  test::TestClient client(makeTlsConnection(), nobody, {});
   const std::string said = "连接不上服务器 " + nobody.text() + "，正在重试……";
   // The refusal comes in real time, however fast the virtual clock runs.
   const auto shown = [&] {
