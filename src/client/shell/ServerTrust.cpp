@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <iostream>
-
+#include "base/Log.h"
 #include "client/core/Platform.h"
 
 namespace zumel {
@@ -24,8 +23,8 @@ void ServerTrust::reached(const Endpoint& server, const std::string& fingerprint
 
 std::string ServerTrust::refuse(const Endpoint& server, const std::string& fingerprint) const {
   // For whoever has to act on it, who can compare the fingerprints with the server's own.
-  std::cerr << "refused " << server.text() << ": its certificate has the SHA-256 fingerprint "
-            << fingerprint << ", not " << expected(server) << '\n';
+  logNotice(fmt::format("refused {}: its certificate has the SHA-256 fingerprint {}, not {}",
+                        server.text(), fingerprint, expected(server)));
   if (!given_.empty()) {
     return fmt::format("服务器 {} 出示的证书不是 --trust 给出的那一份，已拒绝连接。",
                        server.text());

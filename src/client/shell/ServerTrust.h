@@ -19,8 +19,8 @@ class ServerTrust {
   std::string expected(const Endpoint& server) const;
   // The server was reached, and showed this certificate.
   void reached(const Endpoint& server, const std::string& fingerprint);
-  // The server showed a certificate of this fingerprint instead. Writes both fingerprints to the
-  // standard error, and gives what the login screen says.
+  // The server showed a certificate of this fingerprint instead. Logs both fingerprints for the
+  // user to see, and gives what the login screen says.
   std::string refuse(const Endpoint& server, const std::string& fingerprint) const;
 
   static std::string settingOf(const Endpoint& server);
