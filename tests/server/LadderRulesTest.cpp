@@ -96,5 +96,41 @@ TEST_F(LadderRules, AWonFightTakesTheOpponentsPlace) {
   EXPECT_EQ(argumentOf(again.call(RPC::getLadderData), "onLadderRank"), 8);
 }
 
+// Ann fights the one at place 7; meanwhile Bob climbs past her and beats that one too, who falls
+// to place 9. Ann's win then takes nothing: the place she was offered is no longer his.
+TEST_F(LadderRules, AWinTakesOnlyThePlaceThatWasOffered) {
+  test::WireClient bob{server, "bob"};
+  for (test::WireClient* each : {&ann, &bob}) {
+    each->arrange([](server::Player& player) { player.set("level", 30); });
+  }
+  const auto win = [](test::WireClient& client, const Value& opponent) {
+    const Value data =
+        argumentOf(client.call(RPC::ladderChallenge, opponent["id"]), "onPrepareEnterBattle");
+    const Value report = test::foughtReport(data, client.record().id());
+    EXPECT_EQ(report["result"], 1);
+    return report;
+  };
+  const auto cardAt = [](test::WireClient& client, int place) {
+    const Value cards = argumentOf(client.call(RPC::getLadderData), "onLadderData");
+    for (const Value& card : cards.list()) {
+      if (card["rank"] == place) return card;
+    }
+    return Value();
+  };
+
+  const Value seventh = cardAt(ann, 7);
+  ASSERT_EQ(seventh["name"], "林间客");
+  const Value annsReport = win(ann, seventh);
+
+  bob.call(RPC::exitBattle, win(bob, cardAt(bob, 9)));
+  ASSERT_EQ(argumentOf(bob.call(RPC::getLadderData), "onLadderRank"), 9);
+  bob.call(RPC::exitBattle, win(bob, cardAt(bob, 7)));
+  ASSERT_EQ(argumentOf(bob.call(RPC::getLadderData), "onLadderRank"), 7);
+
+  ann.call(RPC::exitBattle, annsReport);
+  EXPECT_EQ(argumentOf(ann.call(RPC::getLadderData), "onLadderRank"), 10);
+  EXPECT_EQ(cardAt(ann, 9)["name"], "林间客");
+}
+
 }  // namespace
 }  // namespace zumel

@@ -204,7 +204,8 @@ void LadderRules::settle(Player& player, const Value& battleData, battle::Battle
     }
   }
   const int own = placeOf(player.id()), theirs = placeOf(opponent);
-  if (!theirs || theirs > own) return;
+  // A place that changed hands during the fight is no longer the one that was fought for.
+  if (!theirs || theirs > own || player.note(offerNote)[opponent].integer() != theirs) return;
   setPlace(player.id(), theirs);
   setPlace(opponent, own);
   player.send("onLadderRank", theirs);
