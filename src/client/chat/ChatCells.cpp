@@ -1,5 +1,6 @@
 #include "client/chat/ChatCells.h"
 
+#include "base/Utf8.h"
 #include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
@@ -9,6 +10,23 @@
 #include "ui/UIConfig.h"
 
 namespace zumel {
+namespace {
+
+// A name or a line wider than its row ends in an ellipsis at the row's edge instead of running
+// into what stands beside it.
+void setFitting(Label& label, const std::string& text, double width) {
+  label.setText(text);
+  if (label.width() <= width) return;
+  std::u32string kept = utf8::decode(text);
+  while (!kept.empty() && label.width() > width) {
+    kept.pop_back();
+    label.setText(utf8::encode(kept) + "…");
+  }
+}
+
+constexpr double margin = 14;
+
+}  // namespace
 
 void showOnline(Label& label, bool on) {
   label.colored(on ? ColorConfig::white : ColorConfig::gray).setText(on ? "在线" : "离线");
@@ -26,8 +44,9 @@ ChatCell::ChatCell(Engine& engine)
 }
 
 void ChatCell::onUpdate(const ChatLine& line) {
-  name_.setText('[' + line.sender.name + ']');
-  text_.setText(line.text);
+  const double width = cellSize.width - 2 * margin;
+  setFitting(name_, '[' + line.sender.name + ']', width);
+  setFitting(text_, line.text, width);
 }
 
 ChatFaceCell::ChatFaceCell(Engine& engine, const Selection<Id>& open,
@@ -51,7 +70,7 @@ ChatFaceCell::ChatFaceCell(Engine& engine, const Selection<Id>& open,
 void ChatFaceCell::onUpdate(const ChatModel::Contact& contact) {
   contact_ = contact;
   face_.setImage(facePicture(contact->job));
-  name_.setText(contact->name);
+  setFitting(name_, contact->name, cellSize.width - name_.position().x - margin / 2);
   showOnline(state_, contact->on);
   unread_.setVisible(contact->unread);
   mark_.refresh();

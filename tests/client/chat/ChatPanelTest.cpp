@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "client/chat/ChatCells.h"
 #include "client/chat/ChatFeature.h"
 #include "clients/TestClient.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Pictures.h"
 
@@ -98,6 +100,28 @@ TEST_F(ChatPanelTest, ClosingKeepsTheTabAndTheLinesGoOnComing) {
   client.open("ChatPanel");
   EXPECT_TRUE(client.shows("还在吗"));
   EXPECT_EQ(panel().currentIndex(), 1);
+}
+
+// The longest name that a character can have and the longest line that the server takes.
+TEST_F(ChatPanelTest, LongNamesAndLinesEndWithinTheirRows) {
+  const std::string line = [] {
+    std::string text;
+    for (int i = 0; i < 16; ++i) text += "风很大啊";
+    return text;
+  }();
+  world(2, "远方来的铁匠师傅", line.c_str());
+  EXPECT_TRUE(client.shows("[远方来的铁匠师傅]") && client.shows("风很大啊风很大啊"));
+
+  size_t rowLabels = 0;
+  for (Node* node : client.shownNodes()) {
+    auto* label = dynamic_cast<Label*>(node);
+    Node* row = label ? label->parent() : nullptr;
+    if (!dynamic_cast<ChatCell*>(row) && !dynamic_cast<ChatFaceCell*>(row)) continue;
+    ++rowLabels;
+    const double right = label->toStage()(Point{label->width(), 0}).x;
+    EXPECT_LE(right, row->toStage()(Point{row->width(), 0}).x) << label->text();
+  }
+  EXPECT_GE(rowLabels, 4u);
 }
 
 }  // namespace
