@@ -56,7 +56,8 @@ ChatFaceCell::ChatFaceCell(Engine& engine, const Selection<Id>& open,
       face_(add<Sprite>().scaled(0.45).at(38, 35)),
       name_(add<Label>(20).colored(ColorConfig::yellow).anchored(0, 0.5).at(78, 47)),
       state_(add<Label>(18).anchored(0, 0.5).at(78, 21)),
-      unread_(add<Sprite>("res/icon/common/msg" + std::string(PathConfig::iconFormat)).at(160, 35)),
+      // On the face's corner, where no name reaches.
+      unread_(add<Sprite>("res/icon/common/msg" + std::string(PathConfig::iconFormat)).at(62, 54)),
       mark_(add<SelectionMark>(uiPicture("chat", "select"), cellSize, 10)) {
   add<ScaleSprite>(skin("split0"), Insets{1, 0})
       .sized(cellSize.width - 10, 4)

@@ -122,6 +122,22 @@ TEST_F(ChatPanelTest, LongNamesAndLinesEndWithinTheirRows) {
     EXPECT_LE(right, row->toStage()(Point{row->width(), 0}).x) << label->text();
   }
   EXPECT_GE(rowLabels, 4u);
+
+  // The unread mark stands clear of a name of any length.
+  client.receive("onTalkTo", person(7, "远方来的旅人"), "你好");
+  client.tapText("陌生人");
+  const auto onStage = [](const Node& node) {
+    const Point low = node.toStage()(Point{0, 0}),
+                high = node.toStage()(Point{node.width(), node.height()});
+    return Rect{low, Size{high.x - low.x, high.y - low.y}};
+  };
+  const Node* mark = client.findImage("res/icon/common/msg.png");
+  ASSERT_TRUE(mark);
+  for (const auto& node : mark->parent()->children()) {
+    if (const auto* label = dynamic_cast<const Label*>(node.get()); label && label->shown()) {
+      EXPECT_TRUE(onStage(*mark).intersection(onStage(*label)).empty()) << label->text();
+    }
+  }
 }
 
 }  // namespace
