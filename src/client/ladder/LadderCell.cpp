@@ -14,7 +14,7 @@ LadderCell::LadderCell(Core& core)
     : SlotCell(core.engine),
       Module(core),
       face_(add<Sprite>().scaled(0.8).at(0, 80)),
-      name_(add<Label>(20).colored(ColorConfig::yellow).at(0, 0)),
+      name_(add<Label>(18).colored(ColorConfig::yellow).at(0, 0)),
       rank_(add<Label>(18).at(0, -34)),
       power_(add<Label>(18).colored(ColorConfig::heading).at(0, -62)) {
   add<ScaleSprite>(skin("sprite30"), 30).sized(151, 311).z(-1);
