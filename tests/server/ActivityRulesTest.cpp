@@ -183,7 +183,7 @@ TEST_F(ActivityRulesTest, ASeizedSeatEndsItsHoldersPeriodWhichIsClaimedOnce) {
   EXPECT_EQ(record().text("seatIndex"), "5");
   EXPECT_EQ(client.call(RPC::getSeat, "6"), refusal("c101"));
   EXPECT_EQ(other.call(RPC::getSeat, "5"), refusal("801")) << "guarded for five minutes";
-  for (const char* seat : {"33", "05", "0"}) {
+  for (const char* seat : {"33", "05", "0", "1e99", "-3"}) {
     EXPECT_TRUE(other.call(RPC::getSeat, seat).empty()) << seat;
     EXPECT_EQ(other.resultCode(), static_cast<int>(server::ResultCode::RequestError));
   }

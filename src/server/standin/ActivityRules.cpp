@@ -244,7 +244,7 @@ void ActivityRules::sendBossStatus(Player& player) const {
 }
 
 void ActivityRules::getSeat(Player& player, const std::string& seat) const {
-  const int number = static_cast<int>(Value(seat).number());
+  const int number = Value(seat).integer();
   require(number >= 1 && number <= SeatGrades::seats && std::to_string(number) == seat);
   const PlayerRecord& record = player.record();
   require(record.text("seatIndex").empty() || record.text("seatIndex") == "0", "c101");
