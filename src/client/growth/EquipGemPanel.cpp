@@ -39,26 +39,8 @@ void GemEquipCell::onTap() {
 }
 
 GemScrollCell::GemScrollCell(ItemFeature& items, EquipGemPanel& tab)
-    : ScrollCell(tab.engine()),
-      Module(tab.core()),
-      items_(items),
-      name_(add<Sprite>(uiPicture("char", "nameBack")).at(200, 208).add<Label>(22).at(110, 20)),
-      slots_(add<CellContainer<GemEquipCell>>(GemEquipLayout(), items.tooltips, tab).at(-5, 0)) {
-  add<Sprite>(skin("gleft")).at(14, 105);
-  add<Sprite>(skin("gright")).at(386, 105);
-  for (const auto event : {EventConfig::b_equip, EventConfig::b_petEquip, EventConfig::b_pet}) {
-    watch(event, [this] { refresh(); });
-  }
-}
-
-void GemScrollCell::onUpdate(const PartyMember& member) {
-  member_ = member;
-  refresh();
-}
-
-void GemScrollCell::refresh() {
-  name_.setText(MemberProfile(core(), member_).name);
-  slots_.setDataList(items_.logic.generateWornDataList(outfits::equipment, member_));
+    : WornPage(tab.engine(), tab.core(), items, cellSize.width, 208, 105) {
+  showIn(add<CellContainer<GemEquipCell>>(GemEquipLayout(), items.tooltips, tab).at(-5, 0));
 }
 
 EquipGemPanel::EquipGemPanel(Core& core, ItemFeature& items, Selection<PartySlot>& chosen)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/character/SheetMember.h"
+#include "client/growth/WornPage.h"
 #include "client/item/ItemCells.h"
 #include "rules/Party.h"
 #include "ui/ScrollPanel.h"
@@ -28,22 +29,11 @@ class GemEquipCell : public EquipCell {
 };
 
 // One party member's eight worn slots.
-class GemScrollCell : public ScrollCell, public Module {
+class GemScrollCell : public WornPage {
  public:
-  using Record = PartyMember;
   static constexpr Size cellSize{400, 235};
 
   GemScrollCell(ItemFeature& items, EquipGemPanel& tab);
-
-  void onUpdate(const PartyMember& member);
-
- private:
-  void refresh();
-
-  ItemFeature& items_;
-  PartyMember member_;
-  Label& name_;
-  CellContainer<GemEquipCell>& slots_;
 };
 
 class EquipGemPanel : public NodeOf<EquipGemPanel>, public Module {

@@ -45,27 +45,9 @@ void StrengthenEquipCell::onTap() {
 std::optional<PartySlot> StrengthenEquipCell::partySlot() const { return wornSlot(data_); }
 
 EquipStrengthenCell::EquipStrengthenCell(ItemFeature& items, ForgeTab& tab)
-    : ScrollCell(tab.engine()),
-      Module(tab.core()),
-      items_(items),
-      name_(add<Sprite>(uiPicture("char", "nameBack")).at(210, 478).add<Label>(22).at(110, 20)),
-      slots_(add<CellContainer<StrengthenEquipCell>>(StrengthenEquipLayout(), tab).at(20, 0)) {
-  slots_.autoBackground();
-  add<Sprite>(skin("gleft")).at(14, 255);
-  add<Sprite>(skin("gright")).at(406, 255);
-  watch(EventConfig::b_equip, [this] { initEquipData(); });
-  watch(EventConfig::b_petEquip, [this] { initEquipData(); });
-  watch(EventConfig::b_pet, [this] { initEquipData(); });
-}
-
-void EquipStrengthenCell::onUpdate(const PartyMember& member) {
-  member_ = member;
-  initEquipData();
-}
-
-void EquipStrengthenCell::initEquipData() {
-  name_.setText(MemberProfile(core(), member_).name);
-  slots_.setDataList(items_.logic.generateWornDataList(outfits::equipment, member_));
+    : WornPage(tab.engine(), tab.core(), items, cellSize.width, 478, 255) {
+  showIn(add<CellContainer<StrengthenEquipCell>>(StrengthenEquipLayout(), tab).at(20, 0))
+      .autoBackground();
 }
 
 }  // namespace zumel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/core/Module.h"
+#include "client/growth/WornPage.h"
 #include "client/item/SlotItem.h"
 #include "rules/Party.h"
 #include "ui/CellContainer.h"
@@ -37,22 +38,11 @@ class StrengthenEquipCell : public SlotCell, public Module {
   SelectionMark& mark_;
 };
 
-class EquipStrengthenCell : public ScrollCell, public Module {
+class EquipStrengthenCell : public WornPage {
  public:
-  using Record = PartyMember;
   static constexpr Size cellSize{420, 510};
 
   EquipStrengthenCell(ItemFeature& items, ForgeTab& tab);
-
-  void onUpdate(const PartyMember& member);
-
- private:
-  void initEquipData();
-
-  ItemFeature& items_;
-  PartyMember member_;
-  Label& name_;
-  CellContainer<StrengthenEquipCell>& slots_;
 };
 
 }  // namespace zumel

@@ -37,8 +37,7 @@ Value pair(const char* container, const Id& id) { return Value::array({container
 }  // namespace
 
 GuildRules::GuildRules(World& world, bool seedRestingGuilds) : Rules(world) {
-  load();
-  if (seedRestingGuilds && guilds_.empty()) seed();
+  if (seedRestingGuilds && guilds_.records().empty()) seed();
 
   when(world.entering, [this](Player& player) { enter(player); });
   // Friends hear of it from the chat already.
@@ -53,7 +52,7 @@ GuildRules::GuildRules(World& world, bool seedRestingGuilds) : Rules(world) {
   on(RPC::createGuild, [this](Player& player, const std::string& name) { create(player, name); });
   on(RPC::gOnline, [this](Player& player) {
     Value::Map directory;
-    for (const Id& gid : guilds_ | std::views::keys) directory[gid] = listed(gid);
+    for (const Id& gid : guilds_.records() | std::views::keys) directory[gid] = listed(gid);
     const Value* own = find(guildOf(player.id()));
     player.send("onGuildList", Value(std::move(directory)), own ? *own : Value());
     sendOnline(player);
@@ -67,7 +66,7 @@ GuildRules::GuildRules(World& world, bool seedRestingGuilds) : Rules(world) {
 
 // Who applies and who belongs is for the guild's own members.
 Value GuildRules::listed(const Id& gid) const {
-  Value record = guilds_.at(gid);
+  Value record = guilds_.records().at(gid);
   return record.set("b_apply", {}).set("b_member", {});
 }
 
@@ -84,32 +83,13 @@ bool GuildRules::isGoodName(const std::string& name) {
 }
 
 Id GuildRules::guildOf(const Id& playerId) const {
-  for (const auto& [gid, record] : guilds_) {
+  for (const auto& [gid, record] : guilds_.records()) {
     if (record["b_member"].has(playerId)) return gid;
   }
   return {};
 }
 
-const Value* GuildRules::find(const Id& gid) const {
-  const auto found = guilds_.find(gid);
-  return found == guilds_.end() ? nullptr : &found->second;
-}
-
-void GuildRules::load() {
-  Storage& storage = world().host.store.storage();
-  const auto orThrow = [](bool good) {
-    if (!good) throw std::runtime_error("the guilds' database has failed");
-  };
-  orThrow(storage.updateDb(fmt::format(
-      "CREATE TABLE IF NOT EXISTS `guilds` (`aid` {}, `name` TEXT UNIQUE, `data` LONGBLOB){}",
-      storage.dialect().generatedId, storage.dialect().tableOptions)));
-  const auto rows = storage.selectDb("SELECT `aid`, `data` FROM `guilds`");
-  orThrow(rows.has_value());
-  for (const Value& row : *rows) {
-    guilds_[row["aid"].text()] = row["data"];
-    stored_.insert(row["aid"].text());
-  }
-}
+const Value* GuildRules::find(const Id& gid) const { return guilds_.find(gid); }
 
 // A few guilds of the resting characters, so that the first player sees a ranked list.
 void GuildRules::seed() {
@@ -121,7 +101,7 @@ void GuildRules::seed() {
   if (byPlace.empty()) return;
   world().transact([&] {
     for (const Seed& seed : seeds) {
-      const Id gid = numberText(static_cast<double>(guilds_.size() + 1));
+      const Id gid = numberText(static_cast<double>(guilds_.records().size() + 1));
       Value members = Value::object();
       Id owner;
       std::string ownerName;
@@ -165,7 +145,7 @@ void GuildRules::enter(Player& player) {
   if (player.record().get("gexp").isNull()) player.set("gexp", 0);
   player.set("logoutt", dayOf(now()));
   Value applied = Value::object();
-  for (const auto& [each, record] : guilds_) {
+  for (const auto& [each, record] : guilds_.records()) {
     if (record["b_apply"].has(id)) applied.set(each, true);
   }
   player.set("b_gapply", applied);
@@ -179,11 +159,12 @@ void GuildRules::create(Player& player, const std::string& name) {
   require(player.record().level() >= minLevel, "10");
   require(player.hasEnoughProp(price, "gold"), "6");
   require(isGoodName(name), "g1");
-  require(std::ranges::none_of(guilds_ | std::views::values,
+  require(std::ranges::none_of(guilds_.records() | std::views::values,
                                [&](const Value& each) { return each["name"] == name; }),
           "3");
   double last = 0;
-  for (const Id& gid : guilds_ | std::views::keys) last = std::max(last, Value(gid).number());
+  for (const Id& gid : guilds_.records() | std::views::keys)
+    last = std::max(last, Value(gid).number());
   const Id gid = numberText(last + 1), id = player.id();
   withdraw(id);
   player.add("gold", -price);
@@ -198,7 +179,7 @@ void GuildRules::create(Player& player, const std::string& name) {
                      {"b_apply", Value::object()},
                      {"b_member", Value::object({{id, memberOf(player.record().data(), id)}})}});
   player.set("guild", gid);
-  player.send("onGuildData", guilds_.at(gid));
+  player.send("onGuildData", guilds_.records().at(gid));
   sendOnline(player);
   for (Player* other : world().players()) {
     if (other != &player) world().post(other->connection(), {"onGuildData", listed(gid)});
@@ -221,9 +202,9 @@ void GuildRules::apply(Player& player, const Id& gid) {
 
 void GuildRules::pass(Player& player, const Id& applicant) {
   const Id gid = ledBy(player);
-  require(guilds_.at(gid)["b_apply"].has(applicant));
+  require(guilds_.records().at(gid)["b_apply"].has(applicant));
   require(guildOf(applicant).empty(), "g4");
-  require(guilds_.at(gid)["num"].integer() < maxMembers, "g3");
+  require(guilds_.records().at(gid)["num"].integer() < maxMembers, "g3");
   Player* online = world().getPlayerById(applicant);
   std::optional<Value> record =
       online ? std::optional(online->record().data()) : world().host.store.load(applicant);
@@ -231,17 +212,17 @@ void GuildRules::pass(Player& player, const Id& applicant) {
   const Value member = memberOf(*record, applicant);
   withdraw(applicant);
   update(gid, pair("b_member", applicant), member);
-  update(gid, "num", static_cast<int>(guilds_.at(gid)["b_member"].size()));
+  update(gid, "num", static_cast<int>(guilds_.records().at(gid)["b_member"].size()));
   tellMembers(gid, {"ongMember", online != nullptr, member}, applicant);
   if (!online) return;
   online->set("guild", gid);
-  online->send("onGuildData", guilds_.at(gid));
+  online->send("onGuildData", guilds_.records().at(gid));
   sendOnline(*online);
 }
 
 void GuildRules::refuseAll(Player& player) {
   const Id gid = ledBy(player);
-  for (const Id& applicant : guilds_.at(gid)["b_apply"].map() | std::views::keys) {
+  for (const Id& applicant : guilds_.records().at(gid)["b_apply"].map() | std::views::keys) {
     update(gid, pair("b_apply", applicant), {});
     if (Player* online = world().getPlayerById(applicant)) online->set("b_gapply", gid, {});
   }
@@ -249,15 +230,15 @@ void GuildRules::refuseAll(Player& player) {
 
 void GuildRules::kick(Player& player, const Id& member) {
   const Id gid = ledBy(player);
-  require(member != player.id() && guilds_.at(gid)["b_member"].has(member));
+  require(member != player.id() && guilds_.records().at(gid)["b_member"].has(member));
   update(gid, pair("b_member", member), {});
-  update(gid, "num", static_cast<int>(guilds_.at(gid)["b_member"].size()));
+  update(gid, "num", static_cast<int>(guilds_.records().at(gid)["b_member"].size()));
   if (Player* online = world().getPlayerById(member)) online->set("guild", "");
 }
 
 void GuildRules::give(Player& player, const Id& member) {
   const Id gid = ledBy(player);
-  const Value& entry = guilds_.at(gid)["b_member"][member];
+  const Value& entry = guilds_.records().at(gid)["b_member"][member];
   require(member != player.id() && !entry.isNull());
   const Value name = entry["name"];
   update(gid, "owner", member);
@@ -279,42 +260,15 @@ void GuildRules::sendOnline(Player& player) const {
 
 Id GuildRules::ledBy(const Player& player) const {
   const Id gid = guildOf(player.id());
-  require(!gid.empty() && guilds_.at(gid)["owner"].text() == player.id(), "g5");
+  require(!gid.empty() && guilds_.records().at(gid)["owner"].text() == player.id(), "g5");
   return gid;
 }
 
-Value& GuildRules::change(const Id& gid) {
-  const auto found = guilds_.find(gid);
-  const std::optional<Value> before =
-      found == guilds_.end() ? std::nullopt : std::optional(found->second);
-  const bool wasStored = stored_.contains(gid);
-  world().join(
-      &guilds_[gid],
-      [this, gid] {
-        Storage& storage = world().host.store.storage();
-        const Value& record = guilds_.at(gid);
-        const bool stored =
-            stored_.contains(gid)
-                ? storage.updateDb("UPDATE `guilds` SET `name` = ?, `data` = ? WHERE `aid` = ?",
-                                   {record["name"], record, Value(gid).number()})
-                : storage.updateDb("INSERT INTO `guilds` (`aid`, `name`, `data`) VALUES (?, ?, ?)",
-                                   {Value(gid).number(), record["name"], record});
-        if (!stored) throw std::runtime_error("the guilds' database has failed");
-        stored_.insert(gid);
-      },
-      [this, gid, before, wasStored] {
-        if (before)
-          guilds_[gid] = *before;
-        else
-          guilds_.erase(gid);
-        if (!wasStored) stored_.erase(gid);
-      });
-  return guilds_[gid];
-}
+Value& GuildRules::change(const Id& gid) { return guilds_.change(gid); }
 
 // Those who were members and those who are hear of it: an expelled member learns why he left.
 void GuildRules::update(const Id& gid, const Value& key, Value value) {
-  const Value before = guilds_.at(gid)["b_member"];
+  const Value before = guilds_.records().at(gid)["b_member"];
   Value& record = change(gid);
   if (key.isList()) {
     const std::string container = key.at(0).text();
@@ -352,7 +306,7 @@ void GuildRules::tellMembers(const Id& gid, const Value::List& message, const Id
 // An applicant who joins a guild, or founds one, is no longer waiting for any other.
 void GuildRules::withdraw(const Id& playerId) {
   Player* online = world().getPlayerById(playerId);
-  for (const auto& [gid, record] : IdMap<Value>(guilds_)) {
+  for (const auto& [gid, record] : IdMap<Value>(guilds_.records())) {
     if (!record["b_apply"].has(playerId)) continue;
     update(gid, pair("b_apply", playerId), {});
     if (online) online->set("b_gapply", gid, {});

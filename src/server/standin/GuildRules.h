@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "server/world/RecordTable.h"
 #include "server/world/Rules.h"
 
 namespace zumel::server {
@@ -27,7 +28,6 @@ class GuildRules : public Rules {
   const Value* find(const Id& gid) const;
 
  private:
-  void load();
   void seed();
   void enter(Player& player);
 
@@ -51,8 +51,7 @@ class GuildRules : public Rules {
                    const Player* notFriendsOf = nullptr) const;
   void withdraw(const Id& playerId);
 
-  IdMap<Value> guilds_;
-  std::set<Id> stored_;
+  RecordTable guilds_{world(), "guilds"};
 };
 
 }  // namespace zumel::server

@@ -30,38 +30,25 @@ const char* rankName(UnionManager::Rank rank) {
 
 }  // namespace
 
-UnionManager::UnionManager(World& world) : world_(world) {
-  Storage& storage = world.host.store.storage();
-  const Storage::Dialect& dialect = storage.dialect();
-  const auto orThrow = [](bool good) {
-    if (!good) throw std::runtime_error("the unions' database has failed");
-  };
-  orThrow(storage.updateDb(fmt::format(
-      "CREATE TABLE IF NOT EXISTS `unions` (`aid` {}, `name` TEXT UNIQUE, `data` LONGBLOB){}",
-      dialect.generatedId, dialect.tableOptions)));
-  const auto rows = storage.selectDb("SELECT `aid`, `data` FROM `unions`");
-  orThrow(rows.has_value());
-  for (const Value& row : *rows) {
-    const Id uid = row["aid"].text();
-    unions_[uid] = row["data"];
-    stored_.insert(uid);
+UnionManager::UnionManager(World& world) : world_(world), unions_(world, "unions") {
+  for (const auto& [uid, record] : unions_.records()) {
     for (const Rank rank : {Rank::GUILD_ICE, Rank::GUILD_FIRE}) {
-      if (const double total = row["data"]["ranks"][rankName(rank)].number()) {
-        ranks_[rank][uid] = total;
-      }
+      if (const double total = record["ranks"][rankName(rank)].number()) ranks_[rank][uid] = total;
     }
   }
 }
 
 std::optional<Id> UnionManager::getIDByName(const std::string& name) const {
-  for (const auto& [uid, record] : unions_) {
+  for (const auto& [uid, record] : unions_.records()) {
     if (record["name"] == name) return uid;
   }
   return std::nullopt;
 }
 
 Id UnionManager::create(const Player& leader, const std::string& name) {
-  const Id uid = unions_.empty() ? "1" : numberText(std::stod(unions_.rbegin()->first) + 1);
+  const Id uid = unions_.records().empty()
+                     ? "1"
+                     : numberText(std::stod(unions_.records().rbegin()->first) + 1);
   change(uid) = Value::object(
       {{"id", uid},
        {"name", name},
@@ -76,10 +63,7 @@ Id UnionManager::create(const Player& leader, const std::string& name) {
   return uid;
 }
 
-const Value* UnionManager::getUnion(const Id& uid) const {
-  const auto found = unions_.find(uid);
-  return found == unions_.end() ? nullptr : &found->second;
-}
+const Value* UnionManager::getUnion(const Id& uid) const { return unions_.find(uid); }
 
 Value UnionManager::innerGet(const Id& uid, const Value::List& keys) const {
   const Value* found = getUnion(uid);
@@ -144,33 +128,6 @@ void UnionManager::getBuff(Player& player) {
 }
 
 // The union as it is now, to be stored with the transaction, or put back if that fails.
-Value& UnionManager::change(const Id& uid) {
-  const auto found = unions_.find(uid);
-  const std::optional<Value> before =
-      found == unions_.end() ? std::nullopt : std::optional(found->second);
-  const bool wasStored = stored_.contains(uid);
-  world_.join(
-      &unions_[uid],
-      [this, uid] {
-        Storage& storage = world_.host.store.storage();
-        const Value& record = unions_.at(uid);
-        const bool stored =
-            stored_.contains(uid)
-                ? storage.updateDb("UPDATE `unions` SET `name` = ?, `data` = ? WHERE `aid` = ?",
-                                   {record["name"], record, Value(uid).number()})
-                : storage.updateDb("INSERT INTO `unions` (`aid`, `name`, `data`) VALUES (?, ?, ?)",
-                                   {Value(uid).number(), record["name"], record});
-        if (!stored) throw std::runtime_error("the unions' database has failed");
-        stored_.insert(uid);
-      },
-      [this, uid, before, wasStored] {
-        if (before)
-          unions_[uid] = *before;
-        else
-          unions_.erase(uid);
-        if (!wasStored) stored_.erase(uid);
-      });
-  return unions_[uid];
-}
+Value& UnionManager::change(const Id& uid) { return unions_.change(uid); }
 
 }  // namespace zumel::server

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "server/world/RecordTable.h"
 #include "server/world/World.h"
 
 namespace zumel::server {
@@ -43,8 +44,7 @@ class UnionManager {
   Value& change(const Id& uid);
 
   World& world_;
-  IdMap<Value> unions_;
-  std::set<Id> stored_;  // Those that have a row already.
+  RecordTable unions_;
   std::map<Rank, IdMap<double>> ranks_;
 };
 
