@@ -1,6 +1,7 @@
 #include "scenarios/Gamer.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "engine/Scheduler.h"
 #include "net/rpc/Account.h"
@@ -53,9 +54,14 @@ void Gamer::logInAgain(const std::string& account) {
   waitForConnection();
   wait(0.1);
   NetService& net = game().host().net;
+  // A new account's login may be held back by the server's limit on registrations.
+  bool toCreate = false;
+  const Subscription create = net.handle("onCreate", [&](Arguments) { return toCreate = true; });
   net.call(RPC::login, {account, "secret"});
-  wait(0.1);
-  if (!game().session()) net.call(RPC::create, {account, 1});
+  if (!waitUntil([&] { return toCreate || game().session(); }, 15 * 60)) {
+    throw std::runtime_error("the login is not answered");
+  }
+  if (toCreate) net.call(RPC::create, {account, 1});
   waitForTown();
 }
 

@@ -5,13 +5,25 @@
 #include "engine/Display.h"
 #include "net/rpc/Account.h"
 #include "net/rpc/Battle.h"
+#include "net/rpc/Chat.h"
 #include "net/rpc/Dungeon.h"
 #include "net/rpc/Equipment.h"
+#include "net/rpc/Friend.h"
+#include "net/rpc/Guild.h"
+#include "net/rpc/Ladder.h"
+#include "net/rpc/Mount.h"
+#include "net/rpc/Pet.h"
 #include "net/rpc/Quest.h"
+#include "net/rpc/Rank.h"
+#include "net/rpc/Reward.h"
 #include "net/rpc/Scene.h"
+#include "net/rpc/Seat.h"
+#include "net/rpc/Skill.h"
+#include "net/rpc/WorldBoss.h"
 #include "scenarios/Veteran.h"
 #include "scenarios/attacks/Mutator.h"
 #include "servers/BattlePilot.h"
+#include "support/Calendar.h"
 
 namespace zumel {
 namespace {
@@ -41,6 +53,41 @@ std::map<std::string, Value::List> sampleMessages() {
   keep(client.call(RPC::exitBattle, test::foughtReport(prepared->at(1), client.record().id())));
   keep(client.call(RPC::changeMap, "2"));
 
+  // What the other features answer and push, each asked as a player would.
+  const std::string laterId = later.record().id();
+  keep(later.call(RPC::addFriend, client.record().id()));
+  keep(client.call(RPC::fOnline));
+  keep(client.call(RPC::talk, 1, "大家好"));
+  keep(client.call(RPC::talkTo, laterId, "你好"));
+  keep(later.call(RPC::fOnline));
+  const auto founder = [](server::Player& player) {
+    player.set("level", 26);
+    player.set("gold", 600000);
+  };
+  client.arrange(founder);
+  later.arrange(founder);
+  keep(client.call(RPC::createGuild, "剑客山庄"));
+  keep(later.call(RPC::applyGuild, client.record().get("guild")));
+  keep(client.call(RPC::gOnline));
+  keep(client.call(RPC::applyPass, laterId));
+  keep(client.call(RPC::guildGive, laterId));
+  keep(client.call(RPC::getRankData, "power"));
+  keep(client.call(RPC::getRank, "level"));
+  keep(client.call(RPC::getLadderData));
+  keep(client.call(RPC::trainRide, "1"));
+  keep(client.call(RPC::loadSkill, "1102"));
+  keep(client.call(RPC::unloadSkill, "1102"));
+  keep(client.call(RPC::advanceSkill, 1));
+  keep(client.call(RPC::getPearl));
+  keep(client.call(RPC::callDragon));
+  keep(client.call(RPC::getPetCo, "1"));
+  keep(client.call(RPC::getLoginReward, 1));
+  keep(client.call(RPC::getSevenReward, 1));
+  test::advanceTo(server.clock(), 3, 19, 5);  // the world boss's window
+  keep(client.call(RPC::bossStatus));
+  keep(client.call(RPC::getSeatData));
+  keep(client.call(RPC::getSeat, "5"));
+
   for (const auto& [field, value] : client.record().data().map()) {
     keep({Value::array({"onDataChange", field, value})});
     if (!value.isMap()) continue;
@@ -49,15 +96,32 @@ std::map<std::string, Value::List> sampleMessages() {
   }
   const Value gain = Value::object({{"key", "gold"}, {"value", 5}});
   const Value place = Value::object({{"x", 300}, {"y", 150}});
-  keep({Value::array({"onCreate"}), Value::array({"onMessage", "6"}),
-        Value::array({"FIX", "Panel:open(bag)", "00", 1}), Value::array({"notice", "维护"}),
+  keep({Value::array({"onCreate"}),
+        Value::array({"onMessage", "6"}),
+        Value::array({"FIX", "Panel:open(bag)", "00", 1}),
+        Value::array({"notice", "维护"}),
         Value::array({"worldMsg", "pet1", Value::array({"阿岚", "钻石", "1"})}),
         Value::array({"onPropList", Value::array({gain})}),
         Value::array({"onProperty", "2", Value::object({{"110", 5}})}),
-        Value::array({"m", Value::object({{"2", place}})}), Value::array({"onLevelUp", "2", 9}),
-        Value::array({"onCharLeave", "2"}), Value::array({"onPing", true}),
-        Value::array({"onEnterBattle", battleId}), Value::array({"begin", battleId}),
-        Value::array({"step", Value::array(), 33, Value::object()})});
+        Value::array({"m", Value::object({{"2", place}})}),
+        Value::array({"onLevelUp", "2", 9}),
+        Value::array({"onCharLeave", "2"}),
+        Value::array({"onPing", true}),
+        Value::array({"onEnterBattle", battleId}),
+        Value::array({"begin", battleId}),
+        Value::array({"step", Value::array(), 33, Value::object()}),
+        Value::array({"ON", Value::object({{"id", "3"}, {"name", "Later"}, {"job", 1}})}),
+        Value::array({"OFF", "3"}),
+        Value::array({"copen"}),
+        Value::array({"onLoadSkill", "1101"}),
+        Value::array({"onUnloadSkill", "1101"}),
+        Value::array({"onLightPearl"}),
+        Value::array({"onCallDragon"}),
+        Value::array({"onPetExchange", "1"}),
+        Value::array({"onPetOwn", "1"}),
+        Value::array({"onRideCrit"}),
+        Value::array({"onRideTrain", 50}),
+        Value::array({"onWainAdvance", "wainBag", Value::object({{"id", "57"}, {"level", 2}})})});
   return samples;
 }
 
@@ -77,12 +141,19 @@ struct MessageAttack : testing::TestWithParam<State>, test::Mutator {
     if (GetParam() == State::Town) {
       for (const char* screen : {"MissionPanel", "DailyQuestPanel", "CharPanel"})
         client.open(screen);
+      // and two of the screens that the menus open, so that their own messages find them open
+      for (int i = 0; i < 2; ++i) client.open(pick(menuScreens));
       return;
     }
     client.deliver(samples.at("onPrepareEnterBattle").front());
     ASSERT_TRUE(client.waitUntil([&] { return client.core().layers.inBattle(); }));
   }
 
+  const std::vector<std::string> menuScreens{
+      "ChatPanel",    "GuildPanel",   "RankPanel",    "LadderPanel",   "SkillPanel",
+      "UltiPanel",    "PetListPanel", "RidePanel",    "ActivityPanel", "BossPanel",
+      "SeatPanel",    "RewardPanel",  "SevenPanel",   "VipPanel",      "ExchangePanel",
+      "MysteryPanel", "EquipPanel",   "HolywarPanel", "WainGetPanel",  "OpPanel"};
   LogRedirect silence{[](std::string_view) {}};
   const std::map<std::string, Value::List> samples = sampleMessages();
   test::ScriptedClient client;

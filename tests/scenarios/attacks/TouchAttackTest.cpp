@@ -35,7 +35,8 @@ struct TouchAttack : testing::Test, test::Mutator {
 TEST_F(TouchAttack, NoTouchesBreakTheClientOrSetItAtOddsWithTheServer) {
   int touchesInBattle = 0;
   for (int login = 0; login < rounds(6); ++login) {
-    gamer.logInAgain(login % 3 == 2 ? "N" + std::to_string(login) : "Veteran");
+    // New accounts now and then, but no more than one address may register in a while.
+    gamer.logInAgain(login % 3 == 2 ? "N" + std::to_string(login % 15) : "Veteran");
     if (login % 3 == 1) gamer.core().net.call(RPC::dungeonEnter, {random.between(1, 10)});
 
     for (int i = 0; i < 600; ++i) {
@@ -46,7 +47,9 @@ TEST_F(TouchAttack, NoTouchesBreakTheClientOrSetItAtOddsWithTheServer) {
 
     gamer.wait(0.5);
     const auto& truth = server.world().getPlayerById(gamer.player().id())->record();
-    for (const char* field : {"level", "gold", "vigor", "b_bag", "b_equip", "b_quest"}) {
+    for (const char* field : {"level", "gold", "diamond", "vigor", "exp", "vip", "b_bag", "b_equip",
+                              "b_quest", "b_activeSkill", "b_battlePet", "b_friend", "b_gem",
+                              "rideExp", "skillMoney", "b_wainBag", "wainMoney"}) {
       ASSERT_EQ(gamer.player().get(field), truth.get(field)) << field;
     }
     if (oneIn(2)) gamer.loseConnection();
