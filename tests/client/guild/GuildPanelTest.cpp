@@ -135,6 +135,19 @@ TEST_F(GuildPanelTest, MyGuildShowsItsValuesAndMembersLeaderFirst) {
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 }
 
+// The tabs keep the shared lists up to date from login, not from the screen's first opening.
+TEST_F(GuildPanelTest, WhatChangesBeforeTheFirstOpeningShows) {
+  enter("5");
+  client.receive("onGuildChange", 5, Value::array({"b_member", "2"}), Value());
+  client.receive("onGuildChange", 5, Value::array({"b_apply", "24"}), member(24, "段誉", 60, 7000));
+  client.receive("onGuildChange", 5, "owner", "3");
+  EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
+  openTab("公会管理");
+  EXPECT_TRUE(client.shows("段誉"));
+  client.tapText("成员管理");
+  EXPECT_FALSE(client.shows("王五"));
+}
+
 TEST_F(GuildPanelTest, ManagementSendsWhatItsButtonsSayAndForgetsAnExpelledChoice) {
   enter("5");
   openTab("公会管理");
