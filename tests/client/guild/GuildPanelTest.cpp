@@ -127,12 +127,17 @@ TEST_F(GuildPanelTest, MyGuildShowsItsValuesAndMembersLeaderFirst) {
   client.receive("onGuildChange", 5, "ownerName", "李四");
   EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
 
-  client.tapText("祈福");
-  ASSERT_TRUE(client.core().screens.find("GuildContributionPanel")->isOpen());
+  const Node* bless = client.findText("祈福");
+  ASSERT_NE(bless, nullptr);
+  client.tap(*bless);
+  const Panel& blessing = *client.core().screens.find("GuildContributionPanel");
+  ASSERT_TRUE(blessing.isOpen());
   client.wait(0.5);
   client.saveGallery("GuildContributionPanel");
   client.tapText("钻石:30");  // nothing there answers
   EXPECT_THAT(client.takeRequests(), IsEmpty());
+  client.tap(*bless);
+  EXPECT_FALSE(blessing.isOpen()) << "the same button closes it";
 }
 
 // The tabs keep the shared lists up to date from login, not from the screen's first opening.
