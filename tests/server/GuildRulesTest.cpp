@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <ranges>
@@ -133,6 +134,30 @@ TEST_F(GuildRules, RefusingEndsEveryApplicationAndJoiningEndsTheOthers) {
   ann.pumpAWhile();
   ann.takeMessages();
   EXPECT_TRUE(ann.refused(ann.call(RPC::applyPass, boId))) << "no longer applying";
+}
+
+// Applying to a full guild is allowed; taking one more in is not, until someone leaves.
+TEST_F(GuildRules, AGuildHoldsThirty) {
+  const Id gid = withBo();
+  std::vector<Id> others;
+  for (int i = 0; others.size() < 29; ++i) {
+    server.clock().advance(3601);  // Past the pause between new accounts from one address.
+    test::WireClient other{server, fmt::format("member{}", i)};
+    EXPECT_FALSE(other.refused(other.call(RPC::applyGuild, gid)));
+    others.push_back(other.record().id());
+  }
+  for (size_t i = 0; i < 28; ++i) ann.call(RPC::applyPass, others[i]);  // while away
+  ann.pumpAWhile();
+  ann.takeMessages();
+  const auto guild = [&] { return argumentOf(ann.call(RPC::gOnline), "onGuildList", 2); };
+  EXPECT_EQ(guild()["num"], 30);
+  EXPECT_EQ(guild()["b_member"].size(), 30);
+
+  EXPECT_EQ(ann.call(RPC::applyPass, others.back()), test::refusal("g3"));
+  EXPECT_TRUE(guild()["b_apply"].has(others.back()));
+  ann.call(RPC::guildKick, boId);
+  EXPECT_FALSE(ann.refused(ann.call(RPC::applyPass, others.back())));
+  EXPECT_EQ(guild()["num"], 30);
 }
 
 TEST_F(GuildRules, MembersHearWhoComesAndGoesAndGuildsOutlastARestart) {

@@ -51,9 +51,9 @@ GuildInfoPanel::GuildInfoPanel(Core& core, GuildModel& model)
   add<ColumnRow>(GuildMemberCell::columns, heading)
       .at(140 - GuildMemberCell::cellSize.width / 2, 30)
       .set({"成员", "职位", "等级", "战斗力", ""});
-  scroll_ = &add<ScrollPanel<Value>>(Size{GuildMemberCell::cellSize.width, 270},
+  scroll_ = &add<ScrollPanel<Value>>(Size{GuildMemberCell::cellSize.width, 300},
                                      rowsOf<GuildMemberCell>(model));
-  scroll_->vertical().at(140, -145);
+  scroll_->vertical().at(140, -135);
 
   watch(EventConfig::OnGuildMember, [this] { updateGuildMember(); });
   watch(EventConfig::OnGuildData, [this] { updateGuildData(); });

@@ -47,6 +47,8 @@ void GuildModel::setOnlineMembers(const Value::Map& online, const Value::List& m
       member.set("on", true);
     memberList_.push_back(std::move(member));
   }
+  // The server lists them from the bottom of the screen up.
+  std::ranges::reverse(memberList_);
   sortMembers();
   core().events.dispatch(EventConfig::OnGuildMember);
 }
@@ -55,8 +57,9 @@ void GuildModel::addMember(bool online, const Value& member) {
   const Id id = idOf(member);
   if (id.empty()) return;
   std::erase_if(memberList_, byId(id));
-  memberList_.push_back(member);
-  if (online) memberList_.back().set("on", true);
+  // A newcomer stands above those of his level.
+  memberList_.insert(memberList_.begin(), member);
+  if (online) memberList_.front().set("on", true);
   sortMembers();
   core().events.dispatch(EventConfig::OnGuildMember);
 }

@@ -23,6 +23,7 @@ class GuildModel : public Module {
   // A member that is listed already is replaced.
   void addMember(bool online, const Value& member);
   void delMember(const Id& id);
+  // Stable: of one level, the member that came later stays higher.
   void sortMembers();
   // Gathers the applications from the own guild's record.
   void setApplyDataList();

@@ -44,7 +44,9 @@ struct Session::Features {
           "RidePanel", "ExchangePanel", "RewardPanel", "BHPanel", "PartyPanel", "BossPanel",
           "BossRulePanel", "SeatPanel",
           // The signs listen already, so diamonds that are due light the main screen at once.
-          "DiamondPanel"}) {
+          "DiamondPanel",
+          // Its tabs keep the guild's members and applications as the server changes them.
+          "GuildPanel"}) {
       list.push_back([this, screen] { core.screens.find(screen); });
     }
     return list;

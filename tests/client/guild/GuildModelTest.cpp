@@ -113,6 +113,16 @@ TEST_F(GuildModelTest, MembersAreListedLeaderFirstAndFollowPresence) {
   EXPECT_THAT(memberIds(), ElementsAre("30+", "31+", "8", "7"));
 }
 
+// Of two members of one level, the later one in the server's list, or the newer, stands higher.
+TEST_F(GuildModelTest, EqualLevelsShowTheLaterMemberHigher) {
+  client.receive("onGuildList", Value::object(), guild(5, 0));
+  client.receive("ongOnline", Value::object(),
+                 Value::array({member(11, 30), member(12, 30), member(13, 50), member(7, 1)}));
+  EXPECT_THAT(memberIds(), ElementsAre("7", "13", "12", "11"));
+  client.receive("ongMember", false, member(14, 30));
+  EXPECT_THAT(memberIds(), ElementsAre("7", "13", "14", "12", "11"));
+}
+
 TEST_F(GuildModelTest, ApplicationsComeFromTheOwnGuildHighestLevelFirst) {
   Value own = guild(5, 0);
   own.set("b_apply",

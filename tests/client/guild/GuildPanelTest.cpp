@@ -127,12 +127,30 @@ TEST_F(GuildPanelTest, MyGuildShowsItsValuesAndMembersLeaderFirst) {
   client.receive("onGuildChange", 5, "ownerName", "李四");
   EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
 
-  client.tapText("祈福");
-  ASSERT_TRUE(client.core().screens.find("GuildContributionPanel")->isOpen());
+  const Node* bless = client.findText("祈福");
+  ASSERT_NE(bless, nullptr);
+  client.tap(*bless);
+  const Panel& blessing = *client.core().screens.find("GuildContributionPanel");
+  ASSERT_TRUE(blessing.isOpen());
   client.wait(0.5);
   client.saveGallery("GuildContributionPanel");
   client.tapText("钻石:30");  // nothing there answers
   EXPECT_THAT(client.takeRequests(), IsEmpty());
+  client.tap(*bless);
+  EXPECT_FALSE(blessing.isOpen()) << "the same button closes it";
+}
+
+// The tabs keep the shared lists up to date from login, not from the screen's first opening.
+TEST_F(GuildPanelTest, WhatChangesBeforeTheFirstOpeningShows) {
+  enter("5");
+  client.receive("onGuildChange", 5, Value::array({"b_member", "2"}), Value());
+  client.receive("onGuildChange", 5, Value::array({"b_apply", "24"}), member(24, "段誉", 60, 7000));
+  client.receive("onGuildChange", 5, "owner", "3");
+  EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
+  openTab("公会管理");
+  EXPECT_TRUE(client.shows("段誉"));
+  client.tapText("成员管理");
+  EXPECT_FALSE(client.shows("王五"));
 }
 
 TEST_F(GuildPanelTest, ManagementSendsWhatItsButtonsSayAndForgetsAnExpelledChoice) {
