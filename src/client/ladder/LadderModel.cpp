@@ -1,10 +1,18 @@
 #include "client/ladder/LadderModel.h"
 
+#include "base/Log.h"
 #include "client/ladder/EventNames.h"
 
 namespace zumel {
 LadderModel::LadderModel(Core& core) : Module(core) {
-  handle("onLadderData", [this](const Value::List& opponents) { setDataList(opponents); });
+  handle("onLadderData", [this](const Value::List& opponents) {
+    for (size_t i = 0; i < opponents.size(); ++i) {
+      for (const auto& [field, value] : opponents[i].map()) {
+        logPrint("onLadderData", static_cast<int>(i) + 1, field, value);
+      }
+    }
+    setDataList(opponents);
+  });
   handle("onLadderRank", [this](const Value& place) { setRank(place); });
 }
 

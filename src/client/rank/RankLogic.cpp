@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/NumberText.h"
 #include "net/rpc/Rank.h"
 
@@ -17,6 +18,8 @@ const RankBoard* findBoard(std::string_view type) {
 
 RankLogic::RankLogic(Core& core) : Module(core) {
   handle("onRankData", [this](const std::string& type, const Value::List& entries) {
+    logPrint("RankService.onRankData", type);
+    for (size_t i = 0; i < entries.size(); ++i) logPrint(static_cast<int>(i) + 1, entries[i]["id"]);
     rankData(type, toRows(type, entries));
   });
   handle("onRank", [this](const std::string& type, const Value& place) { rank(type, place); });

@@ -1,5 +1,6 @@
 #include "client/starsoul/StarSoulFeature.h"
 
+#include "base/Log.h"
 #include "client/character/CharacterFeature.h"
 #include "client/item/ItemFeature.h"
 #include "client/starsoul/GuideSteps.h"
@@ -33,6 +34,9 @@ StarSoulFeature::StarSoulFeature(Core& core, ItemFeature& items, CharacterFeatur
     showGuide(GuideConfig::wain_open);
   });
   core.panelScript.add("wainGet", [&core](auto&) { core.screens.open("WainGetPanel"); });
+  // Each tooltip hears only the advances of its own kind of place, so every one is logged here.
+  handle("onWainAdvance",
+         [](const std::string& kind, const Value& soul) { logPrint("onWainAdvance", kind, soul); });
 }
 
 }  // namespace zumel

@@ -47,7 +47,10 @@ TEST_F(LadderTest, TheScreenShowsThePlaceTheOpponentsAndTheDaysTries) {
   client.open("LadderPanel");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getLadderData"])"));
   client.receive("onLadderRank", 1);
+  const test::LogCapture log;
   client.receive("onLadderData", Value(opponents(4)));
+  EXPECT_TRUE(log.contains(" onLadderData 4 name 对手4\n onLadderData 4 power 2600\n"))
+      << log.text();
   for (const char* text :
        {"对手1", "对手4", "排名: 9", "战斗力: 2900", "50000金币", "500战魂", "可领取奖励", "12"}) {
     EXPECT_TRUE(client.shows(text)) << text;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "clients/TestClient.h"
+#include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
@@ -52,7 +53,9 @@ TEST(RankPanelTest, TheFirstOpeningAsksForPowerAndTheHeadingsFollowTheAnswer) {
   client.wait(0.5);
   EXPECT_THAT(client.takeRequests(),
               ElementsAre(R"(["getRankData", "power"])", R"(["getRank", "power"])"));
+  const test::LogCapture log;
   client.receive("onRankData", "power", Value(entries(10)));
+  EXPECT_TRUE(log.contains(" RankService.onRankData power\n 1 1\n 2 2\n")) << log.text();
   client.receive("onRank", "power", 0);
   EXPECT_TRUE(client.shows("战斗力") && client.shows("勇者1") && client.shows("8500"));
   client.saveGallery("RankPanel");

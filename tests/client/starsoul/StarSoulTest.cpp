@@ -3,6 +3,7 @@
 #include "client/character/CharPanel.h"
 #include "clients/TestClient.h"
 #include "engine/Label.h"
+#include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
@@ -115,6 +116,10 @@ TEST_F(StarSoulTab, AnAdvanceKeepsTheTooltipAndSaysWhatALevelGave) {
   EXPECT_THAT(client.texts(), IsSupersetOf({"Lv. 5", "7/1250", "+40"}));
   client.receive("onWainAdvance", "wain", soul(2001, 6, 9));
   EXPECT_THAT(client.texts(), Contains("7/1250")) << "for the other tooltip";
+  const test::LogCapture log;
+  client.receive("onWainAdvance", "petWain", soul(2001, 7, 3));
+  EXPECT_THAT(client.texts(), Contains("7/1250")) << "for no tooltip at all";
+  EXPECT_TRUE(log.contains(" onWainAdvance petWain ")) << log.text();
 
   client.push("b_wainBag", 1, soul(2004, 1));
   EXPECT_FALSE(client.shows("镶嵌")) << "another soul took the slot";
