@@ -83,9 +83,11 @@ std::optional<Value> BattleEmu::getBattleFieldData(const Key& key,
     const bool onSideA = i == 0 || !request.isPVP;
     (onSideA ? sideA : sideB).push_back(characterRecord(*field, *player, onSideA));
   }
-  return data.set(
-      "team", Value::object({{"1", Value::object({{"charList", sideA}})},
-                             {"2", Value::object({{"charList", sideB}}).set("enemies", enemies)}}));
+  data.set("team",
+           Value::object({{"1", Value::object({{"charList", sideA}})},
+                          {"2", Value::object({{"charList", sideB}}).set("enemies", enemies)}}));
+  for (const auto& [name, value] : request.extra.map()) data.set(name, value);
+  return data;
 }
 
 std::optional<BattleEmu::Wave> BattleEmu::getEnemies(const std::vector<Id>& enemyLists,

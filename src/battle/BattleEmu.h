@@ -24,6 +24,9 @@ struct RawBattleFieldData {
   bool isSolo = false;
   Id enemyList = "test";  // A row of "EnemyList".
   Id dungeon = {};        // Whose story and intro open the battle, if any.
+  // Set over the battle's data: the marks of the rules that opened it, or in "propList" what an
+  // enemy brings into the fight besides its row, by its row's id.
+  Value extra = {};
 };
 
 // The player, the members of their group, then the further players; nobody twice.

@@ -32,6 +32,8 @@ class Server {
     // Whether a new store gets the characters that fill the ladder and the boards for a server's
     // first players.
     bool restingCharacters = true;
+    // The world boss's hit points, which all players share.
+    double bossHitPoints = 1'000'000;
   };
 
   // Throws StartupError.

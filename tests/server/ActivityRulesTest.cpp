@@ -4,6 +4,7 @@
 
 #include "net/rpc/Apple.h"
 #include "net/rpc/Banquet.h"
+#include "net/rpc/Battle.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Guide.h"
 #include "net/rpc/Quiz.h"
@@ -11,6 +12,7 @@
 #include "net/rpc/WorldBoss.h"
 #include "rules/Activities.h"
 #include "server/host/PacketService.h"
+#include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 #include "support/Calendar.h"
 #include "support/Fixtures.h"
@@ -20,6 +22,30 @@ namespace {
 
 using server::Player;
 using test::refusal;
+
+// The arguments of the one message of that name; nothing if there is none.
+Value argumentsOf(const Value::List& messages, std::string_view name) {
+  for (const Value& message : messages) {
+    const Value::List& parts = message.list();
+    if (message.at(0) == name) return Value::List(parts.begin() + 1, parts.end());
+  }
+  return {};
+}
+
+struct Exit {
+  Value info, rewards;
+  Value report;  // As the client gave it.
+};
+
+// Fights the battle that the messages open as its player would, and reports it, changed by `forge`.
+Exit fight(test::WireClient& player, const Value::List& messages,
+           const std::function<void(Value&)>& forge = {}) {
+  const Value data = argumentsOf(messages, "onPrepareEnterBattle").at(0);
+  Value report = test::foughtReport(data, player.record().id());
+  if (forge) forge(report);
+  const Value exit = argumentsOf(player.call(RPC::exitBattle, report), "onServerExitBattle");
+  return {exit.at(1), exit.at(2), report};
+}
 
 struct ActivityRulesTest : testing::Test {
   ActivityRulesTest() {
@@ -36,23 +62,37 @@ struct ActivityRulesTest : testing::Test {
            client.resultCode() == static_cast<int>(server::ResultCode::RequestError);
   }
 
-  test::TestServer server;
+  static constexpr double bossHitPoints = 3000;
+  test::TestServer server{[](server::Server::Options& options) {
+    options.bossHitPoints = bossHitPoints;
+  }};
   test::WireClient client{server, "阿青"};
 };
 
-TEST_F(ActivityRulesTest, AWonBountyPaysItsCardOnceAndDrawsANewTarget) {
+TEST_F(ActivityRulesTest, ABountyIsFoughtAndAWonFightPaysItsCardOnce) {
   ASSERT_EQ(record().get("b_bhEl").map().size(), 3u);
   EXPECT_EQ(record().number("bhNum"), 10);
-  for (int win = 1; win <= 3; ++win) {
-    const Id el = record().get("b_bhEl", 2)["el"].text();
+  // Targets of two colours are won, and each is paid by its card.
+  for (const char* el : {"1", "5", "1"}) {
+    client.arrange([&](Player& player) { player.set("b_bhEl", 2, Value::object({{"el", el}})); });
     const Id color = test::sampleContent().templates.get("Bh", el)->text("color");
     const double gold = record().number("gold"), petMoney = record().number("petMoney");
-    client.call(RPC::bhEnter, "2");
+    const Exit exit = fight(client, client.call(RPC::bhEnter, "2"));
+    ASSERT_EQ(exit.info["result"], 1) << el;
     EXPECT_EQ(record().number("gold"), gold + BountyLogic::getGold(35, color));
     EXPECT_EQ(record().number("petMoney"), petMoney + BountyLogic::getPetMoney(35, color));
+    EXPECT_EQ(exit.rewards, Value::array({Value::object(
+                                {{"type", "gold"}, {"value", BountyLogic::getGold(35, color)}})}));
   }
-  EXPECT_EQ(record().number("bhNum"), 7);
   EXPECT_EQ(record().number("bhCount"), 3);
+  // A win that the inputs do not bear out spends the challenge, and leaves the target.
+  const Value target = record().get("b_bhEl", 1);
+  const Exit forged = fight(client, client.call(RPC::bhEnter, "1"),
+                            [](Value& report) { report.set("inputs", Value::array()); });
+  EXPECT_EQ(forged.info["result"], 3);
+  EXPECT_EQ(record().get("b_bhEl", 1), target);
+  EXPECT_EQ(record().number("bhCount"), 3);
+  EXPECT_EQ(record().number("bhNum"), 6);
   EXPECT_EQ(record().number("bhHasGet"), 1) << "a gift for every third win";
 
   const double petMoney = record().number("petMoney");
@@ -136,7 +176,7 @@ TEST_F(ActivityRulesTest, TheBanquetIsAttendedOnceADayInItsWindow) {
   EXPECT_EQ(record().number("vigor"), vigor + regained + 40) << "a new day";
 }
 
-TEST_F(ActivityRulesTest, TheBossIsOnePoolForAllAndPaysItsRewardsOnce) {
+TEST_F(ActivityRulesTest, TheBossIsOnePoolForAllThatTakesWhatTheFightsDidAndPaysOnce) {
   test::WireClient other{server, "白石"};
   other.arrange([](Player& player) { player.set("level", 5); });
   test::advanceTo(server.clock(), 3, 18, 59);
@@ -144,34 +184,44 @@ TEST_F(ActivityRulesTest, TheBossIsOnePoolForAllAndPaysItsRewardsOnce) {
   client.takeMessages();
   EXPECT_EQ(client.call(RPC::bossAttack), refusal("c202"));
   server.clock().advance(60);
+  const auto status = [&] { return argumentsOf(client.call(RPC::bossStatus), "onBossRank"); };
 
-  other.call(RPC::bossAttack);  // 30 000, and the first strike.
-  int attacks = 0;
-  while (!record().get("b_boss").has("kill") && attacks++ < 20) client.call(RPC::bossAttack);
-  EXPECT_EQ(attacks, 11) << "90 000 a blow, to 970 000";
-  EXPECT_EQ(client.call(RPC::bossAttack), refusal("c201"));
-  const Value mine = record().get("b_boss");
-  EXPECT_EQ(mine["kill"]["value"], 20000);
-  EXPECT_EQ(mine["rank"]["value"], 20000) << "first place";
-  EXPECT_EQ(mine["hurt"]["value"], 9700);
-  EXPECT_FALSE(mine.has("first"));
+  const Exit first = fight(other, other.call(RPC::bossAttack));
+  EXPECT_EQ(first.info["boss"], true) << "a lost boss fight leads back to town";
+  const double firstHit = -first.report["damage"].number();
+  ASSERT_GT(firstHit, 0);
   EXPECT_EQ(other.record().get("b_boss")["first"]["value"], 5000);
-  EXPECT_EQ(other.record().get("b_boss")["rank"]["value"], 18000);
+  EXPECT_EQ(status().at(3), bossHitPoints - firstHit);
 
-  const auto status = client.call(RPC::bossStatus);
-  ASSERT_EQ(status.size(), 1u);
-  const Value::List& rank = status[0].list();
-  ASSERT_EQ(rank.size(), 6u);
-  EXPECT_EQ(rank[0], "onBossRank");
-  EXPECT_EQ(rank[1].list().size(), 2u);
-  EXPECT_EQ(rank[2]["value"], 970000);
-  EXPECT_EQ(rank[3], 1);
-  EXPECT_EQ(rank[4], 0);
-  EXPECT_EQ(rank[5], 1000000);
+  // A report that its inputs do not bear out takes nothing off.
+  const Exit forged =
+      fight(client, client.call(RPC::bossAttack), [](Value& report) { report.set("damage", -1e6); });
+  EXPECT_EQ(forged.info["result"], 3);
+  EXPECT_EQ(status().at(3), bossHitPoints - firstHit);
 
+  double mine = 0;
+  for (int fights = 0; fights < 10 && !record().get("b_boss").has("kill"); ++fights) {
+    const Exit exit = fight(client, client.call(RPC::bossAttack));
+    mine += std::min(-exit.report["damage"].number(), bossHitPoints - firstHit - mine);
+  }
+  ASSERT_TRUE(record().get("b_boss").has("kill"));
+  EXPECT_EQ(client.call(RPC::bossAttack), refusal("c201"));
+  const Value rank = status();
+  EXPECT_EQ(rank.at(1)["value"], mine);
+  EXPECT_EQ(rank.at(2), 1);
+  EXPECT_EQ(rank.at(3), 0);
+  EXPECT_EQ(rank.at(4), bossHitPoints);
+  ASSERT_EQ(rank.at(0).size(), 2u);
+  EXPECT_EQ(rank.at(0).list()[1]["name"].text(), mine > firstHit ? "白石" : "阿青");
+
+  const Value waiting = record().get("b_boss");
+  EXPECT_FALSE(waiting.has("first"));
+  EXPECT_EQ(waiting["kill"]["value"], 20000);
+  EXPECT_EQ(waiting["hurt"]["value"], std::floor(mine / 100));
   const double gold = record().number("gold");
   client.call(RPC::bossReward);
-  EXPECT_EQ(record().number("gold"), gold + 49700);
+  EXPECT_EQ(record().number("gold"), gold + 20000 + std::floor(mine / 100) +
+                                         waiting["rank"]["value"].number());
   EXPECT_EQ(client.call(RPC::bossReward), refusal("c203"));
 }
 

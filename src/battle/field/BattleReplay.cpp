@@ -6,25 +6,31 @@ namespace zumel::battle {
 namespace {
 
 struct Judge : BattleListener {
-  void onJudged(const ExitRecord& record) override { result = record.result; }
-  std::optional<BattleResult> result;
+  void onJudged(const ExitRecord& judged) override { record = judged; }
+  std::optional<ExitRecord> record;
 };
 
 }  // namespace
 
 std::optional<BattleResult> replayBattle(BattleDesign& design, BattleData data,
                                          const PlayerInputs& inputs) {
+  const auto record = replayExit(design, std::move(data), inputs);
+  return record ? std::optional(record->result) : std::nullopt;
+}
+
+std::optional<ExitRecord> replayExit(BattleDesign& design, BattleData data,
+                                     const PlayerInputs& inputs) {
   if (inputs.empty()) return std::nullopt;
   BattleField field(design, std::move(data));
   Judge judge;
   field.start(judge);
   auto holding = inputs.begin();
-  while (!judge.result && field.tick() < inputs.back().tick) {
+  while (!judge.record && field.tick() < inputs.back().tick) {
     const int next = field.tick() + BattleConfig::STEP;
     while (std::next(holding) != inputs.end() && std::next(holding)->tick <= next) ++holding;
     field.replayFrame(*holding);
   }
-  return judge.result;
+  return judge.record;
 }
 
 }  // namespace zumel::battle

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/field/BattleData.h"
+#include "battle/field/BattleListener.h"
 #include "battle/field/PlayerInput.h"
 
 namespace zumel::battle {
@@ -14,5 +15,8 @@ class BattleDesign;
 // The judgement, if there is one by the last input's frame.
 std::optional<BattleResult> replayBattle(BattleDesign& design, BattleData data,
                                          const PlayerInputs& inputs);
+// The same, with the damage that the fight did, as its client would report it.
+std::optional<ExitRecord> replayExit(BattleDesign& design, BattleData data,
+                                     const PlayerInputs& inputs);
 
 }  // namespace zumel::battle

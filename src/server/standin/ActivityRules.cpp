@@ -9,7 +9,6 @@
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Quiz.h"
 #include "net/rpc/Seat.h"
-#include "net/rpc/WorldBoss.h"
 #include "rules/Activities.h"
 #include "rules/ActivityTimes.h"
 #include "rules/VipLogic.h"
@@ -24,14 +23,12 @@ constexpr int renewalCheckSeconds = 60;
 constexpr int challengesPerDay = 10;
 constexpr double partyVigor = 20;
 constexpr std::time_t quizGraceSeconds = 120;
-constexpr double bossHitPoints = 1'000'000;
-constexpr double firstStrikeGold = 5000, killGold = 20000;
-constexpr int bossPlaces = 10;
 constexpr double seatSeconds = 6 * 3600, seatGuardSeconds = 300;
 constexpr int bountySlots = 3;
 constexpr double buyPrice = 20;
 constexpr int winsPerGift = 3;
 constexpr double giftPetMoney = 100;
+constexpr const char* bountyKind = "bh";
 const IdMap<double> colorWeights{{"1", 40}, {"2", 30}, {"3", 18}, {"4", 9}, {"5", 3}};
 
 }  // namespace
@@ -44,12 +41,6 @@ ActivityRules::ActivityRules(World& world)
 
   on(RPC::gameDoAnswer,
      [this](Player& player, int count, double seconds) { gameDoAnswer(player, count, seconds); });
-  on(RPC::bossStatus, [this](Player& player) {
-    renewBoss();
-    sendBossStatus(player);
-  });
-  on(RPC::bossAttack, [this](Player& player) { bossAttack(player); });
-  on(RPC::bossReward, [this](Player& player) { bossReward(player); });
   on(RPC::getSeatData, [this](Player& player) {
     Value all = Value::object();
     for (const auto& [seat, holder] : seats_) all.set(seat, Value::object({{"data", holder}}));
@@ -84,6 +75,12 @@ ActivityRules::ActivityRules(World& world)
   on(RPC::bhEnter, [this](Player& player, const std::string& slot) { bhEnter(player, slot); });
   on(RPC::bhGiveUp, [this](Player& player, const std::string& slot) { bhGiveUp(player, slot); });
   on(RPC::bhBuy, [this](Player& player) { bhBuy(player); });
+  when(rules<BattleRules>().activityFought,
+       [this](Player& player, const Value& data, const BattleRules::Fought& fought, Value&,
+              Value::List& rewards) {
+         if (data["activity"] == bountyKind && fought.result == battle::BattleResult::Win)
+           bhWon(player, data, rewards);
+       });
   on(RPC::bhGet, [this](Player& player) { bhGet(player); });
 }
 
@@ -151,14 +148,30 @@ void ActivityRules::bhEnter(Player& player, const std::string& slot) const {
   renewDay(player);
   const int index = bountySlot(player, slot);
   require(player.record().number("bhNum") > 0, "17");
-  const Row& target = required(templates().find("Bh", player.record().get("b_bhEl")[index]["el"]));
-  const int level = player.record().level();
+  const Value el = player.record().get("b_bhEl")[index]["el"];
+  required(templates().find("Bh", el));
+  const Id enemies = "bh" + el.text();
+  required(templates().find("EnemyList", enemies));
   player.add("bhNum", -1);
-  player.add("gold", BountyLogic::getGold(level, target.text("color")));
-  player.add("petMoney", BountyLogic::getPetMoney(level, target.text("color")));
+  rules<BattleRules>().enterActivity(player, bountyKind, enemies,
+                                     Value::object({{"bhSlot", index}, {"bhEl", el}}));
+}
+
+// The card is paid as it was when the fight began, if it is still in its slot.
+void ActivityRules::bhWon(Player& player, const Value& battleData, Value::List& rewards) const {
+  const int index = battleData["bhSlot"].integer();
+  const Value& el = battleData["bhEl"];
+  if (player.record().get("b_bhEl")[index]["el"] != el) return;
+  const Row* target = templates().find("Bh", el);
+  if (!target) return;
+  const int level = player.record().level();
+  const double gold = BountyLogic::getGold(level, target->text("color"));
+  player.add("gold", gold);
+  player.add("petMoney", BountyLogic::getPetMoney(level, target->text("color")));
   player.add("bhCount", 1);
   if (player.record().integer("bhCount") % winsPerGift == 0) player.add("bhHasGet", 1);
   player.set("b_bhEl", index, drawTarget());
+  rewards.push_back(Value::object({{"type", "gold"}, {"value", gold}}));
 }
 
 void ActivityRules::bhGiveUp(Player& player, const std::string& slot) const {
@@ -179,68 +192,6 @@ void ActivityRules::bhGet(Player& player) const {
   require(player.record().number("bhHasGet") > 0, "16");
   player.add("bhHasGet", -1);
   player.add("petMoney", giftPetMoney);
-}
-
-void ActivityRules::renewBoss() const {
-  if (boss_.born && isSameDay(boss_.born, now())) return;
-  boss_ = {.current = bossHitPoints, .born = now()};
-}
-
-void ActivityRules::bossAttack(Player& player) const {
-  renewBoss();
-  require(isActTime(player, "activity14"), "c202");
-  require(!boss_.dead, "c201");
-  const double hit = std::min(boss_.current, 20000 + 2000.0 * player.record().level());
-  const bool first = boss_.damage.empty();
-  boss_.current -= hit;
-  boss_.damage[player.id()] += hit;
-  boss_.names[player.id()] = player.record().text("name");
-  if (first) creditBoss(player.id(), "first", firstStrikeGold);
-  if (boss_.current <= 0) {
-    boss_.dead = true;
-    creditBoss(player.id(), "kill", killGold);
-    const auto ranking = bossRanking();
-    for (size_t place = 0; place < ranking.size(); ++place) {
-      const auto& [id, damage] = ranking[place];
-      creditBoss(id, "hurt", std::floor(damage / 100));
-      if (place < bossPlaces) creditBoss(id, "rank", 2000.0 * (11 - static_cast<int>(place + 1)));
-    }
-  }
-  for (Player* each : world().players()) sendBossStatus(*each);
-}
-
-void ActivityRules::creditBoss(const Id& playerId, const char* kind, double gold) const {
-  Player* player = world().getPlayerById(playerId);
-  if (!player) return;
-  const double waiting = player->record().get("b_boss")[kind]["value"].number();
-  player->set("b_boss", kind, Value::object({{"value", waiting + gold}}));
-}
-
-// Paid once: the rewards go as they are paid.
-void ActivityRules::bossReward(Player& player) const {
-  const Value waiting = player.record().get("b_boss");
-  require(!waiting.map().empty(), "c203");
-  double sum = 0;
-  for (const auto& [kind, entry] : waiting.map()) sum += entry["value"].number();
-  player.add("gold", sum);
-  player.set("b_boss", Value::object());
-}
-
-std::vector<std::pair<Id, double>> ActivityRules::bossRanking() const {
-  std::vector<std::pair<Id, double>> ranking(boss_.damage.begin(), boss_.damage.end());
-  std::ranges::stable_sort(ranking, std::greater<>(), &std::pair<Id, double>::second);
-  return ranking;
-}
-
-void ActivityRules::sendBossStatus(Player& player) const {
-  Value::List ranking;
-  for (const auto& [id, damage] : bossRanking()) {
-    if (ranking.size() == bossPlaces) break;
-    ranking.push_back(Value::object({{"name", boss_.names[id]}, {"value", damage}}));
-  }
-  Value own = Value::object();
-  if (boss_.damage.contains(player.id())) own.set("value", boss_.damage[player.id()]);
-  player.send("onBossRank", ranking, own, boss_.dead ? 1 : 0, boss_.current, bossHitPoints);
 }
 
 void ActivityRules::getSeat(Player& player, const std::string& seat) const {

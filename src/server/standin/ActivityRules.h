@@ -8,13 +8,6 @@
 // for each right answer and 100 s, the most that ten questions can take. It counts if the window
 // of "activity1" is open, or was two minutes before, when the run may have begun.
 //
-// World boss. One boss of 1 000 000 hit points stands for all players, and a new one each day. In
-// the window of "activity14" an attack hits it at once for 20 000 + 2 000 × the level, at most what
-// it has left. The first attack of a boss credits 5 000 gold in b_boss.first, and the blow that
-// kills it 20 000 in b_boss.kill; then every player online who hurt it gets b_boss.hurt, a
-// hundredth of the damage, and the top ten b_boss.rank, 2 000 × (11 − place). Each attack sends
-// the status to everyone online.
-//
 // Training seats. The stand-in keeps the 32 seats while it runs. A seat is taken for six hours,
 // with a guard of five minutes; seizing a seat whose guard has run out ends its holder's period
 // there, so that the holder may claim what it earned. A claim pays the experience of the period
@@ -28,14 +21,16 @@
 // Bounties. Each day, by the server's local date, a player has 10 challenges, and 0 of the buys
 // that the VIP table's row "bh" allows; a buy costs 20 diamonds and gives one challenge. The three
 // targets are drawn from "Bh" with these weights by colour: 1: 40, 2: 30, 3: 18, 4: 9, 5: 3, and
-// stay from day to day. The stand-in settles a challenge at once, as won: it pays the card's gold
-// and pet money, counts the win in bhCount, and draws a new target for the slot; giving a target
-// up draws a new one for free. Every third win of a day puts a gift in bhHasGet, and bhGet opens
+// stay from day to day. A challenge takes one of the day's and opens a fight against the row
+// "bh" + el of "EnemyList". A win that the server's replay bears out pays the card's gold and pet
+// money, counts in bhCount and draws a new target for the slot; a lost fight leaves the target
+// where it was. Giving a target up draws a new one for free. Every third win of a day puts a gift in bhHasGet, and bhGet opens
 // one for 100 pet money.
 #pragma once
 
 #include "rules/script/ScriptEngine.h"
 #include "server/world/Rules.h"
+#include "server/standin/BattleRules.h"
 
 namespace zumel::server {
 
@@ -57,13 +52,7 @@ class ActivityRules : public Rules {
   void bhBuy(Player& player) const;
   void bhGet(Player& player) const;
 
-  void bossAttack(Player& player) const;
-  void bossReward(Player& player) const;
-  void renewBoss() const;
-  void sendBossStatus(Player& player) const;
-  void creditBoss(const Id& playerId, const char* kind, double gold) const;
-  // The most damage first.
-  std::vector<std::pair<Id, double>> bossRanking() const;
+  void bhWon(Player& player, const Value& battleData, Value::List& rewards) const;
 
   void getSeat(Player& player, const std::string& seat) const;
   void getSeatReward(Player& player) const;
@@ -73,14 +62,6 @@ class ActivityRules : public Rules {
   // Its own, so that drawing targets changes no other feature's draws.
   mutable Random random_;
   mutable IdMap<Value> seats_;  // Seat number to its holder's {id, name, job, endTime, proTime}.
-  struct Boss {
-    double current = 0;
-    std::time_t born = 0;
-    IdMap<double> damage;  // By player.
-    IdMap<std::string> names;
-    bool dead = false;
-  };
-  mutable Boss boss_;
 };
 
 }  // namespace zumel::server

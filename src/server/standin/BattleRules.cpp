@@ -27,7 +27,7 @@ BattleRules::BattleRules(World& world) : Rules(world) {
     const Value& result = report["result"];
     require(result.isNumber() && result.number() == result.integer() &&
             battle::readResult(result) == static_cast<battle::BattleResult>(result.integer()));
-    exitBattle(player, report["bfInstID"].text(), result, &report["inputs"]);
+    exitBattle(player, report["bfInstID"].text(), result, &report["inputs"], report["damage"]);
   });
   on(RPC::clientExit, [this](Player& player, const Id& battleId) {
     if (player.record().text("bfID") == battleId) rules<BattleEntrance>().closeBattle(player);
@@ -50,9 +50,18 @@ void BattleRules::enterDungeon(Player& player, const Id& dungeonId, const Id& en
   rules<BattleEntrance>().enterBattle(player, request);
 }
 
+void BattleRules::enterActivity(Player& player, const Id& kind, const Id& enemyListId,
+                                Value extra) {
+  welcomeBack(player);
+  battle::RawBattleFieldData request = battle::getRawBattleFieldData(player.id());
+  request.enemyList = enemyListId;
+  request.extra = std::move(extra.set("activity", kind));
+  rules<BattleEntrance>().enterBattle(player, request);
+}
+
 // The client waits for the answer, so there is one even for a battle that counts for nothing.
 void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& reported,
-                             const Value* inputs) {
+                             const Value* inputs, const Value& damage) {
   const BattleField* field = rules<BattleManager>().getBattleField(battleId);
   const bool own = field && player.record().text("bfID") == battleId;
   const Value data = own ? field->data : Value();
@@ -60,6 +69,15 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
 
   using enum battle::BattleExit;
   battle::BattleResult result = battle::readResult(reported);
+  if (data.has("activity")) {
+    const Fought fought =
+        inputs ? foughtAgain(player, data, *inputs, result, damage) : Fought{};
+    Value info = exitInfo(fought.result, Dungeon);
+    Value::List rewards;
+    activityFought(player, data, fought, info, rewards);
+    player.send("onServerExitBattle", battleId, info, rewards);
+    return;
+  }
   if (inputs && own && result == battle::BattleResult::Win)
     result = replayed(player, data, *inputs);
   const bool inDungeon = data.has("dungeon");
@@ -84,6 +102,22 @@ battle::BattleResult BattleRules::replayed(const Player& player, const Value& da
     Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is no win");
   }
   return result.value_or(BattleResult::Draw);
+}
+
+// Both the result and the damage must be those of the fight that the inputs describe.
+BattleRules::Fought BattleRules::foughtAgain(const Player& player, const Value& data,
+                                             const Value& inputs, battle::BattleResult reported,
+                                             const Value& damage) {
+  const auto read = battle::readInputs(inputs, templates(), maxReplayTicks);
+  const auto battleData = battle::BattleData::read(data, player.id(), design_);
+  const auto record =
+      read && battleData ? battle::replayExit(design_, *battleData, *read) : std::nullopt;
+  if (!record || record->result != reported || !damage.isNumber() ||
+      damage.number() != record->damage) {
+    Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is not as reported");
+    return {};
+  }
+  return {record->result, record->damage};
 }
 
 Value::List BattleRules::reward(Player& player, const Value& battleData) {

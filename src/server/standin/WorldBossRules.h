@@ -1,0 +1,48 @@
+// The world boss. One boss stands for all players, and a new one each day, with the hit points that
+// the server is given (1 000 000 unless it is told otherwise), whatever its row says. In the window of "activity14" an attack opens a
+// fight against it with the hit points that it has left. When the fight is reported, what the
+// server's own replay of it did, which the client reports as a negative number, comes off the
+// pool, at most what is left then; a fight against a boss that has died meanwhile, or against the
+// boss of another day, takes nothing off.
+//
+// The first damage to a boss credits 5 000 gold in b_boss.first, and the fight that kills it 20 000
+// in b_boss.kill; then every player online who hurt it gets b_boss.hurt, a hundredth of the
+// damage, and the top ten b_boss.rank, 2 000 × (11 − place). Each report sends the status to
+// everyone online.
+#pragma once
+
+#include "rules/script/ScriptEngine.h"
+#include "server/standin/BattleRules.h"
+
+namespace zumel::server {
+
+class WorldBossRules : public Rules {
+ public:
+  WorldBossRules(World& world, double hitPoints);
+
+  // The row of "EnemyList" that a fight is against.
+  static constexpr const char* enemyList = "worldBoss";
+
+ private:
+  void attack(Player& player);
+  void settle(Player& player, const Value& battleData, const BattleRules::Fought& fought);
+  void reward(Player& player) const;
+  void renew();
+  void sendStatus(Player& player) const;
+  void credit(const Id& playerId, const char* kind, double gold) const;
+  // The most damage first.
+  std::vector<std::pair<Id, double>> ranking() const;
+
+  const double hitPoints_;
+  ScriptEngine scripts_;
+  struct Boss {
+    double current = 0;
+    std::time_t born = 0;
+    IdMap<double> damage;  // By player.
+    IdMap<std::string> names;
+    bool dead = false;
+  };
+  Boss boss_;
+};
+
+}  // namespace zumel::server
