@@ -1,9 +1,13 @@
 // The activities by touch against the real server, with both clocks moved into each window.
 #include <gmock/gmock.h>
 
+#include "client/fight/BattleScene.h"
+#include "clients/Fighter.h"
 #include "data/Content.h"
 #include "scenarios/Gamer.h"
 #include "scenarios/Veteran.h"
+#include "rules/Activities.h"
+#include "server/world/Player.h"
 #include "support/Calendar.h"
 
 namespace zumel {
@@ -78,11 +82,20 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   gamer.wait(3.5);  // The toasts take the touches on their strip.
   tapImage("res/ui/common/close3.png");
 
+  // Each card's target is a band of slimes.
+  gamer.arrange([](server::Player& player) {
+    for (int slot = 1; slot <= 3; ++slot) player.set("b_bhEl", slot, Value::object({{"el", "1"}}));
+  });
   enter("res/icon/activity/bh.png");
   const double petMoney = number("petMoney");
+  gold = number("gold");
   tapText("挑战");
+  test::Fighter bounty(gamer);
+  ASSERT_TRUE(bounty.play());
   ASSERT_TRUE(gamer.waitUntil([&] { return number("bhCount") == 1; }));
-  EXPECT_GT(number("petMoney"), petMoney);
+  EXPECT_EQ(number("petMoney"), petMoney + BountyLogic::getPetMoney(15, "1"));
+  EXPECT_EQ(number("gold"), gold + BountyLogic::getGold(15, "1"));
+  EXPECT_EQ(number("bhNum"), 9);
   tapImage("res/ui/common/close1.png");
 
   tapImage("res/ui/main/party.png");
@@ -92,16 +105,22 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
 
   moveTo(3, 19, 5);  // The world boss.
   tapImage("res/ui/main/boss.png");
-  for (int blow = 0; blow < 40 && !gamer.player().get("b_boss").has("kill"); ++blow) {
-    tapImage("res/ui/boss/attack1.png");
-  }
-  ASSERT_TRUE(gamer.player().get("b_boss").has("kill")) << "a boss alone, of 50 000 a blow";
-  EXPECT_TRUE(gamer.shows("1.Veteran 100万"));
+  tapImage("res/ui/boss/attack1.png");
+  test::Fighter boss(gamer);
+  ASSERT_TRUE(boss.begin());
+  ASSERT_TRUE(boss.fight());
+  const double damage = -boss.scene()->field().getLog().pTotalDamage();
+  ASSERT_TRUE(boss.leave());
+  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().get("b_boss").has("first"); }));
+  EXPECT_FALSE(gamer.core().screens.isOpen("WybqPanel")) << "a lost boss fight leads to town";
+  const std::string dealt = std::to_string(static_cast<int>(std::floor(damage)));
+  EXPECT_TRUE(gamer.shows("您的伤害：" + dealt));
+  EXPECT_TRUE(gamer.shows("1.Veteran " + dealt));
   gold = number("gold");
   tapImage("res/ui/boss/box.png");
   ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().get("b_boss").map().empty(); }));
-  EXPECT_EQ(number("gold"), gold + 5000 + 20000 + 20000 + 10000);
-  EXPECT_TRUE(gamer.shows("获得55000金币"));
+  EXPECT_EQ(number("gold"), gold + 5000) << "the first strike";
+  EXPECT_TRUE(gamer.shows("获得5000金币"));
   gamer.wait(3.5);
   tapImage("res/ui/common/close1.png");
 
