@@ -54,7 +54,12 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   moveTo(3, 12, 30);  // A Tuesday at noon: the quiz and the banquet are open.
   double gold = number("gold");
 
-  enter("res/icon/activity/answer.png");
+  // The first time, the tutorial points the way in.
+  tapImage("res/ui/main/activity.png");
+  EXPECT_TRUE(gamer.shows("选择答题"));
+  tapImage("res/icon/activity/answer.png");
+  EXPECT_TRUE(gamer.shows("点击进入"));
+  tapText("进入活动");
   gamer.wait(2.5);
   const auto& questions = gamer.core().content.templates.getTemplate("Answer");
   for (int question = 1; question <= 10; ++question) {
@@ -75,12 +80,15 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   ASSERT_FALSE(gamer.core().screens.isOpen("AnswerPanel"));
 
   tapImage("res/ui/main/apple.png");
+  EXPECT_TRUE(gamer.shows("试试手气"));
   tapText("摇一摇");
   ASSERT_TRUE(gamer.waitUntil([&] { return number("appleNum") == 1; }));
   EXPECT_EQ(number("gold"), gold + 50000);
   EXPECT_EQ(number("money"), 5000) << "the first shake of a day is free";
+  EXPECT_TRUE(gamer.shows("关闭界面"));
   gamer.wait(3.5);  // The toasts take the touches on their strip.
   tapImage("res/ui/common/close3.png");
+  EXPECT_TRUE(gamer.shows("回到主线"));
 
   // Each card's target is a band of slimes.
   gamer.arrange([](server::Player& player) {
