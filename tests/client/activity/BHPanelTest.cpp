@@ -35,10 +35,13 @@ struct BHPanelTest : testing::Test {
 };
 
 TEST_F(BHPanelTest, CardsPayByColourAndTheStripFollowsTheRecord) {
-  client.saveGallery("BHPanel");
   EXPECT_TRUE(client.shows("60000") && client.shows("30"));
   EXPECT_TRUE(client.shows("14万") && client.shows("72"));
   EXPECT_FALSE(card(3).enterButton().visible()) << "a target without a row";
+  client.push("b_bhEl", "3", Value::object({{"el", "5"}}));
+  EXPECT_TRUE(card(3).enterButton().visible());
+  EXPECT_TRUE(client.shows("90000") && client.shows("45"));
+  client.saveGallery("BHPanel");
   EXPECT_TRUE(client.shows("今日还可挑战7次"));
   EXPECT_TRUE(client.findImage("res/ui/game/bh/8.png")) << "nine gifts show as eight";
   EXPECT_EQ(buyButton().num(), 5 - 2);
