@@ -193,9 +193,13 @@ TEST_F(ActivityRulesTest, TheBossIsOnePoolForAllThatTakesWhatTheFightsDidAndPays
   EXPECT_EQ(other.record().get("b_boss")["first"]["value"], 5000);
   EXPECT_EQ(status().at(3), bossHitPoints - firstHit);
 
-  // A report that its inputs do not bear out takes nothing off.
-  const Exit forged =
-      fight(client, client.call(RPC::bossAttack), [](Value& report) { report.set("damage", -1e6); });
+  // The next fight brings what is left of the pool. A report that its inputs do not bear out
+  // takes nothing off.
+  const Value::List opened = client.call(RPC::bossAttack);
+  const Value boss = argumentsOf(opened, "onPrepareEnterBattle").at(0)["propList"]["9100"];
+  EXPECT_EQ(boss["110"], bossHitPoints - firstHit);
+  EXPECT_EQ(boss["111"], bossHitPoints);
+  const Exit forged = fight(client, opened, [](Value& report) { report.set("damage", -1e6); });
   EXPECT_EQ(forged.info["result"], 3);
   EXPECT_EQ(status().at(3), bossHitPoints - firstHit);
 
