@@ -14,7 +14,6 @@
 #include "server/social/Ladder.h"
 #include "server/standin/AccountRules.h"
 #include "server/standin/ActivityRules.h"
-#include "server/standin/WorldBossRules.h"
 #include "server/standin/BattleRules.h"
 #include "server/standin/ChatRules.h"
 #include "server/standin/DailyQuestRules.h"
@@ -40,6 +39,7 @@
 #include "server/standin/StarSoulRules.h"
 #include "server/standin/UltiRules.h"
 #include "server/standin/VipRules.h"
+#include "server/standin/WorldBossRules.h"
 #include "server/union/Union.h"
 #include "server/union/UnionBuff.h"
 #include "server/union/UnionManager.h"
@@ -117,7 +117,8 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<DailyRules>("scene.daily.DailyRules", world);
   modules.add<OperationRules>("scene.operation.OperationRules", world);
   modules.add<ActivityRules>("scene.activity.ActivityRules", world);
-  modules.add<WorldBossRules>("scene.activity.WorldBossRules", world, parts_->options.bossHitPoints);
+  modules.add<WorldBossRules>("scene.activity.WorldBossRules", world,
+                              parts_->options.bossHitPoints);
   modules.add<GuildRules>("scene.guild.GuildRules", world, parts_->options.restingCharacters);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);

@@ -4,9 +4,9 @@
 #include "client/fight/BattleScene.h"
 #include "clients/Fighter.h"
 #include "data/Content.h"
+#include "rules/Activities.h"
 #include "scenarios/Gamer.h"
 #include "scenarios/Veteran.h"
-#include "rules/Activities.h"
 #include "server/world/Player.h"
 #include "support/Calendar.h"
 

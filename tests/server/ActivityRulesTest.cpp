@@ -63,9 +63,8 @@ struct ActivityRulesTest : testing::Test {
   }
 
   static constexpr double bossHitPoints = 3000;
-  test::TestServer server{[](server::Server::Options& options) {
-    options.bossHitPoints = bossHitPoints;
-  }};
+  test::TestServer server{
+      [](server::Server::Options& options) { options.bossHitPoints = bossHitPoints; }};
   test::WireClient client{server, "阿青"};
 };
 
@@ -224,8 +223,8 @@ TEST_F(ActivityRulesTest, TheBossIsOnePoolForAllThatTakesWhatTheFightsDidAndPays
   EXPECT_EQ(waiting["hurt"]["value"], std::floor(mine / 100));
   const double gold = record().number("gold");
   client.call(RPC::bossReward);
-  EXPECT_EQ(record().number("gold"), gold + 20000 + std::floor(mine / 100) +
-                                         waiting["rank"]["value"].number());
+  EXPECT_EQ(record().number("gold"),
+            gold + 20000 + std::floor(mine / 100) + waiting["rank"]["value"].number());
   EXPECT_EQ(client.call(RPC::bossReward), refusal("c203"));
 }
 

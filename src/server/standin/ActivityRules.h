@@ -24,13 +24,13 @@
 // stay from day to day. A challenge takes one of the day's and opens a fight against the row
 // "bh" + el of "EnemyList". A win that the server's replay bears out pays the card's gold and pet
 // money, counts in bhCount and draws a new target for the slot; a lost fight leaves the target
-// where it was. Giving a target up draws a new one for free. Every third win of a day puts a gift in bhHasGet, and bhGet opens
-// one for 100 pet money.
+// where it was. Giving a target up draws a new one for free. Every third win of a day puts a gift
+// in bhHasGet, and bhGet opens one for 100 pet money.
 #pragma once
 
 #include "rules/script/ScriptEngine.h"
-#include "server/world/Rules.h"
 #include "server/standin/BattleRules.h"
+#include "server/world/Rules.h"
 
 namespace zumel::server {
 

@@ -70,8 +70,7 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
   using enum battle::BattleExit;
   battle::BattleResult result = battle::readResult(reported);
   if (data.has("activity")) {
-    const Fought fought =
-        inputs ? foughtAgain(player, data, *inputs, result, damage) : Fought{};
+    const Fought fought = inputs ? foughtAgain(player, data, *inputs, result, damage) : Fought{};
     Value info = exitInfo(fought.result, Dungeon);
     Value::List rewards;
     activityFought(player, data, fought, info, rewards);

@@ -75,8 +75,9 @@ TEST_F(SeatPanelTest, TheOwnSeatCountsDownAndAsksBeforeAnEarlyClaim) {
 
   const double base = client.core().content.templates.get("MaxValue", 10)->number("playerExp");
   EXPECT_TRUE(client.shows(numberText(std::floor(base * 0.0005 * 1.5 * 3726 / 60))));
-  client.receive("onSeat", Value::array({Value::object(
-                               {{"index", "5"}, {"data", holder("阿青", now + 7200, now + 61)["data"]}})}));
+  client.receive("onSeat",
+                 Value::array({Value::object(
+                     {{"index", "5"}, {"data", holder("阿青", now + 7200, now + 61)["data"]}})}));
   client.saveGallery("SeatPanel.own");
 
   client.takeRequests();
