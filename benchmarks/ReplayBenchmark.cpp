@@ -1,5 +1,6 @@
-// The server's check of a reported win: the longest of the sample game's dungeon fights, fought
-// again from its inputs. `percentOfFight` is the replay's time against the fight's own length.
+// The server's check of a reported fight: the longest of the sample game's dungeon fights, and a
+// fight against the world boss until the hero falls, fought again from their inputs.
+// `percentOfFight` is the replay's time against the fight's own length.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -89,6 +90,41 @@ void ReplayDungeonFight(benchmark::State& state) {
       100 * seconds / static_cast<double>(state.iterations()) / fightSeconds;
 }
 BENCHMARK(ReplayDungeonFight)->Unit(benchmark::kMillisecond);
+
+void ReplayWorldBossFight(benchmark::State& state) {
+  const LogRedirect silence([](std::string_view) {});
+  const Content content(defaultContentDir());
+  BattleDesign design(content);
+  Random random(1);
+  const PlayerRecord player = hero(content.templates, 20);
+  const Id boss = content.templates.get("EnemyList", "worldBoss")->text("foe1");
+  RawBattleFieldData request{
+      .charList = {"1"},
+      .enemyList = "worldBoss",
+      .extra = Value::object(
+          {{"propList", Value::object({{boss, Value::object({{"110", 1e6}, {"111", 1e6}})}})}})};
+  const auto message =
+      BattleEmu(content, random).getBattleFieldData(1, request, [&](const Id&) { return &player; });
+  const auto data = BattleData::read(*message, 1, design);
+  const auto exit = fight(design, *data);
+  if (!exit) return state.SkipWithError("the boss fight was not judged");
+
+  double seconds = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const auto begun = std::chrono::steady_clock::now();
+    const auto replayed = replayExit(design, *data, exit->inputs);
+    if (!replayed || replayed->damage != exit->damage) {
+      return state.SkipWithError("the replay did other damage");
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  }
+  const double fightSeconds = exit->inputs.back().tick / 1000.0;
+  state.counters["fightSeconds"] = fightSeconds;
+  state.counters["damage"] = -exit->damage;
+  state.counters["percentOfFight"] =
+      100 * seconds / static_cast<double>(state.iterations()) / fightSeconds;
+}
+BENCHMARK(ReplayWorldBossFight)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zumel::battle
