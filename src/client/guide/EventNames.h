@@ -19,5 +19,7 @@ inline constexpr Name sevenReward = "sevenReward";
 inline constexpr Name loginReward = "loginReward";
 inline constexpr Name goalLevel = "goalLevel";
 inline constexpr Name b_goal = "b_goal";
+// The new-skill prompt has been tapped: the skill screen turns to the slot that it teaches.
+inline constexpr Name SkillPromptTapped = "SkillPromptTapped";
 
 }  // namespace zumel::EventConfig

@@ -2,6 +2,7 @@
 
 #include "client/core/EventNames.h"
 #include "client/core/Layers.h"
+#include "client/guide/EventNames.h"
 #include "client/guide/Prompt.h"
 #include "client/quest/QuestTrace.h"
 #include "data/PathConfig.h"
@@ -26,6 +27,7 @@ class PopupSkill : public Prompt {
  private:
   void close() override {
     removeFromParent();
+    core().events.dispatch(EventConfig::SkillPromptTapped, {slot_});
     // Each level brings a prompt of its own, and a second one must not buy a second level.
     if (!player().get("b_skill").has(skill_.id()) && asked_.insert(skill_.id()).second) {
       request(RPC::advanceSkill, slot_);

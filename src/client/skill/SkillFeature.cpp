@@ -1,5 +1,6 @@
 #include "client/skill/SkillFeature.h"
 
+#include "client/guide/EventNames.h"
 #include "client/skill/SkillPanel.h"
 #include "client/skill/UltiPanel.h"
 #include "client/skill/UltiResPanel.h"
@@ -27,6 +28,10 @@ SkillFeature::SkillFeature(Core& core) : Module(core) {
   handle("onLoadSkill", [skills](const Id& skillId) { skills().onLoadSkill(skillId); });
   handle("onUnloadSkill", [skills](const Id& skillId) { skills().onUnloadSkill(skillId); });
   handle("onAdvanceSkill", [skills] { skills().onAdvanceSkill(); });
+  // Opening the screen starts at the first slot, so only a screen that is built needs to hear.
+  watch(EventConfig::SkillPromptTapped, [skills, &screens](const Event& prompt) {
+    if (screens.isBuilt("SkillPanel")) skills().chosen.select(prompt.value.integer());
+  });
 
   const auto elements = [&screens]() -> UltiResPanel& { return screens.get<UltiResPanel>(); };
   handle("onGetPearl", [elements](int element) { elements().onGetPearl(element); });

@@ -99,6 +99,18 @@ TEST_F(SkillScreen, EveryOpeningStartsAtTheFirstSlot) {
   EXPECT_FALSE(client.findText("升级成功")) << "an advance while closed is not announced later";
 }
 
+TEST_F(SkillScreen, TheNewSkillPromptTurnsTheOpenScreenToItsSkill) {
+  client.push("level", 10);
+  client.wait(1);
+  client.tapImage("res/ui/guide/skill.png");
+  EXPECT_THAT(client.takeRequests(), testing::Contains(R"(["advanceSkill", 6])"));
+  EXPECT_EQ(panel().chosen.key(), 6);
+  EXPECT_FALSE(client.shows("蓄势冲锋")) << "the details wait for the advance";
+  client.push("b_skill", 1106, learned(1));
+  client.receive("onAdvanceSkill");
+  EXPECT_TRUE(client.shows("蓄势冲锋"));
+}
+
 TEST_F(SkillScreen, TheTopLevelHasNoPrice) {
   client.push("level", 30);
   client.push("b_skill", 1101, learned(30));
