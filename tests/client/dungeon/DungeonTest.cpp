@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/guide/GuideArrow.h"
 #include "clients/TestClient.h"
 
 namespace zumel {
@@ -67,6 +68,31 @@ TEST_F(DungeonTest, TooLittleVigourAsksInsteadOfSending) {
   client.tapText("确定");
   EXPECT_FALSE(isOpen("DungeonPanel") || isOpen("DungeonSeriesPanel"));
   EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
+TEST_F(DungeonTest, ARouteWalksToTheDungeonsKeeperAndPointsAtTheWayIn) {
+  struct Case {
+    const char* script;
+    const char* opens;
+    const char* pointedAt;  // Null for no arrow.
+  };
+  for (const auto& [script, opens, pointedAt] :
+       {Case{"Route:dungeon(4, 105)", "DungeonPanel", "DungeonPanel.enterBtn"},
+        Case{"Route:raid(4, 105)", "DungeonPanel", "DungeonPanel.raidBtn"},
+        Case{"Route:dungeon(7, 205)", "WorldPanel", nullptr}}) {
+    client.core().events.dispatch("GuideArrowHide");
+    run(script);
+    EXPECT_TRUE(client.waitUntil([&] { return isOpen(opens); }, 30)) << script;
+    EXPECT_EQ(isOpen("DungeonPanel"), opens == std::string("DungeonPanel")) << script;
+    const GuideArrow* arrow = client.find<GuideArrow>();
+    EXPECT_EQ(arrow ? arrow->parent() : nullptr,
+              pointedAt ? client.core().anchors.find(pointedAt) : nullptr)
+        << script;
+    for (const char* screen : {"DungeonPanel", "DungeonSeriesPanel", "WorldPanel"}) {
+      client.core().screens.close(screen);
+    }
+    client.wait(1);
+  }
 }
 
 TEST_F(DungeonTest, ScriptsOpenNothingUnderANewFunctionPrompt) {
