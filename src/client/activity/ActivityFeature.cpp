@@ -4,6 +4,7 @@
 #include "client/activity/ApplePanel.h"
 #include "client/activity/BHPanel.h"
 #include "client/activity/BossPanel.h"
+#include "client/activity/GuideSteps.h"
 #include "client/activity/PartyPanel.h"
 #include "client/activity/SeatPanel.h"
 
@@ -20,8 +21,17 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.screens.add<AnswerPanel>("AnswerPanel", answerResult);
   core.screens.add<AnswerRewardPanel>("AnswerRewardPanel", answerResult, guide);
 
-  core.menuHandlers.add("openActivity", [&core] { core.screens.open("ActivityPanel"); });
-  core.menuHandlers.add("openApple", [&core] { core.screens.open("ApplePanel"); });
+  core.menuHandlers.add("openActivity", [this, &core] {
+    core.screens.open("ActivityPanel");
+    for (const GuideStep step : {GuideConfig::answer_select, GuideConfig::ladder_select,
+                                 GuideConfig::bh_select, GuideConfig::daily_select}) {
+      showGuide(step);
+    }
+  });
+  core.menuHandlers.add("openApple", [this, &core] {
+    core.screens.open("ApplePanel");
+    showGuide(GuideConfig::apple_pick);
+  });
   core.panelScript.add("apple", [&core](auto&) { core.screens.open("ApplePanel"); });
   core.panelScript.add("activity", [&core](auto&) { core.screens.open("ActivityPanel"); });
   core.panelScript.add("answer", [&core](auto&) { core.screens.open("AnswerPanel"); });
