@@ -23,8 +23,8 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
 
   core.menuHandlers.add("openActivity", [this, &core] {
     core.screens.open("ActivityPanel");
-    for (GuideStep step : {GuideConfig::answer_select, GuideConfig::ladder_select,
-                           GuideConfig::bh_select, GuideConfig::daily_select}) {
+    for (const GuideStep step : {GuideConfig::answer_select, GuideConfig::ladder_select,
+                                 GuideConfig::bh_select, GuideConfig::daily_select}) {
       showGuide(step);
     }
   });

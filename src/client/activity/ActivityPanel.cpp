@@ -59,7 +59,7 @@ class ActivityCell : public SlotCell, public Module {
 }  // namespace
 
 ActivityPanel::ActivityPanel(Core& core, ActivityLogic& activities)
-    : Panel(core, "ActivityPanel", Reopen::Stays), activities_(activities) {
+    : Panel(core, "ActivityPanel", Reopen::Stays, Cleanup::No), activities_(activities) {
   addFullFrame({.title = "活动"});
 
   const Size page{740, 260};

@@ -45,7 +45,7 @@ std::string soundOf(std::string_view name) {
 }  // namespace
 
 AnswerRewardPanel::AnswerRewardPanel(Core& core, const AnswerRewardModel& result, GuideLogic& guide)
-    : Panel(core, "AnswerRewardPanel", Reopen::Stays), result_(result), guide_(guide) {
+    : Panel(core, "AnswerRewardPanel", Reopen::Stays, Cleanup::No), result_(result), guide_(guide) {
   box_ = &add<Node>();
   box_->add<TitlePanel>(Size{520, 350});
   setTouchFrame({520, 350});
@@ -77,7 +77,7 @@ void AnswerRewardPanel::touch() {
 }
 
 AnswerPanel::AnswerPanel(Core& core, AnswerRewardModel& result)
-    : Panel(core, "AnswerPanel", Reopen::Stays), result_(result) {
+    : Panel(core, "AnswerPanel", Reopen::Stays, Cleanup::No), result_(result) {
   const Size window = winSize();
   auto& back = add<Sprite>(uiPicture("game/answer", "back"));
   back.setScale(std::max(1.0, window.width / 960), std::max(1.0, window.height / 640));

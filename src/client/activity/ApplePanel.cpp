@@ -24,7 +24,7 @@ std::string appleIcon(std::string_view name) {
 
 }  // namespace
 
-ApplePanel::ApplePanel(Core& core) : Panel(core, "ApplePanel", Reopen::Stays) {
+ApplePanel::ApplePanel(Core& core) : Panel(core, "ApplePanel", Reopen::Stays, Cleanup::No) {
   addTitleFrame({453, 555}, {.title = "众神的金苹果", .anchor = "titlePanel"});
   add<Sprite>(appleIcon("back")).at(0, 60);
   for (const Point apple :

@@ -88,7 +88,7 @@ void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties,
       .at(0, -25);
 
   page.add<PartyPager>(core(), rowsOf<CharCell>(items_, properties), shown).at(-213, 0);
-  progress_ = &page.add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 10, 400)
+  progress_ = &page.add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 400)
                    .at(-213, -217);
   progressLabel_ = &page.add<Label>(16).outlined().at(-213, -217);
   addButton(page, "背包", {-351, -258}).onTap([this] { openBag(); });

@@ -22,7 +22,10 @@ constexpr double faceListHeight = 640 - 220, textListHeight = 640 - 315;
 
 ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
                      const FriendLogic& friends)
-    : Panel(core, "ChatPanel", Reopen::Stays), chat_(chat), sender_(sender), friends_(friends) {
+    : Panel(core, "ChatPanel", Reopen::Stays, Cleanup::No),
+      chat_(chat),
+      sender_(sender),
+      friends_(friends) {
   // The frame covers the whole stage, so that both lists have their full height.
   auto& frame = anchor("panel", add<ScalePanel>(skin("panelBack30_2"), 30, Engine::designSize));
   setTouchFrame(frame.frameSize());

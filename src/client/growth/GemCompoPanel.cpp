@@ -16,7 +16,7 @@ constexpr int gemsPerCompose = 3;
 }  // namespace
 
 GemCompoPanel::GemCompoPanel(Core& core, ItemFeature& items)
-    : Panel(core, "GemCompoPanel", Reopen::Stays), items_(items) {
+    : Panel(core, "GemCompoPanel", Reopen::Stays, Cleanup::No), items_(items) {
   addTitleFrame({480, 340}, {.title = "宝石合成"});
   // Only to be looked at: the slots take no touches.
   const auto addSlot = [&](double x) {

@@ -8,7 +8,7 @@
 
 namespace zumel {
 
-WelcomePanel::WelcomePanel(Core& core) : Panel(core, "WelcomePanel", Reopen::Stays) {
+WelcomePanel::WelcomePanel(Core& core) : Panel(core, "WelcomePanel", Reopen::Stays, Cleanup::No) {
   const Size strip{winSize().width, 300};
   at(strip.center());
   add<ScalePanel>(skin("black64"), 10, strip);

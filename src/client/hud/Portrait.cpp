@@ -21,7 +21,6 @@
 #include "ui/ProgressBar.h"
 
 namespace zumel {
-namespace {}  // namespace
 
 Portrait::Portrait(Core& core, const PropertyManager& properties)
     : NodeOf(core.engine), Module(core) {

@@ -23,7 +23,9 @@ constexpr int claimable = 0;
 }  // namespace
 
 LadderPanel::LadderPanel(Core& core, LadderModel& ladder, const PropertyManager& properties)
-    : Panel(core, "LadderPanel", Reopen::Stays), ladder_(ladder), properties_(properties) {
+    : Panel(core, "LadderPanel", Reopen::Stays, Cleanup::No),
+      ladder_(ladder),
+      properties_(properties) {
   auto& back = add<ScalePanel>(uiPicture("ladder", "back"), Insets{}, winSize());
   setTouchFrame(back.frameSize());
   anchor("panel", back);

@@ -8,8 +8,7 @@
 
 namespace zumel {
 
-PetCollectPanel::PetCollectPanel(Core& core)
-    : Panel(core, "PetCollectPanel", Reopen::Closes, Cleanup::No) {
+PetCollectPanel::PetCollectPanel(Core& core) : Panel(core, "PetCollectPanel", Reopen::Closes) {
   addFullFrame().onBack([this] { back(); });
 
   add<Sprite>(uiPicture("pet", "arrowUp")).at(-360, 232);

@@ -6,8 +6,7 @@
 
 namespace zumel {
 
-PetExchangePanel::PetExchangePanel(Core& core)
-    : Panel(core, "PetExchangePanel", Reopen::Closes, Cleanup::No) {
+PetExchangePanel::PetExchangePanel(Core& core) : Panel(core, "PetExchangePanel", Reopen::Closes) {
   addFullFrame();
   add<CurrencyBox>(core, "money").at(-400, -250);
   add<CurrencyBox>(core, "petMoney").at(-180, -250);

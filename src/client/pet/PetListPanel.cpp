@@ -9,7 +9,7 @@
 namespace zumel {
 
 PetListPanel::PetListPanel(Core& core, PetUpPanel& levelUp)
-    : Panel(core, "PetListPanel", Reopen::Closes, Cleanup::No), levelUp_(levelUp) {
+    : Panel(core, "PetListPanel", Reopen::Closes), levelUp_(levelUp) {
   addFullFrame({.title = "佣兵团"});
   tabs_ = &add<TabStrip>(TabStrip::Labels{"普通佣兵", "英雄佣兵", "神话佣兵"}).at(-340, 180);
   tabs_->onSelect([this](int tab) { selectPage(tab); });

@@ -12,7 +12,8 @@
 
 namespace zumel {
 
-RankPanel::RankPanel(Core& core, RankLogic& ranks) : Panel(core, "RankPanel", Reopen::Stays) {
+RankPanel::RankPanel(Core& core, RankLogic& ranks)
+    : Panel(core, "RankPanel", Reopen::Stays, Cleanup::No) {
   addFullFrame();
   toggleList_ = &add<TabStrip>(TabStrip::Labels{"个人排名"}).at(-300, 275);
   addRankPlayer(ranks);

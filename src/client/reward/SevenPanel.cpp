@@ -10,7 +10,7 @@
 namespace zumel {
 
 SevenPanel::SevenPanel(Core& core, ItemLogic& items, TooltipManager& tooltips)
-    : Panel(core, "SevenPanel", Reopen::Stays), items_(items) {
+    : Panel(core, "SevenPanel", Reopen::Stays, Cleanup::No), items_(items) {
   auto& back = add<Sprite>(uiPicture("seven", "back"));
   back.setSize({960, 640});
   setTouchFrame({960, 640});

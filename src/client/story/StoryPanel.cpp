@@ -15,7 +15,7 @@ constexpr int overBattle = 100;
 
 }  // namespace
 
-StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays) {
+StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays, Cleanup::No) {
   const double width = winSize().width;
   auto& strip = add<Group>().at(Point() - winSize().center());
   strip.add<ScalePanel>(skin("black64"), 10, Size{width, stripHeight})
@@ -65,6 +65,8 @@ void StoryPanel::moveTo(Place place) {
   detach();
   setZOrder(place == Place::Battle ? overBattle : 0);
   if (place == Place::Town) return Panel::open();
+  // Closing only paused the town's pop-in, which has no place over a fight.
+  stopAllActions();
   setScale(1);
   core().layers.battle().addChild(shared_from_this());
 }

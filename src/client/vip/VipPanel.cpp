@@ -22,7 +22,8 @@ constexpr Point infoStart{-247, 178};
 
 }  // namespace
 
-VipPanel::VipPanel(Core& core, ItemFeature& items) : Panel(core, "VipPanel", Reopen::Stays) {
+VipPanel::VipPanel(Core& core, ItemFeature& items)
+    : Panel(core, "VipPanel", Reopen::Stays, Cleanup::No) {
   addFullFrame({.title = "VIP特权"});
   addHeader();
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/core/Panel.h"
 #include "clients/TestClient.h"
 #include "data/Content.h"
 #include "engine/Sprite.h"
@@ -75,6 +76,38 @@ TEST_F(MainUITest, EntriesThatUnlockTogetherFindTheirPlacesOnce) {
     EXPECT_EQ(row.children().size(), 2);
     EXPECT_EQ(row.item(13)->position(), Point(-85, 0));
     EXPECT_EQ(row.item(14)->position(), Point(-170, 0));
+  }
+}
+
+TEST_F(MainUITest, EntriesRaiseTheirTutorialStepsAfterOpeningTheirScreens) {
+  enter(Value::object({{"level", 30}}));
+  const std::pair<const char*, std::vector<std::string>> entries[] = {
+      {"openPetListPanel", {"18", "39"}},
+      {"openStarPanel", {"58"}},
+      {"openSkillPanel", {"10"}},
+      {"openWainGetPanel", {"74", "78"}},
+      {"openStrengthenPanel", {"29", "48", "64"}},
+      {"openCharPanel", {"5", "87"}},  // The weapon lesson begins at the picker too.
+      {"openRidePanel", {"42"}},
+      {"openUltiResPanel", {"22"}},
+      {"openPet", {"15"}},
+      {"openActivity", {"61", "70", "83", "53"}},
+      {"openApple", {"36"}},
+      {"openHero", {"33"}},
+      {"openDevil", {"45"}},
+  };
+  std::vector<std::string> raised;
+  const Subscription listening = client.core().events.add(
+      "GuideArrowShow", [&](const Event& step) { raised.push_back(step.value.text()); });
+  for (const auto& [handler, steps] : entries) {
+    SCOPED_TRACE(handler);
+    raised.clear();
+    client.core().menuHandlers.call(handler);
+    EXPECT_EQ(raised, steps);
+    EXPECT_THAT(client.core().panels.openList(), testing::Not(testing::IsEmpty()));
+    for (const auto& open : std::vector(client.core().panels.openList())) {
+      if (auto* panel = dynamic_cast<Panel*>(open.get())) panel->close();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 // Covers every screen that any feature registers, in the emptiest state that it can be opened in.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "client/core/Panel.h"
 #include "clients/TestClient.h"
 
@@ -30,6 +32,24 @@ TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {
       screens.close(name);
       EXPECT_THAT(client.core().panels.openList(), testing::IsEmpty());
     }
+  }
+}
+
+// These only pause what moves on them while they are closed; the others stop it for good.
+TEST(ScreensTest, ClosingPausesOrStopsWhatMovesOnAScreen) {
+  const std::set<std::string> pausing = {
+      "ActivityPanel", "AlivePanel",  "AnswerPanel",     "AnswerRewardPanel", "ApplePanel",
+      "CharPanel",     "ChatPanel",   "DailyQuestPanel", "EquipPanel",        "GemCompoPanel",
+      "LadderPanel",   "RankPanel",   "RewardPanel",     "SevenPanel",        "StoryPanel",
+      "VipPanel",      "WelcomePanel"};
+  test::ScriptedClient client;
+  client.enterScene();
+  Screens& screens = client.core().screens;
+  for (const std::string& name : screens.names()) {
+    SCOPED_TRACE(name);
+    screens.open(name, arguments[name]);
+    screens.close(name);  // While it still pops in.
+    EXPECT_EQ(screens.find(name)->hasActions(), pausing.contains(name));
   }
 }
 
