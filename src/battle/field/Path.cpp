@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "battle/Named.h"
+#include "battle/PositionUtil.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/SkillScript.h"
 
@@ -122,7 +123,7 @@ struct Aim : Path {
     speed = std::min(speed + acceleration, topSpeed);
     drift = std::min(drift + 1, 0.0);
     owner_.face(owner_.x() > targetX ? -1 : 1);
-    if (std::abs(owner_.x() - targetX) < speed) owner_.field().removeObject(owner_);
+    if (PositionUtil::inPlaceX(owner_.x(), targetX, speed)) owner_.field().removeObject(owner_);
   }
 };
 
