@@ -18,7 +18,7 @@ StandState::StandState(BattleObj& obj) : BattleState(obj, StateType::Stand) {
   const Row* creature = obj.data().creature;
   if (!creature || !creature->has("StandSkill")) return;
   for (const Id& id : split(creature->text("StandSkill"), "|")) {
-    standSkills_.push_back(obj.field().design().skill(id));
+    standSkillArray_.push_back(obj.field().design().skill(id));
   }
 }
 
@@ -31,8 +31,8 @@ void StandState::init() {
 void StandState::exec() {
   obj_.view.play(obj_.reachGround() ? "stand" : "walk");
   progressBreakValue(obj_);
-  if (obj_.ai() && !standSkills_.empty() && obj_.states().helper.justStand()) {
-    addCommandDirect(Command::action(standSkills_[obj_.random() % standSkills_.size()]));
+  if (obj_.ai() && !standSkillArray_.empty() && obj_.states().helper.justStand()) {
+    addCommandDirect(Command::action(standSkillArray_[obj_.random() % standSkillArray_.size()]));
   }
   const CommandPtr command = getObjCommand();
   if (command && command->type == Fly && !obj_.canFly()) return;

@@ -79,7 +79,8 @@ struct Gpath : Path {
   void move() override { owner_.updatePosition(false); }
 };
 
-struct Fall : Path {
+// Drops straight down, faster and faster.
+struct Jump : Path {
   using Path::Path;
   double speed = 0;
 
@@ -89,6 +90,9 @@ struct Fall : Path {
     owner_.fixGround();
   }
 };
+// Designers know the same fall under three names.
+using Wave = Jump;
+using Wave2 = Jump;
 
 // Dashes past the enemy, leaps further still, and comes back from behind.
 struct Rush : Path {
@@ -230,8 +234,8 @@ std::shared_ptr<Path> make(BattleObj& owner, const PathRow& row) {
 
 constexpr Named<std::shared_ptr<Path> (*)(BattleObj&, const PathRow&)> classes[] = {
     {"Line", make<Line>},         {"Assault", make<Assault>}, {"Toss", make<Toss>},
-    {"DropPath", make<DropPath>}, {"Gpath", make<Gpath>},     {"Jump", make<Fall>},
-    {"Wave", make<Fall>},         {"Wave2", make<Fall>},      {"Rush", make<Rush>},
+    {"DropPath", make<DropPath>}, {"Gpath", make<Gpath>},     {"Jump", make<Jump>},
+    {"Wave", make<Wave>},         {"Wave2", make<Wave2>},     {"Rush", make<Rush>},
     {"Aim", make<Aim>},           {"Huya", make<Huya>},       {"LieKong", make<LieKong>},
     {"Matrix", make<Matrix>},     {"lianya", make<Lianya>},   {"Phenix", make<Phenix>},
     {"Three", make<Three>},
