@@ -4,10 +4,12 @@
 
 #include "base/Log.h"
 #include "battle/BattleConfig.h"
+#include "battle/PositionUtil.h"
 
 namespace zumel::battle {
 
 using enum AIMove::Way;
+using namespace PositionUtil;
 
 bool BattleAILogic::issue(const auto& command) {
   self_.addCommandDirect(command);
@@ -18,10 +20,10 @@ bool BattleAILogic::gotoCoordinate(AIMove::Way way, Coordinate point) {
   const auto here = self_.place();
   const auto gait = self_.gait();
   if (way == Fly) {
-    if (std::abs(point.y - here.groundHeight) < gait.flySpeedY) return false;
+    if (inPlaceY(point.y, here.groundHeight, gait.flySpeedY)) return false;
     return issue(AIMove{Fly, -getDirection(point.y, here.groundHeight), 0, point});
   }
-  if (std::abs(point.x - here.x) < (way == Walk ? gait.walkSpeed : gait.runSpeed)) return false;
+  if (inPlaceX(point.x, here.x, way == Walk ? gait.walkSpeed : gait.runSpeed)) return false;
   return issue(AIMove{way, getDirection(point.x, here.x), 0, point});
 }
 
@@ -30,7 +32,7 @@ bool BattleAILogic::gotoGameObjects(AIMove::Way way, const AIObjects& objects) {
   const double x = self_.place().x, targetX = objects.front()->place().x;
   const auto gait = self_.gait();
   const double nearEnough = way == Walk ? gait.walkSpeed : gait.runSpeed + gait.followOffx;
-  if (std::abs(targetX - x) < nearEnough) return false;
+  if (inPlaceX(targetX, x, nearEnough)) return false;
   return issue(AIMove{.way = way == Walk ? Walk : Run,
                       .dir = getDirection(targetX, x),
                       .gameObj = objects.front()});
@@ -45,7 +47,7 @@ bool BattleAILogic::attackDirect(const Id& skillId, double battleTime) {
 bool BattleAILogic::attackCoordinate(const Id& skillId, Coordinate point) {
   if (!manager_.getSkillSpan(skillId)) return false;
   const double x = self_.place().x;
-  if (std::abs(point.x - x) < self_.gait().runSpeed) return issue(AIAction{skillId});
+  if (inPlaceX(point.x, x, self_.gait().runSpeed)) return issue(AIAction{skillId});
   const int dir = getDirection(point.x, x);
   return issue(AIMove{.dir = dir, .position = point, .action = AIAction{skillId, dir}});
 }
@@ -62,7 +64,7 @@ bool BattleAILogic::attackGameObjects(const Id& skillId, AIObjects objects) {
   const double nearest = span->minregion * scale, farthest = span->maxregion * scale;
   const double distance = std::abs(there.x - here.x);
   const AIAction action{skillId, getDirection(there.x, here.x)};
-  if (nearest <= distance && distance <= farthest &&
+  if (inSpanX(there.x, here.x, nearest, farthest) &&
       std::abs(there.pz - here.pz) <= BattleConfig::depthReach) {
     return issue(action);
   }

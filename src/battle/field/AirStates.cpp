@@ -1,7 +1,6 @@
 #include "battle/field/AirStates.h"
 
-#include <cmath>
-
+#include "battle/PositionUtil.h"
 #include "battle/field/BattleObj.h"
 #include "battle/field/Breaks.h"
 #include "battle/field/CostScript.h"
@@ -122,7 +121,7 @@ void FlyingState::move() {
 
   const Command* flight = obj_.lastCommand.get();
   if (!flight || flight->type != Fly || !flight->pos) return;
-  if (std::abs(obj_.groundHeight() - flight->pos->y) < speed) arrive();
+  if (PositionUtil::inPlaceY(obj_.groundHeight(), flight->pos->y, speed)) arrive();
 }
 
 }  // namespace zumel::battle

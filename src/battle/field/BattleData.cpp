@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "battle/ai/AIManager.h"
 #include "battle/design/BattleDesign.h"
+#include "battle/design/EnemyLogic.h"
 #include "data/PathConfig.h"
 #include "data/ResLogic.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 // Which characters the computer plays.
 enum class ControlType { Ally = 1, Both, None };
-
-constexpr std::string_view bossType = "5";
 
 // Of fighters, and of one fighter's properties or skills. Every enemy gets its own copy of the
 // properties of its kind, so without a limit a short message could fill the memory.
@@ -123,7 +122,7 @@ class Reader {
     data.property = readProperties(message_["propList"][data.id]);
     if (data.id != "0") data.ai = row.text("ai");
     data.level = record["level"].number();
-    data.isBoss = row.text("type") == bossType;
+    data.isBoss = EnemyLogic::isBoss(design_.templates(), data.id);
     return data;
   }
 

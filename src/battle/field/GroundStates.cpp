@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/StringUtil.h"
+#include "battle/PositionUtil.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/Breaks.h"
 #include "battle/field/ObjectAI.h"
@@ -17,7 +18,7 @@ StandState::StandState(BattleObj& obj) : BattleState(obj, StateType::Stand) {
   const Row* creature = obj.data().creature;
   if (!creature || !creature->has("StandSkill")) return;
   for (const Id& id : split(creature->text("StandSkill"), "|")) {
-    standSkills_.push_back(obj.field().design().skill(id));
+    standSkillArray_.push_back(obj.field().design().skill(id));
   }
 }
 
@@ -30,8 +31,8 @@ void StandState::init() {
 void StandState::exec() {
   obj_.view.play(obj_.reachGround() ? "stand" : "walk");
   progressBreakValue(obj_);
-  if (obj_.ai() && !standSkills_.empty() && obj_.states().helper.justStand()) {
-    addCommandDirect(Command::action(standSkills_[obj_.random() % standSkills_.size()]));
+  if (obj_.ai() && !standSkillArray_.empty() && obj_.states().helper.justStand()) {
+    addCommandDirect(Command::action(standSkillArray_[obj_.random() % standSkillArray_.size()]));
   }
   const CommandPtr command = getObjCommand();
   if (command && command->type == Fly && !obj_.canFly()) return;
@@ -51,11 +52,13 @@ bool MoveState::mayMove() {
 
 void MoveState::checkArrival(double speed) {
   if (data->pos) {
-    if (std::abs(obj_.x() - data->pos->x) >= speed) return;
+    if (!PositionUtil::inPlaceX(obj_.x(), data->pos->x, speed)) return;
     return data->nextAction ? addCommandDirect(data->nextAction) : arrive();
   }
   const BattleObj* followed = data->battleObj;
-  if (!followed || std::abs(obj_.x() - followed->x()) >= speed + obj_.followOffx()) return;
+  if (!followed || !PositionUtil::inPlaceX(obj_.x(), followed->x(), speed + obj_.followOffx())) {
+    return;
+  }
   arrive();
   if (obj_.ai()) obj_.ai()->decideNow();
 }
@@ -104,7 +107,7 @@ void RunState::closeIn(const BattleObj& target, const CommandPtr& action) {
   const double nearest = action->skill->minregion * scale;
   const double farthest = action->skill->maxregion * scale;
   const double dx = std::abs(obj_.x() - target.x());
-  const bool inSpan = nearest <= dx && dx <= farthest;
+  const bool inSpan = PositionUtil::inSpanX(obj_.x(), target.x(), nearest, farthest);
   const bool inLane = std::abs(obj_.pz() - target.pz()) <= BattleConfig::depthReach;
   const int towards = getDirection(target.x(), obj_.x());
   if (inSpan && inLane) {

@@ -16,7 +16,7 @@ class StandState final : public BattleState {
 
  private:
   // An enemy answers being knocked down with one of these, as soon as it is back on its feet.
-  std::vector<const SkillRow*> standSkills_;
+  std::vector<const SkillRow*> standSkillArray_;
 };
 
 // What walking and running share.

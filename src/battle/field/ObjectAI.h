@@ -12,9 +12,9 @@ class ObjectAI {
 
   void step(int tick) {
     ai_.setCurTime(tick);
-    if (waited_++ < pause_) return;
+    if (aiInterval_++ < pause_) return;
     ai_.exe();
-    waited_ = 0;
+    aiInterval_ = 0;
   }
 
   void decideNow() { ai_.exe(); }
@@ -24,8 +24,8 @@ class ObjectAI {
   static constexpr int defaultPause = 29;
 
   BattleAI ai_;
-  int pause_;  // Frames between two decisions.
-  int waited_ = 0;
+  int pause_;           // Frames between two decisions.
+  int aiInterval_ = 0;  // Frames since its last decision.
 };
 
 }  // namespace zumel::battle

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "battle/Named.h"
+#include "battle/PositionUtil.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/SkillScript.h"
 
@@ -78,7 +79,8 @@ struct Gpath : Path {
   void move() override { owner_.updatePosition(false); }
 };
 
-struct Fall : Path {
+// Drops straight down, faster and faster.
+struct Jump : Path {
   using Path::Path;
   double speed = 0;
 
@@ -88,6 +90,9 @@ struct Fall : Path {
     owner_.fixGround();
   }
 };
+// Designers know the same fall under three names.
+using Wave = Jump;
+using Wave2 = Jump;
 
 // Dashes past the enemy, leaps further still, and comes back from behind.
 struct Rush : Path {
@@ -122,7 +127,7 @@ struct Aim : Path {
     speed = std::min(speed + acceleration, topSpeed);
     drift = std::min(drift + 1, 0.0);
     owner_.face(owner_.x() > targetX ? -1 : 1);
-    if (std::abs(owner_.x() - targetX) < speed) owner_.field().removeObject(owner_);
+    if (PositionUtil::inPlaceX(owner_.x(), targetX, speed)) owner_.field().removeObject(owner_);
   }
 };
 
@@ -229,8 +234,8 @@ std::shared_ptr<Path> make(BattleObj& owner, const PathRow& row) {
 
 constexpr Named<std::shared_ptr<Path> (*)(BattleObj&, const PathRow&)> classes[] = {
     {"Line", make<Line>},         {"Assault", make<Assault>}, {"Toss", make<Toss>},
-    {"DropPath", make<DropPath>}, {"Gpath", make<Gpath>},     {"Jump", make<Fall>},
-    {"Wave", make<Fall>},         {"Wave2", make<Fall>},      {"Rush", make<Rush>},
+    {"DropPath", make<DropPath>}, {"Gpath", make<Gpath>},     {"Jump", make<Jump>},
+    {"Wave", make<Wave>},         {"Wave2", make<Wave2>},     {"Rush", make<Rush>},
     {"Aim", make<Aim>},           {"Huya", make<Huya>},       {"LieKong", make<LieKong>},
     {"Matrix", make<Matrix>},     {"lianya", make<Lianya>},   {"Phenix", make<Phenix>},
     {"Three", make<Three>},
