@@ -18,7 +18,7 @@ void GemInfoTooltip::fill(const Row& item) {
       addLine(property->text("dsp") + "+" + numberText(amounts->number(gem->text("pro1"))));
     }
   }
-  addDescription(item);
+  addDescription(item, ColorConfig::yellow);
 }
 
 GemTooltip::GemTooltip(Core& core, const Selection<PartySlot>& chosen)

@@ -18,9 +18,9 @@ void Tooltip::show(const Row& item, const SlotItem& slot) {
   });
 }
 
-void Tooltip::addDescription(const Row& item) {
+void Tooltip::addDescription(const Row& item, Color color) {
   addDivider();
-  addLine(item.text("dsp"), {246, 230, 189});
+  addLine(item.text("dsp"), color);
 }
 
 }  // namespace zumel

@@ -20,7 +20,7 @@ class Tooltip : public LinedTooltip {
 
   const SlotItem& slot() const { return slot_; }
 
-  void addDescription(const Row& item);
+  void addDescription(const Row& item, Color color = {246, 230, 189});
 
   // The slot now holds `item`, which may be nothing.
   virtual void onSlotChange(const Value& /*item*/) { close(); }
