@@ -69,8 +69,22 @@ TEST_F(PileUp, InAHundredBattles) {
   EXPECT_LE(gamer.engine().textures().keptBytes(), TextureCache::defaultBudget);
 }
 
-TEST_F(PileUp, InTwentyLogoutsFromOpenScreensAndFromFights) {
+TEST_F(PileUp, InTwentyLogoutsFromEveryScreenAndFromFights) {
   const auto visit = [&] {
+    // Every screen once, each closed again before the next, with what its callers open it on.
+    // The story is played rather than opened.
+    const std::map<std::string, Value> arguments{
+        {"DungeonPanel", "1"},
+        {"DungeonSeriesPanel", "1"},
+        {"ExchangePanel", "1"},
+        {"NpcPanel", "101"},
+        {"PetInfoPanel", gamer.player().get("b_pet").map().begin()->first}};
+    for (const std::string& screen : gamer.core().screens.names()) {
+      if (screen == "StoryPanel") continue;
+      const auto argument = arguments.find(screen);
+      gamer.open(screen, argument == arguments.end() ? Value() : argument->second);
+      gamer.core().screens.close(screen);
+    }
     for (const char* screen : {"CharPanel", "MissionPanel", "WorldPanel"}) gamer.open(screen);
     enterDungeon();
     gamer.logInAgain("Veteran");
