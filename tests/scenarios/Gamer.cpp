@@ -1,10 +1,15 @@
 #include "scenarios/Gamer.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <stdexcept>
 
+#include "client/core/Panel.h"
+#include "client/guide/Prompt.h"
 #include "engine/Scheduler.h"
 #include "net/rpc/Account.h"
+#include "support/Calendar.h"
 
 namespace zumel::test {
 
@@ -44,9 +49,7 @@ void Gamer::join(std::string_view account) {
   if (!waitUntil([&] { return findImage(createButton); })) throw std::runtime_error("no creation");
   tapImage(createButton);
   waitForTown();
-  while (!core().panels.openList().empty()) {
-    core().panels.removeChild(*core().panels.openList().back().get());
-  }
+  closeAll();
 }
 
 void Gamer::logInAgain(const std::string& account) {
@@ -73,6 +76,59 @@ void Gamer::step() {
 
 void Gamer::arrange(const std::function<void(server::Player&)>& change) {
   server_.arrange(player().id(), change);
+  wait(0.1);
+}
+
+void Gamer::openFromMenu(std::string_view icon) {
+  if (findImage("res/ui/main/control1.png")) {
+    tapImage("res/ui/main/control1.png");
+    wait(1);
+  }
+  tapImage(fmt::format("res/ui/main/{}.png", icon));
+  wait(0.5);
+}
+
+void Gamer::tapAnchor(std::string_view name, const Id& slot) {
+  const Node* node = core().anchors.find(name, slot);
+  if (!node) throw std::runtime_error(fmt::format("nothing is called {}", name));
+  tap(*node);
+  wait(0.4);
+}
+
+void Gamer::closeScreen(std::string_view screen) {
+  tapAnchor(fmt::format("{}.panel.closeBtn", screen));
+  wait(0.1);
+}
+
+// Some come a moment after what brought them, and one after another.
+void Gamer::answerPrompts() {
+  for (int quiet = 0, taps = 0; quiet < 3 && taps < 40;) {
+    wait(0.5);
+    if (const Prompt* prompt = find<Prompt>()) {
+      tap(*prompt);
+      ++taps, quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+}
+
+void Gamer::closeAll() {
+  while (!core().panels.openList().empty()) {
+    core().panels.removeChild(*core().panels.openList().back().get());
+  }
+}
+
+void Gamer::passTime(double seconds) {
+  server_.clock().advance(seconds);
+  clock().advance(seconds);
+  wait(0.1);
+}
+
+void Gamer::passTimeTo(int weekday, int hour, int minute) {
+  const double before = server_.clock().now();
+  advanceTo(server_.clock(), weekday, hour, minute);
+  clock().advance(server_.clock().now() - before);
   wait(0.1);
 }
 

@@ -22,6 +22,23 @@ class Gamer : public TestClient {
   // Changes this player on the server from behind, and lets the pushes arrive.
   void arrange(const std::function<void(server::Player&)>& change);
 
+  // Steps that many scenarios share. Each lets what it touched answer.
+
+  // Unfolds the main menu when it is folded, and taps its entry "res/ui/main/<icon>.png".
+  void openFromMenu(std::string_view icon);
+  // A node that the tutorial knows by name: "TrainPanel.trainBtn".
+  void tapAnchor(std::string_view name, const Id& slot = "");
+  // By its close button.
+  void closeScreen(std::string_view screen);
+  // Taps the prompts that cover the screen until none has come for a while.
+  void answerPrompts();
+  // Takes away whatever is open.
+  void closeAll();
+  // Moves the server's clock and the client's on alike.
+  void passTime(double seconds);
+  // To the next such moment: weekday 1 is Sunday.
+  void passTimeTo(int weekday, int hour, int minute);
+
  private:
   void waitForConnection();
 
