@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cxxabi.h>
+
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 #include "client/core/Panel.h"
@@ -14,6 +17,15 @@
 namespace zumel::test {
 
 namespace {
+
+// "zumel::ItemTooltip" for what the compiler calls its type.
+std::string kindOf(const Node& node) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+  const std::string whole = name ? name.get() : typeid(node).name();
+  return whole.substr(whole.rfind("::") == std::string::npos ? 0 : whole.rfind("::") + 2);
+}
 
 ClientOptions trusting(const TestServer& server, ClientOptions options) {
   if (!options.trusted) options.trusted = server.fingerprint();
@@ -72,6 +84,11 @@ void Gamer::step() {
   server_.clock().advance(Scheduler::step);
   server_.poll();
   TestClient::step();
+  if (!game().session()) return;
+  for (const auto& shown : core().panels.openList()) {
+    const auto* screen = dynamic_cast<const Panel*>(shown.get());
+    seen_.insert(screen ? screen->name() : kindOf(*shown.get()));
+  }
 }
 
 void Gamer::arrange(const std::function<void(server::Player&)>& change) {

@@ -1,6 +1,8 @@
 // The real client, connected to the real server over TCP. Each of its steps also serves the server.
 #pragma once
 
+#include <set>
+
 #include "clients/TestClient.h"
 #include "servers/TestServer.h"
 
@@ -34,6 +36,9 @@ class Gamer : public TestClient {
   void answerPrompts();
   // Takes away whatever is open.
   void closeAll();
+  // Each thing that has been on the panel stack: a screen by its name, anything else by its kind.
+  const std::set<std::string>& seen() const { return seen_; }
+
   // Moves the server's clock and the client's on alike.
   void passTime(double seconds);
   // To the next such moment: weekday 1 is Sunday.
@@ -43,6 +48,7 @@ class Gamer : public TestClient {
   void waitForConnection();
 
   TestServer& server_;
+  std::set<std::string> seen_;
   bool refused_ = false;
   Subscription refusal_;
 };

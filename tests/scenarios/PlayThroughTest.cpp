@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "client/chat/ChatFeature.h"
+#include "client/pet/PetListCell.h"
 #include "client/skill/SkillPanel.h"
 #include "clients/Fighter.h"
 #include "scenarios/Newcomer.h"
@@ -53,6 +54,7 @@ struct PlayThroughTest : testing::TestWithParam<int> {
   void activities();
   void rewards();
   void shopsAndVip();
+  void guidance();
 
   test::TestServer server{
       [](server::Server::Options& options) { options.restingCharacters = true; }};
@@ -173,24 +175,38 @@ void PlayThroughTest::skillsAndUltimates() {
 
 void PlayThroughTest::petsAndMount() {
   player.openFromMenu("pet");
-  // The first card's button hires its pet.
+  // The first card's button hires its pet; the card itself shows it.
   const size_t pets = record().get("b_pet").size();
   tap("招募");
   ASSERT_TRUE(until([&] { return record().get("b_pet").size() > pets; }));
-  player.closeAll();
   player.wait(2.2);
+  for (Node* node : player.shownNodes()) {
+    const auto* card = dynamic_cast<const PetListCell*>(node);
+    if (card && record().get("b_pet").has(card->petId())) {
+      player.tap(*card);
+      break;
+    }
+  }
+  player.wait(0.4);
+  ASSERT_TRUE(player.core().screens.isOpen("PetInfoPanel"));
+  player.closeAll();
 
   player.openFromMenu("summon");
   player.tapAnchor("PetExchangePanel.item2.exchangeBtn");
   ASSERT_TRUE(until([&] { return player.findImage("res/ui/charSelect/back2.png"); }));
   player.wait(0.6);
   tapImage("res/ui/charSelect/back2.png");
+  tap("佣兵团");
+  tap("佣兵收集");
+  ASSERT_TRUE(player.core().screens.isOpen("PetCollectPanel"));
   player.closeAll();
 
   player.openFromMenu("ride");
   tap("普通培养");
   ASSERT_TRUE(until([&] { return held("rideExp") > 0; }));
-  player.closeScreen("RidePanel");
+  tap("培养规则");
+  tap("侍奉");
+  player.closeAll();
 
   player.openFromMenu("star");
   tapImage("res/ui/star/btnText.png");
@@ -247,6 +263,8 @@ void PlayThroughTest::socialLife() {
   tap("通过");
   bothWait();
   EXPECT_EQ(bo.player().text("guild"), record().text("guild"));
+  tap("我的公会");
+  tap("祈福");
   player.closeAll();
   bo.game().logout();
   player.wait(0.5);
@@ -309,6 +327,8 @@ void PlayThroughTest::activities() {
 
   player.passTimeTo(3, 19, 5);  // The world boss.
   tapImage("res/ui/main/boss.png");
+  tap("奖励说明");
+  player.closeScreen("BossRulePanel");
   tapImage("res/ui/boss/attack1.png");
   ASSERT_TRUE(until([&] { return record().get("b_boss").isMap(); }));
   letToastsFade();
@@ -380,6 +400,16 @@ void PlayThroughTest::rewards() {
   letToastsFade();
 }
 
+// The quest log and the get-stronger hub, which lead back into the rest.
+void PlayThroughTest::guidance() {
+  tapImage("res/ui/main/quest01.png");
+  ASSERT_TRUE(player.core().screens.isOpen("MissionPanel"));
+  player.closeAll();
+  player.tapAnchor("MainUI.wybqBtn");
+  ASSERT_TRUE(player.core().screens.isOpen("WybqPanel"));
+  player.closeAll();
+}
+
 TEST_P(PlayThroughTest, ANewPlayerGoesFromTheWelcomeThroughEveryFeature) {
   ASSERT_NO_FATAL_FAILURE(playTheStory());
   ASSERT_NO_FATAL_FAILURE(weekOfPlay());
@@ -392,6 +422,10 @@ TEST_P(PlayThroughTest, ANewPlayerGoesFromTheWelcomeThroughEveryFeature) {
   ASSERT_NO_FATAL_FAILURE(activities());
   ASSERT_NO_FATAL_FAILURE(shopsAndVip());
   ASSERT_NO_FATAL_FAILURE(rewards());
+  ASSERT_NO_FATAL_FAILURE(guidance());
+  for (const std::string& screen : player.core().screens.names()) {
+    EXPECT_TRUE(player.seen().contains(screen)) << screen << " has not been reached";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, PlayThroughTest, testing::Values(1, 3));
