@@ -342,7 +342,7 @@ void PlayThroughTest::activities() {
   tap("确定");
   ASSERT_TRUE(until([&] { return record().text("seatIndex") == "0"; }));
   player.closeAll();
-  letToastsFade();
+  player.wait(61);  // Days have passed, and the client asks for the new one within a minute.
 }
 
 void PlayThroughTest::shopsAndVip() {
@@ -369,8 +369,9 @@ void PlayThroughTest::shopsAndVip() {
   const double beforeDiamonds = held("money");
   tap("领取");
   EXPECT_GT(held("money"), beforeDiamonds);
-  player.passTime(15 * 60 + 5);  // The next ones come a quarter of an hour later.
-  player.wait(1.5);
+  letToastsFade();
+  player.passTime(15 * 60);  // The next ones come a quarter of an hour later.
+  player.wait(4);
   tap("领取");
   tap("充值VIP");
   tap("领取");
