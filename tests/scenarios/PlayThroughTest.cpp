@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "client/chat/ChatFeature.h"
+#include "client/world/WorldFeature.h"
 #include "client/pet/PetListCell.h"
 #include "client/skill/SkillPanel.h"
 #include "clients/Fighter.h"
@@ -54,6 +55,8 @@ struct PlayThroughTest : testing::TestWithParam<int> {
   void activities();
   void rewards();
   void shopsAndVip();
+  // Walks to the character until it is on the screen, and taps it.
+  void visit(const Id& npc);
   void guidance();
 
   test::TestServer server{
@@ -345,12 +348,35 @@ void PlayThroughTest::activities() {
   player.wait(61);  // Days have passed, and the client asks for the new one within a minute.
 }
 
+void PlayThroughTest::visit(const Id& npc) {
+  for (int walk = 0; walk < 6; ++walk) {
+    const Point place = player.world().npcs.get(npc)->toStage()({0, 80});
+    if (place.x > 100 && place.x < 860) {
+      player.tap(place);
+      player.wait(0.5);
+      return;
+    }
+    player.tap({place.x < 100 ? 120.0 : 840.0, 100});
+    player.wait(2);
+  }
+  FAIL() << "never near " << npc;
+}
+
 void PlayThroughTest::shopsAndVip() {
   player.tapAnchor("MainUI.shopBtn");
   const double money = held("money");
   test::buy(player, "烤肉");
   tap("确定");
   EXPECT_LT(held("money"), money);
+  player.closeAll();
+  letToastsFade();
+
+  // The weapon seller in the village sells equipment for gold.
+  ASSERT_NO_FATAL_FAILURE(visit("106"));
+  ASSERT_TRUE(player.core().screens.isOpen("ExchangePanel"));
+  const double gold = held("gold");
+  test::buy(player, "卫兵头盔");
+  EXPECT_LT(held("gold"), gold);
   player.closeAll();
   letToastsFade();
 
