@@ -319,6 +319,8 @@ void PlayThroughTest::activities() {
 
   enter("res/icon/activity/bh.png");
   tap("挑战");
+  test::Fighter bounty(player);
+  ASSERT_TRUE(bounty.play());
   ASSERT_TRUE(until([&] { return held("bhCount") == 1; }));
   player.closeAll();
   letToastsFade();
@@ -333,7 +335,11 @@ void PlayThroughTest::activities() {
   tap("奖励说明");
   player.closeScreen("BossRulePanel");
   tapImage("res/ui/boss/attack1.png");
-  ASSERT_TRUE(until([&] { return record().get("b_boss").isMap(); }));
+  test::Fighter boss(player);
+  ASSERT_TRUE(boss.play());
+  ASSERT_TRUE(until([&] { return record().get("b_boss").has("first"); }));
+  tapImage("res/ui/boss/box.png");
+  ASSERT_TRUE(until([&] { return record().get("b_boss").map().empty(); }));
   letToastsFade();
   player.closeAll();
 
