@@ -89,6 +89,8 @@ void Gamer::step() {
     const auto* screen = dynamic_cast<const Panel*>(shown.get());
     seen_.insert(screen ? screen->name() : kindOf(*shown.get()));
   }
+  // Dialogs, prompts and pop-ups.
+  for (const auto& shown : core().layers.pop().children()) seen_.insert(kindOf(*shown));
 }
 
 void Gamer::arrange(const std::function<void(server::Player&)>& change) {

@@ -36,7 +36,8 @@ class Gamer : public TestClient {
   void answerPrompts();
   // Takes away whatever is open.
   void closeAll();
-  // Each thing that has been on the panel stack: a screen by its name, anything else by its kind.
+  // Each thing that has been on the panel stack, a screen by its name and anything else by its
+  // kind, and the kind of each that has been on the pop-up layer.
   const std::set<std::string>& seen() const { return seen_; }
 
   // Moves the server's clock and the client's on alike.

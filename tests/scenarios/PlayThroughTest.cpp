@@ -7,13 +7,16 @@
 #include "client/world/WorldFeature.h"
 #include "client/pet/PetListCell.h"
 #include "client/skill/SkillPanel.h"
+#include "client/starsoul/WainCells.h"
 #include "clients/Fighter.h"
 #include "scenarios/Newcomer.h"
 #include "scenarios/Steps.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/LevelRules.h"
 #include "server/standin/VipRules.h"
+#include "ui/Button.h"
 #include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "support/Calendar.h"
 
 namespace zumel {
@@ -55,6 +58,17 @@ struct PlayThroughTest : testing::TestWithParam<int> {
   void activities();
   void rewards();
   void shopsAndVip();
+  // On the pet roster, the card of a pet that the player has.
+  const PetListCell& hiredCard() {
+    for (Node* node : player.shownNodes()) {
+      const auto* card = dynamic_cast<const PetListCell*>(node);
+      if (card && record().get("b_pet").has(card->petId())) return *card;
+    }
+    throw std::runtime_error("no card of a pet that has been hired");
+  }
+  static bool isInside(const Node& node, const Node& whole) {
+    return &node == &whole || (node.parent() && isInside(*node.parent(), whole));
+  }
   // Walks to the character until it is on the screen, and taps it.
   void visit(const Id& npc);
   void guidance();
@@ -117,6 +131,9 @@ void PlayThroughTest::advanceAndGems() {
   player.tapAnchor("GemTooltip.btn1");
   ASSERT_TRUE(until([&] { return record().get("b_equip", 1)["gems"].size() == 1; }));
   EXPECT_TRUE(player.shows("镶嵌成功"));
+  player.tapAnchor("EquipGemPanel.gemContainer", "1");  // What is set shows what it gives.
+  EXPECT_TRUE(player.shows("卸下"));
+  tapImage(skin("close3"));
 
   tapImage("res/icon/item/ruby.png");
   tap("合成");
@@ -136,6 +153,12 @@ void PlayThroughTest::starSouls() {
   player.tapAnchor("WainPanel.wainContainer", "1");
   tap("镶嵌");
   ASSERT_TRUE(until([&] { return player.shows("装备成功"); }));
+  for (Node* node : player.shownNodes()) {
+    const auto* cell = dynamic_cast<const WainOnCell*>(node);
+    if (cell && cell->slot() == 1) player.tap(*cell);
+  }
+  player.wait(0.4);
+  EXPECT_TRUE(player.shows("升级"));
   player.closeAll();
   letToastsFade();
 
@@ -182,14 +205,14 @@ void PlayThroughTest::petsAndMount() {
   const size_t pets = record().get("b_pet").size();
   tap("招募");
   ASSERT_TRUE(until([&] { return record().get("b_pet").size() > pets; }));
-  player.wait(2.2);
+  const PetListCell& card = hiredCard();
+  const Id pet = card.petId();
   for (Node* node : player.shownNodes()) {
-    const auto* card = dynamic_cast<const PetListCell*>(node);
-    if (card && record().get("b_pet").has(card->petId())) {
-      player.tap(*card);
-      break;
-    }
+    if (dynamic_cast<Button*>(node) && isInside(*node, card)) player.tap(*node);
   }
+  ASSERT_TRUE(until([&] { return record().get("b_pet", pet)["level"].number() > 1; }));
+  player.wait(2.2);  // The level-up popup has gone.
+  player.tap(hiredCard());
   player.wait(0.4);
   ASSERT_TRUE(player.core().screens.isOpen("PetInfoPanel"));
   player.closeAll();
@@ -381,6 +404,8 @@ void PlayThroughTest::shopsAndVip() {
   ASSERT_NO_FATAL_FAILURE(visit("106"));
   ASSERT_TRUE(player.core().screens.isOpen("ExchangePanel"));
   const double gold = held("gold");
+  tapImage("res/icon/item/helmet2.png");  // What the helmet would give.
+  tapImage(skin("close3"));
   test::buy(player, "卫兵头盔");
   EXPECT_LT(held("gold"), gold);
   player.closeAll();
@@ -388,6 +413,12 @@ void PlayThroughTest::shopsAndVip() {
 
   player.openFromMenu("char");
   tap("Lv" + record().text("level"));  // The party picker's card of the character.
+  tap("背包");
+  tapImage("res/icon/item/roast.png");  // What the diamond shop sold.
+  EXPECT_TRUE(player.shows("使用"));
+  tapImage(skin("close3"));
+  tap("详细");
+  ASSERT_TRUE(player.core().screens.isOpen("CharPanel"));
   tap("背包");
   tap("神秘商店");
   ASSERT_TRUE(player.core().screens.isOpen("MysteryPanel"));
@@ -459,6 +490,11 @@ TEST_P(PlayThroughTest, ANewPlayerGoesFromTheWelcomeThroughEveryFeature) {
   for (const std::string& screen : player.core().screens.names()) {
     EXPECT_TRUE(player.seen().contains(screen)) << screen << " has not been reached";
   }
+  EXPECT_THAT(player.seen(),
+              testing::IsSupersetOf({"ItemTooltip", "EquipTooltip", "EquipInfoTooltip", "GemTooltip",
+                                     "GemOnTooltip", "WainTooltip", "WainOnTooltip", "LabelDialog",
+                                     "CostDialog", "PopupGuide", "PopupTip", "PopupEquip",
+                                     "PopupSkill", "PopupPet"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, PlayThroughTest, testing::Values(1, 3));
