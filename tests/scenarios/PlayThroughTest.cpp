@@ -444,6 +444,23 @@ void PlayThroughTest::shopsAndVip() {
 }
 
 void PlayThroughTest::rewards() {
+  // A daily quest, done by a quick clear of the dungeon that it names, fills the score bar to its
+  // first box after the day's other quests.
+  player.arrange([](server::Player& p) { p.set("questScore", 19); });
+  tapImage("res/ui/main/daily.png");
+  tap("任务寻路");
+  tap("快速通关");
+  player.closeAll();
+  player.wait(4);  // The toast takes the touches on its strip.
+  tapImage("res/ui/main/daily.png");
+  tap("完成任务");
+  ASSERT_TRUE(until([&] { return held("questScore") >= 20; }));
+  letToastsFade();
+  tap("领取");
+  EXPECT_TRUE(player.findImage("res/icon/dailyQuest/woodOpen.png"));
+  player.closeAll();
+  letToastsFade();
+
   player.tapAnchor("NewsMenu.12");
   tap("领取");
   EXPECT_EQ(held("aliveOpen"), 1) << "buying and the free diamonds have earned the first box";
