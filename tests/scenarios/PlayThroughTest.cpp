@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "client/chat/ChatFeature.h"
-#include "client/world/WorldFeature.h"
 #include "client/pet/PetListCell.h"
 #include "client/skill/SkillPanel.h"
 #include "client/starsoul/WainCells.h"
+#include "client/world/WorldFeature.h"
 #include "clients/Fighter.h"
 #include "scenarios/Newcomer.h"
 #include "scenarios/Steps.h"
@@ -17,7 +17,6 @@
 #include "ui/Button.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
-#include "support/Calendar.h"
 
 namespace zumel {
 namespace {
@@ -98,14 +97,14 @@ void PlayThroughTest::weekOfPlay() {
   player.arrange([&](server::Player& p) {
     server.world().host.modules.get<server::LevelRules>().gainExp(
         p, templates().get("MaxValue", 30)->number("playerExp") - p.record().number("exp"));
-    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, double>>{
-             {"gold", 900000},
-             {"money", 5000},
-             {"skillMoney", 1000},
-             {"holyMoney", 1000},
-             {"petMoney", 1000},
-             {"wainEnergy", 5000},
-             {"wainMoney", 1000}}) {
+    for (const auto& [field, value] :
+         std::initializer_list<std::pair<const char*, double>>{{"gold", 900000},
+                                                               {"money", 5000},
+                                                               {"skillMoney", 1000},
+                                                               {"holyMoney", 1000},
+                                                               {"petMoney", 1000},
+                                                               {"wainEnergy", 5000},
+                                                               {"wainMoney", 1000}}) {
       p.set(field, value);
     }
     server.world().host.modules.get<server::VipRules>().raisePay(p, 400);
@@ -508,10 +507,10 @@ TEST_P(PlayThroughTest, ANewPlayerGoesFromTheWelcomeThroughEveryFeature) {
     EXPECT_TRUE(player.seen().contains(screen)) << screen << " has not been reached";
   }
   EXPECT_THAT(player.seen(),
-              testing::IsSupersetOf({"ItemTooltip", "EquipTooltip", "EquipInfoTooltip", "GemTooltip",
-                                     "GemOnTooltip", "WainTooltip", "WainOnTooltip", "LabelDialog",
-                                     "CostDialog", "PopupGuide", "PopupTip", "PopupEquip",
-                                     "PopupSkill", "PopupPet"}));
+              testing::IsSupersetOf({"ItemTooltip", "EquipTooltip", "EquipInfoTooltip",
+                                     "GemTooltip", "GemOnTooltip", "WainTooltip", "WainOnTooltip",
+                                     "LabelDialog", "CostDialog", "PopupGuide", "PopupTip",
+                                     "PopupEquip", "PopupSkill", "PopupPet"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, PlayThroughTest, testing::Values(1, 3));

@@ -70,8 +70,8 @@ TEST_F(MainUITest, TheMainMenuUnfoldsCallsHandlersAndSurvivesAQuickRefold) {
 // The chat button lies under the whole main screen, the unfolded menu's last place among it.
 TEST_F(MainUITest, AFullMenuTakesTheTouchesOverTheChatButton) {
   MainMenuToy& menu =
-      enter(Value::object({{"level", 30},
-                           {"b_questLog", Value().set("main", Value().set("index", 30))}}))
+      enter(Value::object(
+                {{"level", 30}, {"b_questLog", Value().set("main", Value().set("index", 30))}}))
           .mainMenuToy;
   int taps = 0;
   client.core().menuHandlers.add("openCharPanel", [&] { ++taps; });
