@@ -393,6 +393,8 @@ void PlayThroughTest::visit(const Id& npc) {
 void PlayThroughTest::shopsAndVip() {
   player.tapAnchor("MainUI.shopBtn");
   const double money = held("money");
+  tapImage("res/icon/item/roast.png");  // What it is, before buying.
+  tapImage(skin("close3"));
   test::buy(player, "烤肉");
   tap("确定");
   EXPECT_LT(held("money"), money);
@@ -415,6 +417,9 @@ void PlayThroughTest::shopsAndVip() {
   tap("背包");
   tapImage("res/icon/item/roast.png");  // What the diamond shop sold.
   EXPECT_TRUE(player.shows("使用"));
+  tapImage(skin("close3"));
+  tapImage(iconOf("b_equip", 1));  // The weapon worn, which can be taken off.
+  EXPECT_TRUE(player.shows("卸下"));
   tapImage(skin("close3"));
   tap("详细");
   ASSERT_TRUE(player.core().screens.isOpen("CharPanel"));
