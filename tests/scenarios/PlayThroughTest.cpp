@@ -395,6 +395,8 @@ void PlayThroughTest::shopsAndVip() {
   const double money = held("money");
   tapImage("res/icon/item/roast.png");  // What it is, before buying.
   tapImage(skin("close3"));
+  tapImage("res/icon/item/ruby.png");
+  tapImage(skin("close3"));
   test::buy(player, "烤肉");
   tap("确定");
   EXPECT_LT(held("money"), money);
