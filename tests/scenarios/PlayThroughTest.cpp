@@ -307,6 +307,9 @@ void PlayThroughTest::ladder() {
   test::tapInRow(player, "挑战竞技场对手", "前往");
   ASSERT_TRUE(player.core().screens.isOpen("LadderPanel"));
   EXPECT_TRUE(player.shows("今日挑战次数"));
+  tap("购买");  // More tries would cost diamonds.
+  EXPECT_TRUE(player.shows("购买挑战次数"));
+  tap("取消");
   const double challenges = held("ladderNum");
   const Node* card = player.findText("挑战");
   ASSERT_TRUE(card);
