@@ -23,6 +23,6 @@ const std::any* CellManager::find(std::string_view name) const {
   return found == types_.end() ? nullptr : &found->second;
 }
 
-void CellManager::reportUnknown(std::string_view name) { logPrint("no such cell:", name); }
+void CellManager::reportUnknown(std::string_view name) { logMissing("cell", name); }
 
 }  // namespace zumel

@@ -33,7 +33,8 @@ class CellManager {
     types_[std::move(name)] = std::move(type);
   }
 
-  // A name that no feature has registered for these records is logged, and gives blank rows.
+  // A name that no feature has registered for these records is reported missing, and gives blank
+  // rows.
   template <class Record>
   CellType<Record> get(std::string_view name) const {
     if (const auto* type = std::any_cast<CellType<Record>>(find(name))) return *type;

@@ -3,12 +3,10 @@
 
 #include "client/fight/BattleScene.h"
 #include "clients/Fighter.h"
-#include "data/Content.h"
 #include "rules/Activities.h"
-#include "scenarios/Gamer.h"
+#include "scenarios/Steps.h"
 #include "scenarios/Veteran.h"
 #include "server/world/Player.h"
-#include "support/Calendar.h"
 
 namespace zumel {
 namespace {
@@ -31,12 +29,6 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   for (const auto& panel : std::vector(gamer.core().panels.openList())) {
     gamer.core().panels.removeChild(*panel.get());
   }
-  const auto moveTo = [&](int weekday, int hour, int minute) {
-    const double before = server.clock().now();
-    test::advanceTo(server.clock(), weekday, hour, minute);
-    gamer.clock().advance(server.clock().now() - before);
-    gamer.wait(0.1);
-  };
   const auto tapImage = [&](const char* image) {
     gamer.tapImage(image);
     gamer.wait(0.5);
@@ -51,7 +43,7 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
     tapImage(card);
     tapText("进入活动");
   };
-  moveTo(3, 12, 30);  // A Tuesday at noon: the quiz and the banquet are open.
+  gamer.passTimeTo(3, 12, 30);  // A Tuesday at noon: the quiz and the banquet are open.
   double gold = number("gold");
 
   // The first time, the tutorial points the way in.
@@ -60,18 +52,7 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   tapImage("res/icon/activity/answer.png");
   EXPECT_TRUE(gamer.shows("点击进入"));
   tapText("进入活动");
-  gamer.wait(2.5);
-  const auto& questions = gamer.core().content.templates.getTemplate("Answer");
-  for (int question = 1; question <= 10; ++question) {
-    for (const Row* row : questions) {
-      if (gamer.shows("Q. " + row->text("question")) && gamer.shows("A. " + row->text("answer1"))) {
-        gamer.tapImage(row->text("right") == "1" ? "res/ui/game/answer/A1.png"
-                                                 : "res/ui/game/answer/B1.png");
-        break;
-      }
-    }
-    gamer.wait(1.6);
-  }
+  test::answerQuiz(gamer);
   ASSERT_TRUE(gamer.waitUntil([&] { return number("answerNum") == 1; }));
   EXPECT_EQ(number("gold"), gold + 10 * 5000 * 1.5) << "ten right answers, fast, below level 30";
   gold = number("gold");
@@ -111,7 +92,7 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   ASSERT_TRUE(gamer.waitUntil([&] { return number("party") == 1; }));
   tapImage("res/ui/common/close3.png");
 
-  moveTo(3, 19, 5);  // The world boss.
+  gamer.passTimeTo(3, 19, 5);  // The world boss.
   tapImage("res/ui/main/boss.png");
   tapImage("res/ui/boss/attack1.png");
   test::Fighter boss(gamer);
@@ -136,7 +117,7 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   tapImage("res/ui/game/seat/1.png");
   ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().text("seatIndex") == "1"; }));
   EXPECT_TRUE(gamer.shows("至尊位"));
-  moveTo(3, 20, 5);
+  gamer.passTimeTo(3, 20, 5);
   const double exp = number("exp");
   tapText("领取奖励");
   tapText("确定");

@@ -1,17 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "client/chat/ChatFeature.h"
-#include "scenarios/Gamer.h"
-#include "ui/Pictures.h"
+#include "scenarios/Steps.h"
 
 namespace zumel {
 namespace {
-
-void say(test::Gamer& gamer, std::string_view text) {
-  gamer.tapImage(uiPicture("chat", "border2"));
-  gamer.type(text);
-  gamer.tapImage(uiPicture("chat", "enter"));
-}
 
 // Two players meet on the world channel, befriend each other, and talk in private.
 TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
@@ -29,7 +22,7 @@ TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
     gamer->tapImage("res/ui/chat/icon.png");
     gamer->wait(0.5);
   }
-  say(ann, "有人一起打副本吗");
+  test::say(ann, "有人一起打副本吗");
   bothWait();
   EXPECT_TRUE(bo.shows("有人一起打副本吗") && bo.shows('[' + annName + ']'));
 
@@ -42,7 +35,7 @@ TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
   bo.tapText("好友频道");
   bo.tapText(annName);
   EXPECT_TRUE(bo.shows("在线"));
-  say(bo, "来了");
+  test::say(bo, "来了");
   bothWait();
   EXPECT_TRUE(bo.shows("来了"));
   ann.tapText("好友频道");

@@ -1,14 +1,31 @@
 #include "scenarios/Gamer.h"
 
+#include <fmt/format.h>
+
+#include <cxxabi.h>
+
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
+#include "client/core/Panel.h"
+#include "client/guide/Prompt.h"
 #include "engine/Scheduler.h"
 #include "net/rpc/Account.h"
+#include "support/Calendar.h"
 
 namespace zumel::test {
 
 namespace {
+
+// "zumel::ItemTooltip" for what the compiler calls its type.
+std::string kindOf(const Node& node) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+  const std::string whole = name ? name.get() : typeid(node).name();
+  return whole.substr(whole.rfind("::") == std::string::npos ? 0 : whole.rfind("::") + 2);
+}
 
 ClientOptions trusting(const TestServer& server, ClientOptions options) {
   if (!options.trusted) options.trusted = server.fingerprint();
@@ -44,9 +61,7 @@ void Gamer::join(std::string_view account) {
   if (!waitUntil([&] { return findImage(createButton); })) throw std::runtime_error("no creation");
   tapImage(createButton);
   waitForTown();
-  while (!core().panels.openList().empty()) {
-    core().panels.removeChild(*core().panels.openList().back().get());
-  }
+  closeAll();
 }
 
 void Gamer::logInAgain(const std::string& account) {
@@ -69,10 +84,70 @@ void Gamer::step() {
   server_.clock().advance(Scheduler::step);
   server_.poll();
   TestClient::step();
+  if (!game().session()) return;
+  for (const auto& shown : core().panels.openList()) {
+    const auto* screen = dynamic_cast<const Panel*>(shown.get());
+    seen_.insert(screen ? screen->name() : kindOf(*shown.get()));
+  }
+  // Dialogs, prompts and pop-ups.
+  for (const auto& shown : core().layers.pop().children()) seen_.insert(kindOf(*shown));
 }
 
 void Gamer::arrange(const std::function<void(server::Player&)>& change) {
   server_.arrange(player().id(), change);
+  wait(0.1);
+}
+
+void Gamer::openFromMenu(std::string_view icon) {
+  if (findImage("res/ui/main/control1.png")) {
+    tapImage("res/ui/main/control1.png");
+    wait(1);
+  }
+  tapImage(fmt::format("res/ui/main/{}.png", icon));
+  wait(0.5);
+}
+
+void Gamer::tapAnchor(std::string_view name, const Id& slot) {
+  const Node* node = core().anchors.find(name, slot);
+  if (!node) throw std::runtime_error(fmt::format("nothing is called {}", name));
+  tap(*node);
+  wait(0.4);
+}
+
+void Gamer::closeScreen(std::string_view screen) {
+  tapAnchor(fmt::format("{}.panel.closeBtn", screen));
+  wait(0.1);
+}
+
+// Some come a moment after what brought them, and one after another.
+void Gamer::answerPrompts() {
+  for (int quiet = 0, taps = 0; quiet < 3 && taps < 40;) {
+    wait(0.5);
+    if (const Prompt* prompt = find<Prompt>()) {
+      tap(*prompt);
+      ++taps, quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+}
+
+void Gamer::closeAll() {
+  while (!core().panels.openList().empty()) {
+    core().panels.removeChild(*core().panels.openList().back().get());
+  }
+}
+
+void Gamer::passTime(double seconds) {
+  server_.clock().advance(seconds);
+  clock().advance(seconds);
+  wait(0.1);
+}
+
+void Gamer::passTimeTo(int weekday, int hour, int minute) {
+  const double before = server_.clock().now();
+  advanceTo(server_.clock(), weekday, hour, minute);
+  clock().advance(server_.clock().now() - before);
   wait(0.1);
 }
 

@@ -1,36 +1,12 @@
 // The first half hour: from a new account to the end of the story, by touch alone.
 #include <gmock/gmock.h>
 
-#include "data/Content.h"
-#include "rules/QuestLogic.h"
 #include "scenarios/Newcomer.h"
 
 namespace zumel {
 namespace {
 
 struct MainLineTest : testing::TestWithParam<int> {
-  auto wields(char quality) {
-    return [=, this] { return player.player().get("b_equip", 1)["id"].text().ends_with(quality); };
-  }
-
-  bool isStoryOver() {
-    const QuestLogic quests(player.core().content.templates, player.core().scripts,
-                            player.player());
-    const int done = player.player().get("b_questLog", "main")["index"].integer();
-    return !quests.getSetQuest("main", done + 1);
-  }
-
-  void claimFirstGoals() {
-    player.tap(*player.core().anchors.find("MainUI.goalBtn"));
-    player.wait(0.4);
-    for (const char* card : {"达到2级", "披挂上阵", "初战告捷", "技多不压身"}) {
-      player.tapText(card);
-      player.tapText("领取奖励");
-      player.wait(0.2);
-    }
-    player.tapText("领取宝箱");
-  }
-
   test::TestServer server;
   test::Newcomer player{server};
 };
@@ -45,16 +21,16 @@ TEST_P(MainLineTest, ANewcomerIsLedFromTheWelcomeToTheEndOfTheStoryWithoutADefea
   player.tapText("立即领取");
   player.saveGallery("GuideArrow");
 
-  ASSERT_TRUE(player.followUntil(wields('2')));
-  ASSERT_TRUE(player.followUntil(wields('3')));
+  ASSERT_TRUE(player.followUntil([&] { return player.wields('2'); }));
+  ASSERT_TRUE(player.followUntil([&] { return player.wields('3'); }));
   ASSERT_TRUE(player.followUntil([&] { return player.shows("继续任务"); }));
-  claimFirstGoals();
+  player.claimFirstGoals();
   EXPECT_TRUE(player.waitUntil([&] { return player.shows("第二阶段"); }));
 
   ASSERT_TRUE(player.followUntil([&] { return record.text("scene") == "2"; }));
   EXPECT_GE(record.get("b_skill").size(), 5);
 
-  ASSERT_TRUE(player.followUntil([&] { return isStoryOver(); }));
+  ASSERT_TRUE(player.followUntil([&] { return player.isStoryOver(); }));
   EXPECT_THAT(player.followed,
               testing::ElementsAre("点击寻路", "选择任务", "点击这里",                            //
                                    "换上新武器", "选择角色", "点击武器", "点击装备", "继续任务",  //

@@ -8,6 +8,7 @@
 #include "client/guide/GuideArrow.h"
 #include "clients/Fighter.h"
 #include "engine/Text.h"
+#include "rules/QuestLogic.h"
 
 namespace zumel::test {
 namespace {
@@ -42,6 +43,26 @@ testing::AssertionResult Newcomer::followUntil(const std::function<bool()>& arri
   return testing::AssertionFailure()
          << fmt::format("stuck at {} before {}", player().get("b_quest").describe(),
                         fmt::join(texts(), " | "));
+}
+
+bool Newcomer::wields(char quality) {
+  return player().get("b_equip", 1)["id"].text().ends_with(quality);
+}
+
+bool Newcomer::isStoryOver() {
+  const QuestLogic quests(core().content.templates, core().scripts, player());
+  const int done = player().get("b_questLog", "main")["index"].integer();
+  return !quests.getSetQuest("main", done + 1);
+}
+
+void Newcomer::claimFirstGoals() {
+  tapAnchor("MainUI.goalBtn");
+  for (const char* card : {"达到2级", "披挂上阵", "初战告捷", "技多不压身"}) {
+    tapText(card);
+    tapText("领取奖励");
+    wait(0.2);
+  }
+  tapText("领取宝箱");
 }
 
 bool Newcomer::act() {

@@ -17,6 +17,12 @@ class Newcomer : public Gamer {
   // Fails when beaten, left standing with nothing to follow, or led in circles.
   testing::AssertionResult followUntil(const std::function<bool()>& arrived);
 
+  // Whether the weapon worn is of this quality.
+  bool wields(char quality);
+  bool isStoryOver();
+  // The four goals that the first stage of the story reaches, and their box.
+  void claimFirstGoals();
+
   // The arrows' labels in the order of their first showing, of which the gallery gets a picture.
   std::vector<std::string> followed;
   int fights = 0;

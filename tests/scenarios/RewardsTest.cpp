@@ -1,7 +1,7 @@
 // A day of rewards, events, shops and VIP, by touch against the real server, across midnight.
 #include <gmock/gmock.h>
 
-#include "scenarios/Gamer.h"
+#include "scenarios/Steps.h"
 #include "scenarios/Veteran.h"
 #include "server/standin/VipRules.h"
 
@@ -21,37 +21,19 @@ struct RewardsTest : testing::Test {
       server.world().host.modules.get<server::VipRules>().raisePay(player, 400);
     });
     // The veteran's new skills are announced first, and their trace leads to a dialogue.
-    answerPrompts();
+    gamer.answerPrompts();
     gamer.wait(10);
     for (const auto& panel : std::vector(gamer.core().panels.openList())) {
       gamer.core().panels.removeChild(*panel.get());
     }
   }
 
-  // A prompt covers the screen until it is tapped.
-  void answerPrompts() {
-    for (int prompt = 0; gamer.core().prompts.any() && prompt < 10; ++prompt) {
-      gamer.tap({480, 320});
-      gamer.wait(0.5);
-    }
-  }
   void tap(std::string_view text) {
     gamer.tapText(text);
     gamer.wait(0.5);
   }
-  void tapAnchor(const char* name) {
-    const Node* node = gamer.core().anchors.find(name);
-    ASSERT_TRUE(node) << name;
-    gamer.tap(*node);
-    gamer.wait(0.5);
-  }
-  // The button of the shop's row that names this item.
-  void buy(std::string_view name) {
-    const Node* label = gamer.findText(name);
-    ASSERT_TRUE(label) << name;
-    gamer.tap(label->toStage()(Point{240, label->height() / 2 - 24}));
-    gamer.wait(0.5);
-  }
+  void tapAnchor(const char* name) { gamer.tapAnchor(name); }
+  void buy(std::string_view name) { test::buy(gamer, name); }
   void script(const char* text) {
     gamer.core().scripts.exec(text, {gamer.player()});
     gamer.wait(0.5);
@@ -62,10 +44,7 @@ struct RewardsTest : testing::Test {
     gamer.wait(3.5);
   }
   double held(std::string_view field) { return gamer.player().number(field); }
-  void passTime(double seconds) {
-    server.clock().advance(seconds);
-    gamer.clock().advance(seconds);
-  }
+  void passTime(double seconds) { gamer.passTime(seconds); }
 
   test::TestServer server;
   test::Gamer gamer{server};
@@ -84,7 +63,7 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
   script("Panel:open(shop, 2)");
   buy("卫兵头盔");
   EXPECT_EQ(held("gold"), gold - 2000);
-  answerPrompts();
+  gamer.answerPrompts();
   close("ExchangePanel");
   script("Panel:open(shop, 1)");
   buy("破军 Lv.1");
@@ -170,7 +149,7 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
 
   // A second login starts with its own announcement alone, and one rollover check.
   gamer.logInAgain("Veteran");
-  answerPrompts();
+  gamer.answerPrompts();
   gamer.open("OpPanel");
   EXPECT_EQ(std::ranges::count(gamer.texts(), "冲级大礼"), 1);
   passTime(day);

@@ -30,16 +30,8 @@ struct Skills : testing::Test {
     gamer.logInAgain("ming");  // The menu has all that the level opens.
   }
 
-  void openFromMenu(const std::string& icon) {
-    if (gamer.findImage("res/ui/main/control1.png")) gamer.tapImage("res/ui/main/control1.png");
-    gamer.wait(1);
-    gamer.tapImage("res/ui/main/" + icon + ".png");
-    gamer.wait(0.5);
-  }
-  void closeScreen(const std::string& screen) {
-    gamer.tap(*gamer.core().anchors.find(screen + ".panel.closeBtn"));
-    gamer.wait(0.5);
-  }
+  void openFromMenu(const std::string& icon) { gamer.openFromMenu(icon); }
+  void closeScreen(const std::string& screen) { gamer.closeScreen(screen); }
   [[nodiscard]] bool until(const std::function<bool()>& condition) {
     return gamer.waitUntil(condition, 10);
   }

@@ -26,7 +26,7 @@ Panel* Screens::find(std::string_view name) {
 
 void Screens::open(std::string_view name, const Value& argument) {
   Panel* panel = find(name);
-  panel ? panel->open(argument) : logPrint("no such screen:", name);
+  panel ? panel->open(argument) : logMissing("screen", name);
 }
 
 bool Screens::isBuilt(std::string_view name) const {
@@ -75,7 +75,7 @@ void Handlers::add(std::string name, std::function<void()> handler) {
 
 void Handlers::call(std::string_view name) const {
   const auto found = handlers_.find(name);
-  found != handlers_.end() ? found->second() : logPrint("no such handler:", name);
+  found != handlers_.end() ? found->second() : logMissing("handler", name);
 }
 
 }  // namespace zumel

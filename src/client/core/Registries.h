@@ -32,7 +32,7 @@ class Screens {
 
   // Null for a name that no feature has registered.
   Panel* find(std::string_view name);
-  // A name that no feature has registered is logged.
+  // A name that no feature has registered is reported missing.
   void open(std::string_view name, const Value& argument = {});
   // These build nothing.
   bool isBuilt(std::string_view name) const;
@@ -81,7 +81,7 @@ class Handlers {
  public:
   void add(std::string name, std::function<void()> handler);
   bool contains(std::string_view name) const { return handlers_.contains(name); }
-  // A name that no feature has registered is logged.
+  // A name that no feature has registered is reported missing.
   void call(std::string_view name) const;
 
  private:

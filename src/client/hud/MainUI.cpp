@@ -14,6 +14,7 @@ constexpr const char* diamondShop = "3";
 MainUI::MainUI(Core& core, const PropertyManager& properties)
     : NodeOf(core.engine),
       Module(core),
+      chatButton_(addShortcut("chatBtn", "res/ui/chat/icon.png", "ChatPanel").at(50, 50).z(-1)),
       mainMenuToy(add<MainMenuToy>(core)),
       newsMenu(add<MenuRow>(core, "NewsMenu")),
       newsMenu2(add<MenuRow>(core, "NewsMenu2")) {
@@ -34,7 +35,6 @@ MainUI::MainUI(Core& core, const PropertyManager& properties)
   if (player().integer("sevenCount") <= rewardDays) {
     addShortcut("sevenBtn", mainIcon("seven"), "SevenPanel").at(50, top - 255);
   }
-  addShortcut("chatBtn", "res/ui/chat/icon.png", "ChatPanel").at(50, 50).z(-1);
 }
 
 Button& MainUI::addShortcut(const char* name, const std::string& picture, const char* screen,

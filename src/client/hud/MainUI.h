@@ -10,6 +10,9 @@ class Button;
 class PropertyManager;
 
 class MainUI : public NodeOf<MainUI>, public Module {
+  // First of all, so that it also comes last to touches: all the rest lies over it.
+  Button& chatButton_;
+
  public:
   MainUI(Core& core, const PropertyManager& properties);
 

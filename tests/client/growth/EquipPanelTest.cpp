@@ -68,6 +68,7 @@ TEST_F(EquipPanelTest, StrengtheningShowsTheNextLevelAndFollowsTheRecordAtOnce) 
                                             "强化所需金钱：1870"}));
   EXPECT_EQ(colorOf("13级"), ColorConfig::green);
   client.saveGallery("EquipPanel");
+  client.saveGallery("EquipStrengthenPanel");
   client.tapText("强化");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["equipForge", "1"])"));
 

@@ -86,7 +86,8 @@ TEST_F(GuildPanelTest, TheMenuOpensAndClosesItAndANameGoesAsTyped) {
   client.wait(0.5);
   ASSERT_TRUE(panel().isOpen());
   EXPECT_TRUE(client.shows("公会创建") && client.shows("玩家等级超过25级"));
-  client.saveGallery("GuildPanel-create");
+  client.saveGallery("GuildPanel");
+  client.saveGallery("GuildCreatePanel");
 
   client.tapText("创建");
   client.tapImage("res/ui/guild/nameBox.png");
@@ -119,7 +120,7 @@ TEST_F(GuildPanelTest, MyGuildShowsItsValuesAndMembersLeaderFirst) {
   openTab("我的公会");
   for (const char* text : {"剑客山庄", "12/30", "420/100000", "300", "会长", "王五", "8800"})
     EXPECT_TRUE(client.shows(text)) << text;
-  client.saveGallery("GuildPanel-info");
+  client.saveGallery("GuildInfoPanel");
 
   client.receive("onGuildChange", 5, Value::array({"b_member", "2"}), Value());
   EXPECT_FALSE(client.shows("王五"));
@@ -157,7 +158,7 @@ TEST_F(GuildPanelTest, ManagementSendsWhatItsButtonsSayAndForgetsAnExpelledChoic
   enter("5");
   openTab("公会管理");
   EXPECT_TRUE(client.shows("风清扬") && client.shows("剑士"));
-  client.saveGallery("GuildPanel-apply");
+  client.saveGallery("GuildManagePanel");
   client.tapText("全部拒绝");
   const auto firstPass = client.findText("通过");
   ASSERT_NE(firstPass, nullptr);
@@ -168,7 +169,7 @@ TEST_F(GuildPanelTest, ManagementSendsWhatItsButtonsSayAndForgetsAnExpelledChoic
   client.tapText("转让");
   EXPECT_THAT(client.takeRequests(), IsEmpty()) << "nobody chosen";
   client.tapText("李四");
-  client.saveGallery("GuildPanel-members");
+  client.saveGallery("GuildManagePanel-members");
   client.tapText("转让");
   client.tapText("转让");
   client.tapText("驱逐");
@@ -184,7 +185,7 @@ TEST_F(GuildPanelTest, TheListRanksByExperienceAndOffersApplyingToTheGuildless) 
   const auto rows = client.guilds().guilds.getDataList();
   EXPECT_EQ(rows.front()->getData()["name"], "天下会");
   EXPECT_TRUE(client.shows("30/30"));
-  client.saveGallery("GuildPanel-list");
+  client.saveGallery("GuildListPanel");
   // Two of three: the guild applied to offers nothing.
   int offers = 0;
   for (const std::string& text : client.texts()) offers += text == "申请";

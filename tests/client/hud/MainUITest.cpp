@@ -67,6 +67,21 @@ TEST_F(MainUITest, TheMainMenuUnfoldsCallsHandlersAndSurvivesAQuickRefold) {
   EXPECT_FALSE(character.shown());
 }
 
+// The chat button lies under the whole main screen, the unfolded menu's last place among it.
+TEST_F(MainUITest, AFullMenuTakesTheTouchesOverTheChatButton) {
+  MainMenuToy& menu =
+      enter(Value::object(
+                {{"level", 30}, {"b_questLog", Value().set("main", Value().set("index", 30))}}))
+          .mainMenuToy;
+  int taps = 0;
+  client.core().menuHandlers.add("openCharPanel", [&] { ++taps; });
+  menu.open();
+  client.wait(0.5);
+  client.tap(*client.core().anchors.find("MainMenuToy.1"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_FALSE(client.core().screens.isOpen("ChatPanel"));
+}
+
 TEST_F(MainUITest, EntriesThatUnlockTogetherFindTheirPlacesOnce) {
   for (const auto& arrivals : {std::array{13, 14, 13}, {14, 13, 14}}) {
     MenuRow& row = enter({}).newsMenu2;
