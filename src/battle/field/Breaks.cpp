@@ -31,19 +31,21 @@ void checkGauge(BattleObj& obj, int gauge, Condition condition, std::string_view
 
 }  // namespace
 
-void accumulateBreak(BattleObj& obj, const HitData& record, const SpanRow& span) {
+void accumulateBreak(BattleObj& obj, const HitData& record) {
   const auto fill = [&](int gauge) {
     obj.setProp(gauge, std::min(obj.getProp(gauge) + record.getValue(gauge), MAX_LIMIT));
   };
+  if (!obj.buffs.has(Condition::HitFly)) fill(prop::hurtBreak);
+  fill(prop::hitFlyBreak);
+  obj.lastBeHitTime = obj.field().tick();
+}
+
+void checkBreak(BattleObj& obj, const SpanRow& span) {
   const auto push = [&](double vx, double vy, double ax) {
     obj.setProp(prop::flyXSpeed, vx);
     obj.setProp(prop::flyYSpeed, vy);
     obj.setProp(prop::flyXA, ax);
   };
-  if (!obj.buffs.has(Condition::HitFly)) fill(prop::hurtBreak);
-  fill(prop::hitFlyBreak);
-  obj.lastBeHitTime = obj.field().tick();
-
   if (checkBreakLimit(obj, prop::hurtBreak)) push(span.vx1, span.vy1, span.ax1);
   if (checkBreakLimit(obj, prop::hitFlyBreak)) {
     push(span.vx, span.vy, span.ax);

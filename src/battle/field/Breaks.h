@@ -8,8 +8,10 @@ class BattleObj;
 struct HitData;
 struct SpanRow;
 
-// Fills the gauges by a landed hit, and gives a full one the span's push.
-void accumulateBreak(BattleObj& obj, const HitData& record, const SpanRow& span);
+// Fills the gauges by a landed hit.
+void accumulateBreak(BattleObj& obj, const HitData& record);
+// Gives a full gauge the span's push; a launch wins over a stagger.
+void checkBreak(BattleObj& obj, const SpanRow& span);
 // One frame's decay, for an object that has been left in peace for a while.
 void progressBreakValue(BattleObj& obj);
 

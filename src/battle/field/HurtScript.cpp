@@ -10,6 +10,7 @@
 #include "battle/field/Breaks.h"
 #include "battle/field/FormulaScript.h"
 #include "battle/field/Projectile.h"
+#include "battle/field/SkillLogic.h"
 #include "battle/field/SkillScript.h"
 #include "battle/field/StateManager.h"
 
@@ -101,7 +102,8 @@ void land(const Strike& strike, BattleObj& target, const std::shared_ptr<HitData
 
   const double total = record->getValue(prop::hp);
   if (total <= 0) target.setProp(prop::hp, std::max(target.getProp(prop::hp) + total, 0.0));
-  accumulateBreak(target, *record, strike.span);
+  accumulateBreak(target, *record);
+  checkBreak(target, strike.span);
 
   newCheckStateChange(attacker, target.dir(), target);
   field.listener().onHit(target,
@@ -174,9 +176,7 @@ constexpr Named<void (*)(const Strike&)> functions[] = {
 }  // namespace
 
 void HurtScript::execScript(const Strike& strike) {
-  using enum Condition;
-  const BuffManager& buffs = strike.attacker.buffs;
-  if (buffs.has(Dead) || buffs.has(Hurt) || buffs.has(HitFly)) return;
+  if (!SkillLogic::checkStateAction(strike.attacker)) return;
 
   const std::string& name = strike.span.valueFunction->func;
   const auto* function = findNamed(functions, name);

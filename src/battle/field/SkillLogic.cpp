@@ -17,4 +17,9 @@ bool SkillLogic::checkAction(BattleObj& obj, Command& command) {
   return command.skill && CostScript::execScript(obj, *command.skill, skill->costFunction);
 }
 
+bool SkillLogic::checkStateAction(const BattleObj& obj) {
+  using enum Condition;
+  return !obj.buffs.has(Dead) && !obj.buffs.has(Hurt) && !obj.buffs.has(HitFly);
+}
+
 }  // namespace zumel::battle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "battle/BattleExit.h"
 #include "client/fight/BattleDungeonPanel.h"
 #include "client/fight/BattleKit.h"
@@ -133,6 +134,7 @@ void BattleScene::onJudged(const battle::ExitRecord& record) {
   after(exitDelaySeconds, [this, record] {
     AudioLogic& audio = core().audio;
     record.result == BattleResult::Win ? audio.playBattleWin() : audio.playBattleLose();
+    logPrint("BattleLogic.exitBattle");
     request(RPC::exitBattle, record.toValue());
   });
 }

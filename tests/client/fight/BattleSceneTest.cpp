@@ -294,11 +294,14 @@ TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverClea
 TEST_F(BattleSceneTest, TheJudgementIsReportedAfterTwoSecondsUnlessTheBattleIsGone) {
   begin();
   ASSERT_TRUE(fighter.fight([&] { return field().isEnd(); }));
+  const test::LogCapture log;
   wait(1.9);
   EXPECT_THAT(takeRequests(), IsEmpty());
+  EXPECT_FALSE(log.contains("BattleLogic.exitBattle"));
   wait(0.2);
   EXPECT_THAT(takeRequests(), ElementsAre(testing::MatchesRegex(
                                   R"(."exitBattle", .*bfInstID: "7".*damage: -.*result: 1.*)")));
+  EXPECT_TRUE(log.contains("BattleLogic.exitBattle"));
   EXPECT_EQ(engine().audio().music(), "res/audio/music/win.mp3");
 
   begin();
