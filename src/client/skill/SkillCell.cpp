@@ -20,7 +20,7 @@ SkillCell::SkillCell(SkillPanel& panel, int slot)
       panel_(panel),
       frame_(add<SelectionMark>(uiPicture("skill", "selected"), cellSize, 20)),
       icon_(add<LevelIcon>(Point{30, -30})) {
-  frame_.follow<int>(panel.chosen, [this, slot]() -> std::optional<int> {
+  frame_.follow<int>(panel.selectedIndex, [this, slot]() -> std::optional<int> {
     return empty() ? std::nullopt : std::optional(slot);
   });
 }

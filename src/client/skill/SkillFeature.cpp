@@ -30,7 +30,7 @@ SkillFeature::SkillFeature(Core& core) : Module(core) {
   handle("onAdvanceSkill", [skills] { skills().onAdvanceSkill(); });
   // Opening the screen starts at the first slot, so only a screen that is built needs to hear.
   watch(EventConfig::SkillPromptTapped, [skills, &screens](const Event& prompt) {
-    if (screens.isBuilt("SkillPanel")) skills().chosen.select(prompt.value.integer());
+    if (screens.isBuilt("SkillPanel")) skills().selectedIndex.select(prompt.value.integer());
   });
 
   const auto elements = [&screens]() -> UltiResPanel& { return screens.get<UltiResPanel>(); };

@@ -89,7 +89,7 @@ void SkillPanel::stopAction() {
 }
 
 void SkillPanel::select(const SkillSlot& entry, int slot) {
-  chosen.select(slot);
+  selectedIndex.select(slot);
   const Row* skill = templates().get("Skill", entry.skillId);
   if (!skill) return;
   setBtnState(entry.skillId);
@@ -122,7 +122,7 @@ void SkillPanel::setBtnState(const Id& skillId) {
 
 void SkillPanel::onUnloadSkill(const Id& skillId) {
   setBtnState(skillId);
-  if (chosen.key().value_or(0) < loadedFrom) return;
+  if (selectedIndex.key().value_or(0) < loadedFrom) return;
   for (int slot = 1; slot < loadedFrom; ++slot) {
     if (cellContainer_->getCell(slot)->data().skillId == skillId) {
       return cellContainer_->selectIndex(slot);
@@ -133,11 +133,12 @@ void SkillPanel::onUnloadSkill(const Id& skillId) {
 // A prompt advances skills while the screen is closed, and its text would rise at the next opening.
 void SkillPanel::onAdvanceSkill() {
   if (isOpen()) add<PopupLabel>("升级成功").z(10);
-  if (chosen.key()) cellContainer_->selectIndex(*chosen.key());
+  if (selectedIndex.key()) cellContainer_->selectIndex(*selectedIndex.key());
 }
 
 const SkillSlot* SkillPanel::chosenEntry() const {
-  const SkillCell* cell = chosen.key() ? cellContainer_->getCell(*chosen.key()) : nullptr;
+  const SkillCell* cell =
+      selectedIndex.key() ? cellContainer_->getCell(*selectedIndex.key()) : nullptr;
   return cell && !cell->empty() ? &cell->data() : nullptr;
 }
 
@@ -145,7 +146,7 @@ const SkillSlot* SkillPanel::chosenEntry() const {
 void SkillPanel::advanceSkill() {
   hideGuide();
   showGuide(GuideConfig::skillPanel_close);
-  if (chosen.key()) request(RPC::advanceSkill, *chosen.key());
+  if (selectedIndex.key()) request(RPC::advanceSkill, *selectedIndex.key());
 }
 
 void SkillPanel::loadSkill() {

@@ -29,7 +29,7 @@ class SkillPanel : public Panel {
 
   CellContainer<SkillCell>& cells() const { return *cellContainer_; }
   // The slot of the skill whose details show.
-  Selection<int> chosen;
+  Selection<int> selectedIndex;
 
  private:
   void reset(const Value& = {}) override;

@@ -19,7 +19,7 @@ UltiCell::UltiCell(UltiPanel& panel, int slot)
       active_(add<Sprite>(uiPicture("ulti", "active")).at(-40, 40).z(3).hidden()) {
   add<Sprite>(uiPicture("skill", "ultiBack")).z(-1);
   toCome_.add<Label>(20, "敬请期待").outlined().at(toCome_.size().center());
-  frame_.follow<int>(panel.chosen, [this, slot]() -> std::optional<int> {
+  frame_.follow<int>(panel.selectedIndex, [this, slot]() -> std::optional<int> {
     return empty() ? std::nullopt : std::optional(slot);
   });
 }

@@ -42,7 +42,7 @@ void UltiPanel::reset(const Value&) { cellContainer_->selectIndex(1); }
 // The pane of the chosen slot follows its new level and price.
 void UltiPanel::onUltiUpdate() {
   cellContainer_->setDataList(LearnSkillLogic(templates(), player()).generateUltiDataList());
-  if (chosen.key()) cellContainer_->selectIndex(*chosen.key());
+  if (selectedIndex.key()) cellContainer_->selectIndex(*selectedIndex.key());
 }
 
 // A value that names no slot takes the mark away.
@@ -56,7 +56,7 @@ void UltiPanel::onEquipUpdate() {
 void UltiPanel::select(const UltiSlot& entry, int slot) {
   const Row* skill = templates().get("Skill", entry.skillId);
   if (!skill) return;
-  chosen.select(slot);
+  selectedIndex.select(slot);
   currentData_ = entry;
   icon_->setImage(PathConfig::skillIcon(skill->text("icon")));
   name_->setText(entry.level ? skill->text("name") + "  Lv." + numberText(*entry.level)
@@ -76,11 +76,11 @@ void UltiPanel::advance() {
   hideGuide();
   showGuide(GuideConfig::ultiPanel_close);
   const auto cost = nextCost();
-  if (!cost || !chosen.key()) return;
+  if (!cost || !selectedIndex.key()) return;
   if (player().number("dragonMoney") < *cost) {
     return askGoTo("奇迹碎片不足，是否获取奇迹碎片?", "UltiResPanel");
   }
-  request(RPC::advanceUlti, *chosen.key());
+  request(RPC::advanceUlti, *selectedIndex.key());
 }
 
 void UltiPanel::openUltiResPanel() {

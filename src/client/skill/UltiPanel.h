@@ -18,7 +18,7 @@ class UltiPanel : public Panel {
 
   void select(const UltiSlot& entry, int slot);
   CellContainer<UltiCell>& cells() const { return *cellContainer_; }
-  Selection<int> chosen;
+  Selection<int> selectedIndex;
 
  private:
   void reset(const Value& = {}) override;

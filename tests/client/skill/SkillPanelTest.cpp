@@ -37,7 +37,7 @@ struct SkillScreen : testing::Test {
 
 TEST_F(SkillScreen, OpensOnTheFirstSkillWithItsDamageCostAndTarget) {
   client.saveGallery("SkillPanel");
-  EXPECT_EQ(panel().chosen.key(), 1);
+  EXPECT_EQ(panel().selectedIndex.key(), 1);
   EXPECT_TRUE(client.findText("3级"));
   EXPECT_TRUE(client.shows("，一共造成"));
   EXPECT_TRUE(client.shows("冷却时间：4秒"));
@@ -49,7 +49,7 @@ TEST_F(SkillScreen, OpensOnTheFirstSkillWithItsDamageCostAndTarget) {
 
 TEST_F(SkillScreen, ALoadedSlotIsAdvancedByItsOwnNumberAndAnEmptyOneIsIgnored) {
   tapSlot(13);
-  EXPECT_EQ(panel().chosen.key(), 1);
+  EXPECT_EQ(panel().selectedIndex.key(), 1);
   tapSlot(14);
   EXPECT_TRUE(client.findText("卸下"));
   client.tapText("升级");
@@ -59,7 +59,7 @@ TEST_F(SkillScreen, ALoadedSlotIsAdvancedByItsOwnNumberAndAnEmptyOneIsIgnored) {
 
   client.push("b_activeSkill", Value::object({{"skill1", ""}, {"skill2", ""}, {"skill3", ""}}));
   client.receive("onUnloadSkill", "1102");
-  EXPECT_EQ(panel().chosen.key(), 2) << "the class slot of the skill takes over";
+  EXPECT_EQ(panel().selectedIndex.key(), 2) << "the class slot of the skill takes over";
   EXPECT_TRUE(client.findText("装上"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(SkillScreen, EveryOpeningStartsAtTheFirstSlot) {
   client.receive("onAdvanceSkill");
   EXPECT_FALSE(cell(2).marked());
   client.open("SkillPanel");
-  EXPECT_EQ(panel().chosen.key(), 1);
+  EXPECT_EQ(panel().selectedIndex.key(), 1);
   EXPECT_TRUE(cell(2).marked());
   EXPECT_FALSE(client.findText("升级成功")) << "an advance while closed is not announced later";
 }
@@ -104,7 +104,7 @@ TEST_F(SkillScreen, TheNewSkillPromptTurnsTheOpenScreenToItsSkill) {
   client.wait(1);
   client.tapImage("res/ui/guide/skill.png");
   EXPECT_THAT(client.takeRequests(), testing::Contains(R"(["advanceSkill", 6])"));
-  EXPECT_EQ(panel().chosen.key(), 6);
+  EXPECT_EQ(panel().selectedIndex.key(), 6);
   EXPECT_FALSE(client.shows("蓄势冲锋")) << "the details wait for the advance";
   client.push("b_skill", 1106, learned(1));
   client.receive("onAdvanceSkill");

@@ -38,7 +38,7 @@ TEST_F(UltiScreen, TooLittleEnergyOffersTheElementsAndEnoughAdvances) {
   EXPECT_TRUE(client.findText("雷霆万钧  Lv.2"));
   EXPECT_TRUE(client.findText("升级消耗：150奇迹能量"));
   client.tap(cell(3));
-  EXPECT_EQ(panel().chosen.key(), 1) << "a slot to come cannot be chosen";
+  EXPECT_EQ(panel().selectedIndex.key(), 1) << "a slot to come cannot be chosen";
 
   client.tapText("升级");
   EXPECT_TRUE(client.shows("奇迹碎片不足，是否获取奇迹碎片?"));
