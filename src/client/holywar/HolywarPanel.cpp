@@ -60,7 +60,7 @@ void HolywarPanel::addTotals() {
     const Row* property = templates().get("Property", propertyList[track]);
     auto& line = add<CaptionValue>(property ? property->text("dsp") + "：" : "",
                                    RowStyle{.value = ColorConfig::green});
-    totals_.push_back(&line.at(165, 165 - 40.0 * track));
+    totals_.push_back(&line.at(165, 180 - 40.0 * track));
   }
 }
 
