@@ -35,8 +35,8 @@ RideBuffPanel::RideBuffPanel(Core& core) : Panel(core, "RideBuffPanel", Reopen::
   add<Label>(20, buffText).boxed(300).anchored(0.5, 1).at(0, -76);
 
   auto& buy = add<Button>(ButtonLook::primary(), "侍奉").at(0, -200);
-  buy.label().setPosition(buy.label().position() + Point{-20, 0});
-  buy.add<PriceTag>("money", 18).at(10, 0).setPrice(std::stod(MONEY));
+  buy.label().setPosition(buy.label().position() + Point{-30, 0});
+  buy.add<PriceTag>("money", 18).at(6, 0).setPrice(std::stod(MONEY));
   buy.onTap([this] { addRideBuff(); });
 }
 
