@@ -32,4 +32,13 @@ inline constexpr int petTopLevel = 100;
 std::array<double, petStats.size()> petStatValues(const Template& templates, const Key& petId,
                                                   int level);
 
+// What a rise to `level` did to a stat: the value before it and the gain, each rounded down on its
+// own, so that a fractional growth does not show a gain that rounding made.
+struct PetStatRise {
+  double before = 0;
+  double gain = 0;
+};
+std::array<PetStatRise, petStats.size()> petStatRise(const Template& templates, const Key& petId,
+                                                     int level);
+
 }  // namespace zumel

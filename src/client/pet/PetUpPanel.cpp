@@ -46,11 +46,10 @@ void PetUpPanel::show(const Key& petId, int level) {
   quality_->setImage(uiPicture("pet", row->text("color")));
   name_->setText(row->text("name") + "  Lv" + std::to_string(level));
   name_->colored(ColorConfig::getColor(row->text("color")).value_or(ColorConfig::white));
-  const auto before = petStatValues(templates(), row->id(), level - 1);
-  const auto after = petStatValues(templates(), row->id(), level);
+  const auto rise = petStatRise(templates(), row->id(), level);
   for (size_t i = 0; i < petStats.size(); ++i) {
-    valueList_[i]->setText(numberText(before[i]));
-    addList_[i]->setText("+" + numberText(after[i] - before[i]));
+    valueList_[i]->setText(numberText(rise[i].before));
+    addList_[i]->setText("+" + numberText(rise[i].gain));
   }
 
   root_->setScale(1);

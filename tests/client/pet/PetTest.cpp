@@ -5,6 +5,7 @@
 #include "client/pet/PetUpPanel.h"
 #include "clients/TestClient.h"
 #include "engine/Label.h"
+#include "support/Fixtures.h"
 #include "ui/Button.h"
 
 namespace zumel {
@@ -122,6 +123,24 @@ TEST_F(PetTest, ALevelRisePopsUpForTwoSecondsEvenWithTheRosterClosed) {
 
   client.push("b_pet", Value::object({{knight, pet(knight, 9)}}));
   EXPECT_FALSE(popup.isOpen()) << "the whole container changed";
+}
+
+// A growth of 1.5 takes dodge from 11.5 to 13: the popup shows 11 and a gain of 1, not 13 - 11.
+TEST(PetStatRise, TheGainIsRoundedDownAfterTheDifferenceIsTaken) {
+  const test::TestTables tables{{
+      {"Property",
+       "id,name,value,arg2,arg3\n111,HpMax,0,0,0\n210,Att,0,0,0\n220,Def,0,0,0\n250,Hit,0,0,0\n"
+       "260,Dodge,0,0,0"},
+      {"PropertyConfig", "id,HpMax,Dodge\n1,100,10"},
+      {"PetProperty", "id,HpMax,Dodge\n1,20,1.5"},
+      {"Pet", "id,PropertyConfig,PetProperty\n9,1,1"},
+  }};
+  const auto rise = petStatRise(tables, "9", 2);
+  EXPECT_EQ(rise[0].before, 120);
+  EXPECT_EQ(rise[0].gain, 20);
+  EXPECT_EQ(rise[4].before, 11);
+  EXPECT_EQ(rise[4].gain, 1);
+  EXPECT_EQ(petStatValues(tables, "9", 2)[4], 13);
 }
 
 TEST_F(PetTest, TheDetailShowsThisLevelAndTheNextAndTheButtonsThatFit) {
