@@ -3,12 +3,13 @@
 
 #include "client/core/Module.h"
 #include "client/world/Player.h"
+#include "net/rpc/Scene.h"
 
 namespace zumel {
 
 class CharManager : public Module {
  public:
-  static constexpr int maxView = 50;
+  static constexpr int maxView = RPC::maxView;
 
   explicit CharManager(Core& core);
 

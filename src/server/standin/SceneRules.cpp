@@ -3,6 +3,7 @@
 #include "net/rpc/Scene.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zumel::server {
 namespace {
@@ -23,10 +24,7 @@ SceneRules::SceneRules(World& world) : Rules(world) {
     }
   });
   when(world.entered, [this](Player& player) { appear(player); });
-  when(world.leaving, [this](Player& player) {
-    broadcast(player, {"onCharLeave", player.id()});
-    disappear(player);
-  });
+  when(world.leaving, [this](Player& player) { disappear(player); });
 }
 
 Value SceneRules::getDataForClient(const Value& record) {
@@ -38,12 +36,11 @@ Value SceneRules::getDataForClient(const Value& record) {
 }
 
 void SceneRules::broadcast(const Player& player, const Value::List& message) const {
-  std::vector<ConnectionId> to;
-  for (const Player* other : neighbours(player)) to.push_back(other->connection());
-  world().post(std::move(to), message);
+  if (!grid_.contains(player.connection())) return;
+  world().post(grid_.watchers(player.connection()), message);
 }
 
-void SceneRules::move(Player& player, double x, double y) const {
+void SceneRules::move(Player& player, double x, double y) {
   require(std::abs(x) <= maxX && std::abs(y) <= maxX);
   const Row& map = required(templates().get("Map", player.record().get("scene")));
   const auto [low, high] = std::minmax({map.number("bottom"), map.number("top")});
@@ -51,7 +48,11 @@ void SceneRules::move(Player& player, double x, double y) const {
   y = std::clamp(y, low, high);
   player.setQuietly("x", x);
   player.setQuietly("y", y);
-  broadcast(player, {"onCharMove", player.id(), x, y});
+  world().afterwards([this, connection = player.connection(), x, y] {
+    tell(grid_.move(connection, {x, y}), 0);
+    if (!grid_.contains(connection)) return;
+    send(grid_.watchers(connection), {"onCharMove", grid_.idOf(connection), x, y});
+  });
 }
 
 void SceneRules::changeMap(Player& player, const Id& mapId) {
@@ -59,7 +60,6 @@ void SceneRules::changeMap(Player& player, const Id& mapId) {
   require(mapId != player.record().text("scene"));
   require(player.record().level() >= map.integer("level"), "10");
 
-  broadcast(player, {"onCharLeave", player.id()});
   disappear(player);
   place(player, map);
   player.save();
@@ -74,38 +74,50 @@ void SceneRules::place(Player& player, const Row& map) const {
   player.setQuietly("y", map.number("y"));
 }
 
-void SceneRules::appear(Player& player) {
-  Value::List others;
-  for (const Player* other : neighbours(player)) {
-    others.push_back(getDataForClient(other->record().data()));
-  }
-  if (!others.empty()) player.send("onCharData", others);
-  broadcast(player, {"onCharEnter", getDataForClient(player.record().data())});
-  changingScenes();
-  byScene_[player.record().text("scene")].push_back(player.connection());
+void SceneRules::appear(const Player& player) {
+  world().afterwards([this, connection = player.connection()] {
+    const Player* player = world().getPlayerByCID(connection);
+    if (!player) return;
+    const PlayerRecord& record = player->record();
+    tell(grid_.add(connection, player->id(), record.text("scene"),
+                   {record.number("x"), record.number("y")}),
+         connection);
+  });
 }
 
 void SceneRules::disappear(const Player& player) {
-  changingScenes();
-  std::erase(byScene_[player.record().text("scene")], player.connection());
-}
-
-void SceneRules::changingScenes() {
-  world().join(
-      &byScene_, [] {}, [this, before = byScene_] { byScene_ = before; });
-}
-
-std::vector<Player*> SceneRules::neighbours(const Player& player) const {
-  std::vector<ConnectionId>& here = byScene_[player.record().text("scene")];
-  std::vector<Player*> others;
-  others.reserve(here.size());
-  std::erase_if(here, [&](ConnectionId connection) {
-    Player* other = world().getPlayerByCID(connection);
-    if (!other) return true;
-    if (other != &player) others.push_back(other);
-    return false;
+  world().afterwards([this, gone = std::pair(player.connection(), player.id())] {
+    tell(grid_.remove(gone.first), 0, gone);
   });
-  return others;
+}
+
+void SceneRules::tell(const SceneGrid::Sightings& sightings, ConnectionId newcomer,
+                      const std::pair<ConnectionId, Id>& gone) const {
+  const auto dataOf = [&](ConnectionId connection) {
+    const Player* player = world().getPlayerByCID(connection);
+    return player ? getDataForClient(player->record().data()) : Value();
+  };
+  Value::List seenByNewcomer;
+  // By whom is seen, those who begin or stop seeing them.
+  std::map<ConnectionId, std::vector<ConnectionId>> arrivals, departures;
+  for (const auto& [viewer, seen, begins] : sightings) {
+    if (viewer == newcomer && begins) {
+      if (Value data = dataOf(seen); !data.isNull()) seenByNewcomer.push_back(std::move(data));
+    } else {
+      (begins ? arrivals : departures)[seen].push_back(viewer);
+    }
+  }
+  if (!seenByNewcomer.empty()) send(std::span(&newcomer, 1), {"onCharData", seenByNewcomer});
+  for (const auto& [seen, viewers] : departures) {
+    send(viewers, {"onCharLeave", seen == gone.first ? gone.second : grid_.idOf(seen)});
+  }
+  for (const auto& [seen, viewers] : arrivals) {
+    if (Value data = dataOf(seen); !data.isNull()) send(viewers, {"onCharEnter", std::move(data)});
+  }
+}
+
+void SceneRules::send(std::span<const ConnectionId> to, const Value::List& message) const {
+  if (!to.empty()) world().host.clients.send(to, message);
 }
 
 }  // namespace zumel::server

@@ -1,7 +1,9 @@
 // The towns: where players are, and what the others on the same map see of them.
 #pragma once
 
+#include "net/rpc/Scene.h"
 #include "server/world/Rules.h"
+#include "server/world/SceneGrid.h"
 
 namespace zumel::server {
 
@@ -9,25 +11,27 @@ class SceneRules : public Rules {
  public:
   explicit SceneRules(World& world);
 
-  // To everyone else on the player's map.
+  // To everyone who sees the player.
   void broadcast(const Player& player, const Value::List& message) const;
   // What others see of a record.
   static Value getDataForClient(const Value& record);
 
  private:
-  void move(Player& player, double x, double y) const;
+  void move(Player& player, double x, double y);
   void changeMap(Player& player, const Id& mapId);
 
   void place(Player& player, const Row& map) const;
-  void appear(Player& player);
+  // Both follow the transaction once it is stored, and are forgotten with it if it fails.
+  void appear(const Player& player);
   void disappear(const Player& player);
-  std::vector<Player*> neighbours(const Player& player) const;
-  // Undone with the transaction, like the record whose scene it follows.
-  void changingScenes();
+  // Tells each viewer whom it begins or stops seeing. A newcomer hears of all it sees in one
+  // message. `gone` is the one who has left the grid, if any.
+  void tell(const SceneGrid::Sightings& sightings, ConnectionId newcomer,
+            const std::pair<ConnectionId, Id>& gone = {}) const;
+  void send(std::span<const ConnectionId> to, const Value::List& message) const;
 
-  // Who is on each map, so that a move need not look at everyone. A connection that has gone
-  // is passed over, and dropped when next met.
-  mutable std::map<Id, std::vector<ConnectionId>> byScene_;
+  // Who sees whom: at most as many others as a client draws beside its own.
+  SceneGrid grid_{RPC::maxView - 1};
 };
 
 }  // namespace zumel::server

@@ -56,8 +56,14 @@ void World::transact(const std::function<void()>& change) {
     transaction_.reset();
     throw;
   }
-  const auto outbox = std::move(std::exchange(transaction_, std::nullopt)->outbox);
-  for (const auto& [to, message] : outbox) host.clients.send(to, message);
+  Transaction done = std::move(*std::exchange(transaction_, std::nullopt));
+  for (const auto& [to, message] : done.outbox) host.clients.send(to, message);
+  for (const auto& then : done.afterwards) tryCall(then);
+}
+
+void World::afterwards(std::function<void()> then) {
+  if (!transaction_) return then();
+  transaction_->afterwards.push_back(std::move(then));
 }
 
 void World::commit() {

@@ -53,6 +53,9 @@ class World {
   // Goes out when the transaction has been stored.
   void post(ConnectionId to, Value::List message);
   void post(std::vector<ConnectionId> to, Value::List message);
+  // Runs once the transaction has been stored and its messages have gone, or at once outside one;
+  // never if it fails. For what follows from a change but need not be undone with it.
+  void afterwards(std::function<void()> then);
   // For state other than players that must be stored with the transaction, or undone with it:
   // `save` runs as part of the commit, `undo` if the transaction fails. Once for each `key`.
   void join(const void* key, std::function<void()> save, std::function<void()> undo);
@@ -80,6 +83,7 @@ class World {
     std::map<Player*, Undo> changed;
     std::map<const void*, Participant> joined;
     std::vector<std::pair<std::vector<ConnectionId>, Value::List>> outbox;
+    std::vector<std::function<void()>> afterwards;
   };
 
   void willChange(Player& player, Saving saving);
