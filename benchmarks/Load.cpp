@@ -9,6 +9,7 @@
 #include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -87,9 +88,18 @@ class Client {
   }
 
   void move() {
-    std::uniform_real_distribution<double> x(0, 900), y(50, 118);
+    constexpr double left = 0, right = 900, bottom = 50, top = 118;
+    const double step = shared_.options.step;
+    if (step == 0 || at_.x < 0) {
+      at_ = {std::uniform_real_distribution(left, right)(random_),
+             std::uniform_real_distribution(bottom, top)(random_)};
+    } else {
+      std::uniform_real_distribution<double> by(-step, step);
+      at_ = {std::clamp(at_.x + by(random_), left, right),
+             std::clamp(at_.y + by(random_), bottom, top)};
+    }
     sent_.push_back(Clock::now());
-    send(Channel::Scene, Value::array({"move", x(random_), y(random_)}));
+    send(Channel::Scene, Value::array({"move", at_.x, at_.y}));
   }
 
   void send(Channel channel, const Value& message) {
@@ -150,6 +160,9 @@ class Client {
   std::vector<double>& latencies_;
   std::mt19937 random_;
   bool inScene_ = false;
+  struct {
+    double x = -1, y = -1;
+  } at_;
   std::deque<Clock::time_point> sent_;  // Of the moves not yet answered, which come in order.
   std::array<char, 65536> buffer_{};
   std::string received_, writing_, waiting_;

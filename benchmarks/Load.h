@@ -19,6 +19,8 @@ struct LoadOptions {
   int clients = 10;
   // 0: each client sends its next move as soon as the last is answered.
   int periodMs = 0;
+  // 0: each move goes anywhere in the town. Else at most this far from the last, as players walk.
+  double step = 0;
   int seconds = 3;
   bool logIn = true;  // The minimal server takes moves at once.
   int threads = 2;

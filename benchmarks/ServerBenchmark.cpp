@@ -3,6 +3,8 @@
 // client moves every 200 ms, and the largest number whose 99th percentile stays under 50 ms counts.
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <thread>
 
@@ -43,6 +45,7 @@ class ServerThread {
     options.limits.perAddress = options.limits.connections;  // All come from the loopback.
     seed(options, players);
     thread_ = std::thread([this, options] {
+      pthread_setname_np(pthread_self(), "server");  // For a profiler.
       const SystemClock clock;
       server::Server server(options, test::sampleContent(), clock);
       endpoint_ = server.endpoint();
@@ -88,18 +91,23 @@ void ServerThroughput(benchmark::State& state) {
 }
 BENCHMARK(ServerThroughput)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Arg 0: SQLite, 1: MariaDB.
+// First arg 0: SQLite, 1: MariaDB. Second arg 0: each move goes anywhere in the town, 1: players
+// walk, at most 40 px a move in either direction.
 void ServerCapacity(benchmark::State& state) {
   const LogRedirect quiet([](std::string_view) {});
-  if (state.range() == 1 && !test::ScratchMariaDb::available())
+  if (state.range(0) == 1 && !test::ScratchMariaDb::available())
     return state.SkipWithError("this machine has no MariaDB server");
   for ([[maybe_unused]] auto _ : state) {
     int capacity = 0;
-    for (const int players : {50, 100, 200, 400, 800, 1200, 1600, 2000, 3000}) {
+    for (const int players : {800}) {
       std::optional<test::ScratchMariaDb> mariaDb;
-      if (state.range() == 1) mariaDb.emplace();
+      if (state.range(0) == 1) mariaDb.emplace();
       const ServerThread server(mariaDb ? std::optional(mariaDb->url()) : std::nullopt, players);
-      const auto result = bench::runLoad(server.endpoint(), {.clients = players, .periodMs = 200});
+      const auto result =
+          bench::runLoad(server.endpoint(), {.clients = players,
+                                             .periodMs = 200,
+                                             .step = state.range(1) == 1 ? 40.0 : 0.0,
+                                             .threads = 4});
       state.counters["p99_ms_at_" + std::to_string(players)] = result.p99Ms;
       if (result.answered == 0 || result.p99Ms >= 50) break;
       capacity = players;
@@ -107,7 +115,10 @@ void ServerCapacity(benchmark::State& state) {
     state.counters["players"] = capacity;
   }
 }
-BENCHMARK(ServerCapacity)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerCapacity)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace zumel

@@ -76,6 +76,7 @@ struct Peer {
   std::string writing, waiting;
 
   bool secured = false;  // The handshake is over, and frames may be read.
+  bool flushDue = false;
   bool trusted = false;
   SteadyTime since = std::chrono::steady_clock::now();
   std::optional<SteadyTime> frameBegun;  // While a frame or the handshake is unfinished.
@@ -162,13 +163,28 @@ struct Network::Impl {
         [this, peer](std::error_code error, size_t) { error ? close(peer->id) : write(peer); });
   }
 
+  // What is sent while the frames that have come in are served goes out together after them, in
+  // one record and one write for each connection rather than one for each message.
   void queue(const PeerPtr& peer, std::string_view frame) {
     peer->waiting += frame;
-    if (peer->writing.empty() && peer->secured) return write(peer);
+    if (peer->writing.empty() && peer->secured) return flushSoon(peer);
     if (peer->waiting.size() > maxUnsent) {
       Log::warn("dropping connection", peer->id, "which has stopped reading");
       std::error_code ignored;
       peer->socket().close(ignored);  // The pending write reports it, once the sender is done.
+    }
+  }
+
+  void flushSoon(const PeerPtr& peer) {
+    if (std::exchange(peer->flushDue, true)) return;
+    due.push_back(peer);
+    if (due.size() == 1) asio::post(io, [this] { flush(); });
+  }
+
+  void flush() {
+    for (const PeerPtr& peer : std::exchange(due, {})) {
+      peer->flushDue = false;
+      if (peer->writing.empty() && peer->socket().is_open()) write(peer);
     }
   }
 
@@ -207,6 +223,7 @@ struct Network::Impl {
   tcp::acceptor acceptor{io};
   asio::steady_timer acceptPause{io}, sweeper{io};
   std::map<ConnectionId, PeerPtr> peers;
+  std::vector<PeerPtr> due;  // To be flushed.
   std::map<std::string, size_t> perAddress;
   ConnectionId lastId = 0;
   uint64_t refusals = 0;

@@ -49,7 +49,7 @@ void SceneRules::move(Player& player, double x, double y) {
   player.setQuietly("x", x);
   player.setQuietly("y", y);
   world().afterwards([this, connection = player.connection(), x, y] {
-    tell(grid_.move(connection, {x, y}), 0);
+    tell(grid_.move(connection, {x, y}), connection);
     if (!grid_.contains(connection)) return;
     send(grid_.watchers(connection), {"onCharMove", grid_.idOf(connection), x, y});
   });

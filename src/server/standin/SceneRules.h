@@ -24,8 +24,8 @@ class SceneRules : public Rules {
   // Both follow the transaction once it is stored, and are forgotten with it if it fails.
   void appear(const Player& player);
   void disappear(const Player& player);
-  // Tells each viewer whom it begins or stops seeing. A newcomer hears of all it sees in one
-  // message. `gone` is the one who has left the grid, if any.
+  // Tells each viewer whom it begins or stops seeing. The newcomer or mover hears of all whom it
+  // begins to see in one message. `gone` is the one who has left the grid, if any.
   void tell(const SceneGrid::Sightings& sightings, ConnectionId newcomer,
             const std::pair<ConnectionId, Id>& gone = {}) const;
   void send(std::span<const ConnectionId> to, const Value::List& message) const;
