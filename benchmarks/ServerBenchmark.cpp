@@ -99,7 +99,7 @@ void ServerCapacity(benchmark::State& state) {
     return state.SkipWithError("this machine has no MariaDB server");
   for ([[maybe_unused]] auto _ : state) {
     int capacity = 0;
-    for (const int players : {800}) {
+    for (const int players : {50, 100, 200, 400, 800, 1200, 1600, 2000, 3000}) {
       std::optional<test::ScratchMariaDb> mariaDb;
       if (state.range(0) == 1) mariaDb.emplace();
       const ServerThread server(mariaDb ? std::optional(mariaDb->url()) : std::nullopt, players);
