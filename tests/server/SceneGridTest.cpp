@@ -41,7 +41,7 @@ void expectConsistent(const SceneGrid& grid, Clients& clients, const std::vector
 }
 
 TEST(SceneGrid, OnASmallMapEveryoneSeesEveryoneAndOnlyThoseOfTheirOwnMap) {
-  SceneGrid grid(3);
+  SceneGrid grid(3, {100, 100});
   Clients clients;
   clients.hear(grid.add(1, "a", "1", {0, 0}));
   clients.hear(grid.add(2, "b", "1", {5000, 0}));
@@ -62,51 +62,70 @@ TEST(SceneGrid, OnASmallMapEveryoneSeesEveryoneAndOnlyThoseOfTheirOwnMap) {
   expectConsistent(grid, clients, {1, 2}, 3);
 }
 
-TEST(SceneGrid, InACrowdEachSeesItsNearestAsFarAsTheLimit) {
-  SceneGrid grid(2, 10);
+TEST(SceneGrid, InACrowdEachSeesThoseInSightAndKeepsThemUntilSomeoneFarNearerComes) {
+  SceneGrid grid(2, {100, 100}, 10);
   Clients clients;
-  // Along a line: 1 at 0, 2 at 10, 3 at 20, ... 6 at 50.
-  std::vector<ConnectionId> on;
-  for (ConnectionId who = 1; who <= 6; ++who) {
-    clients.hear(grid.add(who, std::to_string(who), "1", {10.0 * (who - 1), 0}));
-    on.push_back(who);
+  const auto place = [&](ConnectionId who, double x) {
+    clients.hear(grid.contains(who) ? grid.move(who, {x, 0})
+                                    : grid.add(who, std::to_string(who), "1", {x, 0}));
+  };
+  place(1, 0);
+  place(2, 10);
+  place(3, 20);
+  place(4, 200);  // Out of everyone's sight: the map holds more than the limit now.
+  EXPECT_THAT(grid.view(4), IsEmpty());
+  EXPECT_THAT(grid.view(1), UnorderedElementsAre(2, 3));
+
+  // Room goes to the nearest, and one who comes only a little nearer takes no one's place.
+  place(4, 30);
+  EXPECT_THAT(grid.view(4), UnorderedElementsAre(3, 2));
+  EXPECT_THAT(grid.watchers(4), IsEmpty());
+
+  // Out of sight, out of view; the room that leaves is taken by the next to come near.
+  place(1, 1000);
+  EXPECT_THAT(grid.view(2), UnorderedElementsAre(3));
+  EXPECT_THAT(grid.watchers(1), IsEmpty());
+  place(4, 25);
+  EXPECT_THAT(grid.watchers(4), UnorderedElementsAre(2, 3));
+
+  // One at less than half the farthest's distance takes its place.
+  place(5, 26);
+  EXPECT_THAT(grid.view(5), UnorderedElementsAre(4, 3));
+  EXPECT_THAT(grid.view(4), UnorderedElementsAre(3, 5));
+  EXPECT_THAT(grid.view(3), UnorderedElementsAre(2, 4));
+
+  // The room that one who leaves makes goes to the next who comes near.
+  clients.hear(grid.remove(3));
+  EXPECT_THAT(grid.view(4), UnorderedElementsAre(5));
+  place(2, 11);
+  EXPECT_THAT(grid.view(4), UnorderedElementsAre(5, 2));
+  for (const ConnectionId who : {1, 2, 4, 5}) {
+    EXPECT_THAT(grid.view(who), UnorderedElementsAreArray(clients.sees[who]));
   }
-  expectConsistent(grid, clients, on, 2);
-  EXPECT_THAT(grid.view(6), UnorderedElementsAre(4, 5));
-
-  // Moving finds the nearest anew, and the mover takes a farther one's place in the views of those
-  // it comes near.
-  clients.hear(grid.move(6, {1, 0}));
-  EXPECT_THAT(grid.view(6), UnorderedElementsAre(1, 2));
-  EXPECT_THAT(grid.view(1), UnorderedElementsAre(6, 2));
-  expectConsistent(grid, clients, on, 2);
-
-  // Those who saw one that leaves see another in its place.
-  clients.hear(grid.remove(2));
-  std::erase(on, 2);
-  expectConsistent(grid, clients, on, 2);
-  EXPECT_THAT(grid.view(1), UnorderedElementsAre(6, 3));
 }
 
-TEST(SceneGrid, ViewsStayFullNearAndAgreeingWithWhatWasSaidThroughAnyCrowd) {
+TEST(SceneGrid, ViewsStayInSightAndAgreeWithWhatWasSaidThroughAnyCrowd) {
   constexpr size_t limit = 5;
-  SceneGrid grid(limit, 20);
+  SceneGrid grid(limit, {150, 40}, 20);
   Clients clients;
   std::mt19937 random(7);
   std::uniform_real_distribution<double> x(0, 400), y(50, 118);
   std::map<ConnectionId, std::pair<std::string, SceneGrid::Point>> on;
   ConnectionId next = 1;
-  const auto nearest = [&](ConnectionId who) {
-    std::vector<std::pair<double, ConnectionId>> others;
-    const auto& [scene, at] = on.at(who);
-    for (const auto& [other, place] : on) {
-      if (other == who || place.first != scene) continue;
-      others.emplace_back(std::hypot(place.second.x - at.x, place.second.y - at.y), other);
-    }
-    std::ranges::sort(others);
-    std::vector<ConnectionId> ids;
-    for (size_t i = 0; i < std::min(limit, others.size()); ++i) ids.push_back(others[i].second);
-    return ids;
+  const auto sameMap = [&](ConnectionId who) {
+    return std::ranges::count_if(on, [&](const auto& other) {
+      return other.second.first == on.at(who).first;
+    });
+  };
+  const auto inSight = [&](ConnectionId a, ConnectionId b) {
+    const auto &at = on.at(a).second, &to = on.at(b).second;
+    return std::abs(at.x - to.x) <= 150 && std::abs(at.y - to.y) <= 40;
+  };
+  const auto inSightOf = [&](ConnectionId who) {
+    return std::ranges::count_if(on, [&](const auto& other) {
+      return other.first != who && other.second.first == on.at(who).first &&
+             inSight(who, other.first);
+    });
   };
   for (int round = 0; round < 3000; ++round) {
     const unsigned what = random() % 10;
@@ -124,18 +143,25 @@ TEST(SceneGrid, ViewsStayFullNearAndAgreeingWithWhatWasSaidThroughAnyCrowd) {
       const ConnectionId who = std::next(on.begin(), random() % on.size())->first;
       on[who].second = {x(random), y(random)};
       clients.hear(grid.move(who, on[who].second));
-      // The mover sees its nearest.
-      EXPECT_THAT(grid.view(who), UnorderedElementsAreArray(nearest(who)));
+      // The mover's view is as full as its sight allows.
+      if (static_cast<size_t>(sameMap(who)) > limit + 1) {
+        EXPECT_EQ(grid.view(who).size(), std::min<size_t>(limit, inSightOf(who)));
+      }
     }
   }
   for (const auto& [who, place] : on) {
     const auto& view = grid.view(who);
     EXPECT_THAT(view, UnorderedElementsAreArray(clients.sees[who]));
-    const auto sameMap = std::ranges::count_if(
-        on, [&](const auto& other) { return other.second.first == place.first; });
-    EXPECT_EQ(view.size(), std::min<size_t>(limit, sameMap - 1));
+    const bool everyone = static_cast<size_t>(sameMap(who)) <= limit + 1;
+    if (everyone) {
+      EXPECT_EQ(view.size(), static_cast<size_t>(sameMap(who) - 1));
+    }
+    EXPECT_LE(view.size(), limit);
     for (const ConnectionId seen : view) {
       EXPECT_EQ(on.at(seen).first, place.first);
+      if (!everyone) {
+        EXPECT_TRUE(inSight(who, seen)) << who << " sees " << seen;
+      }
       EXPECT_THAT(grid.watchers(seen), ::testing::Contains(who));
     }
   }

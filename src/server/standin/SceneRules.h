@@ -30,8 +30,9 @@ class SceneRules : public Rules {
             const std::pair<ConnectionId, Id>& gone = {}) const;
   void send(std::span<const ConnectionId> to, const Value::List& message) const;
 
-  // Who sees whom: at most as many others as a client draws beside its own.
-  SceneGrid grid_{RPC::maxView - 1};
+  // Who sees whom: at most as many others as a client draws beside its own, within a window's
+  // width and height around it and the margin by which a client keeps characters beyond its edge.
+  SceneGrid grid_{RPC::maxView - 1, {960 / 2 + 50, 640 / 2 + 50}};
 };
 
 }  // namespace zumel::server

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zumel::server {
 namespace {
 
-constexpr double unbounded = std::numeric_limits<double>::infinity();
 constexpr double farthestCell = 1e6;
+// One nearer than this part of the farthest's distance takes its place (squared: a half).
+constexpr double displacing = 0.25;
 
 int cellOf(double at, double size) {
   return static_cast<int>(std::floor(std::clamp(at / size, -farthestCell, farthestCell)));
@@ -25,25 +25,37 @@ void erase(std::vector<ConnectionId>& list, ConnectionId who) {
   list.pop_back();
 }
 
+bool has(const std::vector<ConnectionId>& list, ConnectionId who) {
+  return std::ranges::find(list, who) != list.end();
+}
+
 }  // namespace
 
-SceneGrid::SceneGrid(size_t limit, double cellSize) : limit_(limit), cellSize_(cellSize) {}
+SceneGrid::SceneGrid(size_t limit, Point sight, double cellSize)
+    : limit_(limit), sight_(sight), cellSize_(cellSize) {}
 
 SceneGrid::Sightings SceneGrid::add(ConnectionId who, const Id& id, const Id& scene, Point at) {
   Sightings sightings = remove(who);
   Scene& here = scenes_[scene];
-  Member& member = members_[who] = Member{id, &here, at};
-  enterCell(who, member);
+  Member& member = members_[who] = Member{who, id, &here, at};
+  enterCell(member);
   ++here.count;
-  auto candidates = around(who, member);
+  const auto candidates = around(who, member);
   if (everyoneSeesEveryone(here)) {
     for (const Candidate& other : candidates) begin(who, other.who, sightings);
     for (const Candidate& other : candidates) begin(other.who, who, sightings);
     return sightings;
   }
-  auto nearest = candidates;
-  refresh(who, member, nearest, sightings);
-  offer(who, member, candidates, sightings);
+  // Everyone saw everyone until now: sight counts from here on.
+  if (here.count == limit_ + 2) {
+    forEachIn(here, [&](ConnectionId viewer, Member& other) {
+      for (const ConnectionId seen : std::vector(other.view)) {
+        if (!inSight(other, members_.at(seen))) stop(viewer, seen, sightings);
+      }
+    });
+  }
+  refresh(who, member, candidates, sightings);
+  offer(who, candidates, sightings);
   return sightings;
 }
 
@@ -52,16 +64,14 @@ SceneGrid::Sightings SceneGrid::move(ConnectionId who, Point to) {
   const auto found = members_.find(who);
   if (found == members_.end()) return sightings;
   Member& member = found->second;
+  leaveCell(member);
   member.at = to;
-  if (cellOf(to.x, cellSize_) != member.cellX || cellOf(to.y, cellSize_) != member.cellY) {
-    leaveCell(who, member);
-    enterCell(who, member);
-  }
+  enterCell(member);
   if (everyoneSeesEveryone(*member.scene)) return sightings;
+  outOfSight(who, member, sightings);
   const auto candidates = around(who, member);
-  auto nearest = candidates;
-  refresh(who, member, nearest, sightings);
-  offer(who, member, candidates, sightings);
+  refresh(who, member, candidates, sightings);
+  offer(who, candidates, sightings);
   return sightings;
 }
 
@@ -74,13 +84,13 @@ SceneGrid::Sightings SceneGrid::remove(ConnectionId who) {
   for (const ConnectionId seen : member.view) erase(members_.at(seen).watchers, who);
   const std::vector<ConnectionId> watchers = member.watchers;
   for (const ConnectionId viewer : watchers) stop(viewer, who, sightings);
-  leaveCell(who, member);
+  leaveCell(member);
   --here.count;
   members_.erase(found);
-  for (const ConnectionId viewer : watchers) {
-    Member& other = members_.at(viewer);
-    auto candidates = around(viewer, other);
-    refresh(viewer, other, candidates, sightings);
+  if (here.count == limit_ + 1) {  // From now on everyone sees everyone again.
+    forEachIn(here, [&](ConnectionId viewer, Member& other) {
+      refresh(viewer, other, around(viewer, other), sightings);
+    });
   }
   if (here.count == 0) {
     std::erase_if(scenes_, [&](const auto& entry) { return &entry.second == &here; });
@@ -88,121 +98,134 @@ SceneGrid::Sightings SceneGrid::remove(ConnectionId who) {
   return sightings;
 }
 
-void SceneGrid::enterCell(ConnectionId who, Member& member) {
-  member.cellX = cellOf(member.at.x, cellSize_);
-  member.cellY = cellOf(member.at.y, cellSize_);
-  Scene& scene = *member.scene;
-  scene.cells[keyOf(member.cellX, member.cellY)].push_back(who);
-  if (scene.maxX < scene.minX) {
-    scene.minX = scene.maxX = member.cellX;
-    scene.minY = scene.maxY = member.cellY;
+void SceneGrid::forEachIn(const Scene& scene,
+                          const std::function<void(ConnectionId, Member&)>& visit) {
+  std::vector<ConnectionId> all;
+  for (const auto& [key, cell] : scene.cells) {
+    for (const Member* member : cell) all.push_back(member->who);
   }
-  scene.minX = std::min(scene.minX, member.cellX);
-  scene.maxX = std::max(scene.maxX, member.cellX);
-  scene.minY = std::min(scene.minY, member.cellY);
-  scene.maxY = std::max(scene.maxY, member.cellY);
+  for (const ConnectionId who : all) visit(who, members_.at(who));
 }
 
-void SceneGrid::leaveCell(ConnectionId who, const Member& member) {
+void SceneGrid::enterCell(Member& member) {
+  member.cellX = cellOf(member.at.x, cellSize_);
+  member.cellY = cellOf(member.at.y, cellSize_);
+  member.scene->cells[keyOf(member.cellX, member.cellY)].push_back(&member);
+}
+
+void SceneGrid::leaveCell(const Member& member) {
   auto& cells = member.scene->cells;
   const auto cell = cells.find(keyOf(member.cellX, member.cellY));
   if (cell == cells.end()) return;
-  erase(cell->second, who);
+  std::erase(cell->second, &member);
   if (cell->second.empty()) cells.erase(cell);
 }
 
 std::vector<SceneGrid::Candidate> SceneGrid::around(ConnectionId who, const Member& member) const {
   std::vector<Candidate> found;
   const Scene& scene = *member.scene;
-  const auto take = [&](const std::vector<ConnectionId>& cell) {
-    for (const ConnectionId other : cell) {
-      if (other != who) found.push_back({distance2(member, other), other});
+  const bool everyone = everyoneSeesEveryone(scene);
+  const auto take = [&](const std::vector<Member*>& cell) {
+    for (const Member* them : cell) {
+      if (them->who == who || !(everyone || inSight(member, *them))) continue;
+      const double dx = member.at.x - them->at.x, dy = member.at.y - them->at.y;
+      found.push_back({dx * dx + dy * dy, them->who});
     }
   };
-  if (everyoneSeesEveryone(scene)) {
+  if (everyone) {
     for (const auto& [key, cell] : scene.cells) take(cell);
     return found;
   }
-  const auto visit = [&](int x, int y) {
-    if (x < scene.minX || x > scene.maxX || y < scene.minY || y > scene.maxY) return;
-    if (const auto cell = scene.cells.find(keyOf(x, y)); cell != scene.cells.end()) take(cell->second);
-  };
-  const int x = member.cellX, y = member.cellY;
-  const int last = std::max({x - scene.minX, scene.maxX - x, y - scene.minY, scene.maxY - y});
-  for (int ring = 0; ring <= last; ++ring) {
-    for (int dy = -ring; dy <= ring; ++dy) {
-      if (dy == -ring || dy == ring) {
-        for (int dx = -ring; dx <= ring; ++dx) visit(x + dx, y + dy);
-      } else {
-        visit(x - ring, y + dy);
-        visit(x + ring, y + dy);
-      }
-    }
-    // Whoever is beyond this ring is at least `ring` cells away.
-    if (found.size() >= limit_) {
-      const auto kth = found.begin() + static_cast<std::ptrdiff_t>(limit_ - 1);
-      std::ranges::nth_element(found, kth, {}, &Candidate::distance2);
-      const double reached = ring * cellSize_;
-      if (kth->distance2 <= reached * reached) break;
+  const int left = cellOf(member.at.x - sight_.x, cellSize_);
+  const int right = cellOf(member.at.x + sight_.x, cellSize_);
+  const int bottom = cellOf(member.at.y - sight_.y, cellSize_);
+  const int top = cellOf(member.at.y + sight_.y, cellSize_);
+  // A large sight over few players: their cells are fewer than the cells in sight.
+  if (static_cast<double>(right - left + 1) * (top - bottom + 1) > 2.0 * scene.cells.size()) {
+    for (const auto& [key, cell] : scene.cells) take(cell);
+    return found;
+  }
+  for (int x = left; x <= right; ++x) {
+    for (int y = bottom; y <= top; ++y) {
+      if (const auto cell = scene.cells.find(keyOf(x, y)); cell != scene.cells.end())
+        take(cell->second);
     }
   }
   return found;
 }
 
-void SceneGrid::refresh(ConnectionId who, Member& member, std::vector<Candidate>& candidates,
+void SceneGrid::refresh(ConnectionId who, Member& member, std::vector<Candidate> candidates,
                         Sightings& sightings) {
-  if (candidates.size() > limit_) {
-    const auto end = candidates.begin() + static_cast<std::ptrdiff_t>(limit_);
-    std::ranges::nth_element(candidates, end - 1, {}, &Candidate::distance2);
-    candidates.erase(end, candidates.end());
+  const bool everyone = everyoneSeesEveryone(*member.scene);
+  if (!everyone) {
+    for (const ConnectionId seen : std::vector(member.view)) {
+      if (!inSight(member, members_.at(seen))) stop(who, seen, sightings);
+    }
   }
-  std::vector<ConnectionId> wanted;
-  double farthest = 0;
-  for (const Candidate& candidate : candidates) {
-    wanted.push_back(candidate.who);
-    farthest = std::max(farthest, candidate.distance2);
+  std::vector<ConnectionId> inView = member.view;
+  std::ranges::sort(inView);
+  std::erase_if(candidates, [&](const Candidate& candidate) {
+    return std::ranges::binary_search(inView, candidate.who);
+  });
+  // The nearest that are not in view yet, as many as could come in at all.
+  const size_t wanted = std::min(candidates.size(), 2 * limit_);
+  std::ranges::partial_sort(candidates, candidates.begin() + static_cast<std::ptrdiff_t>(wanted),
+                            {}, &Candidate::distance2);
+  candidates.resize(wanted);
+  auto next = candidates.begin();
+  while (member.view.size() < limit_ && next != candidates.end()) begin(who, (next++)->who, sightings);
+
+  std::vector<Candidate> seen;
+  for (const ConnectionId other : member.view) seen.push_back({distance2(member, other), other});
+  std::ranges::sort(seen, std::ranges::greater{}, &Candidate::distance2);
+  auto farthest = seen.begin();
+  for (; next != candidates.end() && farthest != seen.end(); ++next, ++farthest) {
+    if (next->distance2 >= farthest->distance2 * displacing) break;
+    stop(who, farthest->who, sightings);
+    begin(who, next->who, sightings);
   }
-  std::ranges::sort(wanted);
-  std::vector<ConnectionId> had = member.view;
-  std::ranges::sort(had);
-  std::vector<ConnectionId> gone, come;
-  std::ranges::set_difference(had, wanted, std::back_inserter(gone));
-  std::ranges::set_difference(wanted, had, std::back_inserter(come));
-  for (const ConnectionId seen : gone) stop(who, seen, sightings);
-  for (const ConnectionId seen : come) begin(who, seen, sightings);
-  member.reach = wanted.size() < limit_ ? unbounded : std::sqrt(farthest);
+  double reach2 = 0;
+  for (const ConnectionId other : member.view) reach2 = std::max(reach2, distance2(member, other));
+  member.reach = std::sqrt(reach2);
 }
 
-void SceneGrid::offer(ConnectionId who, const Member& member,
-                      const std::vector<Candidate>& candidates, Sightings& sightings) {
+void SceneGrid::offer(ConnectionId who, const std::vector<Candidate>& candidates,
+                      Sightings& sightings) {
+  const std::vector<ConnectionId>& watchers = members_.at(who).watchers;
   for (const Candidate& candidate : candidates) {
     Member& other = members_.at(candidate.who);
-    if (candidate.distance2 >= other.reach * other.reach) continue;
-    if (std::ranges::find(member.watchers, candidate.who) != member.watchers.end()) continue;
-    if (other.view.size() < limit_) {
+    const bool room = other.view.size() < limit_;
+    if (!room && candidate.distance2 >= other.reach * other.reach * displacing) continue;
+    if (has(watchers, candidate.who)) continue;
+    if (room) {
       begin(candidate.who, who, sightings);
       continue;
     }
-    // Out goes the farthest, if the newcomer is nearer.
-    double farthest = -1, next = candidate.distance2;
+    double farthest = -1, reach2 = candidate.distance2;
     ConnectionId farthestOne = 0;
     for (const ConnectionId seen : other.view) {
       const double distance = distance2(other, seen);
       if (distance > farthest) {
-        next = std::max(next, farthest);
+        reach2 = std::max(reach2, farthest);
         farthest = distance;
         farthestOne = seen;
       } else {
-        next = std::max(next, distance);
+        reach2 = std::max(reach2, distance);
       }
     }
-    if (candidate.distance2 >= farthest) {
+    if (candidate.distance2 >= farthest * displacing) {
       other.reach = std::sqrt(farthest);
       continue;
     }
     stop(candidate.who, farthestOne, sightings);
     begin(candidate.who, who, sightings);
-    other.reach = std::sqrt(next);
+    other.reach = std::sqrt(reach2);
+  }
+}
+
+void SceneGrid::outOfSight(ConnectionId who, const Member& member, Sightings& sightings) {
+  for (const ConnectionId viewer : std::vector(member.watchers)) {
+    if (!inSight(members_.at(viewer), member)) stop(viewer, who, sightings);
   }
 }
 
@@ -216,6 +239,10 @@ void SceneGrid::stop(ConnectionId viewer, ConnectionId seen, Sightings& sighting
   erase(members_.at(viewer).view, seen);
   erase(members_.at(seen).watchers, viewer);
   sightings.push_back({viewer, seen, false});
+}
+
+bool SceneGrid::inSight(const Member& a, const Member& b) const {
+  return std::abs(a.at.x - b.at.x) <= sight_.x && std::abs(a.at.y - b.at.y) <= sight_.y;
 }
 
 double SceneGrid::distance2(const Member& a, ConnectionId b) const {

@@ -1,14 +1,16 @@
 // Who sees whom in the towns. A client draws at most fifty characters, so each player sees only
-// the others of its own map that are nearest to it, up to a limit, and hears only of them: their
-// moves, and their coming into and going out of its view. Players are kept in cells of a grid, so
-// that a move looks only at the cells around it, never at the whole map.
+// others of its own map who are within sight of it (a window's width and height around it, with a
+// margin), up to a limit, and hears only of them: their moves, and their coming into and going out
+// of its view. Players are kept in cells of a grid, so that a move looks only at the cells within
+// sight, never at the whole map.
 //
-// A view is as near as it can be kept cheaply: a player's own move finds its nearest anew; another
-// who comes closer than the farthest it sees takes that one's place; one who walks away stays in
-// view until something nearer takes its place. While a map holds no more than the limit and the
-// player, everyone there sees everyone.
+// A view changes no more than it must, since each change costs a message: one who is seen stays
+// seen until out of sight, or until someone at less than half the distance of the farthest in view
+// takes the farthest one's place. Room in a view goes to the nearest. While a map holds no more
+// than the limit and the player, everyone there sees everyone, wherever they stand.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -32,14 +34,16 @@ class SceneGrid {
   };
   using Sightings = std::vector<Sighting>;
 
-  // The limit of others that one player sees; cells are `cellSize` wide and high.
-  explicit SceneGrid(size_t limit, double cellSize = 48);
+  // The limit of others that one player sees, and how far it sees either way across and up.
+  SceneGrid(size_t limit, Point sight, double cellSize = 64);
 
   // One that is on the grid already leaves its old place first; then come the newcomer's own
   // sightings, then those of others.
   Sightings add(ConnectionId who, const Id& id, const Id& scene, Point at);
   Sightings move(ConnectionId who, Point to);
-  // Those who saw it stop, and see someone else in its place.
+  // Those who saw it stop. The room that it leaves in their views goes to the next who comes near,
+  // or to the nearest when they move: a crowd that leaves at once must not cost a search for each
+  // who saw each.
   Sightings remove(ConnectionId who);
 
   bool contains(ConnectionId who) const { return members_.contains(who); }
@@ -52,20 +56,19 @@ class SceneGrid {
 
  private:
   using CellKey = int64_t;
+  struct Member;
   struct Scene {
-    std::unordered_map<CellKey, std::vector<ConnectionId>> cells;
+    std::unordered_map<CellKey, std::vector<Member*>> cells;
     size_t count = 0;
-    // The cells that have ever been taken: a search goes no further.
-    int minX = 0, maxX = -1, minY = 0, maxY = -1;
   };
   struct Member {
+    ConnectionId who;
     Id id;
     Scene* scene;
     Point at;
     int cellX = 0, cellY = 0;
     std::vector<ConnectionId> view, watchers;
-    // How far the farthest in view was when last counted; more than any distance while the view
-    // has room.
+    // How far the farthest in view was when last counted; not known at first.
     double reach = std::numeric_limits<double>::infinity();
   };
   struct Candidate {
@@ -73,23 +76,27 @@ class SceneGrid {
     ConnectionId who;
   };
 
-  void enterCell(ConnectionId who, Member& member);
-  void leaveCell(ConnectionId who, const Member& member);
-  // Every other on the map, or else the nearest first and at least `limit_` of them, with their
-  // squared distances.
+  void forEachIn(const Scene& scene, const std::function<void(ConnectionId, Member&)>& visit);
+  void enterCell(Member& member);
+  void leaveCell(const Member& member);
+  // Every other on the map while everyone sees everyone, else the others within sight.
   std::vector<Candidate> around(ConnectionId who, const Member& member) const;
-  // Makes the player's view the nearest of the candidates.
-  void refresh(ConnectionId who, Member& member, std::vector<Candidate>& candidates,
+  // The player's own view after a move of its own: out of sight out of view, and room to the
+  // nearest.
+  void refresh(ConnectionId who, Member& member, std::vector<Candidate> candidates,
                Sightings& sightings);
-  // The mover in the views of those near it that have room, or a farther one in view.
-  void offer(ConnectionId who, const Member& member, const std::vector<Candidate>& candidates,
-             Sightings& sightings);
+  // The mover in the views of those around it that have room, or a farther one in view.
+  void offer(ConnectionId who, const std::vector<Candidate>& candidates, Sightings& sightings);
+  // Those who saw the mover and no longer can.
+  void outOfSight(ConnectionId who, const Member& member, Sightings& sightings);
   void begin(ConnectionId viewer, ConnectionId seen, Sightings& sightings);
   void stop(ConnectionId viewer, ConnectionId seen, Sightings& sightings);
   bool everyoneSeesEveryone(const Scene& scene) const { return scene.count <= limit_ + 1; }
+  bool inSight(const Member& a, const Member& b) const;
   double distance2(const Member& a, ConnectionId b) const;
 
   const size_t limit_;
+  const Point sight_;
   const double cellSize_;
   std::map<Id, Scene> scenes_;
   std::unordered_map<ConnectionId, Member> members_;
