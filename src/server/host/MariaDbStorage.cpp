@@ -1,10 +1,14 @@
 // The storage on a MariaDB server, through its C client library and prepared statements only.
+#include <errmsg.h>
 #include <mysql.h>
+#include <mysqld_error.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "base/Amf3.h"
 #include "base/FileLookup.h"
+#include "server/host/Backoff.h"
 #include "server/host/ServerLog.h"
 #include "server/host/Storage.h"
 
@@ -19,6 +23,8 @@ constexpr Storage::Dialect mariaDb{
     "AND COLUMN_NAME = ?"};
 constexpr size_t maxPrepared = 256;
 constexpr unsigned connectSeconds = 10;
+// Once the server has started, a try at a lost connection holds up everything else.
+constexpr unsigned reconnectSeconds = 2;
 constexpr unsigned binaryCharset = 63;
 // Whole numbers up to this travel as integers, and so reach an integer column unrounded.
 constexpr double maxExactInteger = 9007199254740992.0;
@@ -81,29 +87,34 @@ struct Cell {
 };
 
 struct Failure : std::runtime_error {
-  using runtime_error::runtime_error;
+  explicit Failure(const std::string& why, unsigned code = 0) : runtime_error(why), code(code) {}
+  unsigned code;
 };
+
+// The connection is gone, rather than the statement wrong.
+bool isLost(unsigned code) {
+  switch (code) {
+    case CR_SERVER_GONE_ERROR:
+    case CR_SERVER_LOST:
+    case CR_CONNECTION_ERROR:
+    case CR_CONN_HOST_ERROR:
+    case CR_SERVER_LOST_EXTENDED:
+    case ER_CONNECTION_KILLED:
+    case ER_SERVER_SHUTDOWN: return true;
+    default: return false;
+  }
+}
+
+// What may run again on a new connection without doing twice what the lost one may have done.
+bool isRepeatable(const std::string& sql) {
+  return sql == "BEGIN" || sql.starts_with("SELECT");
+}
 
 class MariaDbStorage final : public Storage {
  public:
-  explicit MariaDbStorage(const MariaDbUrl& url) : db_(mysql_init(nullptr)) {
-    const auto refuse = [&](const std::string& why) {
-      return StartupError(fmt::format("cannot use {}: {}", url.text(), why));
-    };
-    if (!db_) throw refuse("out of memory");
-    mysql_options(db_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    mysql_options(db_, MYSQL_OPT_CONNECT_TIMEOUT, &connectSeconds);
-    if (!mysql_real_connect(db_, url.host.c_str(), url.user.c_str(), url.password.c_str(),
-                            url.database.c_str(), url.port, nullptr, 0)) {
-      const std::string why = mysql_error(db_);
-      mysql_close(db_);
-      throw refuse(why);
-    }
-    // Held for as long as this connection lasts, which a killed server's does not.
-    const auto locked = selectDb("SELECT GET_LOCK(?, 0) AS `locked`", {"zumel." + url.database});
-    if (!locked || locked->at(0)["locked"] != 1) {
-      close();
-      throw refuse(locked ? "another server is running on it" : "it cannot be locked");
+  explicit MariaDbStorage(const MariaDbUrl& url) : url_(url) {
+    if (const auto why = connect(connectSeconds)) {
+      throw StartupError(fmt::format("cannot use {}: {}", url.text(), *why));
     }
   }
 
@@ -113,21 +124,86 @@ class MariaDbStorage final : public Storage {
     return selectDb(statement, values).has_value();
   }
 
+  // A lost connection is made again, at once and then after a growing wait. Until then, and for
+  // the rest of a transaction that it cut short, statements fail; the server has undone the part
+  // of that transaction that it had seen.
   std::optional<Value::List> selectDb(const std::string& sql, const Value::List& values) override {
-    MYSQL_STMT* statement = nullptr;
-    try {
-      statement = prepared(sql);
-      return run(statement, values);
-    } catch (const Failure& failure) {
-      Log::error(sql, failure.what());
-      if (statement) mysql_stmt_free_result(statement);
-      return std::nullopt;
+    const bool begins = sql == "BEGIN", ends = sql == "COMMIT" || sql == "ROLLBACK";
+    if (cutShort_) {
+      if (!ends) return std::nullopt;
+      cutShort_ = inTransaction_ = false;
+      return sql == "ROLLBACK" ? std::optional(Value::List{}) : std::nullopt;
     }
+    if (!db_ && !reconnect()) return std::nullopt;
+    auto [result, lost] = attempt(sql, values);
+    if (lost) {
+      drop();
+      if (inTransaction_) {
+        cutShort_ = !ends;
+        inTransaction_ = false;
+        return std::nullopt;
+      }
+      if (isRepeatable(sql) && reconnect()) std::tie(result, lost) = attempt(sql, values);
+    }
+    if (result && begins) inTransaction_ = true;
+    if (result && ends) inTransaction_ = false;
+    return result;
   }
 
   const Dialect& dialect() const override { return mariaDb; }
 
  private:
+  // Nothing, or why not.
+  std::optional<std::string> connect(unsigned timeoutSeconds) {
+    db_ = mysql_init(nullptr);
+    if (!db_) return "out of memory";
+    mysql_options(db_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_options(db_, MYSQL_OPT_CONNECT_TIMEOUT, &timeoutSeconds);
+    if (!mysql_real_connect(db_, url_.host.c_str(), url_.user.c_str(), url_.password.c_str(),
+                            url_.database.c_str(), url_.port, nullptr, 0)) {
+      std::string why = mysql_error(db_);
+      drop();
+      return why;
+    }
+    // Held for as long as this connection lasts, which a killed server's does not.
+    const auto locked = attempt("SELECT GET_LOCK(?, 0) AS `locked`", {"zumel." + url_.database});
+    if (!locked.first || locked.first->at(0)["locked"] != 1) {
+      drop();
+      return locked.first ? "another server is running on it" : "it cannot be locked";
+    }
+    return std::nullopt;
+  }
+
+  bool reconnect() {
+    const auto now = Backoff::Clock::now();
+    if (!backoff_.due(now)) return false;
+    if (const auto why = connect(reconnectSeconds)) {
+      if (!std::exchange(outage_, true)) {
+        Log::error("lost", url_.text(), "and cannot reach it again:", *why);
+      }
+      backoff_.failed(now);
+      return false;
+    }
+    Log::info("connected again to", url_.text());
+    outage_ = false;
+    backoff_.succeeded();
+    return true;
+  }
+
+  // The rows, or nothing and whether the connection has been lost.
+  std::pair<std::optional<Value::List>, bool> attempt(const std::string& sql,
+                                                      const Value::List& values) {
+    MYSQL_STMT* statement = nullptr;
+    try {
+      statement = prepared(sql);
+      return {run(statement, values), false};
+    } catch (const Failure& failure) {
+      Log::error(sql, failure.what());
+      if (statement) mysql_stmt_free_result(statement);
+      return {std::nullopt, isLost(failure.code)};
+    }
+  }
+
   MYSQL_STMT* prepared(const std::string& sql) {
     if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
     if (statements_.size() >= maxPrepared) {
@@ -137,16 +213,16 @@ class MariaDbStorage final : public Storage {
     MYSQL_STMT* statement = mysql_stmt_init(db_);
     if (!statement) throw Failure("out of memory");
     if (mysql_stmt_prepare(statement, sql.data(), sql.size()) != 0) {
-      const std::string why = mysql_stmt_error(statement);
+      const Failure failure(mysql_stmt_error(statement), mysql_stmt_errno(statement));
       mysql_stmt_close(statement);
-      throw Failure(why);
+      throw failure;
     }
     return statements_.emplace(sql, statement).first->second;
   }
 
   static Value::List run(MYSQL_STMT* statement, const Value::List& values) {
     const auto check = [&](bool good) {
-      if (!good) throw Failure(mysql_stmt_error(statement));
+      if (!good) throw Failure(mysql_stmt_error(statement), mysql_stmt_errno(statement));
     };
     if (mysql_stmt_param_count(statement) != values.size())
       throw Failure(fmt::format("{} values for {} parameters", values.size(),
@@ -200,21 +276,29 @@ class MariaDbStorage final : public Storage {
       bind.buffer = bytes.data();
       bind.buffer_length = cell.length;
       if (mysql_stmt_fetch_column(statement, &bind, index, 0) != 0)
-        throw Failure(mysql_stmt_error(statement));
+        throw Failure(mysql_stmt_error(statement), mysql_stmt_errno(statement));
     }
     if (field.charsetnr != binaryCharset) return bytes;
     if (auto value = amf3::decode(bytes)) return *value;
     throw Failure("damaged blob");
   }
 
-  void close() {
+  void close() { drop(); }
+
+  void drop() {
     for (auto& [sql, statement] : statements_) mysql_stmt_close(statement);
     statements_.clear();
-    mysql_close(db_);
+    if (db_) mysql_close(db_);
+    db_ = nullptr;
   }
 
-  MYSQL* db_;
+  const MariaDbUrl url_;
+  MYSQL* db_ = nullptr;
   std::unordered_map<std::string, MYSQL_STMT*> statements_;
+  bool inTransaction_ = false;
+  bool cutShort_ = false;  // The connection went in the middle of a transaction.
+  bool outage_ = false;    // Said once for each outage.
+  Backoff backoff_{std::chrono::milliseconds(100), std::chrono::seconds(5)};
 };
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "server/host/Backoff.h"
+#include "server/host/Storage.h"
+#include "server/world/PlayerStore.h"
+#include "servers/ScratchMariaDb.h"
+#include "support/Fixtures.h"
+
+namespace zumel::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Backoff, TriesAtOnceThenWaitsLongerEachTimeUpToItsBound) {
+  Backoff backoff(100ms, 300ms);
+  const Backoff::Clock::time_point start{};
+  EXPECT_TRUE(backoff.due(start));
+  backoff.failed(start);
+  EXPECT_FALSE(backoff.due(start + 99ms));
+  EXPECT_TRUE(backoff.due(start + 100ms));
+  backoff.failed(start + 100ms);
+  EXPECT_FALSE(backoff.due(start + 299ms));
+  backoff.failed(start + 300ms);
+  backoff.failed(start + 700ms);
+  EXPECT_FALSE(backoff.due(start + 999ms)) << "bounded at 300 ms after the fourth failure";
+  EXPECT_TRUE(backoff.due(start + 1000ms));
+  backoff.succeeded();
+  EXPECT_TRUE(backoff.due(start));
+  backoff.failed(start);
+  EXPECT_TRUE(backoff.due(start + 100ms)) << "a success starts the waits over";
+}
+
+struct MariaDbStorage : testing::Test {
+  void SetUp() override {
+    if (!test::ScratchMariaDb::available()) GTEST_SKIP() << "this machine has no MariaDB server";
+    db.emplace();
+    store.emplace(openMariaDb(db->url()));
+    record = Value::object({{"id", store->add("ann", "hash").id}, {"name", "ann"}, {"gold", 1}});
+    save(1);
+  }
+  // As when the database's server restarts: the connection is gone, and its lock with it.
+  void cutConnection() const {
+    const Value::List holder =
+        db->query("SELECT IS_USED_LOCK('zumel." + db->url().database + "') AS `id`");
+    db->query("KILL CONNECTION " + holder.at(0)["id"].text());
+  }
+  void save(int gold) {
+    record.set("gold", gold);
+    store->atomically([&] { store->save(record, {}); });
+  }
+  Value storedGold() { return store->load(record["id"].text()).value()["gold"]; }
+
+  const test::LogCapture log;
+  std::optional<test::ScratchMariaDb> db;
+  std::optional<PlayerStore> store;
+  Value record;
+};
+
+TEST_F(MariaDbStorage, ConnectsAgainAfterALostConnectionAndStoresWholeTransactionsOnly) {
+  cutConnection();
+  save(2);
+  EXPECT_EQ(storedGold(), 2);
+  EXPECT_THROW(openMariaDb(db->url()), StartupError) << "the lock is held again";
+
+  // Cut in the middle: none of the transaction is stored, and the next goes on.
+  EXPECT_THROW(store->atomically([&] {
+    store->save(record.set("gold", 3), {});
+    cutConnection();
+    store->save(record.set("name", "bo"), {});
+  }),
+               std::runtime_error);
+  EXPECT_EQ(storedGold(), 2);
+  save(4);
+  EXPECT_EQ(storedGold(), 4);
+}
+
+TEST_F(MariaDbStorage, FailsCleanlyWhileItCannotConnectAndGoesOnOnceItCan) {
+  cutConnection();
+  {
+    // Another server takes the database meanwhile: this one must not write beside it.
+    const auto other = openMariaDb(db->url());
+    EXPECT_THROW(save(5), std::runtime_error);
+    EXPECT_THROW(save(5), std::runtime_error) << "and does not try again at once";
+    EXPECT_TRUE(log.contains("another server is running on it"));
+  }
+  std::this_thread::sleep_for(250ms);  // Past the second wait.
+  save(6);
+  EXPECT_EQ(storedGold(), 6);
+}
+
+}  // namespace
+}  // namespace zumel::server
