@@ -29,6 +29,7 @@ TEST(TestLogicTest, FillsANewCharacterAndKeepsTenAtMost) {
   EXPECT_EQ(record.get("name"), "t11");
   EXPECT_EQ(record.get("gold"), 100000);
   EXPECT_EQ(record.get("b_signin", "awardId"), "1");
+  EXPECT_EQ(record.get("b_quest", "main")["index"], 1) << "the first quest is taken";
   EXPECT_EQ(record.get("b_title")["titleList"]["title2"], Value::object({{"startTime", 0}}));
   EXPECT_TRUE(record.get("bag_max").isNumber()) << "the rest from the default record";
 }

@@ -3,11 +3,15 @@
 #include "server/host/ServerLog.h"
 #include "server/social/FriendService.h"
 #include "server/standin/NewRecord.h"
+#include "server/standin/QuestRules.h"
 #include "server/util/EventUtil.h"
 #include "server/util/ObjectUtil.h"
 
 namespace zumel::server {
 namespace {
+
+// The first quest of the main line, which every test character has taken.
+constexpr const char* firstQuest = "1";
 
 Value testRecord(ConnectionId connection, const Id& id, const std::string& name) {
   const auto empty = [] { return Value::object(); };
@@ -78,6 +82,9 @@ void TestLogic::createPlayer(ConnectionId connection, const Id& id, int occupati
   world_.enterScene(connection, record, Value::object(), World::Arrival::New);
   world_.transact([&] {
     Player& player = *world_.getPlayerByCID(connection);
+    if (const Row* quest = world_.host.content.templates.find("Quest", firstQuest)) {
+      player.set("b_quest", quest->text("set"), QuestRules::freshRecord(*quest));
+    }
     player.set("b_signin", "awardId", "1");
   });
 }
