@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
   std::filesystem::path data = defaultDataDir();
   std::filesystem::path contentDir = defaultContentDir();
   server::ConnectionLimits limits;
-  limits.gathering = std::chrono::milliseconds(10);
   std::string database, grant, revoke;
 
   CLI::App app("A server for Zumel, with stand-in rules.", "zumel-server");

@@ -43,7 +43,6 @@ class ServerThread {
     server::Server::Options options{{"127.0.0.1", "0"}, data_.path(), server::HashCost::Minimal};
     options.database = std::move(database);
     options.limits.perAddress = options.limits.connections;  // All come from the loopback.
-    options.limits.gathering = std::chrono::milliseconds(10);  // As zumel-server has it.
     seed(options, players);
     thread_ = std::thread([this, options] {
       pthread_setname_np(pthread_self(), "server");  // For a profiler.

@@ -15,9 +15,6 @@ struct ConnectionLimits {
   // Before the login, a frame must be over this soon after its first byte.
   std::chrono::milliseconds frameTime{5000};
   std::chrono::milliseconds loginTime{30'000};
-  // How long what is sent to a connection may wait for more, to go with it in one write; with 0,
-  // only until the frames that have come in are served. A write costs far more than its bytes.
-  std::chrono::milliseconds gathering{0};
 };
 
 }  // namespace zumel::server

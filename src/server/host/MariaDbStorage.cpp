@@ -283,7 +283,12 @@ class MariaDbStorage final : public Storage {
     throw Failure("damaged blob");
   }
 
-  void close() { drop(); }
+  // The lock goes at once, not when the database's server gets round to the closed connection:
+  // a server that starts again straight away must find it free.
+  void close() {
+    if (db_) attempt("SELECT RELEASE_LOCK(?)", {"zumel." + url_.database});
+    drop();
+  }
 
   void drop() {
     for (auto& [sql, statement] : statements_) mysql_stmt_close(statement);

@@ -178,12 +178,7 @@ struct Network::Impl {
   void flushSoon(const PeerPtr& peer) {
     if (std::exchange(peer->flushDue, true)) return;
     due.push_back(peer);
-    if (due.size() > 1) return;
-    if (limits.gathering.count() == 0) return asio::post(io, [this] { flush(); });
-    gatherer.expires_after(limits.gathering);
-    gatherer.async_wait([this](std::error_code error) {
-      if (!error) flush();
-    });
+    if (due.size() == 1) asio::post(io, [this] { flush(); });
   }
 
   void flush() {
@@ -226,7 +221,7 @@ struct Network::Impl {
   asio::io_context io{1};
   asio::ssl::context tls{asio::ssl::context::tls_server};
   tcp::acceptor acceptor{io};
-  asio::steady_timer acceptPause{io}, sweeper{io}, gatherer{io};
+  asio::steady_timer acceptPause{io}, sweeper{io};
   std::map<ConnectionId, PeerPtr> peers;
   std::vector<PeerPtr> due;  // To be flushed.
   std::map<std::string, size_t> perAddress;
