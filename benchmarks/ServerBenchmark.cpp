@@ -50,7 +50,8 @@ class ServerThread {
       server::Server server(options, test::sampleContent(), clock);
       endpoint_ = server.endpoint();
       ready_ = true;
-      while (!stop_) server.poll();
+      // Waiting rather than spinning, so that its thread's time is the time that it works.
+      while (!stop_) server.poll(std::chrono::milliseconds(1));
     });
     while (!ready_) std::this_thread::yield();
   }

@@ -161,8 +161,8 @@ void Server::run(const std::function<void()>& ready) {
   parts_->network.run(ready, [this] { parts_->timer.runDue(); });
 }
 
-void Server::poll() {
-  parts_->network.poll();
+void Server::poll(std::chrono::milliseconds wait) {
+  parts_->network.poll(wait);
   parts_->timer.runDue();
 }
 

@@ -46,8 +46,8 @@ class Server {
 
   // Calls `ready`, then serves until SIGINT or SIGTERM.
   void run(const std::function<void()>& ready);
-  // For a caller with a loop of its own.
-  void poll();
+  // For a caller with a loop of its own. With a wait, blocks that long at most for something to do.
+  void poll(std::chrono::milliseconds wait = {});
 
  private:
   struct Parts;

@@ -301,7 +301,8 @@ void Network::run(const std::function<void()>& ready, const std::function<void()
   for (ready(); !impl_->io.stopped(); tick()) impl_->io.run_for(tickLength);
 }
 
-void Network::poll() {
+void Network::poll(std::chrono::milliseconds wait) {
+  if (wait.count() > 0) impl_->io.run_one_for(wait);
   impl_->io.poll();
   while (impl_->backgroundJobs > 0) impl_->io.run_one();
 }

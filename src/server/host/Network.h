@@ -1,6 +1,7 @@
 // The server's one thread: it accepts connections, reads and writes frames, and runs what is due.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "net/Connection.h"
@@ -37,7 +38,7 @@ class Network final : public Clients {
   // Serves until SIGINT or SIGTERM. Calls `ready` first, and `tick` several times a second.
   void run(const std::function<void()>& ready, const std::function<void()>& tick);
   // For a caller with a loop of its own: serves what is there, and waits only for background work.
-  void poll();
+  void poll(std::chrono::milliseconds wait = {});
 
   void closeAll();
 
