@@ -66,7 +66,8 @@ TEST_F(PacketServiceTest, ALineThatAConnectionRepeatsIsCountedAndSummarised) {
   closed(1);
 
   EXPECT_THAT(lines, testing::ElementsAre(
-                         testing::HasSubstr("nonsense0 from 1"), testing::HasSubstr("echo from 1"),
+                         testing::HasSubstr("nonsense0 from 1"),
+                         testing::HasSubstr("Request error for echo from 1\n"),
                          testing::HasSubstr("nonsense from 2"),
                          testing::HasSubstr("99999 more of \"No responser\" from 1"),
                          testing::HasSubstr("nonsense from 1"),

@@ -62,7 +62,7 @@ TEST(SceneGrid, OnASmallMapEveryoneSeesEveryoneAndOnlyThoseOfTheirOwnMap) {
   expectConsistent(grid, clients, {1, 2}, 3);
 }
 
-TEST(SceneGrid, InACrowdEachSeesThoseInSightAndKeepsThemUntilSomeoneFarNearerComes) {
+TEST(SceneGrid, InACrowdEachSeesThoseInSightAndKeepsThemUntilTheyGo) {
   SceneGrid grid(2, {100, 100}, 10);
   Clients clients;
   const auto place = [&](ConnectionId who, double x) {
@@ -88,17 +88,16 @@ TEST(SceneGrid, InACrowdEachSeesThoseInSightAndKeepsThemUntilSomeoneFarNearerCom
   place(4, 25);
   EXPECT_THAT(grid.watchers(4), UnorderedElementsAre(2, 3));
 
-  // One at less than half the farthest's distance takes its place.
+  // A full view stays as it is, however near a newcomer comes.
   place(5, 26);
   EXPECT_THAT(grid.view(5), UnorderedElementsAre(4, 3));
-  EXPECT_THAT(grid.view(4), UnorderedElementsAre(3, 5));
-  EXPECT_THAT(grid.view(3), UnorderedElementsAre(2, 4));
+  EXPECT_THAT(grid.view(4), UnorderedElementsAre(3, 2));
 
   // The room that one who leaves makes goes to the next who comes near.
   clients.hear(grid.remove(3));
-  EXPECT_THAT(grid.view(4), UnorderedElementsAre(5));
-  place(2, 11);
-  EXPECT_THAT(grid.view(4), UnorderedElementsAre(5, 2));
+  EXPECT_THAT(grid.view(4), UnorderedElementsAre(2));
+  place(5, 27);
+  EXPECT_THAT(grid.view(4), UnorderedElementsAre(2, 5));
   for (const ConnectionId who : {1, 2, 4, 5}) {
     EXPECT_THAT(grid.view(who), UnorderedElementsAreArray(clients.sees[who]));
   }

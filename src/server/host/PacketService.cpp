@@ -73,7 +73,7 @@ void PacketService::handleRequest(ConnectionId from, std::string_view bytes) {
   packet.timestamp = now;
   packet.handler.emplace(
       responder->second.responser(from, {request->list().begin() + 1, request->list().end()}));
-  advance(from, name, packet, {});
+  advance(from, name, packet, {}, false);
 }
 
 void PacketService::resumeRequest(ConnectionId from, const std::string& name, Value::List values) {
@@ -81,18 +81,19 @@ void PacketService::resumeRequest(ConnectionId from, const std::string& name, Va
   if (connection == packets_.end() || !connection->second[name].handler) {
     return Log::warn("Missing packet for request", name, "from", from);
   }
-  advance(from, name, connection->second[name], std::move(values));
+  advance(from, name, connection->second[name], std::move(values), true);
 }
 
 void PacketService::advance(ConnectionId from, const std::string& name, Packet& packet,
-                            Value::List values) {
+                            Value::List values, bool resumed) {
   try {
     packet.handler->resume(std::move(values));
     if (!packet.handler->done()) return;
     reply(from, name, ResultCode::RequestSuccess, packet.handler->results());
   } catch (const std::exception& error) {
     log_.warn(from, "Request error " + name,
-              fmt::format("Request error for {} from {}, {}", name, from, error.what()));
+              fmt::format("Request error for {} from {}{}{}", name, from, resumed ? ", " : "\n",
+                          error.what()));
     reply(from, name, ResultCode::RequestError);
   }
   packet.handler.reset();

@@ -45,7 +45,9 @@ class PacketService {
     std::optional<Task> handler;
   };
 
-  void advance(ConnectionId from, const std::string& name, Packet& packet, Value::List values);
+  // The first run and a resumption word their errors differently.
+  void advance(ConnectionId from, const std::string& name, Packet& packet, Value::List values,
+               bool resumed);
   void reply(ConnectionId to, const std::string& name, ResultCode code, Value::List results = {});
 
   Clients& clients_;

@@ -7,8 +7,6 @@ namespace zumel::server {
 namespace {
 
 constexpr double farthestCell = 1e6;
-// One nearer than this part of the farthest's distance takes its place (squared: a half).
-constexpr double displacing = 0.25;
 
 int cellOf(double at, double size) {
   return static_cast<int>(std::floor(std::clamp(at / size, -farthestCell, farthestCell)));
@@ -40,6 +38,7 @@ SceneGrid::Sightings SceneGrid::add(ConnectionId who, const Id& id, const Id& sc
   Member& member = members_[who] = Member{who, id, &here, at};
   enterCell(member);
   ++here.count;
+  ++here.withRoom;
   const auto candidates = around(who, member);
   if (everyoneSeesEveryone(here)) {
     for (const Candidate& other : candidates) begin(who, other.who, sightings);
@@ -69,9 +68,14 @@ SceneGrid::Sightings SceneGrid::move(ConnectionId who, Point to) {
   enterCell(member);
   if (everyoneSeesEveryone(*member.scene)) return sightings;
   outOfSight(who, member, sightings);
+  for (const ConnectionId seen : std::vector(member.view)) {
+    if (!inSight(member, members_.at(seen))) stop(who, seen, sightings);
+  }
+  // In a crowd where every view is full, a move changes no view but by going out of sight.
+  if (member.view.size() == limit_ && member.scene->withRoom == 0) return sightings;
   const auto candidates = around(who, member);
   refresh(who, member, candidates, sightings);
-  offer(who, candidates, sightings);
+  if (member.scene->withRoom > 0) offer(who, candidates, sightings);
   return sightings;
 }
 
@@ -86,6 +90,7 @@ SceneGrid::Sightings SceneGrid::remove(ConnectionId who) {
   for (const ConnectionId viewer : watchers) stop(viewer, who, sightings);
   leaveCell(member);
   --here.count;
+  if (member.view.size() < limit_) --here.withRoom;
   members_.erase(found);
   if (here.count == limit_ + 1) {  // From now on everyone sees everyone again.
     forEachIn(here, [&](ConnectionId viewer, Member& other) {
@@ -156,70 +161,31 @@ std::vector<SceneGrid::Candidate> SceneGrid::around(ConnectionId who, const Memb
 
 void SceneGrid::refresh(ConnectionId who, Member& member, std::vector<Candidate> candidates,
                         Sightings& sightings) {
-  const bool everyone = everyoneSeesEveryone(*member.scene);
-  if (!everyone) {
+  if (!everyoneSeesEveryone(*member.scene)) {
     for (const ConnectionId seen : std::vector(member.view)) {
       if (!inSight(member, members_.at(seen))) stop(who, seen, sightings);
     }
   }
+  if (member.view.size() >= limit_) return;
   std::vector<ConnectionId> inView = member.view;
   std::ranges::sort(inView);
   std::erase_if(candidates, [&](const Candidate& candidate) {
     return std::ranges::binary_search(inView, candidate.who);
   });
-  // The nearest that are not in view yet, as many as could come in at all.
-  const size_t wanted = std::min(candidates.size(), 2 * limit_);
-  std::ranges::partial_sort(candidates, candidates.begin() + static_cast<std::ptrdiff_t>(wanted),
-                            {}, &Candidate::distance2);
-  candidates.resize(wanted);
-  auto next = candidates.begin();
-  while (member.view.size() < limit_ && next != candidates.end()) begin(who, (next++)->who, sightings);
-
-  std::vector<Candidate> seen;
-  for (const ConnectionId other : member.view) seen.push_back({distance2(member, other), other});
-  std::ranges::sort(seen, std::ranges::greater{}, &Candidate::distance2);
-  auto farthest = seen.begin();
-  for (; next != candidates.end() && farthest != seen.end(); ++next, ++farthest) {
-    if (next->distance2 >= farthest->distance2 * displacing) break;
-    stop(who, farthest->who, sightings);
-    begin(who, next->who, sightings);
-  }
-  double reach2 = 0;
-  for (const ConnectionId other : member.view) reach2 = std::max(reach2, distance2(member, other));
-  member.reach = std::sqrt(reach2);
+  const size_t room = std::min(candidates.size(), limit_ - member.view.size());
+  const auto end = candidates.begin() + static_cast<std::ptrdiff_t>(room);
+  std::ranges::partial_sort(candidates, end, {}, &Candidate::distance2);
+  for (auto next = candidates.begin(); next != end; ++next) begin(who, next->who, sightings);
 }
 
 void SceneGrid::offer(ConnectionId who, const std::vector<Candidate>& candidates,
                       Sightings& sightings) {
   const std::vector<ConnectionId>& watchers = members_.at(who).watchers;
   for (const Candidate& candidate : candidates) {
-    Member& other = members_.at(candidate.who);
-    const bool room = other.view.size() < limit_;
-    if (!room && candidate.distance2 >= other.reach * other.reach * displacing) continue;
-    if (has(watchers, candidate.who)) continue;
-    if (room) {
+    const Member& other = members_.at(candidate.who);
+    if (other.view.size() < limit_ && !has(watchers, candidate.who)) {
       begin(candidate.who, who, sightings);
-      continue;
     }
-    double farthest = -1, reach2 = candidate.distance2;
-    ConnectionId farthestOne = 0;
-    for (const ConnectionId seen : other.view) {
-      const double distance = distance2(other, seen);
-      if (distance > farthest) {
-        reach2 = std::max(reach2, farthest);
-        farthest = distance;
-        farthestOne = seen;
-      } else {
-        reach2 = std::max(reach2, distance);
-      }
-    }
-    if (candidate.distance2 >= farthest * displacing) {
-      other.reach = std::sqrt(farthest);
-      continue;
-    }
-    stop(candidate.who, farthestOne, sightings);
-    begin(candidate.who, who, sightings);
-    other.reach = std::sqrt(reach2);
   }
 }
 
@@ -230,13 +196,17 @@ void SceneGrid::outOfSight(ConnectionId who, const Member& member, Sightings& si
 }
 
 void SceneGrid::begin(ConnectionId viewer, ConnectionId seen, Sightings& sightings) {
-  members_.at(viewer).view.push_back(seen);
+  Member& member = members_.at(viewer);
+  member.view.push_back(seen);
+  if (member.view.size() == limit_) --member.scene->withRoom;
   members_.at(seen).watchers.push_back(viewer);
   sightings.push_back({viewer, seen, true});
 }
 
 void SceneGrid::stop(ConnectionId viewer, ConnectionId seen, Sightings& sightings) {
-  erase(members_.at(viewer).view, seen);
+  Member& member = members_.at(viewer);
+  if (member.view.size() == limit_) ++member.scene->withRoom;
+  erase(member.view, seen);
   erase(members_.at(seen).watchers, viewer);
   sightings.push_back({viewer, seen, false});
 }

@@ -4,10 +4,11 @@
 // of its view. Players are kept in cells of a grid, so that a move looks only at the cells within
 // sight, never at the whole map.
 //
-// A view changes no more than it must, since each change costs a message: one who is seen stays
-// seen until out of sight, or until someone at less than half the distance of the farthest in view
-// takes the farthest one's place. Room in a view goes to the nearest. While a map holds no more
-// than the limit and the player, everyone there sees everyone, wherever they stand.
+// A view changes no more than it must, since each change costs two messages and a record: one who
+// is seen stays seen until out of sight or gone. Room in a view goes to the nearest, when its owner
+// moves, or to the next who comes into sight. So in a crowd of more than the limit, which of those
+// in sight one sees is as arbitrary as the client's own choice among too many. While a map holds no
+// more than the limit and the player, everyone there sees everyone, wherever they stand.
 #pragma once
 
 #include <functional>
@@ -60,6 +61,7 @@ class SceneGrid {
   struct Scene {
     std::unordered_map<CellKey, std::vector<Member*>> cells;
     size_t count = 0;
+    size_t withRoom = 0;  // Members whose views are not full.
   };
   struct Member {
     ConnectionId who;
@@ -68,8 +70,6 @@ class SceneGrid {
     Point at;
     int cellX = 0, cellY = 0;
     std::vector<ConnectionId> view, watchers;
-    // How far the farthest in view was when last counted; not known at first.
-    double reach = std::numeric_limits<double>::infinity();
   };
   struct Candidate {
     double distance2;
@@ -81,11 +81,10 @@ class SceneGrid {
   void leaveCell(const Member& member);
   // Every other on the map while everyone sees everyone, else the others within sight.
   std::vector<Candidate> around(ConnectionId who, const Member& member) const;
-  // The player's own view after a move of its own: out of sight out of view, and room to the
-  // nearest.
+  // The player's own view: out of sight out of view, and room to the nearest.
   void refresh(ConnectionId who, Member& member, std::vector<Candidate> candidates,
                Sightings& sightings);
-  // The mover in the views of those around it that have room, or a farther one in view.
+  // The mover in the views of those around it that have room.
   void offer(ConnectionId who, const std::vector<Candidate>& candidates, Sightings& sightings);
   // Those who saw the mover and no longer can.
   void outOfSight(ConnectionId who, const Member& member, Sightings& sightings);
