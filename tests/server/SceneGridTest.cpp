@@ -81,7 +81,7 @@ TEST(SceneGrid, InACrowdEachSeesThoseInSightAndKeepsThemUntilTheyGo) {
   EXPECT_THAT(grid.view(4), UnorderedElementsAre(3, 2));
   EXPECT_THAT(grid.watchers(4), IsEmpty());
 
-  // Out of sight, out of view; the room that leaves is taken by the next to come near.
+  // Far out of sight, out of view; the room that leaves is taken by the next to come near.
   place(1, 1000);
   EXPECT_THAT(grid.view(2), UnorderedElementsAre(3));
   EXPECT_THAT(grid.watchers(1), IsEmpty());
@@ -116,9 +116,10 @@ TEST(SceneGrid, ViewsStayInSightAndAgreeWithWhatWasSaidThroughAnyCrowd) {
       return other.second.first == on.at(who).first;
     });
   };
-  const auto inSight = [&](ConnectionId a, ConnectionId b) {
+  // One who comes into sight is seen, and stays seen until twice as far.
+  const auto inSight = [&](ConnectionId a, ConnectionId b, double times = 1) {
     const auto &at = on.at(a).second, &to = on.at(b).second;
-    return std::abs(at.x - to.x) <= 150 && std::abs(at.y - to.y) <= 40;
+    return std::abs(at.x - to.x) <= 150 * times && std::abs(at.y - to.y) <= 40 * times;
   };
   const auto inSightOf = [&](ConnectionId who) {
     return std::ranges::count_if(on, [&](const auto& other) {
@@ -144,7 +145,7 @@ TEST(SceneGrid, ViewsStayInSightAndAgreeWithWhatWasSaidThroughAnyCrowd) {
       clients.hear(grid.move(who, on[who].second));
       // The mover's view is as full as its sight allows.
       if (static_cast<size_t>(sameMap(who)) > limit + 1) {
-        EXPECT_EQ(grid.view(who).size(), std::min<size_t>(limit, inSightOf(who)));
+        EXPECT_GE(grid.view(who).size(), std::min<size_t>(limit, inSightOf(who)));
       }
     }
   }
@@ -159,7 +160,7 @@ TEST(SceneGrid, ViewsStayInSightAndAgreeWithWhatWasSaidThroughAnyCrowd) {
     for (const ConnectionId seen : view) {
       EXPECT_EQ(on.at(seen).first, place.first);
       if (!everyone) {
-        EXPECT_TRUE(inSight(who, seen)) << who << " sees " << seen;
+        EXPECT_TRUE(inSight(who, seen, 2)) << who << " sees " << seen;
       }
       EXPECT_THAT(grid.watchers(seen), ::testing::Contains(who));
     }

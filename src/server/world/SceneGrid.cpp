@@ -7,6 +7,9 @@ namespace zumel::server {
 namespace {
 
 constexpr double farthestCell = 1e6;
+// One who is seen stays seen until this many times as far as sight: one who walks to and fro at
+// its edge costs no messages.
+constexpr double keeping = 2;
 
 int cellOf(double at, double size) {
   return static_cast<int>(std::floor(std::clamp(at / size, -farthestCell, farthestCell)));
@@ -49,7 +52,7 @@ SceneGrid::Sightings SceneGrid::add(ConnectionId who, const Id& id, const Id& sc
   if (here.count == limit_ + 2) {
     forEachIn(here, [&](ConnectionId viewer, Member& other) {
       for (const ConnectionId seen : std::vector(other.view)) {
-        if (!inSight(other, members_.at(seen))) stop(viewer, seen, sightings);
+        if (!inKeeping(other, members_.at(seen))) stop(viewer, seen, sightings);
       }
     });
   }
@@ -69,7 +72,7 @@ SceneGrid::Sightings SceneGrid::move(ConnectionId who, Point to) {
   if (everyoneSeesEveryone(*member.scene)) return sightings;
   outOfSight(who, member, sightings);
   for (const ConnectionId seen : std::vector(member.view)) {
-    if (!inSight(member, members_.at(seen))) stop(who, seen, sightings);
+    if (!inKeeping(member, members_.at(seen))) stop(who, seen, sightings);
   }
   // In a crowd where every view is full, a move changes no view but by going out of sight.
   if (member.view.size() == limit_ && member.scene->withRoom == 0) return sightings;
@@ -163,7 +166,7 @@ void SceneGrid::refresh(ConnectionId who, Member& member, std::vector<Candidate>
                         Sightings& sightings) {
   if (!everyoneSeesEveryone(*member.scene)) {
     for (const ConnectionId seen : std::vector(member.view)) {
-      if (!inSight(member, members_.at(seen))) stop(who, seen, sightings);
+      if (!inKeeping(member, members_.at(seen))) stop(who, seen, sightings);
     }
   }
   if (member.view.size() >= limit_) return;
@@ -191,7 +194,7 @@ void SceneGrid::offer(ConnectionId who, const std::vector<Candidate>& candidates
 
 void SceneGrid::outOfSight(ConnectionId who, const Member& member, Sightings& sightings) {
   for (const ConnectionId viewer : std::vector(member.watchers)) {
-    if (!inSight(members_.at(viewer), member)) stop(viewer, who, sightings);
+    if (!inKeeping(members_.at(viewer), member)) stop(viewer, who, sightings);
   }
 }
 
@@ -213,6 +216,11 @@ void SceneGrid::stop(ConnectionId viewer, ConnectionId seen, Sightings& sighting
 
 bool SceneGrid::inSight(const Member& a, const Member& b) const {
   return std::abs(a.at.x - b.at.x) <= sight_.x && std::abs(a.at.y - b.at.y) <= sight_.y;
+}
+
+bool SceneGrid::inKeeping(const Member& a, const Member& b) const {
+  return std::abs(a.at.x - b.at.x) <= keeping * sight_.x &&
+         std::abs(a.at.y - b.at.y) <= keeping * sight_.y;
 }
 
 double SceneGrid::distance2(const Member& a, ConnectionId b) const {

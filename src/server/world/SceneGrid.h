@@ -5,7 +5,7 @@
 // sight, never at the whole map.
 //
 // A view changes no more than it must, since each change costs two messages and a record: one who
-// is seen stays seen until out of sight or gone. Room in a view goes to the nearest, when its owner
+// is seen stays seen until gone, or twice as far as sight. Room in a view goes to the nearest, when its owner
 // moves, or to the next who comes into sight. So in a crowd of more than the limit, which of those
 // in sight one sees is as arbitrary as the client's own choice among too many. While a map holds no
 // more than the limit and the player, everyone there sees everyone, wherever they stand.
@@ -92,6 +92,8 @@ class SceneGrid {
   void stop(ConnectionId viewer, ConnectionId seen, Sightings& sightings);
   bool everyoneSeesEveryone(const Scene& scene) const { return scene.count <= limit_ + 1; }
   bool inSight(const Member& a, const Member& b) const;
+  // Far enough in sight to stay in view.
+  bool inKeeping(const Member& a, const Member& b) const;
   double distance2(const Member& a, ConnectionId b) const;
 
   const size_t limit_;
