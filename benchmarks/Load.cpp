@@ -4,12 +4,12 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <asio/connect.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>

@@ -116,10 +116,7 @@ void ServerCapacity(benchmark::State& state) {
     state.counters["players"] = capacity;
   }
 }
-BENCHMARK(ServerCapacity)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(ServerCapacity)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace zumel

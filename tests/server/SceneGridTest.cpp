@@ -112,9 +112,8 @@ TEST(SceneGrid, ViewsStayInSightAndAgreeWithWhatWasSaidThroughAnyCrowd) {
   std::map<ConnectionId, std::pair<std::string, SceneGrid::Point>> on;
   ConnectionId next = 1;
   const auto sameMap = [&](ConnectionId who) {
-    return std::ranges::count_if(on, [&](const auto& other) {
-      return other.second.first == on.at(who).first;
-    });
+    return std::ranges::count_if(
+        on, [&](const auto& other) { return other.second.first == on.at(who).first; });
   };
   // One who comes into sight is seen, and stays seen until twice as far.
   const auto inSight = [&](ConnectionId a, ConnectionId b, double times = 1) {

@@ -106,9 +106,7 @@ bool isLost(unsigned code) {
 }
 
 // What may run again on a new connection without doing twice what the lost one may have done.
-bool isRepeatable(const std::string& sql) {
-  return sql == "BEGIN" || sql.starts_with("SELECT");
-}
+bool isRepeatable(const std::string& sql) { return sql == "BEGIN" || sql.starts_with("SELECT"); }
 
 class MariaDbStorage final : public Storage {
  public:

@@ -15,9 +15,7 @@ int cellOf(double at, double size) {
   return static_cast<int>(std::floor(std::clamp(at / size, -farthestCell, farthestCell)));
 }
 
-int64_t keyOf(int x, int y) {
-  return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y);
-}
+int64_t keyOf(int x, int y) { return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y); }
 
 void erase(std::vector<ConnectionId>& list, ConnectionId who) {
   const auto found = std::ranges::find(list, who);

@@ -5,10 +5,10 @@
 // sight, never at the whole map.
 //
 // A view changes no more than it must, since each change costs two messages and a record: one who
-// is seen stays seen until gone, or twice as far as sight. Room in a view goes to the nearest, when its owner
-// moves, or to the next who comes into sight. So in a crowd of more than the limit, which of those
-// in sight one sees is as arbitrary as the client's own choice among too many. While a map holds no
-// more than the limit and the player, everyone there sees everyone, wherever they stand.
+// is seen stays seen until gone, or twice as far as sight. Room in a view goes to the nearest, when
+// its owner moves, or to the next who comes into sight. So in a crowd of more than the limit, which
+// of those in sight one sees is as arbitrary as the client's own choice among too many. While a map
+// holds no more than the limit and the player, everyone there sees everyone, wherever they stand.
 #pragma once
 
 #include <functional>
