@@ -158,12 +158,16 @@ Endpoint Server::endpoint() const { return parts_->network.endpoint(); }
 World& Server::world() const { return parts_->world; }
 
 void Server::run(const std::function<void()>& ready) {
-  parts_->network.run(ready, [this] { parts_->timer.runDue(); });
+  parts_->network.run(ready, [this] {
+    parts_->timer.runDue();
+    parts_->network.flush();
+  });
 }
 
 void Server::poll(std::chrono::milliseconds wait) {
   parts_->network.poll(wait);
   parts_->timer.runDue();
+  parts_->network.flush();
 }
 
 }  // namespace zumel::server

@@ -307,6 +307,8 @@ void Network::poll(std::chrono::milliseconds wait) {
   while (impl_->backgroundJobs > 0) impl_->io.run_one();
 }
 
+void Network::flush() { impl_->flush(); }
+
 void Network::closeAll() {
   while (!impl_->peers.empty()) impl_->close(impl_->peers.begin()->first);
 }

@@ -40,6 +40,10 @@ class Network final : public Clients {
   // For a caller with a loop of its own: serves what is there, and waits only for background work.
   void poll(std::chrono::milliseconds wait = {});
 
+  // Writes at once what is waiting for the handlers that are due to have run: for what was sent
+  // outside them, such as by timers.
+  void flush();
+
   void closeAll();
 
  private:

@@ -32,7 +32,7 @@ class SceneRules : public Rules {
 
   // Who sees whom: at most as many others as a client draws beside its own, within a window's
   // width and height around it and the margin by which a client keeps characters beyond its edge.
-  SceneGrid grid_{RPC::maxView - 1, {960 / 2 + 50, 640 / 2 + 50}};
+  SceneGrid grid_{RPC::maxView - 1, {960 / 2.0 + 50, 640 / 2.0 + 50}};
 };
 
 }  // namespace zumel::server
