@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "server/host/Backoff.h"
+#include "server/host/RetryWait.h"
 #include "server/host/Storage.h"
 #include "server/world/PlayerStore.h"
 #include "servers/ScratchMariaDb.h"
@@ -13,23 +13,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Backoff, TriesAtOnceThenWaitsLongerEachTimeUpToItsBound) {
-  Backoff backoff(100ms, 300ms);
-  const Backoff::Clock::time_point start{};
-  EXPECT_TRUE(backoff.due(start));
-  backoff.failed(start);
-  EXPECT_FALSE(backoff.due(start + 99ms));
-  EXPECT_TRUE(backoff.due(start + 100ms));
-  backoff.failed(start + 100ms);
-  EXPECT_FALSE(backoff.due(start + 299ms));
-  backoff.failed(start + 300ms);
-  backoff.failed(start + 700ms);
-  EXPECT_FALSE(backoff.due(start + 999ms)) << "bounded at 300 ms after the fourth failure";
-  EXPECT_TRUE(backoff.due(start + 1000ms));
-  backoff.succeeded();
-  EXPECT_TRUE(backoff.due(start));
-  backoff.failed(start);
-  EXPECT_TRUE(backoff.due(start + 100ms)) << "a success starts the waits over";
+TEST(RetryWait, TriesAtOnceThenWaitsLongerEachTimeUpToItsBound) {
+  RetryWait wait(100ms, 300ms);
+  const RetryWait::Clock::time_point start{};
+  EXPECT_TRUE(wait.due(start));
+  wait.failed(start);
+  EXPECT_FALSE(wait.due(start + 99ms));
+  EXPECT_TRUE(wait.due(start + 100ms));
+  wait.failed(start + 100ms);
+  EXPECT_FALSE(wait.due(start + 299ms));
+  wait.failed(start + 300ms);
+  wait.failed(start + 700ms);
+  EXPECT_FALSE(wait.due(start + 999ms)) << "bounded at 300 ms after the fourth failure";
+  EXPECT_TRUE(wait.due(start + 1000ms));
+  wait.succeeded();
+  EXPECT_TRUE(wait.due(start));
+  wait.failed(start);
+  EXPECT_TRUE(wait.due(start + 100ms)) << "a success starts the waits over";
 }
 
 struct MariaDbStorage : testing::Test {

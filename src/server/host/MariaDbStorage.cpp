@@ -8,7 +8,7 @@
 
 #include "base/Amf3.h"
 #include "base/FileLookup.h"
-#include "server/host/Backoff.h"
+#include "server/host/RetryWait.h"
 #include "server/host/ServerLog.h"
 #include "server/host/Storage.h"
 
@@ -173,18 +173,18 @@ class MariaDbStorage final : public Storage {
   }
 
   bool reconnect() {
-    const auto now = Backoff::Clock::now();
-    if (!backoff_.due(now)) return false;
+    const auto now = RetryWait::Clock::now();
+    if (!wait_.due(now)) return false;
     if (const auto why = connect(reconnectSeconds)) {
       if (!std::exchange(outage_, true)) {
         Log::error("lost", url_.text(), "and cannot reach it again:", *why);
       }
-      backoff_.failed(now);
+      wait_.failed(now);
       return false;
     }
     Log::info("connected again to", url_.text());
     outage_ = false;
-    backoff_.succeeded();
+    wait_.succeeded();
     return true;
   }
 
@@ -301,7 +301,7 @@ class MariaDbStorage final : public Storage {
   bool inTransaction_ = false;
   bool cutShort_ = false;  // The connection went in the middle of a transaction.
   bool outage_ = false;    // Said once for each outage.
-  Backoff backoff_{std::chrono::milliseconds(100), std::chrono::seconds(5)};
+  RetryWait wait_{std::chrono::milliseconds(100), std::chrono::seconds(5)};
 };
 
 }  // namespace

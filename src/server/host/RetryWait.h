@@ -8,12 +8,12 @@
 
 namespace zumel::server {
 
-class Backoff {
+class RetryWait {
  public:
   using Clock = std::chrono::steady_clock;
   using Duration = Clock::duration;
 
-  Backoff(Duration first, Duration most) : first_(first), most_(most), wait_(first) {}
+  RetryWait(Duration first, Duration most) : first_(first), most_(most), wait_(first) {}
 
   bool due(Clock::time_point now) const { return now >= next_; }
   void failed(Clock::time_point now) {
