@@ -1,5 +1,6 @@
 #include "client/core/ScoreBar.h"
 
+#include "base/Log.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
 #include "ui/NumberLabel.h"
@@ -18,10 +19,8 @@ ScoreBar::ScoreBar(Core& core, ScoreBoxes boxes)
   if (!boxes_) return;
 
   maxScore_ = boxes_->number("score" + boxes_->text("num"));
-  for (int box = 1; box <= boxes_->integer("num"); ++box) {
-    const std::string column = "score" + std::to_string(box);
-    const std::string& score = boxes_->text(column);
-    const double x = barWidth * (boxes_->number(column) / maxScore_ - 0.5);
+  for (int box = 1; const double x : boxPlaces(*boxes_)) {
+    const std::string& score = boxes_->text("score" + std::to_string(box++));
     boxList_.push_back(&add<Sprite>().at(x, 0));
     add<NumberLabel>(Digits::score).at(x - 25, -20).setText(score);
     if (!fields_.mark.empty()) {
@@ -42,6 +41,19 @@ void ScoreBar::reset() {
   }
   // A last threshold of 0 would leave nothing to measure against.
   if (maxScore_ > 0) progressBar_->setProgress(player().number(fields_.score), maxScore_);
+}
+
+std::vector<double> ScoreBar::boxPlaces(const Row& boxes) {
+  const int count = boxes.integer("num");
+  const double maxScore = boxes.number("score" + boxes.text("num"));
+  if (count > 0 && !(maxScore > 0)) logMissing("score of the last box", boxes.id());
+  std::vector<double> places;
+  for (int box = 1; box <= count; ++box) {
+    const double share =
+        maxScore > 0 ? boxes.number("score" + std::to_string(box)) / maxScore : 1.0 * box / count;
+    places.push_back(barWidth * (share - 0.5));
+  }
+  return places;
 }
 
 void ScoreBar::openBox() const { request(fields_.open, player().number(fields_.opened) + 1); }

@@ -29,6 +29,11 @@ class ScoreBar : public NodeOf<ScoreBar>, public Module {
   // Asks for the next box. Whether the score reaches it is for the server to say.
   void openBox() const;
 
+  // Where each box stands from the bar's centre: in proportion to its threshold, the last one at
+  // the right end. A row whose last threshold is not above 0 measures nothing: its boxes stand
+  // evenly spaced, and the row is reported.
+  static std::vector<double> boxPlaces(const Row& boxes);
+
  private:
   void reset();
 
