@@ -7,15 +7,15 @@ namespace zumel {
 
 double VipLogic::getLevelValue(const Template& templates, const PlayerRecord& player,
                                const Key& allowance) {
-  return getValue(templates, allowance, player.integer("vip"));
+  return getLevelValue(templates, allowance, player.integer("vip"));
 }
 
-double VipLogic::getValue(const Template& templates, const Key& allowance, int level) {
+double VipLogic::getLevelValue(const Template& templates, const Key& allowance, int level) {
   const Row* row = templates.get("VipTable", allowance);
   return row ? row->number("vip" + std::to_string(level)) : 0;
 }
 
-std::optional<double> VipLogic::getThreshold(const Template& templates, int level) {
+std::optional<double> VipLogic::getValue(const Template& templates, int level) {
   const Row* row = templates.find("Vip", level);
   return row ? std::optional(row->number("value")) : std::nullopt;
 }
@@ -23,7 +23,7 @@ std::optional<double> VipLogic::getThreshold(const Template& templates, int leve
 int VipLogic::levelOf(const Template& templates, double paid) {
   int reached = 0;
   for (int level = 1; level <= topLevel; ++level) {
-    const auto threshold = getThreshold(templates, level);
+    const auto threshold = getValue(templates, level);
     if (threshold && paid >= *threshold) reached = level;
   }
   return reached;

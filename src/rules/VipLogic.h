@@ -18,10 +18,10 @@ inline constexpr int topLevel = 12;
 // At the player's own level. 0 for an allowance or a level that the table lacks.
 double getLevelValue(const Template& templates, const PlayerRecord& player, const Key& allowance);
 // At any level.
-double getValue(const Template& templates, const Key& allowance, int level);
+double getLevelValue(const Template& templates, const Key& allowance, int level);
 
 // The paid diamonds at which the level begins; nothing for a level that "Vip" lacks.
-std::optional<double> getThreshold(const Template& templates, int level);
+std::optional<double> getValue(const Template& templates, int level);
 // The highest level that so many paid diamonds reach.
 int levelOf(const Template& templates, double paid);
 

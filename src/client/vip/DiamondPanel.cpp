@@ -78,9 +78,11 @@ void DiamondPanel::Line::set(std::string text) const {
 void DiamondPanel::resetVip() {
   const int vip = player().integer("vip");
   const auto amount = [this](int level) {
-    return numberText(VipLogic::getValue(templates(), "23", level));
+    return numberText(VipLogic::getLevelValue(templates(), "23", level));
   };
-  const auto bonus = [this](int level) { return VipLogic::getValue(templates(), "25", level); };
+  const auto bonus = [this](int level) {
+    return VipLogic::getLevelValue(templates(), "25", level);
+  };
 
   current_.heading->setText(fmt::format("VIP {}级", vip));
   current_.amount.set(amount(vip));

@@ -64,8 +64,8 @@ void VipPanel::addHeader() {
 void VipPanel::update() {
   const int vip = player().integer("vip");
   badgeDigits_->setText(std::to_string(vip));
-  const auto next = VipLogic::getThreshold(templates(), vip + 1);
-  const auto base = VipLogic::getThreshold(templates(), vip);
+  const auto next = VipLogic::getValue(templates(), vip + 1);
+  const auto base = VipLogic::getValue(templates(), vip);
   for (Label* text : info_) text->setText("");
   if (vip >= VipLogic::topLevel || !next || !base) {
     info_[0]->setText("啊啊, 你太牛B了！VIP已经到顶级！");

@@ -46,8 +46,8 @@ void VipRules::getDiamond(Player& player) const {
   const Value& last = player.record().get("diamond");
   require(last.isNumber() && static_cast<double>(now()) - last.number() > diamondWait, "16");
   const int level = player.record().integer("vip");
-  double diamonds = VipLogic::getValue(templates(), "23", level);
-  const double bonus = VipLogic::getValue(templates(), "25", level);
+  double diamonds = VipLogic::getLevelValue(templates(), "23", level);
+  const double bonus = VipLogic::getLevelValue(templates(), "25", level);
   if (bonus > 0 && world().random.unit() < bonusChance) diamonds += bonus;
   player.add("money", diamonds);
   player.set("diamond", static_cast<double>(now()));
