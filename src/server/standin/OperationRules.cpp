@@ -1,5 +1,8 @@
 #include "server/standin/OperationRules.h"
 
+#include <cstdio>
+#include <ctime>
+
 #include "net/rpc/Operation.h"
 #include "server/standin/GainRules.h"
 #include "server/standin/RewardRules.h"
@@ -20,7 +23,30 @@ bool holds(int code, double counted, double value) {
   }
 }
 
+// The local midnight that begins a day written as "2026年12月1日", or nothing for other text.
+std::optional<std::time_t> dayStart(const std::string& text, int daysLater = 0) {
+  std::tm day{};
+  int consumed = 0;
+  if (std::sscanf(text.c_str(), "%d年%d月%d日%n", &day.tm_year, &day.tm_mon, &day.tm_mday,
+                  &consumed) != 3 ||
+      consumed != static_cast<int>(text.size())) {
+    return std::nullopt;
+  }
+  day.tm_year -= 1900;
+  day.tm_mon -= 1;
+  day.tm_mday += daysLater;
+  day.tm_isdst = -1;
+  const std::time_t start = std::mktime(&day);
+  return start == -1 ? std::nullopt : std::optional(start);
+}
+
 }  // namespace
+
+bool OperationRules::isRunning(const Row& event, std::time_t now) {
+  const auto starts = dayStart(event.text("starts"));
+  const auto ends = dayStart(event.text("ends"), 1);
+  return (!starts || now >= *starts) && (!ends || now < *ends);
+}
 
 OperationRules::OperationRules(World& world) : Rules(world) {
   when(world.entered, [this](Player& player) { player.send("onAct", events(player)); });
@@ -32,6 +58,7 @@ OperationRules::OperationRules(World& world) : Rules(world) {
 Value OperationRules::events(const Player& player) const {
   Value events = Value::object();
   for (const Row* row : templates().getTemplate("OpEvent")) {
+    if (!isRunning(*row, now())) continue;
     Value awards = Value::object();
     for (int tier = 1; tier <= maxTier; ++tier) {
       const std::string number = std::to_string(tier);
@@ -63,6 +90,7 @@ Value OperationRules::events(const Player& player) const {
 
 void OperationRules::getOpAward(Player& player, const Id& eventId, const Id& tier) const {
   const Row& event = required(templates().find("OpEvent", eventId));
+  require(isRunning(event, now()), "16");
   require(event.has("award" + tier), "16");
   const Row& gift = required(templates().find("ItemTable", event.text("award" + tier)));
   const Value claimed = player.record().get("b_act", event.id());
