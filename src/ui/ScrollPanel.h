@@ -113,7 +113,10 @@ class ContainerCell : public ScrollCell {
 
   ContainerCell(Engine& engine, const Layout& layout, auto&... args)
       : ScrollCell(engine), cellContainer(add<CellContainer<Slot>>(layout, args...)) {
-    if constexpr (requires { Slot::backgroundImage; }) cellContainer.autoBackground();
+    if constexpr (
+        requires { Slot::backgroundImage; } && !requires { Slot::ownBackground; }) {
+      cellContainer.autoBackground();
+    }
   }
 
   void onUpdate(const Record& page) { cellContainer.setDataList(page); }
@@ -121,7 +124,8 @@ class ContainerCell : public ScrollCell {
   CellContainer<Slot>& cellContainer;
 };
 
-// Pages of slots built as Slot(args...), each over `Slot::backgroundImage` if there is one.
+// Pages of slots built as Slot(args...), each over `Slot::backgroundImage` if there is one, unless
+// the slot marks it as its `ownBackground`: one that goes with the slot's record.
 template <class Slot, class... Args>
 auto pagesOf(Size page, Layout layout, Args&&... args) {
   auto type = rowsOf<ContainerCell<Slot>>(std::move(layout), std::forward<Args>(args)...);

@@ -15,6 +15,8 @@ class OpCell : public SlotCell, public Module {
   using Record = OpEvent*;
   static constexpr Size cellSize{171, 64};
   static constexpr const char* backgroundImage = "res/ui/common/topBtn12.png";
+  // A slot without an event shows no tab at all.
+  static constexpr bool ownBackground = true;
 
   OpCell(Core& core, const Selection<const OpEvent*>& chosen,
          std::function<void(OpEvent&)> onSelect);
@@ -26,6 +28,7 @@ class OpCell : public SlotCell, public Module {
  private:
   std::function<void(OpEvent&)> onSelect_;
   OpEvent* event_ = nullptr;
+  Node* tab_;
   Label* name_;
   SelectionMark* mark_;
 };

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "client/operation/OpCell.h"
 #include "client/operation/OperationModel.h"
 #include "clients/TestClient.h"
+#include "engine/Sprite.h"
 
 namespace zumel {
 namespace {
@@ -94,6 +96,14 @@ TEST_F(Operations, ThePlayersChoiceOutlivesAnotherDrawingOfTheTabs) {
   client.receive("onAct", events(1, 3));
   client.open("OpPanel");
   EXPECT_TRUE(client.findText("第1个活动的说明"));
+  const auto nodes = client.shownNodes();
+  EXPECT_EQ(std::ranges::count_if(nodes,
+                                  [](const Node* node) {
+                                    const auto* sprite = dynamic_cast<const Sprite*>(node);
+                                    return sprite && sprite->image() == OpCell::backgroundImage;
+                                  }),
+            3)
+      << "the slots without an event show no tab";
   tap("活动2");
   EXPECT_TRUE(client.findText("第2个活动的说明"));
   client.receive("onAct", Value::array({}));
