@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "client/core/Layers.h"
 #include "client/core/Panel.h"
 #include "client/guide/GuideArrow.h"
 #include "clients/Fighter.h"
@@ -70,8 +71,16 @@ bool Newcomer::act() {
     ++fights;
     return fighter.play();
   }
+  // A prompt that waits under a screen comes back once the screen has been dealt with.
   for (const std::string prompt : {"equip", "skill", "guideBack"}) {
-    if (tapIf(findImage("res/ui/guide/" + prompt + ".png"))) return true;
+    const Node* back = findImage("res/ui/guide/" + prompt + ".png");
+    const auto onTop = [&] {
+      for (const Node* node = back; node; node = node->parent()) {
+        if (node->parent() == &core().layers.pop()) return true;
+      }
+      return false;
+    };
+    if (back && onTop() && tapIf(back)) return true;
   }
   if (isOpen("StoryPanel")) {
     tap(Point{150, 150});  // Near its edge, since a dialogue may have opened over the strip.

@@ -1,5 +1,6 @@
 // Shows short notices as toasts. They come one after the other: a new one starts a moment after the
-// last, which moves up to make room, so that none covers another.
+// last, which moves up to make room, so that none covers another. Toasts keep clear of the other
+// notices and of the open screens' title bars and close buttons.
 #pragma once
 
 #include <deque>
@@ -11,6 +12,7 @@
 namespace zumel {
 
 class Node;
+class PanelManager;
 
 class MessageService {
  public:
@@ -31,11 +33,15 @@ class MessageService {
   // An unknown id is logged and shows nothing.
   void onMessage(const Key& id);
   void showMessage(std::string text);
+  // The screens of the session, while there is one.
+  void keepClearOf(const PanelManager* panels) { panels_ = panels; }
 
  private:
   void showNext();
+  void placeToasts();
 
   Node& popLayer_;
+  const PanelManager* panels_ = nullptr;
   std::deque<std::string> waiting_;
   std::string lastShown_;
   Subscription gap_;

@@ -27,6 +27,8 @@ class PopupEquip : public Prompt {
         if (!isStale()) return;
         core().prompts.newEquip = false;
         removeFromParent();
+        // The trace waited for the prompt, as it would for a tap.
+        guide_.questTraceTick();
       });
     }
   }

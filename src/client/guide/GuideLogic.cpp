@@ -31,6 +31,9 @@ GuideLogic::GuideLogic(Core& core) : Module(core) {
   watch(EventConfig::RaidArrowShow,
         [this] { showHint(GuideConfig::dungeon_enter1, "DungeonPanel.raidBtn"); });
   keep(core.layers.battleExited.connect([this] { questTraceTick(); }));
+  // Prompts that waited under a screen may be tapped after the quest change whose trace they held
+  // back, and nothing would point the way on.
+  watch(EventConfig::PromptsGone, [this] { questTraceTick(); });
 }
 
 void GuideLogic::showQuestTraceArrow() {

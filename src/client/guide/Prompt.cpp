@@ -1,24 +1,63 @@
 #include "client/guide/Prompt.h"
 
+#include <algorithm>
+
+#include "client/core/EventNames.h"
+#include "client/core/Layers.h"
+#include "engine/Engine.h"
 #include "engine/MenuItem.h"
+#include "engine/Scheduler.h"
 #include "ui/Pictures.h"
 
 namespace zumel {
 
 Prompt::Prompt(Core& core, bool Prompts::*flag, std::string_view back)
-    : Node(core.engine), Module(core) {
+    : Notice(core.engine), Module(core) {
   core.prompts.*flag = true;
-  auto& item = add<MenuItem>(uiPicture("guide", back));
-  item.onTap([this, &core, &item, flag] {
+  back_ = &add<MenuItem>(uiPicture("guide", back));
+  back_->onTap([this, &core, flag] {
     const auto keepAlive = shared_from_this();
     core.prompts.*flag = false;
-    item.removeFromParent();
+    back_->removeFromParent();
+    placeCheck_.cancel();
+    if (parent() != &core.layers.pop()) core.layers.pop().addChild(keepAlive);
+    setPosition(winSize().center());
+    setScale(1);
     close();
+    if (!core.prompts.any()) core.events.dispatch(EventConfig::PromptsGone);
   });
 
   setPosition(winSize().center());
   setScale(0);
   run(scaleTo(growSeconds, 1));
+  placeCheck_ = core.engine.scheduler().every(0.1, [this] { keepHeadersClear(); });
+}
+
+void Prompt::keepHeadersClear() {
+  Node& pop = core().layers.pop();
+  StackedPanel* top = nullptr;
+  for (const auto& panel : core().panels.openList()) {
+    if (panel) top = panel.get();
+  }
+  const auto self = shared_from_this();
+  if (parent() != &pop) {
+    if (parent() && parent() == top) return;
+    pop.addChild(self);
+    setZOrder(0);
+    setPosition(winSize().center());
+    back_->setEnabled(true);
+  }
+  if (scaleX() < 1 || !top || !top->shown() || top->scaleX() != 1) return;
+  const Rect mine = stageBounds(*back_);
+  const auto headers = screenHeaders(core().panels);
+  if (std::ranges::none_of(headers, [&](const Rect& header) { return overlaps(mine, header); })) {
+    return;
+  }
+  // Its tap would otherwise reach through the screen above it.
+  back_->setEnabled(false);
+  top->addChild(self);
+  setZOrder(-1);
+  setPosition(top->toLocal(winSize().center()));
 }
 
 }  // namespace zumel

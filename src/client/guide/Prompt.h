@@ -2,11 +2,14 @@
 // it is tapped. Its kind's flag is up from its making until any prompt of that kind is tapped.
 #pragma once
 
+#include "ui/Clearance.h"
 #include "client/core/Module.h"
 
 namespace zumel {
 
-class Prompt : public Node, public Module {
+class MenuItem;
+
+class Prompt : public Notice, public Module {
  protected:
   static constexpr double growSeconds = 0.5;
 
@@ -15,6 +18,14 @@ class Prompt : public Node, public Module {
 
   // The back has gone and the flag is down.
   virtual void close() = 0;
+
+ private:
+  // Under an open screen whose title bar, close button or speaker it would cover, it waits beneath
+  // that screen, and comes back on top when the screen closes.
+  void keepHeadersClear();
+
+  MenuItem* back_;
+  Subscription placeCheck_;
 };
 
 }  // namespace zumel

@@ -14,8 +14,11 @@ class PopupPower : public Module {
  private:
   void update(int power);
   void tick();
+  // Below a prompt that stands where the counter would.
+  void place();
 
   std::shared_ptr<Node> counter_;
+  Node& picture_;
   Text& label_;
   int shown_ = 0, target_ = 0;
   int stride_ = 0;  // Per tick.

@@ -4,6 +4,7 @@
 #include "client/character/CharacterFeature.h"
 #include "client/chat/ChatFeature.h"
 #include "client/core/Layers.h"
+#include "client/core/MessageService.h"
 #include "client/core/PlayerService.h"
 #include "client/dungeon/DungeonFeature.h"
 #include "client/fight/BattleService.h"
@@ -89,6 +90,7 @@ struct Session::Features {
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
     : core_(host, std::move(record), serverTime), features_(new Features{core_, newCharacter}) {
+  core_.messages.keepClearOf(&core_.panels);
   world().sceneService.enterScene(features_->loadList());
 }
 
@@ -100,6 +102,7 @@ bool Session::isLoading() const { return features_->loading.queue.isLoading(); }
 
 // Nodes go first, because screens and cells refer to the features' logics.
 Session::~Session() {
+  core_.messages.keepClearOf(nullptr);
   core_.layers.clear();
   core_.mainView->removeAllChildren();
   core_.screens.clear();

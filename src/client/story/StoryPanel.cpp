@@ -3,6 +3,7 @@
 #include "client/core/Layers.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/Clearance.h"
 #include "ui/ScalePanel.h"
 #include "ui/UIConfig.h"
 
@@ -22,8 +23,9 @@ StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays, Cl
       .at(width / 2, stripHeight / 2)
       .onTap([this] { next(); });
   strip.add<ScaleSprite>(skin("yellow"), Insets(2, 0)).at(width / 2, stripHeight).setWidth(width);
-  image_ = &strip.add<Sprite>();
-  name_ = &strip.add<Label>(24).anchored(0, 0.5).colored(ColorConfig::heading);
+  auto& speaker = strip.add<KeepClear>();
+  image_ = &speaker.add<Sprite>();
+  name_ = &speaker.add<Label>(24).anchored(0, 0.5).colored(ColorConfig::heading);
   label_ = &strip.add<Label>(20).boxed(width - 400, 60).anchored(0, 1);
 }
 

@@ -1,0 +1,102 @@
+#include "ui/Clearance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Frames.h"
+#include "ui/PanelManager.h"
+#include "ui/PopupTip.h"
+
+namespace zumel {
+namespace {
+
+Rect unite(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const double left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+  return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+void collectHeaders(const Node& node, std::vector<Rect>& headers) {
+  if (!node.visible()) return;
+  if (dynamic_cast<const Title*>(&node) || dynamic_cast<const KeepClear*>(&node)) {
+    return headers.push_back(stageBounds(node));
+  }
+  const Button* close = nullptr;
+  if (const auto* frame = dynamic_cast<const TitlePanel*>(&node)) close = frame->closeBtn();
+  if (const auto* frame = dynamic_cast<const FullPanel*>(&node)) close = frame->closeBtn();
+  if (close && close->visible()) headers.push_back(stageBounds(*close));
+  for (const auto& child : node.children()) collectHeaders(*child, headers);
+}
+
+bool isNotice(const Node& node) {
+  return dynamic_cast<const Notice*>(&node) || dynamic_cast<const PopupTip*>(&node);
+}
+
+}  // namespace
+
+Rect stageBounds(const Node& node) {
+  if (!node.visible()) return {};
+  if (node.size().width > 0 && node.size().height > 0) {
+    return node.toStage().bounds(Rect({}, node.size()));
+  }
+  Rect bounds;
+  for (const auto& child : node.children()) bounds = unite(bounds, stageBounds(*child));
+  return bounds;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return !a.empty() && !b.empty() && a.x < b.x + b.width && b.x < a.x + a.width &&
+         a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::vector<Rect> screenHeaders(const PanelManager& panels) {
+  std::vector<Rect> headers;
+  for (const auto& panel : panels.openList()) {
+    if (panel && panel->shown()) collectHeaders(*panel.get(), headers);
+  }
+  return headers;
+}
+
+std::vector<Placed> notices(const Node& popLayer, const Node* except) {
+  std::vector<Placed> boxes;
+  for (const auto& child : popLayer.children()) {
+    if (child.get() != except && isNotice(*child) && child->shown()) {
+      boxes.push_back({child.get(), stageBounds(*child)});
+    }
+  }
+  return boxes;
+}
+
+namespace {
+
+bool freeAt(double x, double y, Size size, const std::vector<Rect>& avoid) {
+  const Rect box(x - size.width / 2, y - size.height / 2, size.width, size.height);
+  return std::ranges::none_of(avoid, [&](const Rect& other) { return overlaps(box, other); });
+}
+
+constexpr double step = 2;
+
+}  // namespace
+
+double clearHeight(double x, double wanted, Size size, const std::vector<Rect>& avoid,
+                   Size window) {
+  const double lowest = size.height / 2, highest = window.height - size.height / 2;
+  for (double shift = 0; shift <= window.height; shift += step) {
+    for (const double y : {wanted - shift, wanted + shift}) {
+      if (y >= lowest && y <= highest && freeAt(x, y, size, avoid)) return y;
+    }
+  }
+  return wanted;
+}
+
+std::optional<double> clearHeightAbove(double x, double wanted, Size size,
+                                       const std::vector<Rect>& avoid, Size window) {
+  for (double y = wanted; y <= window.height - size.height / 2; y += step) {
+    if (freeAt(x, y, size, avoid)) return y;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zumel

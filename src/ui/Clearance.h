@@ -1,0 +1,50 @@
+// Where the notices over the town stand. A prompt keeps the middle of the window. The power counter
+// and the toasts keep their own places unless a prompt, another notice, or what the player must see
+// of an open screen (its title bars, its close buttons, a speaker) is there; then they move up or
+// down to the nearest place that is free.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace zumel {
+
+class PanelManager;
+
+// Holds what the notices keep clear of: a story's speaker, say.
+class KeepClear : public NodeOf<KeepClear> {
+ public:
+  using NodeOf::NodeOf;
+};
+
+// A notice over the town, which asks the others to keep clear of it.
+class Notice : public NodeOf<Notice> {
+ public:
+  using NodeOf::NodeOf;
+};
+
+// On the stage: the box of the node's own size, or of what its subtree draws when it has none.
+Rect stageBounds(const Node& node);
+bool overlaps(const Rect& a, const Rect& b);
+
+// Title bars, close buttons and what stands in a KeepClear, of every open screen.
+std::vector<Rect> screenHeaders(const PanelManager& panels);
+
+struct Placed {
+  Node* node;
+  Rect box;
+};
+// The shown notices and toasts on the pop layer, but for `except`, from the oldest.
+std::vector<Placed> notices(const Node& popLayer, const Node* except = nullptr);
+
+// The height nearest to `wanted` at which a box of `size`, centred on x, meets none of `avoid` and
+// stays within the window; `wanted` itself when there is none.
+double clearHeight(double x, double wanted, Size size, const std::vector<Rect>& avoid,
+                   Size window);
+// The same, looking only from `wanted` up; none when there is no room.
+std::optional<double> clearHeightAbove(double x, double wanted, Size size,
+                                       const std::vector<Rect>& avoid, Size window);
+
+}  // namespace zumel
