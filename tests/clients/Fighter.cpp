@@ -1,5 +1,6 @@
 #include "clients/Fighter.h"
 
+#include <array>
 #include <cmath>
 
 #include "client/fight/BattleMainUI.h"
@@ -7,6 +8,7 @@
 #include "client/fight/ControlCircle.h"
 #include "client/fight/SkillButton.h"
 #include "engine/Scheduler.h"
+#include "engine/Sdl.h"
 
 namespace zumel::test {
 namespace {
@@ -85,6 +87,7 @@ Fighter::Grip Fighter::decide(const BattleScene& scene) {
     const bool isAttack = &slot == &pad.slots().front();
     if (!(ready || isAttack) || !reaches(slot)) continue;
     grip.button = pad.toStage()(slot.position);
+    grip.place = static_cast<int>(slot.place);
     if (ready) break;
   }
   return grip;
@@ -92,14 +95,41 @@ Fighter::Grip Fighter::decide(const BattleScene& scene) {
 
 void Fighter::hold(const Grip& grip) {
   if (grip == grip_) return;
+  hands_ == Hands::Keys ? press(grip_, grip) : touch(grip_, grip);
+  grip_ = grip;
+}
+
+void Fighter::touch(const Grip& from, const Grip& to) {
   using enum Touch::Phase;
   const auto knob = [](int dir) { return ControlCircle::center + Point(50 * dir, 0); };
   // Either finger's lifting lets go of both controls, so both are put down anew.
-  if (grip_.button) driver_.touch(Ended, *grip_.button, padFinger);
-  if (grip_.dir != 0) driver_.touch(Ended, knob(grip_.dir), stickFinger);
-  if (grip.dir != 0) driver_.touch(Began, knob(grip.dir), stickFinger);
-  if (grip.button) driver_.touch(Began, *grip.button, padFinger);
-  grip_ = grip;
+  if (from.button) driver_.touch(Ended, *from.button, padFinger);
+  if (from.dir != 0) driver_.touch(Ended, knob(from.dir), stickFinger);
+  if (to.dir != 0) driver_.touch(Began, knob(to.dir), stickFinger);
+  if (to.button) driver_.touch(Began, *to.button, padFinger);
+}
+
+void Fighter::press(const Grip& from, const Grip& to) {
+  // The arrows for one direction and the letters for the other, to use both.
+  const auto stickKey = [](int dir) { return dir < 0 ? SDL_SCANCODE_LEFT : SDL_SCANCODE_D; };
+  const auto buttonKey = [](int place) {
+    constexpr std::array keys{SDL_SCANCODE_J, SDL_SCANCODE_K, SDL_SCANCODE_L,
+                              SDL_SCANCODE_I, SDL_SCANCODE_U, SDL_SCANCODE_SPACE};
+    return keys.at(static_cast<size_t>(place));
+  };
+  const auto send = [](Uint32 type, SDL_Scancode key) {
+    SDL_Event event{.key = {.type = type, .keysym = {key, SDL_GetKeyFromScancode(key), 0, 0}}};
+    SDL_PushEvent(&event);
+  };
+  if (from.dir != to.dir) {
+    if (from.dir != 0) send(SDL_KEYUP, stickKey(from.dir));
+    if (to.dir != 0) send(SDL_KEYDOWN, stickKey(to.dir));
+  }
+  if (from.place != to.place) {
+    if (from.place >= 0) send(SDL_KEYUP, buttonKey(from.place));
+    if (to.place >= 0) send(SDL_KEYDOWN, buttonKey(to.place));
+  }
+  driver_.engine().pollInput();
 }
 
 }  // namespace zumel::test

@@ -1,5 +1,5 @@
-// Fights the battle on the screen as a player would: one thumb on the stick and one on the pad. It
-// looks at the field to decide, but acts by touch alone.
+// Fights the battle on the screen as a player would: one thumb on the stick and one on the pad, or
+// at a desktop's keyboard. It looks at the field to decide, but acts by touch or keys alone.
 #pragma once
 
 #include <optional>
@@ -14,7 +14,9 @@ namespace zumel::test {
 
 class Fighter {
  public:
-  explicit Fighter(Driver& driver) : driver_(driver) {}
+  enum class Hands { Touch, Keys };
+
+  explicit Fighter(Driver& driver, Hands hands = Hands::Touch) : driver_(driver), hands_(hands) {}
 
   // Each of these answers false if it has not come to its end after some virtual minutes.
 
@@ -34,14 +36,19 @@ class Fighter {
   struct Grip {
     int dir = 0;
     std::optional<Point> button = {};
+    int place = -1;  // Of the button on the pad.
 
     bool operator==(const Grip&) const = default;
   };
 
   static Grip decide(const BattleScene& scene);
   void hold(const Grip& grip);
+  void touch(const Grip& from, const Grip& to);
+  // Through the window's own events, as a keyboard sends them.
+  void press(const Grip& from, const Grip& to);
 
   Driver& driver_;
+  Hands hands_;
   Grip grip_;
 };
 

@@ -38,6 +38,16 @@ TEST_P(Fight, ANewCharacterWinsTheFirstDungeonAndIsRewarded) {
   EXPECT_FALSE(gamer.core().screens.isOpen("DungeonPanel"));
 }
 
+// Arrows or letters move, and letters strike: nothing of the fight itself is touched.
+TEST_P(Fight, ANewCharacterWinsTheFirstDungeonByKeysAlone) {
+  test::Fighter atKeyboard{gamer, test::Fighter::Hands::Keys};
+  enter(1);
+  ASSERT_TRUE(atKeyboard.fight());
+  EXPECT_TRUE(gamer.findImage("res/ui/battle/wp.png")) << "won";
+  ASSERT_TRUE(atKeyboard.leave());
+  EXPECT_EQ(gamer.player().get("b_dungeon", 1)["index"], 1);
+}
+
 TEST_P(Fight, ACharacterWhoOnlyStandsThereLosesAndGainsNothing) {
   const double gold = gamer.player().number("gold");
   enter(1);
