@@ -95,6 +95,9 @@ void Game::onEnterScene(const Value::Map& record, double serverTime) {
 }
 
 void Game::onDisconnect() {
+  // The server lets a connection that has not logged in wait only so long. Nothing is lost before
+  // the login, so the login screen connects again rather than end the game.
+  if (!session_ && login_ && !login_->creating()) return connect();
   if (layers_.alert().children().empty()) layers_.alert().add<LosePanel>();
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 TEST(LosePanel, ShowsOnceEvenOverAFightAndItsButtonEndsTheProgram) {
   test::ScriptedClient client;
+  client.enterScene();
   client.game().host().layers.enterBattle();
   client.loseConnection();
   client.loseConnection();
@@ -19,6 +20,16 @@ TEST(LosePanel, ShowsOnceEvenOverAFightAndItsButtonEndsTheProgram) {
   EXPECT_FALSE(client.engine().ended());
   client.tapText("确定");
   EXPECT_TRUE(client.engine().ended());
+}
+
+// A newcomer may take longer over a name and password than the server waits for a login.
+TEST(LosePanel, TheLoginScreenConnectsAgainInstead) {
+  test::ScriptedClient client;
+  client.wait(0.1);
+  client.loseConnection();
+  client.wait(0.1);
+  EXPECT_THAT(client.texts(), testing::Not(testing::Contains("您的客户端与服务器连线已中断")));
+  EXPECT_TRUE(client.game().host().net.connected());
 }
 
 }  // namespace
