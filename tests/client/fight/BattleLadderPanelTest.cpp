@@ -1,0 +1,38 @@
+#include "client/fight/BattleLadderPanel.h"
+
+#include <gmock/gmock.h>
+
+#include "clients/TestClient.h"
+
+namespace zumel {
+namespace {
+
+using testing::Contains;
+
+// The time is rounded up to whole seconds, and the hardest cast, being negative, towards zero.
+TEST(BattleLadderPanel, ShowsTheFightsFiguresAsPlayersReadThem) {
+  const struct {
+    BattleSummary summary;
+    const char *time, *damage;
+  } cases[] = {
+      {{61'200, 7, -123.4}, "01:02", "123"},
+      {{1'001, 0, -0.5}, "00:02", "0"},
+      {{0, 0, 0}, "00:00", "0"},
+      {{600'000, 42, -98'765}, "10:00", "98765"},
+  };
+  for (const auto& [summary, time, damage] : cases) {
+    SCOPED_TRACE(time);
+    test::ScriptedClient client;
+    bool left = false;
+    client.engine().stage().add<BattleWinPanel>(summary, [&] { left = true; });
+    client.wait(1.2);
+    EXPECT_THAT(client.texts(), Contains(time));
+    EXPECT_THAT(client.texts(), Contains(damage));
+    EXPECT_THAT(client.texts(), Contains(std::to_string(summary.maxCombo)));
+    client.tapImage("res/others/okUp.png");
+    EXPECT_TRUE(left);
+  }
+}
+
+}  // namespace
+}  // namespace zumel
