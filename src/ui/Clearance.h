@@ -41,8 +41,7 @@ std::vector<Placed> notices(const Node& popLayer, const Node* except = nullptr);
 
 // The height nearest to `wanted` at which a box of `size`, centred on x, meets none of `avoid` and
 // stays within the window; `wanted` itself when there is none.
-double clearHeight(double x, double wanted, Size size, const std::vector<Rect>& avoid,
-                   Size window);
+double clearHeight(double x, double wanted, Size size, const std::vector<Rect>& avoid, Size window);
 // The same, looking only from `wanted` up; none when there is no room.
 std::optional<double> clearHeightAbove(double x, double wanted, Size size,
                                        const std::vector<Rect>& avoid, Size window);

@@ -2,8 +2,8 @@
 // it is tapped. Its kind's flag is up from its making until any prompt of that kind is tapped.
 #pragma once
 
-#include "ui/Clearance.h"
 #include "client/core/Module.h"
+#include "ui/Clearance.h"
 
 namespace zumel {
 

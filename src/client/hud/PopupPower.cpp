@@ -5,12 +5,12 @@
 
 #include "base/NumberText.h"
 #include "client/character/EventNames.h"
-#include "ui/Clearance.h"
 #include "client/core/Layers.h"
 #include "data/PathConfig.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "ui/Clearance.h"
 #include "ui/NumberLabel.h"
 #include "ui/PopupTip.h"
 

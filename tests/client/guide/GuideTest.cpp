@@ -117,7 +117,8 @@ TEST(Prompts, EachFunctionOfANewLevelHasItsOwnPrompt) {
     client.wait(0.6);
     EXPECT_TRUE(client.anchor(entry));
   }
-  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton")) << "once the last has gone";
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"))
+      << "once the last has gone";
 }
 
 TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {
