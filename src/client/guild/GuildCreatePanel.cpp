@@ -1,25 +1,15 @@
 #include "client/guild/GuildCreatePanel.h"
 
 #include "base/StringUtil.h"
+#include "client/guild/GuildTabs.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
 #include "ui/Button.h"
 #include "ui/Pictures.h"
-#include "ui/ValueRows.h"
 
 namespace zumel {
-namespace {
-
-const RowStyle heading{.value = ColorConfig::heading};
-
-void addBox(Node& tab, Size size, Point at) {
-  tab.add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(size.width, size.height).at(at);
-}
-
-}  // namespace
 
 GuildCreatePanel::GuildCreatePanel(Core& core, const GuildLogic& logic)
     : NodeOf(core.engine), Module(core), logic_(logic) {
@@ -32,7 +22,7 @@ GuildCreatePanel::GuildCreatePanel(Core& core, const GuildLogic& logic)
   guildName_->onEnter([this] { create(); });
   add<Label>(18, "(长度为2-5个汉字或4-10个字符)").colored(ColorConfig::gray).at(20, 95);
 
-  addBox(*this, {560, 170}, {0, -40});
+  guildTabs::addBox(*this, {560, 170}, {0, -40});
   add<Label>(22, "创建公会需要达到以下条件").colored(ColorConfig::heading).at(0, 15);
   const char* conditions[] = {"玩家等级超过25级", "金币50万"};
   for (int i = 0; i < 2; ++i) {

@@ -2,7 +2,7 @@
 
 #include "client/guild/EventNames.h"
 #include "client/guild/GuildCells.h"
-#include "engine/ScaleSprite.h"
+#include "client/guild/GuildTabs.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/Pictures.h"
@@ -13,22 +13,11 @@ namespace {
 
 constexpr int maxMembers = 30;
 constexpr const char* expGoal = "100000";
-const RowStyle heading{.value = ColorConfig::heading};
-
-// The lists fill from the bottom, and the models keep the order shown from the top.
-std::vector<Value> bottomUp(const std::vector<Value>& topDown) {
-  return {topDown.rbegin(), topDown.rend()};
-}
-
-void addBox(Node& tab, Size size, Point at) {
-  tab.add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(size.width, size.height).at(at);
-}
-
 }  // namespace
 
 GuildInfoPanel::GuildInfoPanel(Core& core, GuildModel& model)
     : NodeOf(core.engine), Module(core), model_(model) {
-  addBox(*this, {860, 130}, {0, 130});
+  guildTabs::addBox(*this, {860, 130}, {0, 130});
   const RowStyle caption{.caption = ColorConfig::heading};
   const auto value = [&](const char* text, Point at, const char* before) {
     auto* row = &add<CaptionValue>(text, caption).at(at);
@@ -45,10 +34,10 @@ GuildInfoPanel::GuildInfoPanel(Core& core, GuildModel& model)
     core.screens.open("GuildContributionPanel");
   });
 
-  addBox(*this, {270, 350}, {-290, -120});
+  guildTabs::addBox(*this, {270, 350}, {-290, -120});
   add<Sprite>(uiPicture("guild", "notice")).at(-290, -120);
-  addBox(*this, {570, 350}, {140, -120});
-  add<ColumnRow>(GuildMemberCell::columns, heading)
+  guildTabs::addBox(*this, {570, 350}, {140, -120});
+  add<ColumnRow>(GuildMemberCell::columns, guildTabs::heading)
       .at(140 - GuildMemberCell::cellSize.width / 2, 30)
       .set({"成员", "职位", "等级", "战斗力", ""});
   scroll_ = &add<ScrollPanel<Value>>(Size{GuildMemberCell::cellSize.width, 300},
@@ -82,6 +71,8 @@ void GuildInfoPanel::updateGuildData() {
   contriLabel_->setValue(player().text("gexp"));
 }
 
-void GuildInfoPanel::updateGuildMember() { scroll_->setData(bottomUp(model_.getMemberList())); }
+void GuildInfoPanel::updateGuildMember() {
+  scroll_->setData(guildTabs::bottomUp(model_.getMemberList()));
+}
 
 }  // namespace zumel

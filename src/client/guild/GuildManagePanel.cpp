@@ -2,7 +2,7 @@
 
 #include "client/guild/EventNames.h"
 #include "client/guild/GuildCells.h"
-#include "engine/ScaleSprite.h"
+#include "client/guild/GuildTabs.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Guild.h"
 #include "ui/Button.h"
@@ -10,24 +10,10 @@
 #include "ui/ValueRows.h"
 
 namespace zumel {
-namespace {
-
-const RowStyle heading{.value = ColorConfig::heading};
-
-// The lists fill from the bottom, and the models keep the order shown from the top.
-std::vector<Value> bottomUp(const std::vector<Value>& topDown) {
-  return {topDown.rbegin(), topDown.rend()};
-}
-
-void addBox(Node& tab, Size size, Point at) {
-  tab.add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(size.width, size.height).at(at);
-}
-
-}  // namespace
 
 GuildManagePanel::GuildManagePanel(Core& core, GuildModel& model)
     : NodeOf(core.engine), Module(core), model_(model) {
-  addBox(*this, {820, 400}, {0, -60});
+  guildTabs::addBox(*this, {820, 400}, {0, -60});
   pages_ = &add<TabStrip>(TabStrip::Labels{"申请管理", "成员管理"}).at(-320, 175);
   pages_->onSelect([this](int page) { selectPage(page); });
   applyPage_ = &buildApplyPage();
@@ -48,7 +34,7 @@ GuildManagePanel::GuildManagePanel(Core& core, GuildModel& model)
 
 Node& GuildManagePanel::buildApplyPage() {
   Node& page = add<Group>();
-  page.add<ColumnRow>(std::vector<double>(GuildApplyCell::columns), heading)
+  page.add<ColumnRow>(std::vector<double>(GuildApplyCell::columns), guildTabs::heading)
       .at(-GuildApplyCell::cellSize.width / 2, 115)
       .set({"姓名", "等级", "战斗力", "职业", "操作"});
   applyScroll_ = &page.add<ScrollPanel<Value>>(
@@ -61,7 +47,7 @@ Node& GuildManagePanel::buildApplyPage() {
 
 Node& GuildManagePanel::buildManagePage() {
   Node& page = add<Group>();
-  page.add<ColumnRow>(std::vector<double>(GuildManageCell::columns), heading)
+  page.add<ColumnRow>(std::vector<double>(GuildManageCell::columns), guildTabs::heading)
       .at(-GuildManageCell::cellSize.width / 2, 115)
       .set({"姓名", "等级", "战斗力", "贡献", "最后登录"});
   manageScroll_ = &page.add<ScrollPanel<Value>>(
@@ -81,11 +67,11 @@ void GuildManagePanel::selectPage(int index) {
 }
 
 void GuildManagePanel::updateApplyData() {
-  applyScroll_->setData(bottomUp(model_.getApplyDataList()));
+  applyScroll_->setData(guildTabs::bottomUp(model_.getApplyDataList()));
 }
 
 void GuildManagePanel::updateManageData() {
-  manageScroll_->setData(bottomUp(model_.getMemberList()));
+  manageScroll_->setData(guildTabs::bottomUp(model_.getMemberList()));
 }
 
 void GuildManagePanel::setManageData(const Value& member) {
