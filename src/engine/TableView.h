@@ -22,7 +22,6 @@ class TableView : public Node {
 
   // A list that takes no touches neither scrolls nor hands out taps, and lets touches pass.
   void setTouchEnabled(bool enabled);
-  bool touchEnabled() const { return touchEnabled_; }
 
  protected:
   TableView(Engine& engine, Size view, Size row);

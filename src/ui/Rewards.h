@@ -1,7 +1,7 @@
 // Reward lists as the server and the templates write them, read in one place, and the strip that
 // shows one: currencies as an icon and an amount, items in slots of the caller's kind.
 //
-//   auto& strip = add<RewardStrip>(itemSlots(tooltips)).at(-200, -120);
+//   auto& strip = add<RewardStrip>(rewardSlots(tooltips)).at(-200, -120);
 //   strip.setRewards(readRewards(message));
 #pragma once
 
@@ -40,7 +40,6 @@ class RewardStrip : public NodeOf<RewardStrip> {
 
   void setRewards(const std::vector<Reward>& rewards);
   size_t size() const { return count_; }
-  double stripWidth() const { return count_ * entryWidth_; }
 
  private:
   ItemSlot itemSlot_;

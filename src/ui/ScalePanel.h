@@ -16,9 +16,8 @@ class ScalePanel : public NodeOf<ScalePanel> {
   ScalePanel& onTap(std::function<void()> handler);
 
   Size frameSize() const { return item_.size(); }
-  // These move and resize the frame about the node's position.
+  // This moves and resizes the frame about the node's position.
   void setSize(Size size) override;
-  void setFrameAnchor(Point anchor) { item_.setAnchor(anchor); }
 
   // Its children are placed from the frame's lower left corner.
   ScaleSprite& sprite() const { return sprite_; }

@@ -61,7 +61,6 @@ class CurrentNextRow : public NodeOf<CurrentNextRow> {
   CurrentNextRow(Engine& engine, std::string caption, const RowStyle& style = {},
                  Columns columns = {});
 
-  void setCaption(std::string caption) { caption_.setText(std::move(caption)); }
   void set(std::string current, std::string next);
 
  private:
