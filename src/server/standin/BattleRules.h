@@ -1,7 +1,7 @@
-// Opening and settling battles of dungeons and of the arena. The client runs the fight and reports
-// how it went, with its inputs; the server believes that only of the battle that it has opened for
-// that player, only once, and only when the inputs give the same result on the server's own copy of
-// the fight.
+// Opening and settling battles of dungeons, of the arena and of activities. The client runs the
+// fight and reports how it went, with its inputs; the server believes that only of the battle that
+// it has opened for that player, only once, and only when the inputs give the same result on the
+// server's own copy of the fight.
 #pragma once
 
 #include "battle/BattleConfig.h"
