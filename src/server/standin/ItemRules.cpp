@@ -7,17 +7,12 @@
 #include "rules/Bags.h"
 #include "rules/Vocabulary.h"
 #include "server/standin/GainRules.h"
+#include "server/standin/PetRules.h"
 
 namespace zumel::server {
 namespace {
 
 using bags::bag;
-
-int petIndexOf(const Player& player, const Id& petId) {
-  const auto petIndex = PetLogic::getBattleIndex(player.record(), petId);
-  require(petIndex && *petIndex <= PetLogic::battleSlots);
-  return *petIndex;
-}
 
 }  // namespace
 
@@ -37,10 +32,10 @@ ItemRules::ItemRules(World& world) : Rules(world) {
   on(RPC::equipOn, [this](Player& player, int slot) { equipOn(player, 0, slot); });
   on(RPC::equipOff, [this](Player& player, int slot) { equipOff(player, {0, slot}); });
   on(RPC::petEquipOn, [this](Player& player, const Id& petId, int slot) {
-    equipOn(player, petIndexOf(player, petId), slot);
+    equipOn(player, PetRules::battleSlotOf(player, petId), slot);
   });
   on(RPC::petEquipOff, [this](Player& player, const Id& petId, int slot) {
-    equipOff(player, {petIndexOf(player, petId), slot});
+    equipOff(player, {PetRules::battleSlotOf(player, petId), slot});
   });
 }
 

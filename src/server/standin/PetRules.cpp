@@ -76,6 +76,12 @@ void PetRules::setBattle(Player& player, const Id& petId, int slot) const {
   player.set("b_battlePet", slot, petEntry(petId, PetLogic::getLevel(player.record(), petId)));
 }
 
+int PetRules::battleSlotOf(const Player& player, const Id& petId) {
+  const auto slot = PetLogic::getBattleIndex(player.record(), petId);
+  require(slot && *slot <= PetLogic::battleSlots);
+  return *slot;
+}
+
 void PetRules::exitBattle(Player& player, const Id& petId) const {
   const auto slot = PetLogic::getBattleIndex(player.record(), petId);
   require(slot.has_value());

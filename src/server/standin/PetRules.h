@@ -23,6 +23,9 @@ class PetRules : public Rules {
  public:
   explicit PetRules(World& world);
 
+  // The battle slot of a pet that the player has set into one; any other pet refuses the request.
+  static int battleSlotOf(const Player& player, const Id& petId);
+
  private:
   void employ(Player& player, const Id& petId) const;
   void strengthen(Player& player, const Id& petId) const;

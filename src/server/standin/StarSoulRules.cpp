@@ -5,18 +5,13 @@
 #include "net/rpc/StarSoul.h"
 #include "rules/Astrology.h"
 #include "rules/Bags.h"
+#include "server/standin/PetRules.h"
 
 namespace zumel::server {
 namespace {
 
 using bags::wainBag;
 using bags::wainTemp;
-
-int petIndexOf(const Player& player, const Id& petId) {
-  const auto petIndex = PetLogic::getBattleIndex(player.record(), petId);
-  require(petIndex && *petIndex <= PetLogic::battleSlots);
-  return *petIndex;
-}
 
 std::vector<Id> filledSlots(const Player& player, const BagType& bag) {
   std::vector<Id> slots;
@@ -50,11 +45,11 @@ StarSoulRules::StarSoulRules(World& world) : Rules(world) {
 
   on(RPC::wainOn, [this](Player& player, int slot) { wear(player, 0, slot); });
   on(RPC::petWainOn, [this](Player& player, const Id& petId, int slot) {
-    wear(player, petIndexOf(player, petId), slot);
+    wear(player, PetRules::battleSlotOf(player, petId), slot);
   });
   on(RPC::wainOff, [this](Player& player, int slot) { takeOff(player, {0, slot}); });
   on(RPC::petWainOff, [this](Player& player, const Id& petId, int slot) {
-    takeOff(player, {petIndexOf(player, petId), slot});
+    takeOff(player, {PetRules::battleSlotOf(player, petId), slot});
   });
 
   // Worn by a pet, a soul is named by its whole key.
