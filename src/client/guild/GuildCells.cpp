@@ -1,6 +1,7 @@
 #include "client/guild/GuildCells.h"
 
 #include "client/guild/GuildLogic.h"
+#include "client/guild/GuildModel.h"
 #include "engine/ScaleSprite.h"
 #include "ui/Button.h"
 #include "ui/Language.h"

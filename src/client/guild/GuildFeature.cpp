@@ -6,7 +6,7 @@ namespace zumel {
 
 // The record is whole already, so the applications are gathered and the members asked for now.
 GuildFeature::GuildFeature(Core& core, ChatModel& chat)
-    : model(core, guilds), logic(core, guilds, model), service_(core, guilds, model, logic, chat) {
+    : model(core, guilds), logic(core, guilds), service_(core, guilds, model, logic, chat) {
   model.setApplyDataList();
   logic.getOnlineData();
   core.screens.add<GuildPanel>("GuildPanel", *this);

@@ -7,8 +7,7 @@
 
 namespace zumel {
 
-GuildLogic::GuildLogic(Core& core, GuildManager& guilds, GuildModel& model)
-    : Module(core), guilds_(guilds), model_(model) {}
+GuildLogic::GuildLogic(Core& core, GuildManager& guilds) : Module(core), guilds_(guilds) {}
 
 void GuildLogic::create(const std::string& name) const { request(RPC::createGuild, name); }
 void GuildLogic::getOnlineData() const { request(RPC::gOnline); }

@@ -2,13 +2,14 @@
 // guild and where he has applied. It takes guilds into the directory as they come.
 #pragma once
 
-#include "client/guild/GuildModel.h"
+#include "client/core/Module.h"
+#include "client/guild/GuildManager.h"
 
 namespace zumel {
 
 class GuildLogic : public Module {
  public:
-  GuildLogic(Core& core, GuildManager& guilds, GuildModel& model);
+  GuildLogic(Core& core, GuildManager& guilds);
 
   // The name goes as typed; the world server judges it.
   void create(const std::string& name) const;
@@ -25,7 +26,6 @@ class GuildLogic : public Module {
 
  private:
   GuildManager& guilds_;
-  GuildModel& model_;
 };
 
 }  // namespace zumel

@@ -4,6 +4,7 @@
 
 #include "client/chat/ChatModel.h"
 #include "client/guild/GuildLogic.h"
+#include "client/guild/GuildModel.h"
 
 namespace zumel {
 
