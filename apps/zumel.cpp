@@ -39,7 +39,8 @@ std::string keyHelp() {
   return "\nIn a fight, keys work as the stick and buttons do, under any keyboard layout; holding "
          "a "
          "key holds its button.\n  " +
-         arrows + " or " + letters + "  move" + buttons + "\nCtrl+L logs out.";
+         arrows + " or " + letters + "  move" + buttons +
+         "\nEsc closes the screen on top. Ctrl+L logs out.";
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ class MenuItem : public NodeOf<MenuItem> {
   // A disabled item neither acts nor stops touches.
   void setEnabled(bool enabled);
   bool enabled() const { return state_ != State::Disabled; }
+  // Acts as a tap would, a key's for instance.
+  void press() {
+    if (enabled()) activate();
+  }
 
  protected:
   virtual void showState(State state);

@@ -14,6 +14,7 @@ enum class Scancode : int {
   S = 22,
   U = 24,
   W = 26,
+  Escape = 41,
   Space = 44,
   Right = 79,
   Left = 80,

@@ -39,7 +39,8 @@ Button::Button(Engine& engine, const ButtonLook& look, std::string caption)
     : NodeOf(engine),
       Attention(static_cast<Node&>(*this)),
       item_(add<MenuItem>(look.normal, look.pressed, look.disabled)),
-      label_(look.font ? static_cast<Text&>(add<BitmapLabel>(look.font)) : add<Label>(20)) {
+      label_(look.font ? static_cast<Text&>(add<BitmapLabel>(look.font)) : add<Label>(20)),
+      closes_(look.closes) {
   setLabel(std::move(caption));
 }
 
@@ -53,6 +54,8 @@ Button& Button::onTap(std::function<void()> handler) {
   item_.onTap(std::move(handler));
   return *this;
 }
+
+void Button::press() { item_.press(); }
 
 Point Button::badgePosition() const { return {10 - item_.width() / 2, item_.height() / 2 - 10}; }
 

@@ -11,6 +11,7 @@ namespace zumel {
 struct ButtonLook {
   std::string normal, pressed, disabled;  // The normal picture stands in for one that is "".
   const char* font = Font::text;          // Null for the system font.
+  bool closes = false;                    // Closes what it stands on: the Escape key presses it.
 
   // From the names of pictures of the common skin.
   static ButtonLook common(std::string_view normal, std::string_view pressed = "",
@@ -22,7 +23,14 @@ struct ButtonLook {
     return common("panelBtn04_new", "panelBtn05_new", "panelBtn06_new");
   }
   static ButtonLook accept() { return common("panelBtn07", "panelBtn08"); }
-  static ButtonLook close() { return common("close3", "close4"); }
+  static ButtonLook close() { return common("close3", "close4").closing(); }
+  static ButtonLook cornerClose() { return common("close1", "close2").closing(); }
+
+  ButtonLook closing() const {
+    ButtonLook look = *this;
+    look.closes = true;
+    return look;
+  }
 };
 
 class Button : public NodeOf<Button>, public Attention {
@@ -34,6 +42,9 @@ class Button : public NodeOf<Button>, public Attention {
   // A disabled button neither acts nor stops touches.
   void setEnabled(bool enabled) { item_.setEnabled(enabled); }
   bool enabled() const { return item_.enabled(); }
+  bool closes() const { return closes_; }
+  // Acts as a tap would.
+  void press();
 
   Size imageSize() const { return item_.size(); }
   Text& label() const { return label_; }
@@ -46,6 +57,7 @@ class Button : public NodeOf<Button>, public Attention {
 
   MenuItem& item_;
   Text& label_;
+  bool closes_ = false;
 };
 
 // A button of any size: its pictures are nine-slice, and its caption is in the system font.

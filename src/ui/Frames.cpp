@@ -42,7 +42,7 @@ FullPanel::FullPanel(Engine& engine)
 }
 
 FullPanel& FullPanel::onClose(std::function<void()> handler) {
-  closeBtn_ = &addCornerButton(ButtonLook::common("close1", "close2"), Side::Right).z(1);
+  closeBtn_ = &addCornerButton(ButtonLook::cornerClose(), Side::Right).z(1);
   closeBtn_->onTap(std::move(handler));
   return *this;
 }

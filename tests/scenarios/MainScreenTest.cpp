@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "client/story/StoryPanel.h"
+#include "engine/Scancode.h"
 #include "engine/TextField.h"
 #include "scenarios/Gamer.h"
 
@@ -33,6 +35,44 @@ TEST(MainScreen, ANewWitchSeesHerPurseFillAndOpensEveryEntryOfTheMainMenu) {
     EXPECT_TRUE(gamer.core().screens.isOpen(screen)) << screen;
     gamer.core().screens.close(screen);
   }
+}
+
+TEST(MainScreen, TheEscapeKeyClosesWhatIsOnTopByItsCloseButtonAndLeavesTheStoryStrip) {
+  test::TestServer server;
+  test::Gamer gamer(server);
+  gamer.join("escape");
+  const auto escape = [&] {
+    gamer.engine().keyChanged(Scancode::Escape, true);
+    gamer.engine().keyChanged(Scancode::Escape, false);
+    gamer.wait(0.5);
+  };
+  const auto isOpen = [&](const char* screen) { return gamer.core().screens.isOpen(screen); };
+
+  // A full frame, a corner button of the screen's own, a frame of its own size, a small button of
+  // the screen's own, and one with a caption.
+  for (const char* screen :
+       {"RankPanel", "LadderPanel", "GemCompoPanel", "SevenPanel", "ChatPanel"}) {
+    gamer.open(screen);
+    ASSERT_TRUE(isOpen(screen)) << screen;
+    escape();
+    EXPECT_FALSE(isOpen(screen)) << screen;
+  }
+
+  gamer.open("CharSelectPanel");
+  gamer.open("WorldPanel");
+  escape();
+  EXPECT_FALSE(isOpen("WorldPanel"));
+  EXPECT_TRUE(isOpen("CharSelectPanel")) << "only the top one closes";
+  escape();
+  EXPECT_FALSE(isOpen("CharSelectPanel"));
+
+  int ends = 0;
+  gamer.core().screens.get<StoryPanel>().play(
+      10, [&ends] { ++ends; }, StoryPanel::Place::Town);
+  gamer.wait(0.5);
+  escape();
+  EXPECT_TRUE(isOpen("StoryPanel")) << "a story ends by its taps alone";
+  EXPECT_EQ(ends, 0);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void ChatPanel::buildTabs() {
       &add<TabStrip>(TabStrip::Labels{"世界频道", "公会频道", "好友频道", "陌生人"}, Point{158, 0})
            .at(-375, -283);
   tabs_->onSelect([this](int tab) { select(tab); });
-  add<Button>(ButtonLook::common("panelBtn13_new", "panelBtn14_new"), "关闭")
+  add<Button>(ButtonLook::common("panelBtn13_new", "panelBtn14_new").closing(), "关闭")
       .at(375, -283)
       .onTap([this] { close(); });
 }

@@ -10,7 +10,8 @@ HudFeature::HudFeature(Core& core, const PropertyManager& properties, Node& avat
       effects_(core, mainUI.mainMenuToy, avatar),
       power_(core, [&properties] { return properties.getPower(); }),
       worldMessages_(core),
-      notices_(core) {
+      notices_(core),
+      closeKey_(core) {
   // A handler that also raises tutorial steps belongs to the feature of its screen.
   for (const std::string screen : {"RankPanel", "WorldPanel", "DailyQuestPanel"}) {
     core.menuHandlers.add("open" + screen, [&core, screen] { core.screens.open(screen); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/hud/Banners.h"
+#include "client/hud/CloseKey.h"
 #include "client/hud/EffectLogic.h"
 #include "client/hud/MainUI.h"
 #include "client/hud/PopupPower.h"
@@ -19,6 +20,7 @@ class HudFeature {
   PopupPower power_;
   WorldMessage worldMessages_;
   NoticeMessage notices_;
+  CloseKey closeKey_;
 };
 
 }  // namespace zumel

@@ -29,7 +29,7 @@ LadderPanel::LadderPanel(Core& core, LadderModel& ladder, const PropertyManager&
   auto& back = add<ScalePanel>(uiPicture("ladder", "back"), Insets{}, winSize());
   setTouchFrame(back.frameSize());
   anchor("panel", back);
-  add<Button>(ButtonLook::common("close1", "close2"))
+  add<Button>(ButtonLook::cornerClose())
       .at(winSize().width / 2 - 45, winSize().height / 2 - 45)
       .onTap([this] { close(); });
   add<Sprite>(uiPicture("ladder", "split")).at(-250, -10);
