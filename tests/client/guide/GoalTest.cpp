@@ -69,6 +69,19 @@ TEST_F(Goals, TheScreenClaimsAndTracesTheSelectedCard) {
   EXPECT_TRUE(client.core().screens.isOpen("CharPanel"));
 }
 
+TEST_F(Goals, EachCardOfTheFirstStageLeadsToWhereItIsReached) {
+  for (const auto& [card, screen] : {std::pair{"达到2级", "DungeonSeriesPanel"},
+                                     {"披挂上阵", "CharPanel"},
+                                     {"技多不压身", "SkillPanel"}}) {
+    client.open("GoalPanel");
+    client.tapText(card);
+    client.tapText("任务寻路");
+    client.wait(0.4);
+    EXPECT_TRUE(client.core().screens.isOpen(screen)) << card;
+    client.core().screens.close(screen);
+  }
+}
+
 TEST(Hub, ACardLeadsOnOnceItsLevelIsReached) {
   test::GuideClient client(Value::object({{"level", 12}}));
   Screens& screens = client.core().screens;
