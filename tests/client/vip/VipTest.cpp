@@ -78,7 +78,7 @@ TEST_F(Vip, FreeDiamondsWaitFifteenMinutesAfterEachClaim) {
   client.wait(0.4);
   EXPECT_TRUE(client.shows("VIP 0级") && client.shows("VIP 1级"));
   EXPECT_EQ(std::ranges::count(client.texts(), "几率获得 "), 1)
-      << "level 0 has no bonus, and level 1 shows its 0";
+      << "level 0 has no bonus, and level 1 shows its own";
   tap("领取");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getDiamond"])"));
 
