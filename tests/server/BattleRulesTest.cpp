@@ -4,6 +4,7 @@
 #include "net/rpc/Equipment.h"
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/BattleLogic.h"
+#include "server/world/PlayerStore.h"
 #include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 
@@ -215,7 +216,7 @@ TEST_F(BattleRulesTest, OnlyAGameMastersUploadsAreTaken) {
 
   test::WireClient client(server, "阿岚");
   for (const bool master : {false, true}) {
-    client.arrange([&](Player& player) { player.setNote(BattleLogic::gameMasterNote, master); });
+    ASSERT_TRUE(server.world().host.store.setGameMaster("阿岚", master));
     const test::LogCapture log;
     client.call({"addResData"}, tree);
     client.call({"testSendLog"}, 1, tree);

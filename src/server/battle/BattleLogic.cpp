@@ -3,6 +3,7 @@
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/LogReport.h"
 #include "server/host/ServerLog.h"
+#include "server/world/PlayerStore.h"
 
 namespace zumel::server {
 namespace {
@@ -34,9 +35,10 @@ BattleLogic::BattleLogic(World& world) : Rules(world) {
 // They draw other players into battles, or change what all battles share.
 void BattleLogic::addDevelopersRequests() {
   using Rule = std::function<void(Player&, const Value&, const Value&)>;
+  // The mark is the account's, which only an operator sets.
   const auto onGameMaster = [this](std::string_view name, Rule rule) {
-    on({name}, [rule](Player& player, const Value& first, const Value& second) {
-      if (player.note(gameMasterNote).truthy()) rule(player, first, second);
+    on({name}, [this, rule](Player& player, const Value& first, const Value& second) {
+      if (world().host.store.isGameMaster(player.id())) rule(player, first, second);
     });
   };
   auto& entrance = rules<BattleEntrance>();

@@ -8,9 +8,6 @@ namespace zumel::server {
 
 class BattleLogic : public Rules {
  public:
-  // The note that marks a player as a game master.
-  static constexpr const char* gameMasterNote = "gameMaster";
-
   explicit BattleLogic(World& world);
 
   // What has been uploaded.

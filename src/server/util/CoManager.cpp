@@ -1,6 +1,7 @@
 #include "server/util/CoManager.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "server/host/TryCall.h"
 
@@ -10,6 +11,7 @@ CoManager::CoManager(Timer& timer, const Clock& clock)
     : clock_(clock), sweep_(timer.setInterval(1000, 1000, [this] { delTimeOut(); })) {}
 
 CoManager::CoId CoManager::addCo(Id playerId, std::shared_ptr<Task> coroutine) {
+  assert(coroutine);  // Nothing would ever end it, nor give it up.
   records_[++lastId_] = {std::move(coroutine), clock_.seconds(), std::move(playerId)};
   return lastId_;
 }

@@ -13,7 +13,7 @@ std::string identifier(std::string_view name) {
 }
 
 // The plain columns and the blob columns.
-std::pair<Value::Map, Value::Map> partition(const Value& record) {
+std::pair<Value::Map, Value::Map> colValueInsert(const Value& record) {
   Value::Map plain, blobs;
   for (const auto& [name, value] : record.map()) {
     (value.isMap() || value.isList() ? blobs : plain).emplace(name, value);
@@ -33,6 +33,11 @@ std::pair<std::vector<std::string>, Value::List> unzip(const Value::Map& columns
   return {names, values};
 }
 
+// The assignments of the columns, and the values to bind.
+std::pair<std::vector<std::string>, Value::List> colValueSet(const Value::Map& columns) {
+  return unzip(columns, " = ?");
+}
+
 // A further condition, with its value left to be bound. Only a plain value can be compared.
 std::optional<std::string> genWhereSub(std::string_view column, const Value& value) {
   if (!value.isNumber() && !value.isText() && !value.isBool()) return std::nullopt;
@@ -42,7 +47,7 @@ std::optional<std::string> genWhereSub(std::string_view column, const Value& val
 }  // namespace
 
 std::optional<Database::Aid> Database::insert(const std::string& table, const Value& record) {
-  const auto [plain, blobs] = partition(record);
+  const auto [plain, blobs] = colValueInsert(record);
   const auto [names, values] = unzip(plain);
   if (!storage_.updateDb(
           fmt::format("INSERT INTO {} ({}) VALUES ({})", identifier(table), fmt::join(names, ", "),
@@ -84,7 +89,7 @@ std::optional<Value> Database::findRow(const std::string& table, const std::stri
 }
 
 bool Database::setColumns(const std::string& table, Aid aid, const Value& record) {
-  const auto [plain, blobs] = partition(record);
+  const auto [plain, blobs] = colValueInsert(record);
   if (!update(table, aid, plain)) {
     Log::error("Database.setColumns1");
     return false;
@@ -95,7 +100,7 @@ bool Database::setColumns(const std::string& table, Aid aid, const Value& record
 }
 
 bool Database::update(const std::string& table, Aid aid, const Value::Map& columns) {
-  auto [assignments, values] = unzip(columns, " = ?");
+  auto [assignments, values] = colValueSet(columns);
   values.emplace_back(aid);
   return storage_.updateDb(fmt::format("UPDATE {} SET {} WHERE `aid` = ?", identifier(table),
                                        fmt::join(assignments, ", ")),
