@@ -23,6 +23,9 @@ class Newcomer : public Gamer {
   // The four goals that the first stage of the story reaches, and their box.
   void claimFirstGoals();
 
+  // Taps where the tutorial's arrow points, and answers whether there was one.
+  bool followArrow();
+
   // The arrows' labels in the order of their first showing, of which the gallery gets a picture.
   std::vector<std::string> followed;
   int fights = 0;
@@ -30,7 +33,6 @@ class Newcomer : public Gamer {
  private:
   // Each answers whether it found something to do.
   bool act();
-  bool followArrow();
   bool talk();
   bool leave(const std::string& screen);
   bool tapIf(const Node* node);

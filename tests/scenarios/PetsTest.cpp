@@ -6,7 +6,7 @@
 #include "client/pet/PopupPet.h"
 #include "clients/Fighter.h"
 #include "rules/Party.h"
-#include "scenarios/Gamer.h"
+#include "scenarios/Newcomer.h"
 #include "ui/Button.h"
 
 namespace zumel {
@@ -128,6 +128,62 @@ TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
   gamer.tapImage("res/ui/pet/get.png");
   ASSERT_TRUE(gamer.waitUntil([&] { return gamer.player().get("b_petCo").has("1"); }));
   EXPECT_FALSE(gamer.findImage("res/ui/pet/get.png"));
+}
+
+
+// The tutorial's three pet lines, each by the arrow alone: the first draw whenever the draw screen
+// first opens, then the roster as the quests of the wolves and of the mine come.
+TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
+  test::TestServer server;
+  test::Newcomer player(server);
+  player.signUp(1);
+  player.closeAll();
+  const auto holdQuest = [&](const char* quest) {
+    player.arrange([&](server::Player& record) {
+      record.set("b_quest", "main", Value::object({{"questID", quest}}));
+    });
+  };
+  player.arrange([](server::Player& record) {
+    record.set("level", 2);  // The pets and their draw are in the menus.
+    record.set("petMoney", 1000);
+  });
+  holdQuest("1");
+  player.answerPrompts();
+  player.closeAll();
+  const auto done = [&](const char* line) {
+    return player.player().get("b_guide", line)["index"].integer();
+  };
+  // Taps each arrow in turn until the line has shown its last; a drawn pet's reveal is tapped away.
+  const auto follow = [&](const char* line, int steps) {
+    for (int turn = 0; turn < 3 * steps && done(line) < steps; ++turn) {
+      player.wait(0.8);
+      if (player.followArrow()) continue;
+      ASSERT_TRUE(player.find<PopupPet>()) << line << " stops at " << done(line);
+      player.tapImage("res/ui/charSelect/back2.png");
+    }
+    player.wait(0.8);
+    EXPECT_EQ(done(line), steps) << player.player().get("b_guide").describe();
+  };
+
+  player.openFromMenu("summon");
+  ASSERT_NO_FATAL_FAILURE(follow("petEx", 3));
+  ASSERT_EQ(player.player().get("b_pet").size(), 1);
+  const Id pet = player.player().get("b_pet").map().begin()->first;
+  EXPECT_EQ(done("pet"), 0) << "the roster's lines wait for their quests";
+
+  holdQuest("4");
+  player.openFromMenu("pet");
+  ASSERT_NO_FATAL_FAILURE(follow("pet", 4));
+  EXPECT_EQ(player.player().get("b_battlePet", 1)["id"].text(), pet);
+  EXPECT_FALSE(player.core().screens.isOpen("PetListPanel"));
+  EXPECT_EQ(done("petUp"), 0);
+
+  holdQuest("6");
+  player.openFromMenu("pet");
+  ASSERT_NO_FATAL_FAILURE(follow("petUp", 3));
+  EXPECT_EQ(PetLogic::getLevel(player.player(), pet), 2);
+  EXPECT_THAT(player.followed, testing::IsSupersetOf({"免费召唤", "关闭界面",
+                                                      "选择佣兵", "点击出战", "升级佣兵"}));
 }
 
 }  // namespace
