@@ -7,6 +7,7 @@
 #include "client/core/Layers.h"
 #include "client/core/Panel.h"
 #include "client/guide/GuideArrow.h"
+#include "client/pet/PopupPet.h"
 #include "clients/Fighter.h"
 #include "engine/Text.h"
 #include "rules/QuestLogic.h"
@@ -46,6 +47,10 @@ testing::AssertionResult Newcomer::followUntil(const std::function<bool()>& arri
                         fmt::join(texts(), " | "));
 }
 
+testing::AssertionResult Newcomer::followLine(std::string_view line, int index) {
+  return followUntil([&] { return player().get("b_guide", line)["index"].integer() >= index; });
+}
+
 bool Newcomer::wields(char quality) {
   return player().get("b_equip", 1)["id"].text().ends_with(quality);
 }
@@ -82,6 +87,7 @@ bool Newcomer::act() {
     };
     if (back && onTop() && tapIf(back)) return true;
   }
+  if (tapIf(find<PopupPet>())) return true;  // A drawn pet, shown off.
   if (isOpen("StoryPanel")) {
     tap(Point{150, 150});  // Near its edge, since a dialogue may have opened over the strip.
     return true;

@@ -23,8 +23,8 @@ class Newcomer : public Gamer {
   // The four goals that the first stage of the story reaches, and their box.
   void claimFirstGoals();
 
-  // Taps where the tutorial's arrow points, and answers whether there was one.
-  bool followArrow();
+  // Follows the tutorial until the line's step of that index has shown.
+  testing::AssertionResult followLine(std::string_view line, int index);
 
   // The arrows' labels in the order of their first showing, of which the gallery gets a picture.
   std::vector<std::string> followed;
@@ -33,6 +33,7 @@ class Newcomer : public Gamer {
  private:
   // Each answers whether it found something to do.
   bool act();
+  bool followArrow();
   bool talk();
   bool leave(const std::string& screen);
   bool tapIf(const Node* node);

@@ -153,34 +153,22 @@ TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
   const auto done = [&](const char* line) {
     return player.player().get("b_guide", line)["index"].integer();
   };
-  // Taps each arrow in turn until the line has shown its last; a drawn pet's reveal is tapped away.
-  const auto follow = [&](const char* line, int steps) {
-    for (int turn = 0; turn < 3 * steps && done(line) < steps; ++turn) {
-      player.wait(0.8);
-      if (player.followArrow()) continue;
-      ASSERT_TRUE(player.find<PopupPet>()) << line << " stops at " << done(line);
-      player.tapImage("res/ui/charSelect/back2.png");
-    }
-    player.wait(0.8);
-    EXPECT_EQ(done(line), steps) << player.player().get("b_guide").describe();
-  };
-
   player.openFromMenu("summon");
-  ASSERT_NO_FATAL_FAILURE(follow("petEx", 3));
+  ASSERT_TRUE(player.followLine("petEx", 3));
   ASSERT_EQ(player.player().get("b_pet").size(), 1);
   const Id pet = player.player().get("b_pet").map().begin()->first;
   EXPECT_EQ(done("pet"), 0) << "the roster's lines wait for their quests";
 
   holdQuest("4");
   player.openFromMenu("pet");
-  ASSERT_NO_FATAL_FAILURE(follow("pet", 4));
+  ASSERT_TRUE(player.followLine("pet", 4));
   EXPECT_EQ(player.player().get("b_battlePet", 1)["id"].text(), pet);
   EXPECT_FALSE(player.core().screens.isOpen("PetListPanel"));
   EXPECT_EQ(done("petUp"), 0);
 
   holdQuest("6");
   player.openFromMenu("pet");
-  ASSERT_NO_FATAL_FAILURE(follow("petUp", 3));
+  ASSERT_TRUE(player.followLine("petUp", 3));
   EXPECT_EQ(PetLogic::getLevel(player.player(), pet), 2);
   EXPECT_THAT(player.followed, testing::IsSupersetOf({"免费召唤", "关闭界面",
                                                       "选择佣兵", "点击出战", "升级佣兵"}));

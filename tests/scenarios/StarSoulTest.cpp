@@ -2,7 +2,7 @@
 
 #include "client/starsoul/WainCells.h"
 #include "rules/LearnSkillLogic.h"
-#include "scenarios/Gamer.h"
+#include "scenarios/Newcomer.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -99,6 +99,47 @@ TEST(StarSouls, AreDrawnCollectedWornAdvancedAndSold) {
        {"b_wain", "b_petWain", "b_wainBag", "b_wainTemp", "wainEnergy", "gold"}) {
     EXPECT_EQ(record().get(field), stored.get(field)) << field;
   }
+}
+
+
+// The draw screen's two lines, by the arrows alone: the first draw whenever it is first opened,
+// then putting the soul on while the story's last quest is under way.
+TEST(StarSouls, TheTutorialLeadsFromADrawToASoulWorn) {
+  test::TestServer server;
+  {
+    test::WireClient creator(server, "xing");
+    creator.arrange([](server::Player& player) {
+      player.set("level", 30);
+      player.set("gold", 300000);
+      const LearnSkillLogic skills(test::sampleContent().templates, player.record());
+      for (const SkillSlot& slot : skills.getSkillList(player.record().get("job"))) {
+        if (!Row::isNull(slot.skillId)) {
+          player.set("b_skill", slot.skillId, Value::object({{"id", slot.skillId}, {"level", 1}}));
+        }
+      }
+    });
+  }
+  test::Newcomer player(server);
+  player.logIn("xing", "secret");
+  player.waitForTown();
+  player.answerPrompts();
+  player.closeAll();
+
+  player.openFromMenu("wain");
+  ASSERT_TRUE(player.followLine("wain", 4));
+  EXPECT_EQ(player.player().get("b_wainBag").size(), 1);
+  EXPECT_FALSE(player.core().screens.isOpen("WainGetPanel"));
+  EXPECT_TRUE(player.player().get("b_guide", "wainOn").isNull());
+
+  player.arrange([](server::Player& record) {
+    record.set("b_quest", "main", Value::object({{"questID", "18"}}));
+  });
+  player.openFromMenu("wain");
+  ASSERT_TRUE(player.followLine("wainOn", 4));
+  EXPECT_EQ(player.player().get("b_wain").size(), 1);
+  EXPECT_TRUE(player.player().get("b_wainBag").map().empty());
+  EXPECT_THAT(player.followed, testing::IsSupersetOf({"点击占星", "拾取星魂", "装备星魂",
+                                                      "选择星魂", "点击镶嵌", "关闭界面"}));
 }
 
 }  // namespace
