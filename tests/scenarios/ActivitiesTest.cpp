@@ -4,6 +4,7 @@
 #include "client/fight/BattleScene.h"
 #include "clients/Fighter.h"
 #include "rules/Activities.h"
+#include "scenarios/Newcomer.h"
 #include "scenarios/Steps.h"
 #include "scenarios/Veteran.h"
 #include "server/world/Player.h"
@@ -14,7 +15,8 @@ namespace {
 TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   test::TestServer server;
   test::createVeteran(server);
-  test::Gamer gamer(server);
+  test::Newcomer gamer(server);
+  gamer.lesson = "bounty";
   gamer.logIn("Veteran", "secret");
   gamer.waitForTown();
   // What greets a character of level 15: the prompts of its skills, and what they open.
@@ -38,15 +40,16 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
     gamer.wait(0.5);
   };
   const auto number = [&](const char* field) { return gamer.player().number(field); };
-  const auto enter = [&](const char* card) {
-    tapImage("res/ui/main/activity.png");
-    tapImage(card);
-    tapText("进入活动");
-  };
   gamer.passTimeTo(3, 12, 30);  // A Tuesday at noon: the quiz and the banquet are open.
   double gold = number("gold");
 
-  // The first time, the tutorial points the way in.
+  // The activity list leads into the quiz and the bounty, each while its own quest is under way.
+  const auto holdQuest = [&](const char* quest) {
+    gamer.arrange([&](server::Player& player) {
+      player.set("b_quest", "main", Value::object({{"questID", quest}}));
+    });
+  };
+  holdQuest("7");
   tapImage("res/ui/main/activity.png");
   EXPECT_TRUE(gamer.shows("选择答题"));
   tapImage("res/icon/activity/answer.png");
@@ -75,13 +78,15 @@ TEST(ActivitiesTest, APlayerGoesThroughEachActivityOfADay) {
   gamer.arrange([](server::Player& player) {
     for (int slot = 1; slot <= 3; ++slot) player.set("b_bhEl", slot, Value::object({{"el", "1"}}));
   });
-  enter("res/icon/activity/bh.png");
+  holdQuest("17");
   const double petMoney = number("petMoney");
   gold = number("gold");
-  tapText("挑战");
-  test::Fighter bounty(gamer);
-  ASSERT_TRUE(bounty.play());
-  ASSERT_TRUE(gamer.waitUntil([&] { return number("bhCount") == 1; }));
+  tapImage("res/ui/main/activity.png");
+  EXPECT_TRUE(gamer.shows("选择赏金"));
+  EXPECT_FALSE(gamer.shows("选择答题"));
+  ASSERT_TRUE(gamer.followUntil([&] { return number("bhCount") == 1; }));
+  EXPECT_EQ(gamer.player().get("b_guide", "bh")["index"], 3);
+  EXPECT_THAT(gamer.followed, testing::ElementsAre("选择赏金", "点击进入", "点击挑战"));
   EXPECT_EQ(number("petMoney"), petMoney + BountyLogic::getPetMoney(15, "1"));
   EXPECT_EQ(number("gold"), gold + BountyLogic::getGold(15, "1"));
   EXPECT_EQ(number("bhNum"), 9);

@@ -103,7 +103,8 @@ bool Newcomer::followArrow() {
   const std::string& label = static_cast<const Text&>(*arrow->children().front()).text();
   if (!std::ranges::count(followed, label)) {
     followed.push_back(label);
-    saveGallery(fmt::format("tutorial/job{}-{:02}", player().text("job"), followed.size()));
+    const std::string name = lesson.empty() ? "job" + player().text("job") : lesson;
+    saveGallery(fmt::format("tutorial/{}-{:02}", name, followed.size()));
   }
   tap(arrow->toStage()({arrow->width() + 25, arrow->height() / 2}));
   return true;

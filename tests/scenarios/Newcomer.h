@@ -28,6 +28,8 @@ class Newcomer : public Gamer {
 
   // The arrows' labels in the order of their first showing, of which the gallery gets a picture.
   std::vector<std::string> followed;
+  // What those pictures are called after, when not after the job: one lesson of the tutorial.
+  std::string lesson;
   int fights = 0;
 
  private:

@@ -136,6 +136,7 @@ TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
 TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
   test::TestServer server;
   test::Newcomer player(server);
+  player.lesson = "pets";
   player.signUp(1);
   player.closeAll();
   const auto holdQuest = [&](const char* quest) {

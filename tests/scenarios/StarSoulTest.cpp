@@ -120,6 +120,7 @@ TEST(StarSouls, TheTutorialLeadsFromADrawToASoulWorn) {
     });
   }
   test::Newcomer player(server);
+  player.lesson = "starsouls";
   player.logIn("xing", "secret");
   player.waitForTown();
   player.answerPrompts();
