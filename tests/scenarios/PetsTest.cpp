@@ -130,7 +130,6 @@ TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
   EXPECT_FALSE(gamer.findImage("res/ui/pet/get.png"));
 }
 
-
 // The tutorial's three pet lines, each by the arrow alone: the first draw whenever the draw screen
 // first opens, then the roster as the quests of the wolves and of the mine come.
 TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
@@ -171,8 +170,8 @@ TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
   player.openFromMenu("pet");
   ASSERT_TRUE(player.followLine("petUp", 3));
   EXPECT_EQ(PetLogic::getLevel(player.player(), pet), 2);
-  EXPECT_THAT(player.followed, testing::IsSupersetOf({"免费召唤", "关闭界面",
-                                                      "选择佣兵", "点击出战", "升级佣兵"}));
+  EXPECT_THAT(player.followed,
+              testing::IsSupersetOf({"免费召唤", "关闭界面", "选择佣兵", "点击出战", "升级佣兵"}));
 }
 
 }  // namespace

@@ -101,7 +101,6 @@ TEST(StarSouls, AreDrawnCollectedWornAdvancedAndSold) {
   }
 }
 
-
 // The draw screen's two lines, by the arrows alone: the first draw whenever it is first opened,
 // then putting the soul on while the story's last quest is under way.
 TEST(StarSouls, TheTutorialLeadsFromADrawToASoulWorn) {
