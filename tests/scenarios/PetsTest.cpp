@@ -157,7 +157,9 @@ TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
   ASSERT_TRUE(player.followLine("petEx", 3));
   ASSERT_EQ(player.player().get("b_pet").size(), 1);
   const Id pet = player.player().get("b_pet").map().begin()->first;
-  EXPECT_EQ(done("pet"), 0) << "the roster's lines wait for their quests";
+  player.openFromMenu("pet");
+  EXPECT_FALSE(player.shows("选择佣兵")) << "the roster's lines wait for their quests";
+  player.closeAll();
 
   holdQuest("4");
   player.openFromMenu("pet");

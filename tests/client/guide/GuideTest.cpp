@@ -22,7 +22,9 @@ TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
                                     {"bag_max", 16},
                                     {"b_bag", Value().set(1, GuideClient::item("113"))},
                                     {"gem_max", 16},
-                                    {"b_gem", Value().set(1, GuideClient::item("1011"))}}));
+                                    {"b_gem", Value().set(1, GuideClient::item("1011"))},
+                                    {"level", 30},
+                                    {"b_wainBag", Value().set(1, GuideClient::item("2001"))}}));
   for (const std::string& screen : client.core().screens.names())
     client.core().screens.find(screen);
   client.open("CharPanel");
@@ -31,6 +33,14 @@ TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
   client.core().scripts.exec("Panel:open(gem)", {client.player()});
   client.wait(0.4);
   client.tapImage("res/icon/item/ruby.png");
+  while (!client.core().panels.openList().empty()) {
+    client.core().panels.removeChild(*client.core().panels.openList().back().get());
+  }
+  client.open("CharPanel");
+  client.tapText("神拳");
+  client.wait(0.4);
+  client.tap(*client.core().anchors.find("WainPanel.wainContainer", "1"));
+  client.wait(0.4);
   const Template& templates = client.core().content.templates;
 
   ASSERT_THAT(templates.getTemplate("Guide"), Not(IsEmpty()));
