@@ -209,6 +209,7 @@ LoadResult runLoad(const Endpoint& endpoint, const LoadOptions& options) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   const bool allIn = shared.entered == options.clients;
+  double cpuSpent = 0;
   if (allIn) {
     for (Worker& worker : workers) {
       asio::post(worker.io, [&worker] {
@@ -216,9 +217,11 @@ LoadResult runLoad(const Endpoint& endpoint, const LoadOptions& options) {
       });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // Settle.
+    const double cpuBefore = options.serverCpuSeconds ? options.serverCpuSeconds() : 0;
     shared.measuring = true;
     std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
     shared.measuring = false;
+    cpuSpent = options.serverCpuSeconds ? options.serverCpuSeconds() - cpuBefore : 0;
   }
   for (Worker& worker : workers) {
     worker.io.stop();
@@ -236,6 +239,7 @@ LoadResult runLoad(const Endpoint& endpoint, const LoadOptions& options) {
   result.requestsPerSecond = static_cast<double>(latencies.size()) / options.seconds;
   result.medianMs = latencies[latencies.size() / 2];
   result.p99Ms = latencies[latencies.size() * 99 / 100];
+  result.serverCpuUs = cpuSpent * 1e6 / static_cast<double>(latencies.size());
   return result;
 }
 

@@ -13,6 +13,8 @@ struct LoadResult {
   double requestsPerSecond = 0;
   double medianMs = 0, p99Ms = 0;
   size_t answered = 0;
+  // The server's time on the processor for each answer, when the options say how to read it.
+  double serverCpuUs = 0;
 };
 
 struct LoadOptions {
@@ -24,6 +26,9 @@ struct LoadOptions {
   int seconds = 3;
   bool logIn = true;  // The minimal server takes moves at once.
   int threads = 2;
+  // The seconds that the server's thread has run on a processor so far: on a busy machine, the
+  // time that the server spends on each answer says more than its latency does.
+  std::function<double()> serverCpuSeconds;
 };
 
 // Connects, logs every client in, then measures for the options' seconds.

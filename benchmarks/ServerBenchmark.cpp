@@ -45,6 +45,7 @@ class ServerThread {
     options.limits.perAddress = options.limits.connections;  // All come from the loopback.
     seed(options, players);
     thread_ = std::thread([this, options] {
+      pthread_getcpuclockid(pthread_self(), &cpuClock_);
       pthread_setname_np(pthread_self(), "server");  // For a profiler.
       const SystemClock clock;
       server::Server server(options, test::sampleContent(), clock);
@@ -60,10 +61,16 @@ class ServerThread {
     thread_.join();
   }
   const Endpoint& endpoint() const { return endpoint_; }
+  double cpuSeconds() const {
+    timespec spent{};
+    clock_gettime(cpuClock_, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+  }
 
  private:
   test::TempDir data_;
   Endpoint endpoint_;
+  clockid_t cpuClock_{};
   std::atomic<bool> ready_ = false, stop_ = false;
   std::thread thread_;
 };
@@ -72,6 +79,7 @@ void report(benchmark::State& state, const bench::LoadResult& result) {
   state.counters["requests/s"] = result.requestsPerSecond;
   state.counters["median_ms"] = result.medianMs;
   state.counters["p99_ms"] = result.p99Ms;
+  if (result.serverCpuUs > 0) state.counters["server_us_per_request"] = result.serverCpuUs;
 }
 
 void MinimalThroughput(benchmark::State& state) {
@@ -87,7 +95,9 @@ void ServerThroughput(benchmark::State& state) {
   const LogRedirect quiet([](std::string_view) {});
   for ([[maybe_unused]] auto _ : state) {
     const ServerThread server(std::nullopt, static_cast<int>(state.range()));
-    report(state, bench::runLoad(server.endpoint(), {.clients = static_cast<int>(state.range())}));
+    report(state, bench::runLoad(server.endpoint(),
+                                 {.clients = static_cast<int>(state.range()),
+                                  .serverCpuSeconds = [&] { return server.cpuSeconds(); }}));
   }
 }
 BENCHMARK(ServerThroughput)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
@@ -104,12 +114,14 @@ void ServerCapacity(benchmark::State& state) {
       std::optional<test::ScratchMariaDb> mariaDb;
       if (state.range(0) == 1) mariaDb.emplace();
       const ServerThread server(mariaDb ? std::optional(mariaDb->url()) : std::nullopt, players);
-      const auto result =
-          bench::runLoad(server.endpoint(), {.clients = players,
-                                             .periodMs = 200,
-                                             .step = state.range(1) == 1 ? 40.0 : 0.0,
-                                             .threads = 4});
+      const auto result = bench::runLoad(server.endpoint(),
+                                         {.clients = players,
+                                          .periodMs = 200,
+                                          .step = state.range(1) == 1 ? 40.0 : 0.0,
+                                          .threads = 4,
+                                          .serverCpuSeconds = [&] { return server.cpuSeconds(); }});
       state.counters["p99_ms_at_" + std::to_string(players)] = result.p99Ms;
+      state.counters["us_per_move_at_" + std::to_string(players)] = result.serverCpuUs;
       if (result.answered == 0 || result.p99Ms >= 50) break;
       capacity = players;
     }
