@@ -155,8 +155,11 @@ struct Network::Impl {
     peer->stream.async_read_some(asio::buffer(peer->received), onBytes);
   }
 
+  // The two buffers trade places, and keep what they have grown to, so that a busy connection's
+  // writes allocate nothing.
   void write(const PeerPtr& peer) {
-    peer->writing = std::exchange(peer->waiting, {});
+    peer->writing.clear();
+    std::swap(peer->writing, peer->waiting);
     if (peer->writing.empty()) return;
     asio::async_write(
         peer->stream, asio::buffer(peer->writing),

@@ -40,7 +40,8 @@ SceneGrid::Sightings SceneGrid::add(ConnectionId who, const Id& id, const Id& sc
   enterCell(member);
   ++here.count;
   ++here.withRoom;
-  const auto candidates = around(who, member);
+  std::vector<Candidate>& candidates = candidates_;
+  around(who, member, candidates);
   if (everyoneSeesEveryone(here)) {
     for (const Candidate& other : candidates) begin(who, other.who, sightings);
     for (const Candidate& other : candidates) begin(other.who, who, sightings);
@@ -49,9 +50,7 @@ SceneGrid::Sightings SceneGrid::add(ConnectionId who, const Id& id, const Id& sc
   // Everyone saw everyone until now: sight counts from here on.
   if (here.count == limit_ + 2) {
     forEachIn(here, [&](ConnectionId viewer, Member& other) {
-      for (const ConnectionId seen : std::vector(other.view)) {
-        if (!inKeeping(other, members_.at(seen))) stop(viewer, seen, sightings);
-      }
+      dropOutOfKeeping(viewer, other, sightings);
     });
   }
   refresh(who, member, candidates, sightings);
@@ -64,19 +63,22 @@ SceneGrid::Sightings SceneGrid::move(ConnectionId who, Point to) {
   const auto found = members_.find(who);
   if (found == members_.end()) return sightings;
   Member& member = found->second;
-  leaveCell(member);
-  member.at = to;
-  enterCell(member);
+  // Most steps stay within a cell.
+  if (cellOf(to.x, cellSize_) != member.cellX || cellOf(to.y, cellSize_) != member.cellY) {
+    leaveCell(member);
+    member.at = to;
+    enterCell(member);
+  } else {
+    member.at = to;
+  }
   if (everyoneSeesEveryone(*member.scene)) return sightings;
   outOfSight(who, member, sightings);
-  for (const ConnectionId seen : std::vector(member.view)) {
-    if (!inKeeping(member, members_.at(seen))) stop(who, seen, sightings);
-  }
+  dropOutOfKeeping(who, member, sightings);
   // In a crowd where every view is full, a move changes no view but by going out of sight.
   if (member.view.size() == limit_ && member.scene->withRoom == 0) return sightings;
-  const auto candidates = around(who, member);
-  refresh(who, member, candidates, sightings);
-  if (member.scene->withRoom > 0) offer(who, candidates, sightings);
+  around(who, member, candidates_);
+  refresh(who, member, candidates_, sightings);
+  if (member.scene->withRoom > 0) offer(who, candidates_, sightings);
   return sightings;
 }
 
@@ -95,7 +97,8 @@ SceneGrid::Sightings SceneGrid::remove(ConnectionId who) {
   members_.erase(found);
   if (here.count == limit_ + 1) {  // From now on everyone sees everyone again.
     forEachIn(here, [&](ConnectionId viewer, Member& other) {
-      refresh(viewer, other, around(viewer, other), sightings);
+      around(viewer, other, candidates_);
+      refresh(viewer, other, candidates_, sightings);
     });
   }
   if (here.count == 0) {
@@ -127,8 +130,9 @@ void SceneGrid::leaveCell(const Member& member) {
   if (cell->second.empty()) cells.erase(cell);
 }
 
-std::vector<SceneGrid::Candidate> SceneGrid::around(ConnectionId who, const Member& member) const {
-  std::vector<Candidate> found;
+void SceneGrid::around(ConnectionId who, const Member& member,
+                       std::vector<Candidate>& found) const {
+  found.clear();
   const Scene& scene = *member.scene;
   const bool everyone = everyoneSeesEveryone(scene);
   const auto take = [&](const std::vector<Member*>& cell) {
@@ -140,7 +144,7 @@ std::vector<SceneGrid::Candidate> SceneGrid::around(ConnectionId who, const Memb
   };
   if (everyone) {
     for (const auto& [key, cell] : scene.cells) take(cell);
-    return found;
+    return;
   }
   const int left = cellOf(member.at.x - sight_.x, cellSize_);
   const int right = cellOf(member.at.x + sight_.x, cellSize_);
@@ -149,7 +153,7 @@ std::vector<SceneGrid::Candidate> SceneGrid::around(ConnectionId who, const Memb
   // A large sight over few players: their cells are fewer than the cells in sight.
   if (static_cast<double>(right - left + 1) * (top - bottom + 1) > 2.0 * scene.cells.size()) {
     for (const auto& [key, cell] : scene.cells) take(cell);
-    return found;
+    return;
   }
   for (int x = left; x <= right; ++x) {
     for (int y = bottom; y <= top; ++y) {
@@ -157,21 +161,19 @@ std::vector<SceneGrid::Candidate> SceneGrid::around(ConnectionId who, const Memb
         take(cell->second);
     }
   }
-  return found;
 }
 
-void SceneGrid::refresh(ConnectionId who, Member& member, std::vector<Candidate> candidates,
+void SceneGrid::refresh(ConnectionId who, Member& member, const std::vector<Candidate>& around,
                         Sightings& sightings) {
-  if (!everyoneSeesEveryone(*member.scene)) {
-    for (const ConnectionId seen : std::vector(member.view)) {
-      if (!inKeeping(member, members_.at(seen))) stop(who, seen, sightings);
-    }
-  }
+  if (!everyoneSeesEveryone(*member.scene)) dropOutOfKeeping(who, member, sightings);
   if (member.view.size() >= limit_) return;
-  std::vector<ConnectionId> inView = member.view;
+  std::vector<ConnectionId>& inView = inView_;
+  inView.assign(member.view.begin(), member.view.end());
   std::ranges::sort(inView);
-  std::erase_if(candidates, [&](const Candidate& candidate) {
-    return std::ranges::binary_search(inView, candidate.who);
+  std::vector<Candidate>& candidates = unseen_;
+  candidates.clear();
+  std::ranges::copy_if(around, std::back_inserter(candidates), [&](const Candidate& candidate) {
+    return !std::ranges::binary_search(inView, candidate.who);
   });
   const size_t room = std::min(candidates.size(), limit_ - member.view.size());
   const auto end = candidates.begin() + static_cast<std::ptrdiff_t>(room);
@@ -190,9 +192,19 @@ void SceneGrid::offer(ConnectionId who, const std::vector<Candidate>& candidates
   }
 }
 
+// Both walk their list from its end, since a stop moves the last in the list into the place of
+// the one that it takes out.
 void SceneGrid::outOfSight(ConnectionId who, const Member& member, Sightings& sightings) {
-  for (const ConnectionId viewer : std::vector(member.watchers)) {
+  for (size_t i = member.watchers.size(); i-- > 0;) {
+    const ConnectionId viewer = member.watchers[i];
     if (!inKeeping(members_.at(viewer), member)) stop(viewer, who, sightings);
+  }
+}
+
+void SceneGrid::dropOutOfKeeping(ConnectionId who, Member& member, Sightings& sightings) {
+  for (size_t i = member.view.size(); i-- > 0;) {
+    const ConnectionId seen = member.view[i];
+    if (!inKeeping(member, members_.at(seen))) stop(who, seen, sightings);
   }
 }
 

@@ -80,14 +80,16 @@ class SceneGrid {
   void enterCell(Member& member);
   void leaveCell(const Member& member);
   // Every other on the map while everyone sees everyone, else the others within sight.
-  std::vector<Candidate> around(ConnectionId who, const Member& member) const;
+  void around(ConnectionId who, const Member& member, std::vector<Candidate>& found) const;
   // The player's own view: out of sight out of view, and room to the nearest.
-  void refresh(ConnectionId who, Member& member, std::vector<Candidate> candidates,
+  void refresh(ConnectionId who, Member& member, const std::vector<Candidate>& around,
                Sightings& sightings);
   // The mover in the views of those around it that have room.
   void offer(ConnectionId who, const std::vector<Candidate>& candidates, Sightings& sightings);
   // Those who saw the mover and no longer can.
   void outOfSight(ConnectionId who, const Member& member, Sightings& sightings);
+  // Those whom the player saw and who are now too far to stay in its view.
+  void dropOutOfKeeping(ConnectionId who, Member& member, Sightings& sightings);
   void begin(ConnectionId viewer, ConnectionId seen, Sightings& sightings);
   void stop(ConnectionId viewer, ConnectionId seen, Sightings& sightings);
   bool everyoneSeesEveryone(const Scene& scene) const { return scene.count <= limit_ + 1; }
@@ -101,6 +103,9 @@ class SceneGrid {
   const double cellSize_;
   std::map<Id, Scene> scenes_;
   std::unordered_map<ConnectionId, Member> members_;
+  // Kept from one query to the next, so that a move allocates nothing once they have grown.
+  std::vector<Candidate> candidates_, unseen_;
+  std::vector<ConnectionId> inView_;
 };
 
 }  // namespace zumel::server
