@@ -274,6 +274,9 @@ void Network::trust(ConnectionId id) {
   if (found == impl_->peers.end()) return;
   found->second->trusted = true;
   found->second->reader.allow(Frame::maxPayload);
+  // One who has logged in is heard from and written to all the time: its records' buffers stay,
+  // rather than being made again for each read and each write.
+  SSL_clear_mode(found->second->stream.native_handle(), SSL_MODE_RELEASE_BUFFERS);
 }
 
 std::string Network::address(ConnectionId id) const {
