@@ -245,6 +245,8 @@ DrawCommand& Display::add(DrawCommand::Kind kind, const Paint& paint) {
 
 void Display::draw(const Texture& texture, const Rect& source, const Rect& target,
                    const Paint& paint) {
+  // Asked for even when it lies outside, so that a picture that scrolls into view is at hand.
+  const std::vector<Texture::Piece>& pieces = texture.pieces(paint.gray);
   if (source.empty() || !prepare(target, paint)) return;
   const double stretchX = target.width / source.width;
   const double stretchY = target.height / source.height;
@@ -252,7 +254,7 @@ void Display::draw(const Texture& texture, const Rect& source, const Rect& targe
                            .d = -stretchY,
                            .tx = target.x - source.x * stretchX,
                            .ty = target.y + target.height + source.y * stretchY};
-  for (const Texture::Piece& piece : texture.pieces(paint.gray)) {
+  for (const Texture::Piece& piece : pieces) {
     const Rect part = piece.rect.intersection(source);
     if (part.empty()) continue;
     const Point corner{part.x - piece.rect.x, part.y - piece.rect.y};

@@ -74,6 +74,8 @@ void Engine::step() {
   stage().collectActing(acting);
   for (auto& node : acting) std::exchange(node, nullptr)->advanceActions(Scheduler::step);
   scheduler().advance();
+  // Every five seconds.
+  if (++steps_ % 300 == 0 && textures().letGoOfIdle() > 0) giveBackMemory();
 }
 
 void Engine::giveBackMemory() { malloc_trim(0); }

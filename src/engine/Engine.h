@@ -75,6 +75,7 @@ class Engine {
   Size frameSize_;
   bool ended_ = false;
   uint64_t moment_ = 0;  // Counts up whenever something must be put in order.
+  uint64_t steps_ = 0;
   size_t nodeCount_ = 0;
   std::unique_ptr<Parts> parts_;
 };

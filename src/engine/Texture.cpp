@@ -61,6 +61,14 @@ uint32_t grayed(uint32_t pixel) {
   return (pixel & 0xff000000) | light * 0x010101;
 }
 
+size_t sum(const std::vector<Texture::Piece>& pieces) {
+  size_t total = 0;
+  for (const Texture::Piece& piece : pieces) {
+    total += static_cast<size_t>(piece.rect.width * piece.rect.height) * sizeof(uint32_t);
+  }
+  return total;
+}
+
 }  // namespace
 
 Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface& pixels,
@@ -68,9 +76,15 @@ Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface& pixels,
     : renderer_(std::move(renderer)),
       normal_(upload(*renderer_, pixels)),
       file_(std::move(file)),
-      size_(pixels.w, pixels.h) {}
+      size_(pixels.w, pixels.h),
+      bytes_(sum(normal_)) {}
 
 const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
+  idleRounds_ = 0;
+  if (!held_) {
+    held_ = true;
+    if (const Surface picture = loadPixels(file_)) normal_ = upload(*renderer_, *picture);
+  }
   if (gray && gray_.empty()) {
     const Surface picture = loadPixels(file_);
     if (!picture) return gray_ = normal_;
@@ -82,17 +96,21 @@ const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
 }
 
 size_t Texture::bytes() const {
-  const auto sum = [](const std::vector<Piece>& pieces) {
-    size_t total = 0;
-    for (const Piece& piece : pieces) {
-      total += static_cast<size_t>(piece.rect.width * piece.rect.height) * sizeof(uint32_t);
-    }
-    return total;
-  };
   // A picture that cannot be read again is its own grey.
   const bool ownGray =
       !gray_.empty() && (normal_.empty() || gray_.front().handle != normal_.front().handle);
-  return sum(normal_) + (ownGray ? sum(gray_) : 0);
+  return bytes_ + (ownGray ? sum(gray_) : 0);
+}
+
+size_t Texture::heldBytes() const { return held_ ? bytes() : 0; }
+
+size_t Texture::letGoIfIdle(int idleRounds) const {
+  if (!held_ || file_.empty() || ++idleRounds_ <= idleRounds) return 0;
+  const size_t held = bytes();
+  normal_.clear();
+  gray_.clear();
+  held_ = false;
+  return held;
 }
 
 TexturePtr TextureCache::get(const std::string& path) {
@@ -154,6 +172,22 @@ std::pair<size_t, size_t> TextureCache::used() const {
     total += alive->bytes();
   }
   return {count, total};
+}
+
+size_t TextureCache::heldBytes() const {
+  size_t total = 0;
+  for (const auto& [path, texture] : inUse_) {
+    if (const TexturePtr alive = texture.lock()) total += alive->heldBytes();
+  }
+  return total;
+}
+
+size_t TextureCache::letGoOfIdle() {
+  size_t total = 0;
+  for (const auto& [path, texture] : inUse_) {
+    if (const TexturePtr alive = texture.lock()) total += alive->letGoIfIdle(idleRounds);
+  }
+  return total;
 }
 
 TexturePtr TextureCache::load(const std::string& path) const {

@@ -32,16 +32,27 @@ class Texture {
           std::filesystem::path file = {});
 
   Size size() const { return size_; }
+  // Pixels that were let go are read again from the file.
   const std::vector<Piece>& pieces(bool gray = false) const;
-  // What its pixels take, grey ones included.
+  // What its pixels take when they are held, grey ones included.
   size_t bytes() const;
+
+  // A screen that is built but closed keeps its pictures without drawing them. Whatever was asked
+  // for no pieces over `idleRounds` calls lets its pixels go, if it can read them again.
+  // Returns what it let go.
+  size_t letGoIfIdle(int idleRounds) const;
+  // What its pixels take now.
+  size_t heldBytes() const;
 
  private:
   std::shared_ptr<SDL_Renderer> renderer_;  // Must outlive its textures.
-  std::vector<Piece> normal_;
+  mutable std::vector<Piece> normal_;
   mutable std::vector<Piece> gray_;
   std::filesystem::path file_;
   Size size_;
+  size_t bytes_ = 0;
+  mutable bool held_ = true;
+  mutable int idleRounds_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
@@ -71,6 +82,13 @@ class TextureCache {
   size_t keptBytes() const { return keptBytes_; }
   // What others hold: how many pictures, and what they take.
   std::pair<size_t, size_t> used() const;
+  // What the pictures in memory hold of pixels now.
+  size_t heldBytes() const;
+
+  // Called now and then: pictures that no frame drew over the last few calls let their pixels
+  // go, and read them again when they are drawn. Returns what they held.
+  size_t letGoOfIdle();
+  static constexpr int idleRounds = 2;
 
  private:
   struct Kept {

@@ -186,6 +186,29 @@ TEST_F(DrawingTest, TheCacheKeepsWhatWasUsedLastUpToItsBudget) {
   EXPECT_EQ(cache.get("a.png"), a) << "and shared";
 }
 
+TEST_F(DrawingTest, APictureThatNoFrameDrawsLetsItsPixelsGoAndReadsThemAgain) {
+  for (const char* name : {"closed.png", "outside.png"}) {
+    std::filesystem::copy_file(dir.path() / "quad.png", dir.path() / name);
+  }
+  constexpr size_t picture = 40 * 40 * 4;
+  auto& closed = engine.stage().add<Sprite>("closed.png").at(100, 100).hidden();
+  engine.stage().add<Sprite>("outside.png").at(-500, -500);
+  engine.stage().add<Sprite>("quad.png").at(300, 300);
+  TextureCache& cache = engine.textures();
+  for (int round = 0; round < TextureCache::idleRounds; ++round) {
+    upperLeft();
+    EXPECT_EQ(cache.letGoOfIdle(), 0) << "not idle long enough";
+  }
+  upperLeft();
+  EXPECT_EQ(cache.letGoOfIdle(), picture) << "only the closed one";
+  EXPECT_EQ(cache.heldBytes(), 2 * picture);
+  EXPECT_EQ(cache.bytes(), 3 * picture) << "what it takes when drawn";
+
+  closed.setVisible(true);
+  EXPECT_EQ(upperLeft(), red);
+  EXPECT_EQ(cache.heldBytes(), 3 * picture);
+}
+
 TEST_F(DrawingTest, ATextureOutlivesItsCacheEntryAndAMissingOneIsAPlaceholder) {
   auto& sprite = engine.stage().add<Sprite>("quad.png").at(100, 100);
   engine.textures().remove("quad.png");
