@@ -26,9 +26,11 @@ class PopupEquip : public Prompt {
       watch(event, [this] {
         if (!isStale()) return;
         core().prompts.newEquip = false;
+        // Taking the prompt off the screen ends it, so nothing of it is read afterwards.
+        GuideLogic& guide = guide_;
         removeFromParent();
         // The trace waited for the prompt, as it would for a tap.
-        guide_.questTraceTick();
+        guide.questTraceTick();
       });
     }
   }
