@@ -82,6 +82,16 @@ void TestClient::loseConnection() {
   connection_->onDisconnected();
 }
 
+const Value& TestClient::sampleArguments() {
+  static const Value arguments = Value::object({{"DungeonPanel", "1"},
+                                                {"ExchangePanel", "3"},
+                                                {"DungeonSeriesPanel", "1"},
+                                                {"NpcPanel", "101"},
+                                                {"PetInfoPanel", "1"},
+                                                {"StoryPanel", "10"}});
+  return arguments;
+}
+
 void TestClient::open(std::string_view screen, const Value& argument) {
   core().screens.open(screen, argument);
   wait(0.4);

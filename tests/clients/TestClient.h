@@ -70,6 +70,8 @@ class TestClient : public Driver {
 
   // Waits for the panel to have popped in.
   void open(std::string_view screen, const Value& argument = {});
+  // What the screens that show one particular thing are opened on, in the sample content.
+  static const Value& sampleArguments();
 
  protected:
   Connection& connection() const { return *connection_; }

@@ -29,13 +29,8 @@ WainTempCell::WainTempCell(Core& core)
 }
 
 Color WainTempCell::nameColor(const Key& quality) {
-  static const IdMap<Color> colors{{"1", {153, 153, 153}},
-                                   {"2", {0, 255, 0}},
-                                   {"3", {0, 174, 239}},
-                                   {"4", {236, 0, 140}},
-                                   {"5", {255, 69, 0}}};
-  const auto found = colors.find(quality.id());
-  return found == colors.end() ? Color{255, 0, 0} : found->second;
+  // Only the lowest quality differs from an item's: grey, where an item's is white.
+  return quality.id() == "1" ? Color{153, 153, 153} : ItemLogic::getColor(quality);
 }
 
 void WainTempCell::setData(const SlotItem& slot) {

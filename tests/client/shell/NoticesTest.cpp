@@ -13,13 +13,6 @@
 namespace zumel {
 namespace {
 
-const Value arguments = Value::object({{"DungeonPanel", "1"},
-                                       {"ExchangePanel", "3"},
-                                       {"DungeonSeriesPanel", "1"},
-                                       {"NpcPanel", "101"},
-                                       {"PetInfoPanel", "1"},
-                                       {"StoryPanel", "10"}});
-
 const char* const prompt = "res/ui/guide/equip.png";
 
 std::string describe(const Rect& box) {
@@ -71,7 +64,7 @@ TEST(Notices, KeepClearOfOneAnotherAndOfEachScreensHeaders) {
   int lowered = 0;
   for (const std::string& name : screens.names()) {
     SCOPED_TRACE(name);
-    client.open(name, arguments[name]);
+    client.open(name, test::TestClient::sampleArguments()[name]);
     client.wait(0.5);
     client.raiseNotices();
     client.wait(1.8);

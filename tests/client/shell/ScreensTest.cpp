@@ -9,14 +9,6 @@
 namespace zumel {
 namespace {
 
-// Screens that show one particular thing.
-const Value arguments = Value::object({{"DungeonPanel", "1"},
-                                       {"ExchangePanel", "3"},
-                                       {"DungeonSeriesPanel", "1"},
-                                       {"NpcPanel", "101"},
-                                       {"PetInfoPanel", "1"},
-                                       {"StoryPanel", "10"}});
-
 TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {
   for (const Size window : {Engine::designSize, Size{1280, 720}}) {
     test::ScriptedClient client({.window = window});
@@ -26,7 +18,7 @@ TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {
 
     for (const std::string& name : screens.names()) {
       SCOPED_TRACE(name);
-      client.open(name, arguments[name]);
+      client.open(name, test::TestClient::sampleArguments()[name]);
       EXPECT_TRUE(screens.find(name)->shown());
       if (window != Engine::designSize) client.saveGallery("wide/" + name);
       screens.close(name);
@@ -47,7 +39,7 @@ TEST(ScreensTest, ClosingPausesOrStopsWhatMovesOnAScreen) {
   Screens& screens = client.core().screens;
   for (const std::string& name : screens.names()) {
     SCOPED_TRACE(name);
-    screens.open(name, arguments[name]);
+    screens.open(name, test::TestClient::sampleArguments()[name]);
     screens.close(name);  // While it still pops in.
     EXPECT_EQ(screens.find(name)->hasActions(), pausing.contains(name));
   }
