@@ -156,6 +156,9 @@ bool Display::present(const Node& stage) {
   }
   SDL_RenderPresent(renderer_.get());
   std::swap(frame_, shown_);
+  // The frame before holds its pictures until the next is written: let them go now, so that
+  // what no longer shows can leave at once.
+  frame_.commands.clear();
   shownValid_ = true;
   return true;
 }

@@ -80,6 +80,11 @@ void Engine::step() {
 
 void Engine::giveBackMemory() { malloc_trim(0); }
 
+void Engine::letGoOfUnseen() {
+  textures().countAllAsIdle();
+  sweepAfterFrame_ = true;
+}
+
 void Engine::touch(const Touch& touch) { parts_->touches.dispatch(stage(), touch); }
 
 void Engine::pollInput() { handleWindowEvents(*this); }
@@ -102,6 +107,10 @@ void Engine::run() {
     if (steps - shownAt >= static_cast<uint64_t>(display().stepsPerFrame())) {
       shownAt = steps;
       display().present(stage());
+      if (std::exchange(sweepAfterFrame_, false)) {
+        textures().letGoOfIdle();
+        giveBackMemory();
+      }
     }
   }
 }

@@ -67,6 +67,9 @@ class Engine {
   // Hands memory that has been freed back to the system: the allocator keeps it otherwise. For
   // after a fight or a login has ended, which let go of much at once.
   void giveBackMemory();
+  // The scene has changed: the pictures that the next frame does not draw let their pixels go
+  // right after it, rather than some seconds later, and the memory goes back to the system.
+  void letGoOfUnseen();
 
  private:
   friend class Node;
@@ -76,6 +79,7 @@ class Engine {
   bool ended_ = false;
   uint64_t moment_ = 0;  // Counts up whenever something must be put in order.
   uint64_t steps_ = 0;
+  bool sweepAfterFrame_ = false;
   size_t nodeCount_ = 0;
   std::unique_ptr<Parts> parts_;
 };

@@ -105,7 +105,7 @@ size_t Texture::bytes() const {
 size_t Texture::heldBytes() const { return held_ ? bytes() : 0; }
 
 size_t Texture::letGoIfIdle(int idleRounds) const {
-  if (!held_ || file_.empty() || ++idleRounds_ <= idleRounds) return 0;
+  if (!held_ || file_.empty() || holders_ > 0 || ++idleRounds_ <= idleRounds) return 0;
   const size_t held = bytes();
   normal_.clear();
   gray_.clear();
@@ -188,6 +188,12 @@ size_t TextureCache::letGoOfIdle() {
     if (const TexturePtr alive = texture.lock()) total += alive->letGoIfIdle(idleRounds);
   }
   return total;
+}
+
+void TextureCache::countAllAsIdle() {
+  for (const auto& [path, texture] : inUse_) {
+    if (const TexturePtr alive = texture.lock()) alive->countAsIdle(idleRounds);
+  }
 }
 
 TexturePtr TextureCache::load(const std::string& path) const {

@@ -1,6 +1,7 @@
 // Pictures ready for drawing, and the cache that loads them by name.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <map>
@@ -41,8 +42,14 @@ class Texture {
   // for no pieces over `idleRounds` calls lets its pixels go, if it can read them again.
   // Returns what it let go.
   size_t letGoIfIdle(int idleRounds) const;
+  // As if nothing had asked for its pieces over that many calls.
+  void countAsIdle(int rounds) const { idleRounds_ = std::max(idleRounds_, rounds); }
   // What its pixels take now.
   size_t heldBytes() const;
+  // While held, the pixels stay however idle they are: for what must be at hand the moment it is
+  // first drawn, like a fight's effects.
+  void holdPixels() const { ++holders_; }
+  void releasePixels() const { --holders_; }
 
  private:
   std::shared_ptr<SDL_Renderer> renderer_;  // Must outlive its textures.
@@ -53,6 +60,7 @@ class Texture {
   size_t bytes_ = 0;
   mutable bool held_ = true;
   mutable int idleRounds_ = 0;
+  mutable int holders_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
@@ -89,6 +97,8 @@ class TextureCache {
   // go, and read them again when they are drawn. Returns what they held.
   size_t letGoOfIdle();
   static constexpr int idleRounds = 2;
+  // Whatever is not drawn before the next call of letGoOfIdle() lets its pixels go then.
+  void countAllAsIdle();
 
  private:
   struct Kept {

@@ -209,6 +209,29 @@ TEST_F(DrawingTest, APictureThatNoFrameDrawsLetsItsPixelsGoAndReadsThemAgain) {
   EXPECT_EQ(cache.heldBytes(), 3 * picture);
 }
 
+TEST_F(DrawingTest, AfterASceneChangeWhatTheNextFrameDoesNotDrawGoesAtOnceUnlessHeld) {
+  for (const char* name : {"old.png", "effect.png"}) {
+    std::filesystem::copy_file(dir.path() / "quad.png", dir.path() / name);
+  }
+  constexpr size_t picture = 40 * 40 * 4;
+  auto& old = engine.stage().add<Sprite>("old.png").at(100, 100);
+  engine.stage().add<Sprite>("quad.png").at(300, 300);
+  const TexturePtr effect = engine.textures().get("effect.png");
+  effect->holdPixels();
+  upperLeft();
+
+  old.setVisible(false);
+  TextureCache& cache = engine.textures();
+  cache.countAllAsIdle();
+  upperLeft();
+  EXPECT_EQ(cache.letGoOfIdle(), picture) << "only the old scene's, at the first call";
+  EXPECT_EQ(cache.heldBytes(), 2 * picture) << "the one drawn and the one held";
+
+  effect->releasePixels();
+  for (int round = 0; round <= TextureCache::idleRounds; ++round) cache.letGoOfIdle();
+  EXPECT_EQ(cache.heldBytes(), 0) << "released, the effect is idle like any other";
+}
+
 TEST_F(DrawingTest, ATextureOutlivesItsCacheEntryAndAMissingOneIsAPlaceholder) {
   auto& sprite = engine.stage().add<Sprite>("quad.png").at(100, 100);
   engine.textures().remove("quad.png");

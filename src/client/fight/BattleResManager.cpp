@@ -19,6 +19,7 @@ BattleResManager::BattleResManager(TextureCache& textures, Loading& screen, Batt
 
 BattleResManager::~BattleResManager() {
   if (isLoading_) screen_.hide();
+  for (const auto& texture : loaded_) texture->releasePixels();
   for (const std::string& path : list_) textures_.remove(path);
 }
 
@@ -30,7 +31,11 @@ bool BattleResManager::step() {
     return true;
   }
   const size_t end = std::min(loaded_.size() + entriesPerTick, list_.size());
-  while (loaded_.size() < end) loaded_.push_back(textures_.get(list_[loaded_.size()]));
+  while (loaded_.size() < end) {
+    loaded_.push_back(textures_.get(list_[loaded_.size()]));
+    // A fight's effects are drawn the moment they play: reading them then would stall the frame.
+    loaded_.back()->holdPixels();
+  }
   screen_.setProgress(
       std::min(1.0, (static_cast<double>(loaded_.size()) + 1) / static_cast<double>(list_.size())));
   return false;

@@ -72,6 +72,8 @@ void BattleService::resComplete() {
   layer.addChild(battle_->scene);
   core().audio.playBattleMusic();
   core().layers.enterBattle();
+  // The town waits off the stage; its pictures are read again when it comes back.
+  core().engine.letGoOfUnseen();
 }
 
 void BattleService::leave() {

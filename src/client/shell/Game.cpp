@@ -74,7 +74,7 @@ void Game::logout() {
   connect();
   session_.reset();
   layers_.clear();
-  host_.engine.giveBackMemory();
+  host_.engine.letGoOfUnseen();
   login_ = layers_.login().add<GameStart>(host_);
 }
 

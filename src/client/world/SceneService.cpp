@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "client/core/Layers.h"
 #include "client/world/GameScene.h"
+#include "engine/Engine.h"
 
 namespace zumel {
 
@@ -21,6 +22,8 @@ void SceneService::enterScene(const ResManager::List& setUp) {
     core().mainView->setZOrder(-1);  // Under the loading screen, should that have to stay.
     core().layers.ui().addChild(core().mainView);
     if (heldDestination_) travel(*heldDestination_);
+    // What the login and the loading showed is not shown again.
+    core().engine.letGoOfUnseen();
   });
 }
 
