@@ -1,5 +1,7 @@
 #include "base/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -24,6 +26,30 @@ void writeLine(std::FILE* stream, std::string_view line) {
 }
 
 }  // namespace
+
+StandardErrorToLog::StandardErrorToLog()
+    : file_(std::tmpfile(), std::fclose), saved_(file_ ? dup(STDERR_FILENO) : -1) {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(fileno(file_.get()), STDERR_FILENO);
+}
+
+StandardErrorToLog::~StandardErrorToLog() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+  std::rewind(file_.get());
+  std::string line;
+  for (int c = 0; (c = std::fgetc(file_.get())) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+    } else {
+      logLine(std::exchange(line, {}));
+    }
+  }
+  if (!line.empty()) logLine(line);
+}
 
 struct LogFile::Sink {
   Sink(std::filesystem::path path, bool mirror, uintmax_t maxBytes)

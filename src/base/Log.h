@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +45,19 @@ class LogRedirect {
 
  private:
   std::function<void(std::string_view)> previous_;
+};
+
+// Libraries that write their complaints straight to standard error are heard through one: while it
+// lives, what reaches standard error goes to the log, a line at a time, instead of the console.
+class StandardErrorToLog {
+ public:
+  StandardErrorToLog();
+  StandardErrorToLog(const StandardErrorToLog&) = delete;
+  ~StandardErrorToLog();
+
+ private:
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  int saved_;
 };
 
 // Keeps the log in a file for as long as it lives. Notices go to standard error as well; with

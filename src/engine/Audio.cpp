@@ -17,7 +17,11 @@ std::optional<std::filesystem::path> Audio::playable(const std::string& path) {
   auto file = files_.find(path);
   if (!file) logMissing("sound", path);
   if (!deviceOpen_) {
-    deviceOpen_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    {
+      // Such as those of a machine with no sound card.
+      const StandardErrorToLog complaints;
+      deviceOpen_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    }
     if (!*deviceOpen_) logPrint("no sound:", Mix_GetError());
   }
   return *deviceOpen_ ? file : std::nullopt;

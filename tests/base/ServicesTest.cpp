@@ -68,6 +68,18 @@ TEST(Log, KeepsAFileThatTurnsOverAndShowsOnlyNotices) {
   EXPECT_EQ(readFile(file), " three 3\nno server\n");
 }
 
+TEST(Log, TakesWhatALibraryWritesToStandardError) {
+  testing::internal::CaptureStderr();
+  const test::LogCapture log;
+  {
+    const StandardErrorToLog complaints;
+    std::fputs("cannot find card '0'\nUnknown PCM default", stderr);
+  }
+  std::fputs("after\n", stderr);
+  EXPECT_EQ(log.text(), "cannot find card '0'\nUnknown PCM default\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
+}
+
 TEST(FileLookup, StaysInsideItsFolder) {
   const test::TempDir dir;
   const auto secret = dir.write("secret", "!");
