@@ -35,6 +35,9 @@ void pressKey(Engine& engine, const SDL_KeyboardEvent& event) {
   const bool control = event.keysym.mod & KMOD_CTRL;
   if (control && key == SDLK_l && !event.repeat) return engine.logoutKey();
   if (control && key == SDLK_v) return engine.keyboard().paste();
+  if (KeyboardTarget* target = engine.keyboard().target(); target && control && key == SDLK_a) {
+    return target->press(EditKey::SelectAll);
+  }
   if (key == SDLK_AC_BACK) return engine.backKey();
   if (KeyboardTarget* target = engine.keyboard().target(); target && editKey(key)) {
     target->press(*editKey(key));

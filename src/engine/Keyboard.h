@@ -10,7 +10,7 @@ namespace zumel {
 
 class Display;
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Tab };
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Tab, SelectAll };
 
 class KeyboardTarget {
  public:

@@ -1,6 +1,7 @@
 #include "engine/TextField.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Utf8.h"
 #include "engine/Canvas.h"
@@ -54,6 +55,7 @@ TextField& TextField::onTab(std::function<void()> handler) {
 std::string TextField::text() const { return utf8::encode(characters_); }
 
 void TextField::setText(std::string_view text) {
+  allSelected_ = false;
   characters_.clear();
   cursor_ = 0;
   insert(text);
@@ -77,6 +79,7 @@ void TextField::insertText(std::string_view text) {
 }
 
 void TextField::insert(std::string_view text) {
+  if (std::exchange(allSelected_, false)) characters_.clear(), cursor_ = 0;
   for (const char32_t character : utf8::decode(text)) {
     const bool control = character < U' ' || character == 0x7f;
     if (!control && characters_.size() < maxLength_) characters_.insert(cursor_++, 1, character);
@@ -91,7 +94,15 @@ void TextField::setComposition(std::string_view text) {
 
 void TextField::press(EditKey key) {
   if (!shown() || !composition_.empty()) return;
+  if (std::exchange(allSelected_, false)) {
+    if (key == EditKey::Backspace || key == EditKey::Delete) characters_.clear();
+    if (key != EditKey::Enter && key != EditKey::Tab) {
+      cursor_ = key == EditKey::Left || key == EditKey::Home ? 0 : characters_.size();
+      return refresh();
+    }
+  }
   switch (key) {
+    case EditKey::SelectAll: allSelected_ = !characters_.empty(); break;
     case EditKey::Backspace:
       if (cursor_ > 0) characters_.erase(--cursor_, 1);
       break;
@@ -127,6 +138,12 @@ void TextField::refresh() {
 }
 
 void TextField::draw(Canvas& canvas, const Paint& paint) const {
+  if (focused() && allSelected_) {
+    Paint marked = paint;
+    marked.opacity *= 0.35;
+    canvas.fill({label_.position().x, 1, label_.width(), height() - 2}, marked);
+    return;
+  }
   if (focused() && cursorLit_) canvas.fill({cursorX_, 1, cursorWidth, height() - 2}, paint);
 }
 

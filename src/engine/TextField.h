@@ -39,6 +39,7 @@ class TextField : public NodeOf<TextField>, private KeyboardTarget {
   Align align_;
   std::u32string characters_, composition_;
   size_t cursor_ = 0;
+  bool allSelected_ = false;  // What is typed next replaces it.
   size_t maxLength_ = 256;
   std::string placeholder_;
   bool masked_ = false;

@@ -61,5 +61,34 @@ TEST_F(TextTest, AFieldEditsWholeCharactersUpToItsLimit) {
   EXPECT_FALSE(engine().keyboard().target());
 }
 
+TEST_F(TextTest, AllOfAFieldIsSelectedAndWhatComesNextReplacesItOrMovesTheCursor) {
+  auto& field = stage().add<TextField>(20, 200);
+  field.focus();
+  const struct {
+    std::vector<EditKey> keys;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {{}, "x", "x"},
+      {{EditKey::Backspace}, "", ""},
+      {{EditKey::Delete}, "y", "y"},
+      {{EditKey::Left}, "<", "<abc"},
+      {{EditKey::Home}, "<", "<abc"},
+      {{EditKey::Right}, ">", "abc>"},
+      {{EditKey::SelectAll}, "", "abc"},
+  };
+  for (const auto& [keys, typed, text] : cases) {
+    field.setText("abc");
+    press(EditKey::SelectAll);
+    for (const EditKey key : keys) press(key);
+    type(typed);
+    EXPECT_EQ(field.text(), text) << typed;
+  }
+  field.setText("");
+  press(EditKey::SelectAll);
+  type("a");
+  EXPECT_EQ(field.text(), "a") << "an empty field selects nothing";
+}
+
 }  // namespace
 }  // namespace zumel
