@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/BitmapFont.h"
@@ -32,6 +33,7 @@ struct Engine::Parts {
   TextureCache textures{files, display.renderer()};
   SystemFont font{display.renderer()};
   std::map<std::string, BitmapFont> bitmapFonts;
+  std::vector<TexturePtr> fontPages;  // Held: see bitmapFont().
   std::map<std::string, SpriteSheet> spriteSheets;
   Audio audio{files};
   Keyboard keyboard{display};
@@ -62,7 +64,15 @@ Audio& Engine::audio() const { return parts_->audio; }
 Keyboard& Engine::keyboard() const { return parts_->keyboard; }
 
 const BitmapFont& Engine::bitmapFont(const std::string& path) const {
-  return parts_->bitmapFonts.try_emplace(path, files(), path).first->second;
+  const auto [entry, made] = parts_->bitmapFonts.try_emplace(path, files(), path);
+  if (made && !entry->second.picture.empty()) {
+    // Every screen's title is cut from one of a few large pages, which take long to read: were
+    // they let go while no screen is open, each opening would stall.
+    TexturePtr page = textures().get(entry->second.picture);
+    page->holdPixels();
+    parts_->fontPages.push_back(std::move(page));
+  }
+  return entry->second;
 }
 
 const SpriteSheet& Engine::spriteSheet(const std::string& path) const {

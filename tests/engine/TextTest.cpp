@@ -3,6 +3,7 @@
 #include "engine/BitmapLabel.h"
 #include "engine/Sdl.h"
 #include "engine/TextField.h"
+#include "engine/Texture.h"
 #include "harness/Driver.h"
 #include "support/Fixtures.h"
 
@@ -35,6 +36,14 @@ TEST_F(TextTest, MissingGlyphsAreReported) {
   EXPECT_EQ(label.width(), width);
   stage().add<Label>(20, "\U0010fffd");
   EXPECT_THAT(log.text(), testing::ContainsRegex("missing glyph: \u0e01.*missing glyph: U.10FFFD"));
+}
+
+TEST_F(TextTest, AFontsPageStaysThoughNoFrameDrawsIt) {
+  auto& label = stage().add<BitmapLabel>("res/ui/text/text.fnt", "确定");
+  label.setVisible(false);
+  TextureCache& textures = engine().textures();
+  for (int round = 0; round <= TextureCache::idleRounds; ++round) textures.letGoOfIdle();
+  EXPECT_GT(textures.heldBytes(), 0) << "every screen's title would read it again";
 }
 
 TEST_F(TextTest, AFieldEditsWholeCharactersUpToItsLimit) {
