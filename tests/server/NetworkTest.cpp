@@ -2,14 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
 #include <deque>
 
 #include "base/Amf3.h"
+#include "net/Certificate.h"
 #include "net/rpc/Account.h"
 #include "servers/RawPeer.h"
+#include "support/TlsSocket.h"
 
 namespace zumel::server {
 namespace {
@@ -129,6 +134,75 @@ TEST(Network, APeerThatVanishesIsFoundWithinAboutAMinute) {
   getsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, &size);
   EXPECT_TRUE(on);
   EXPECT_LE(idle + interval * probes, 90);
+}
+
+// A client of a bare Network, which the test serves by hand: its loop never goes idle on its own
+// account, and only what Network::poll runs is run.
+class BareClient {
+ public:
+  BareClient(const Endpoint& to, Network& network)
+      : fd_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), tls_(fd_), network_(network) {
+    sockaddr_in remote{.sin_family = AF_INET,
+                       .sin_port = htons(static_cast<uint16_t>(std::stoi(to.port)))};
+    inet_pton(AF_INET, to.host.c_str(), &remote.sin_addr);
+    connect(fd_, reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
+    serveUntil([&] { return tls_.handshake() == test::TlsSocket::Handshake::Done; });
+  }
+  ~BareClient() { close(fd_); }
+
+  void send(std::string_view payload) {
+    tls_.write(Frame{Channel::Scene, std::string(payload)}.bytes());
+  }
+  // The names of the messages that have come, in order.
+  std::vector<std::string> awaitMessages(size_t count) {
+    serveUntil([&] {
+      reader_.feed(tls_.read());
+      while (const auto frame = reader_.next()) {
+        names_.push_back(amf3::decode(frame->payload)->at(0).text());
+      }
+      return names_.size() >= count;
+    });
+    return names_;
+  }
+
+  void serveUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) network_.poll(1ms);
+  }
+
+ private:
+  int fd_;
+  test::TlsSocket tls_;
+  Network& network_;
+  FrameReader reader_;
+  std::vector<std::string> names_;
+};
+
+TEST(Network, WhatOthersAreToldComesWithoutAFlushAndBeforeTheirNextAnswer) {
+  Network network({"127.0.0.1", "0"}, {}, Certificate::make());
+  std::vector<ConnectionId> connections;
+  const Subscription heard = network.received.connect([&](ConnectionId from, std::string_view) {
+    if (std::ranges::find(connections, from) == connections.end()) connections.push_back(from);
+  });
+  BareClient first(network.endpoint(), network), second(network.endpoint(), network);
+  first.send("hello");
+  second.send("hello");
+  first.serveUntil([&] { return connections.size() == 2; });
+  ASSERT_EQ(connections.size(), 2u);
+
+  // Each request is answered, and the other is told of it. The loop never writes all that waits,
+  // as a busy server's does not.
+  const Subscription served = network.received.connect([&](ConnectionId from, std::string_view) {
+    for (const ConnectionId to : connections) network.send(to, {to == from ? "answer" : "told"});
+  });
+  first.send("ask");
+  EXPECT_THAT(first.awaitMessages(1), testing::ElementsAre("answer"));
+  EXPECT_THAT(second.awaitMessages(1), testing::ElementsAre("told"));
+
+  first.send("ask");
+  EXPECT_THAT(first.awaitMessages(2), testing::ElementsAre("answer", "answer"));
+  second.send("ask");
+  EXPECT_THAT(second.awaitMessages(3), testing::ElementsAre("told", "told", "answer"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>  // Asio 1.22 uses it without including it.
 
 #include <asio/ip/tcp.hpp>
+#include <deque>
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/ssl.hpp>
@@ -28,6 +29,9 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 constexpr size_t maxUnsent = 2 * Frame::maxPayload;
 constexpr std::chrono::milliseconds tickLength{100};
+// While requests keep coming, what one connection is told of others waits this long at most, so
+// that it leaves in fewer and larger writes: a write's system call costs more than its bytes.
+constexpr std::chrono::milliseconds pushDelay{50};
 // Slow work waits in a queue of this length at most; beyond it, it is refused.
 constexpr size_t maxBackgroundJobs = 64;
 // Each hash of a password takes tens of megabytes while it runs.
@@ -77,6 +81,8 @@ struct Peer {
 
   bool secured = false;  // The handshake is over, and frames may be read.
   bool flushDue = false;
+  bool writeWanted = false;  // What is waiting goes out as soon as the write under way is done.
+  std::optional<SteadyTime> heldSince;  // Waiting has been held since then.
   bool trusted = false;
   SteadyTime since = std::chrono::steady_clock::now();
   std::optional<SteadyTime> frameBegun;  // While a frame or the handshake is unfinished.
@@ -141,10 +147,12 @@ struct Network::Impl {
   void read(const PeerPtr& peer) {
     const auto onBytes = [this, peer](std::error_code error, size_t size) {
       peer->reader.feed({peer->received.data(), size});
+      serving = peer->id;
       while (const auto frame = peer->socket().is_open() ? peer->reader.next() : std::nullopt) {
         if (frame->channel > Channel::World) continue;
         tryCall([&] { clients.received(peer->id, frame->payload); });
       }
+      serving = 0;
       if (peer->reader.pending() == 0) {
         peer->frameBegun.reset();
       } else if (!peer->frameBegun) {
@@ -160,35 +168,83 @@ struct Network::Impl {
   void write(const PeerPtr& peer) {
     peer->writing.clear();
     std::swap(peer->writing, peer->waiting);
+    peer->writeWanted = false;
+    peer->heldSince.reset();
     if (peer->writing.empty()) return;
-    asio::async_write(
-        peer->stream, asio::buffer(peer->writing),
-        [this, peer](std::error_code error, size_t) { error ? close(peer->id) : write(peer); });
+    asio::async_write(peer->stream, asio::buffer(peer->writing),
+                      [this, peer](std::error_code error, size_t) {
+                        if (error) return close(peer->id);
+                        peer->writing.clear();
+                        if (peer->writeWanted) write(peer);
+                      });
   }
 
-  // What is sent while the frames that have come in are served goes out together after them, in
-  // one record and one write for each connection rather than one for each message.
+  // Now, or as soon as the write under way is done.
+  void release(const PeerPtr& peer) {
+    peer->writeWanted = true;
+    if (peer->writing.empty() && peer->socket().is_open()) write(peer);
+  }
+
+  // What a connection is sent while its own frames are served goes out together after them, in
+  // one record and one write rather than one for each message: it waits for its answers. What it
+  // is told of others is held a little longer while the server is busy, and goes with its next
+  // answer if that comes first.
   void queue(const PeerPtr& peer, std::string_view frame) {
     peer->waiting += frame;
-    if (peer->writing.empty() && peer->secured) return flushSoon(peer);
     if (peer->waiting.size() > maxUnsent) {
       Log::warn("dropping connection", peer->id, "which has stopped reading");
       std::error_code ignored;
       peer->socket().close(ignored);  // The pending write reports it, once the sender is done.
+      return;
     }
+    if (!peer->secured) return;  // The end of the handshake writes it.
+    peer->id == serving ? flushSoon(peer) : hold(peer);
   }
 
   void flushSoon(const PeerPtr& peer) {
     if (std::exchange(peer->flushDue, true)) return;
     due.push_back(peer);
-    if (due.size() == 1) asio::post(io, [this] { flush(); });
+    if (due.size() == 1) asio::post(io, [this] { flushServed(); });
+  }
+
+  void flushServed() {
+    for (const PeerPtr& peer : std::exchange(due, {})) {
+      peer->flushDue = false;
+      release(peer);
+    }
+  }
+
+  void hold(const PeerPtr& peer) {
+    if (peer->heldSince) return;
+    peer->heldSince = std::chrono::steady_clock::now();
+    held.emplace_back(*peer->heldSince, peer);
+    if (held.size() == 1) awaitHeld();
+  }
+
+  void awaitHeld() {
+    heldTimer.expires_at(held.front().first + pushDelay);
+    heldTimer.async_wait([this](std::error_code error) {
+      if (!error) releaseHeld(std::chrono::steady_clock::now() - pushDelay);
+    });
+  }
+
+  // Those held since `before` or earlier. One that has been written since is passed over.
+  void releaseHeld(SteadyTime before) {
+    while (!held.empty() && held.front().first <= before) {
+      const auto [since, peer] = std::move(held.front());
+      held.pop_front();
+      if (peer->heldSince == since) release(peer);
+    }
+    if (held.empty()) {
+      heldTimer.cancel();
+    } else {
+      awaitHeld();
+    }
   }
 
   void flush() {
-    for (const PeerPtr& peer : std::exchange(due, {})) {
-      peer->flushDue = false;
-      if (peer->writing.empty() && peer->socket().is_open()) write(peer);
-    }
+    flushServed();
+    releaseHeld(SteadyTime::max());
   }
 
   void close(ConnectionId id) {
@@ -224,9 +280,11 @@ struct Network::Impl {
   asio::io_context io{1};
   asio::ssl::context tls{asio::ssl::context::tls_server};
   tcp::acceptor acceptor{io};
-  asio::steady_timer acceptPause{io}, sweeper{io};
+  asio::steady_timer acceptPause{io}, sweeper{io}, heldTimer{io};
   std::map<ConnectionId, PeerPtr> peers;
-  std::vector<PeerPtr> due;  // To be flushed.
+  ConnectionId serving = 0;  // Whose frames are being served.
+  std::vector<PeerPtr> due;  // To be flushed once they are served.
+  std::deque<std::pair<SteadyTime, PeerPtr>> held;  // Oldest first.
   std::map<std::string, size_t> perAddress;
   ConnectionId lastId = 0;
   uint64_t refusals = 0;
@@ -302,9 +360,23 @@ bool Network::inBackground(std::function<Value()> work, std::function<void(const
 }
 
 void Network::run(const std::function<void()>& ready, const std::function<void()>& tick) {
-  asio::signal_set signals(impl_->io, SIGINT, SIGTERM);
+  asio::io_context& io = impl_->io;
+  asio::signal_set signals(io, SIGINT, SIGTERM);
   signals.async_wait([this](std::error_code, int) { impl_->io.stop(); });
-  for (ready(); !impl_->io.stopped(); tick()) impl_->io.run_for(tickLength);
+  for (ready(); !io.stopped(); tick()) {
+    const auto tickAt = std::chrono::steady_clock::now() + tickLength;
+    while (io.run_one_until(tickAt) > 0) {
+      bool idle = true;
+      while (io.poll_one() > 0) {
+        if (std::chrono::steady_clock::now() >= tickAt) {
+          idle = false;
+          break;
+        }
+      }
+      // With nothing more to serve, nothing is gained by holding back what waits.
+      if (idle) impl_->flush();
+    }
+  }
 }
 
 void Network::poll(std::chrono::milliseconds wait) {

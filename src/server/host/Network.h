@@ -40,8 +40,8 @@ class Network final : public Clients {
   // For a caller with a loop of its own: serves what is there, and waits only for background work.
   void poll(std::chrono::milliseconds wait = {});
 
-  // Writes at once what is waiting for the handlers that are due to have run: for what was sent
-  // outside them, such as by timers.
+  // Writes at once all that waits, held back or not: for what was sent outside the handlers, such
+  // as by timers, and for a loop that has nothing more to serve.
   void flush();
 
   void closeAll();
