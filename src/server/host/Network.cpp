@@ -7,13 +7,14 @@
 #include <utility>  // Asio 1.22 uses it without including it.
 
 #include <asio/ip/tcp.hpp>
-#include <deque>
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/thread_pool.hpp>
 #include <asio/write.hpp>
+#include <deque>
+#include <unordered_map>
 
 #include "base/Amf3.h"
 #include "base/FileLookup.h"
@@ -268,6 +269,7 @@ struct Network::Impl {
         late.push_back(id);
       }
     }
+    std::ranges::sort(late);  // In the order in which they came, as is easiest to follow in a log.
     for (const ConnectionId id : late) close(id);
     sweeper.expires_after(std::min({limits.frameTime, limits.loginTime, tickLength * 10}) / 4);
     sweeper.async_wait([this](std::error_code error) {
@@ -281,7 +283,8 @@ struct Network::Impl {
   asio::ssl::context tls{asio::ssl::context::tls_server};
   tcp::acceptor acceptor{io};
   asio::steady_timer acceptPause{io}, sweeper{io}, heldTimer{io};
-  std::map<ConnectionId, PeerPtr> peers;
+  // Looked up for each who hears a broadcast: by hash, and sorted where order matters.
+  std::unordered_map<ConnectionId, PeerPtr> peers;
   ConnectionId serving = 0;  // Whose frames are being served.
   std::vector<PeerPtr> due;  // To be flushed once they are served.
   std::deque<std::pair<SteadyTime, PeerPtr>> held;  // Oldest first.
@@ -388,7 +391,10 @@ void Network::poll(std::chrono::milliseconds wait) {
 void Network::flush() { impl_->flush(); }
 
 void Network::closeAll() {
-  while (!impl_->peers.empty()) impl_->close(impl_->peers.begin()->first);
+  std::vector<ConnectionId> all;
+  for (const auto& [id, peer] : impl_->peers) all.push_back(id);
+  std::ranges::sort(all);
+  for (const ConnectionId id : all) impl_->close(id);
 }
 
 }  // namespace zumel::server

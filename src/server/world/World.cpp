@@ -15,8 +15,8 @@ World::World(const Host& services)
       onClosed_(services.clients.closed.connect([this](ConnectionId id) { leaveScene(id); })) {}
 
 Player* World::getPlayerById(const Id& id) const {
-  for (Player* player : players()) {
-    if (player->id() == id) return player;
+  for (const auto& [connection, player] : players_) {
+    if (player->id() == id) return player.get();
   }
   return nullptr;
 }
@@ -27,15 +27,17 @@ Player* World::getPlayerByCID(ConnectionId connection) const {
 }
 
 Player* World::getPlayerByName(const std::string& name) const {
-  for (Player* player : players()) {
-    if (player->record().text("name") == name) return player;
+  for (const auto& [connection, player] : players_) {
+    if (player->record().text("name") == name) return player.get();
   }
   return nullptr;
 }
 
 std::vector<Player*> World::players() const {
   std::vector<Player*> all;
+  all.reserve(players_.size());
   for (const auto& [connection, player] : players_) all.push_back(player.get());
+  std::ranges::sort(all, {}, &Player::connection);
   return all;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "base/Random.h"
 #include "data/Content.h"
@@ -45,6 +46,7 @@ class World {
   Player* getPlayerById(const Id& id) const;
   Player* getPlayerByCID(ConnectionId connection) const;
   Player* getPlayerByName(const std::string& name) const;
+  // In the order in which they connected.
   std::vector<Player*> players() const;
 
   // Runs `change` as one transaction, or as part of the one that is running. If it throws, or its
@@ -91,7 +93,8 @@ class World {
   Undo& undoOf(Player& player, Saving saving);
   void commit();
 
-  std::map<ConnectionId, std::unique_ptr<Player>> players_;
+  // Looked up for each request and each who is seen: by hash, and sorted where order matters.
+  std::unordered_map<ConnectionId, std::unique_ptr<Player>> players_;
   std::optional<Transaction> transaction_;
   Subscription onClosed_;
 };
