@@ -21,9 +21,19 @@ std::optional<double> VipLogic::getValue(const Template& templates, int level) {
 }
 
 int VipLogic::levelOf(const Template& templates, double paid) {
+  return levelOf(thresholds(templates), paid);
+}
+
+VipLogic::Thresholds VipLogic::thresholds(const Template& templates) {
+  Thresholds all;
+  for (int level = 1; level <= topLevel; ++level) all[level - 1] = getValue(templates, level);
+  return all;
+}
+
+int VipLogic::levelOf(const Thresholds& thresholds, double paid) {
   int reached = 0;
   for (int level = 1; level <= topLevel; ++level) {
-    const auto threshold = getValue(templates, level);
+    const auto& threshold = thresholds[level - 1];
     if (threshold && paid >= *threshold) reached = level;
   }
   return reached;

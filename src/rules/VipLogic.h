@@ -2,6 +2,7 @@
 // grow with the level, one row of "VipTable" each with a column per level.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "base/Id.h"
@@ -24,6 +25,10 @@ double getLevelValue(const Template& templates, const Key& allowance, int level)
 std::optional<double> getValue(const Template& templates, int level);
 // The highest level that so many paid diamonds reach.
 int levelOf(const Template& templates, double paid);
+// The same from the table read once, for a caller that asks at every request.
+using Thresholds = std::array<std::optional<double>, topLevel>;
+Thresholds thresholds(const Template& templates);
+int levelOf(const Thresholds& thresholds, double paid);
 
 bool hasAward(const PlayerRecord& player, int level);
 

@@ -42,8 +42,7 @@ void SceneRules::broadcast(const Player& player, const Value::List& message) con
 
 void SceneRules::move(Player& player, double x, double y) {
   require(std::abs(x) <= maxX && std::abs(y) <= maxX);
-  const Row& map = required(templates().get("Map", player.record().get("scene")));
-  const auto [low, high] = std::minmax({map.number("bottom"), map.number("top")});
+  const auto [low, high] = heightsOf(player.record().text("scene"));
   x = std::max(x, 0.0);
   y = std::clamp(y, low, high);
   player.setQuietly("x", x);
@@ -53,6 +52,12 @@ void SceneRules::move(Player& player, double x, double y) {
     if (!grid_.contains(connection)) return;
     send(grid_.watchers(connection), {"onCharMove", grid_.idOf(connection), x, y});
   });
+}
+
+std::pair<double, double> SceneRules::heightsOf(const Id& mapId) {
+  if (const auto known = heights_.find(mapId); known != heights_.end()) return known->second;
+  const Row& map = required(templates().get("Map", mapId));
+  return heights_[mapId] = std::minmax(map.number("bottom"), map.number("top"));
 }
 
 void SceneRules::changeMap(Player& player, const Id& mapId) {

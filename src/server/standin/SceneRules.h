@@ -18,6 +18,8 @@ class SceneRules : public Rules {
 
  private:
   void move(Player& player, double x, double y);
+  // The lowest and highest y of a map, kept from its row: a move asks for them every time.
+  std::pair<double, double> heightsOf(const Id& mapId);
   void changeMap(Player& player, const Id& mapId);
 
   void place(Player& player, const Row& map) const;
@@ -33,6 +35,7 @@ class SceneRules : public Rules {
   // Who sees whom: at most as many others as a client draws beside its own, within a window's
   // width and height around it and the margin by which a client keeps characters beyond its edge.
   SceneGrid grid_{RPC::maxView - 1, {960 / 2.0 + 50, 640 / 2.0 + 50}};
+  std::unordered_map<Id, std::pair<double, double>> heights_;
 };
 
 }  // namespace zumel::server

@@ -12,7 +12,7 @@ constexpr int itemTableColumns = 8;
 
 }  // namespace
 
-VipRules::VipRules(World& world) : Rules(world) {
+VipRules::VipRules(World& world) : Rules(world), thresholds_(VipLogic::thresholds(templates())) {
   // A seeded account may come with any amount paid, and a game master's script may set it.
   when(world.entering, [this](Player& player) { updateLevel(player); });
   when(world.served, [this](Player& player, std::string_view) { updateLevel(player); });
@@ -28,7 +28,7 @@ void VipRules::raisePay(Player& player, double diamonds) const {
 
 // A level is never taken away.
 void VipRules::updateLevel(Player& player) const {
-  const int reached = VipLogic::levelOf(templates(), player.record().number("pay"));
+  const int reached = VipLogic::levelOf(thresholds_, player.record().number("pay"));
   if (reached > player.record().integer("vip")) player.set("vip", reached);
 }
 

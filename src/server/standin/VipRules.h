@@ -5,6 +5,7 @@
 // also the bonus of row "25", where that is more than 0.
 #pragma once
 
+#include "rules/VipLogic.h"
 #include "server/world/Rules.h"
 
 namespace zumel::server {
@@ -23,6 +24,9 @@ class VipRules : public Rules {
   void updateLevel(Player& player) const;
   void vipAward(Player& player, int level) const;
   void getDiamond(Player& player) const;
+
+  // The level is checked after every request.
+  const VipLogic::Thresholds thresholds_;
 };
 
 }  // namespace zumel::server
