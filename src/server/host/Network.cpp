@@ -285,8 +285,8 @@ struct Network::Impl {
   asio::steady_timer acceptPause{io}, sweeper{io}, heldTimer{io};
   // Looked up for each who hears a broadcast: by hash, and sorted where order matters.
   std::unordered_map<ConnectionId, PeerPtr> peers;
-  ConnectionId serving = 0;  // Whose frames are being served.
-  std::vector<PeerPtr> due;  // To be flushed once they are served.
+  ConnectionId serving = 0;                         // Whose frames are being served.
+  std::vector<PeerPtr> due;                         // To be flushed once they are served.
   std::deque<std::pair<SteadyTime, PeerPtr>> held;  // Oldest first.
   std::map<std::string, size_t> perAddress;
   ConnectionId lastId = 0;
