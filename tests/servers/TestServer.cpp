@@ -45,14 +45,21 @@ void TestServer::arrange(const Id& playerId, const std::function<void(server::Pl
   world().transact([&] { change(*player); });
 }
 
-WireClient::WireClient(TestServer& server) : server_(server) {
+WireClient::WireClient(TestServer& server)
+    : WireClient(&server, server.endpoint(), server.fingerprint()) {}
+
+WireClient::WireClient(const Endpoint& endpoint, const std::string& fingerprint)
+    : WireClient(nullptr, endpoint, fingerprint) {}
+
+WireClient::WireClient(TestServer* server, const Endpoint& endpoint, const std::string& fingerprint)
+    : server_(server) {
   connection_->onConnected = [this] { connected_ = true; };
   connection_->onDisconnected = [this] { connected_ = false; };
   connection_->onMessage = [this](std::string_view payload) {
     const Value& message = inbox_.emplace_back(amf3::decode(payload).value());
     if (message.at(0) == "onEnterScene") playerId_ = message.at(1)["id"].text();
   };
-  connection_->connect(server.endpoint(), server.fingerprint());
+  connection_->connect(endpoint, fingerprint);
   pumpUntil([this] { return connected_; });
 }
 
@@ -74,7 +81,7 @@ void WireClient::post(const Request& request, Value::List arguments) {
 
 void WireClient::pumpAWhile() {
   for (int i = 0; i < 100; ++i) {
-    server_.poll();
+    if (server_) server_->poll();
     connection_->poll();
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
@@ -96,13 +103,13 @@ Value::List WireClient::awaitReply(const Request& request) {
 Value::List WireClient::takeMessages() { return call(RPC::testFunction); }
 
 const PlayerRecord& WireClient::record() const {
-  const server::Player* player = server_.world().getPlayerById(playerId_);
+  const server::Player* player = server().world().getPlayerById(playerId_);
   if (!player) throw std::logic_error("this client is not in the scene");
   return player->record();
 }
 
 void WireClient::arrange(const std::function<void(server::Player&)>& change) {
-  server_.arrange(playerId_, change);
+  server().arrange(playerId_, change);
   takeMessages();
 }
 
@@ -111,10 +118,15 @@ void WireClient::pumpUntil(const std::function<bool()>& condition) {
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline)
       throw std::runtime_error("the server is silent");
-    server_.poll();
+    if (server_) server_->poll();
     connection_->poll();
     std::this_thread::yield();
   }
+}
+
+TestServer& WireClient::server() const {
+  if (!server_) throw std::logic_error("the server runs in another process");
+  return *server_;
 }
 
 bool WireClient::refused(const Value::List& messages) const {

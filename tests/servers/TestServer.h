@@ -58,6 +58,8 @@ class TestServer {
 class WireClient {
  public:
   explicit WireClient(TestServer& server);
+  // To a server in another process, which this client does not serve.
+  WireClient(const Endpoint& endpoint, const std::string& fingerprint);
   // Logs in, creating a character of that name if the account has none.
   WireClient(TestServer& server, const std::string& name, int job = 1);
 
@@ -78,7 +80,7 @@ class WireClient {
 
   // The messages that have come meanwhile.
   Value::List takeMessages();
-  // The server's own record of this client's player.
+  // The server's own record of this client's player. Throws for a server in another process.
   const PlayerRecord& record() const;
   void arrange(const std::function<void(server::Player&)>& change);
 
@@ -88,7 +90,10 @@ class WireClient {
   void pumpUntil(const std::function<bool()>& condition);
 
  private:
-  TestServer& server_;
+  WireClient(TestServer* server, const Endpoint& endpoint, const std::string& fingerprint);
+  TestServer& server() const;
+
+  TestServer* server_;
   std::unique_ptr<Connection> connection_ = makeTlsConnection();
   bool connected_ = false;
   Value::List inbox_;
