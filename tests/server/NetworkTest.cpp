@@ -205,5 +205,30 @@ TEST(Network, WhatOthersAreToldComesWithoutAFlushAndBeforeTheirNextAnswer) {
   EXPECT_THAT(second.awaitMessages(3), testing::ElementsAre("told", "told", "answer"));
 }
 
+TEST(Network, OneWhoIsToldTooMuchAtOnceIsDroppedEvenWithNothingBeingWritten) {
+  Network network({"127.0.0.1", "0"}, {}, Certificate::make());
+  std::vector<ConnectionId> connections, closed;
+  const Subscription heard = network.received.connect([&](ConnectionId from, std::string_view) {
+    if (std::ranges::find(connections, from) == connections.end()) connections.push_back(from);
+  });
+  const Subscription gone = network.closed.connect([&](ConnectionId id) { closed.push_back(id); });
+  BareClient deaf(network.endpoint(), network), talker(network.endpoint(), network);
+  deaf.send("hello");
+  talker.send("hello");
+  deaf.serveUntil([&] { return connections.size() == 2; });
+  ASSERT_EQ(connections.size(), 2u);
+
+  // What the talker causes is held for the other, and more of it than may wait unread.
+  const Subscription served = network.received.connect([&](ConnectionId from, std::string_view) {
+    if (from != connections[1]) return;
+    for (int i = 0; i < 3; ++i) network.send(connections[0], {"told", std::string(3 << 20, 'x')});
+    network.send(from, {"answer"});
+  });
+  talker.send("ask");
+  EXPECT_THAT(talker.awaitMessages(1), testing::ElementsAre("answer"));
+  talker.serveUntil([&] { return !closed.empty(); });
+  EXPECT_THAT(closed, testing::ElementsAre(connections[0]));
+}
+
 }  // namespace
 }  // namespace zumel::server
