@@ -22,6 +22,11 @@ void Font2D::placeBeside(const Font2D& other, double offset) {
   steps_ = 0;
 }
 
+void Font2D::lift(double height) {
+  setPosition(position() + Point(0, height));
+  target_ = target_ + Point(0, height);
+}
+
 bool Font2D::step() {
   if (steps_ == 0) run(moveTo(0.5, target_));
   return ++steps_ <= stepsShown;

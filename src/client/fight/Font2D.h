@@ -16,6 +16,9 @@ class Font2D : public GlyphRow {
   void placeOver(Point head, int dir);
   // Takes the way of another text, a little to the side.
   void placeBeside(const Font2D& other, double offset);
+  // Where its rise ends, and a way up by `height` for both ends of it.
+  Point target() const { return target_; }
+  void lift(double height);
 
   // One logic frame. Answers false once its time is up.
   bool step();

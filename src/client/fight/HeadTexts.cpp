@@ -6,24 +6,27 @@ namespace zumel {
 namespace {
 
 constexpr int aboveEveryFighter = 2000;
-// Texts younger than this still rise from where a new one would start.
-constexpr int youngFrames = 10;
 constexpr double lineHeight = 32;
 
 }  // namespace
 
 // The numbers of a blow that hits several times, or of blows that come together, stand one above
-// the other instead of on top of each other.
-Point HeadTexts::freePlace(Point head) const {
-  const auto young = std::ranges::count_if(
-      floating_, [](const FontManager::Lease& font) { return font->age() < youngFrames; });
-  return head + Point(0, lineHeight * static_cast<double>(young));
+// the other instead of on top of each other. A new one starts a line above where each still shown
+// comes to rest: as all rise, none can reach another.
+void HeadTexts::keepClear(Font2D& font, double scale) const {
+  double height = 0;
+  for (const FontManager::Lease& other : floating_) {
+    const double line = lineHeight * std::max(scale, other->scaleY());
+    height = std::max(height, other->target().y + line - font.position().y);
+  }
+  font.lift(height);
 }
 
 void HeadTexts::show(const Wording& wording, Point head, int dir) {
   FontManager::Lease font = fonts_.pop(wording.style);
   if (!font) return;
-  font->placeOver(freePlace(head), dir);
+  font->placeOver(head, dir);
+  keepClear(*font, 1);
   launch(std::move(font), wording.text, 1);
 }
 
@@ -31,7 +34,8 @@ void HeadTexts::show(const Wording& left, const Wording& right, double scale, Po
   FontManager::Lease leftFont = fonts_.pop(left.style);
   FontManager::Lease rightFont = fonts_.pop(right.style);
   if (!leftFont || !rightFont) return;
-  rightFont->placeOver(freePlace(head), dir);
+  rightFont->placeOver(head, dir);
+  keepClear(*rightFont, scale);
   leftFont->placeBeside(*rightFont, -50 * scale);
   launch(std::move(rightFont), right.text, scale);
   launch(std::move(leftFont), left.text, scale);

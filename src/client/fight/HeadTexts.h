@@ -22,7 +22,7 @@ class HeadTexts {
   void step();
 
  private:
-  Point freePlace(Point head) const;
+  void keepClear(Font2D& font, double scale) const;
   void launch(FontManager::Lease font, const std::string& text, double scale);
 
   FontManager& fonts_;

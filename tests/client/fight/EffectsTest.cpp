@@ -12,6 +12,7 @@ namespace {
 class FloatingTexts : public testing::Test, public test::Driver {
  protected:
   static constexpr Point head{400, 300};
+  static constexpr double glyphHeight = 32;
 
   void hit(const std::string& damage) { texts->show({damage, FontStyle::Digits}, head, 1); }
   void frames(int count) {
@@ -50,6 +51,30 @@ TEST_F(FloatingTexts, ANumberThatWasCutOffRisesAnewWithOnlyItsNewGlyphs) {
   EXPECT_EQ(number.position(), head + Point(-90, 25));
   EXPECT_EQ(
       std::ranges::count_if(number.children(), [](auto& glyph) { return glyph->width() > 0; }), 2);
+}
+
+// The numbers of a blow that hits again and again, or of blows that come together, must each stay
+// readable for as long as they show, whatever their random sag.
+TEST_F(FloatingTexts, NumbersThatComeCloseTogetherNeverCoverOneAnother) {
+  for (const int gap : {0, 1, 4, 12}) {
+    SCOPED_TRACE(gap);
+    for (int seed = 1; seed <= 20; ++seed) {
+      Random sags(static_cast<uint64_t>(seed));
+      FontManager seeded(engine(), sags);
+      texts.emplace(seeded, layer);
+      for (int hits = 0; hits < 3; ++hits) hit("-123"), frames(gap);
+      for (int frame = 0; frame < 24; ++frame, frames(1)) {
+        const auto& shown = layer.children();
+        for (size_t i = 0; i < shown.size(); ++i) {
+          for (size_t j = i + 1; j < shown.size(); ++j) {
+            const double apart = std::abs(shown[i]->position().y - shown[j]->position().y);
+            ASSERT_GE(apart, glyphHeight - 0.5) << "seed " << seed << ", frame " << frame;
+          }
+        }
+      }
+      texts.reset();
+    }
+  }
 }
 
 TEST(ComboCounter, GrowsToTheLeftAndPopsOnlyWhenItChanges) {
