@@ -28,8 +28,10 @@ std::optional<EditKey> editKey(SDL_Keycode key) {
 }
 
 void pressKey(Engine& engine, const SDL_KeyboardEvent& event) {
-  if (!event.repeat && !engine.keyboard().target()) {
-    engine.keyChanged(static_cast<Scancode>(event.keysym.scancode), true);
+  const auto place = static_cast<Scancode>(event.keysym.scancode);
+  // Letters belong to whoever types; Esc, which types nothing, still closes the screen on top.
+  if (!event.repeat && (!engine.keyboard().target() || place == Scancode::Escape)) {
+    engine.keyChanged(place, true);
   }
   const SDL_Keycode key = event.keysym.sym;
   const bool control = event.keysym.mod & KMOD_CTRL;
@@ -63,6 +65,7 @@ void handle(Engine& engine, const SDL_Event& event) {
     touchAt(engine, phase, {event.tfinger.x * window.width, event.tfinger.y * window.height},
             event.tfinger.fingerId);
   };
+  engine.keyboard().letGoOfStale();
   KeyboardTarget* typist = engine.keyboard().target();
 
   switch (event.type) {

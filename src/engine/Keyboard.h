@@ -18,6 +18,8 @@ class KeyboardTarget {
   // What the input method is composing; "" when that ends.
   virtual void setComposition(std::string_view text) = 0;
   virtual void press(EditKey key) = 0;
+  // False once nobody can type into it any more, such as a field whose screen has closed.
+  virtual bool takesKeys() const { return true; }
 
  protected:
   ~KeyboardTarget() = default;
@@ -32,6 +34,10 @@ class Keyboard {
   // Does nothing unless this target has the keyboard.
   void detach(const KeyboardTarget& target);
   KeyboardTarget* target() const { return target_; }
+  // A target that takes no keys any more would hold them from the game for good.
+  void letGoOfStale() {
+    if (target_ && !target_->takesKeys()) detach(*target_);
+  }
 
   void paste();
 

@@ -30,6 +30,7 @@ class TextField : public NodeOf<TextField>, private KeyboardTarget {
   void insertText(std::string_view text) override;
   void setComposition(std::string_view text) override;
   void press(EditKey key) override;
+  bool takesKeys() const override { return shown(); }
 
   void insert(std::string_view text);
   void refresh();

@@ -4,6 +4,7 @@
 #include "engine/Keyboard.h"
 #include "engine/MenuItem.h"
 #include "engine/Sdl.h"
+#include "engine/TextField.h"
 #include "engine/TouchLayer.h"
 #include "harness/Driver.h"
 
@@ -90,8 +91,9 @@ TEST_F(TouchTest, TheMouseIsAFingerInStageCoordinatesHoweverTheWindowIsSized) {
   EXPECT_EQ(click(100, 500), Point(240, 480)) << "a click on a bar is no touch";
 }
 
-// A key is told by its place, whatever letter the layout puts there, and not while someone types.
-TEST_F(TouchTest, KeysAreToldByTheirPlaceUnlessSomeoneTypes) {
+// A key is told by its place, whatever letter the layout puts there, and not while someone types,
+// but for Esc.
+TEST_F(TouchTest, KeysAreToldByTheirPlaceUnlessSomeoneTypesButEsc) {
   std::vector<std::pair<Scancode, bool>> told;
   const Subscription listening =
       engine().keyChanged.connect([&](Scancode key, bool down) { told.emplace_back(key, down); });
@@ -115,7 +117,18 @@ TEST_F(TouchTest, KeysAreToldByTheirPlaceUnlessSomeoneTypes) {
   told.clear();
   press(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d);
   EXPECT_EQ(told, (std::vector<std::pair<Scancode, bool>>{}));
+  press(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+  EXPECT_EQ(told, (std::vector{std::pair{Scancode::Escape, true}})) << "Esc still closes a screen";
   engine().keyboard().detach(typist);
+
+  // A screen that closes while its field is being typed in is kept for the next opening.
+  auto& screen = stage().add<Group>();
+  screen.add<TextField>(20, 200).focus();
+  screen.setVisible(false);
+  told.clear();
+  press(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d);
+  EXPECT_EQ(told, (std::vector{std::pair{Scancode::D, true}})) << "the closed field holds no keys";
+  EXPECT_EQ(engine().keyboard().target(), nullptr);
 }
 
 }  // namespace
