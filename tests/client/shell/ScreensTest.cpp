@@ -5,12 +5,14 @@
 
 #include "client/core/Panel.h"
 #include "clients/TestClient.h"
+#include "engine/Display.h"
 
 namespace zumel {
 namespace {
 
 TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {
-  for (const Size window : {Engine::designSize, Size{1280, 720}}) {
+  // The smallest window that the client opens must still read.
+  for (const Size window : {Engine::designSize, Size{1280, 720}, Display::minimumSize}) {
     test::ScriptedClient client({.window = window});
     client.enterScene();
     Screens& screens = client.core().screens;
@@ -20,7 +22,8 @@ TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {
       SCOPED_TRACE(name);
       client.open(name, test::TestClient::sampleArguments()[name]);
       EXPECT_TRUE(screens.find(name)->shown());
-      if (window != Engine::designSize) client.saveGallery("wide/" + name);
+      if (window == Display::minimumSize) client.saveGallery("smallest/" + name);
+      if (window.width > Engine::designSize.width) client.saveGallery("wide/" + name);
       screens.close(name);
       EXPECT_THAT(client.core().panels.openList(), testing::IsEmpty());
     }
