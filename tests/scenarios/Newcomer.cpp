@@ -15,7 +15,6 @@
 namespace zumel::test {
 namespace {
 
-constexpr double turnSeconds = 0.6;
 constexpr int maxTurns = 1000, maxIdleTurns = 40;
 
 bool isInside(const Node& node, const Node& whole) {
@@ -38,6 +37,7 @@ void Newcomer::signUp(int job) {
 testing::AssertionResult Newcomer::followUntil(const std::function<bool()>& arrived) {
   for (int turn = 0, idle = 0; turn < maxTurns && idle < maxIdleTurns; ++turn) {
     wait(turnSeconds);
+    if (afterTurn) afterTurn();
     if (isOpen("WybqPanel")) break;  // It opens after a defeat.
     if (arrived()) return testing::AssertionSuccess();
     idle = act() ? 0 : idle + 1;

@@ -31,6 +31,10 @@ class Newcomer : public Gamer {
   // What those pictures are called after, when not after the job: one lesson of the tutorial.
   std::string lesson;
   int fights = 0;
+  // How long each look at the screen takes before the next tap.
+  double turnSeconds = 0.6;
+  // Asked after every turn, so that a scenario can note what has come.
+  std::function<void()> afterTurn;
 
  private:
   // Each answers whether it found something to do.
