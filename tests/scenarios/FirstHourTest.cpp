@@ -105,7 +105,8 @@ TEST_P(FirstHourTest, ANewcomerMeetsEveryFeatureWithinTheHour) {
 
   std::string log = fmt::format("job {}: the story ends at minute {:.0f}, all seen by {:.0f}\n",
                                 GetParam(), storyOver, minutes());
-  for (const auto& [level, minute] : levels) log += fmt::format("  level {} at {:.1f}\n", level, minute);
+  for (const auto& [level, minute] : levels)
+    log += fmt::format("  level {} at {:.1f}\n", level, minute);
   for (const auto& [name, minute] : opened) log += fmt::format("  {} at {:.1f}\n", name, minute);
   std::fputs(log.c_str(), stderr);
 }
