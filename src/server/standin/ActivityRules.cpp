@@ -260,14 +260,14 @@ void ActivityRules::returnToSeat(Player& player) const {
     // A seat that his record names but that the table does not: it was taken before the seats
     // were stored. It is his again for what is left of his period.
     if (end > static_cast<double>(now())) {
-      seats_.change(seat) = Value::object(
-          {{"name", seat},
-           {"holder", Value::object({{"id", player.id()},
-                                     {"name", record.text("name")},
-                                     {"job", record.text("job")},
-                                     {"endTime", end},
-                                     {"proTime", record.number("seatPT")}})},
-           {"ended", Value::object()}});
+      seats_.change(seat) =
+          Value::object({{"name", seat},
+                         {"holder", Value::object({{"id", player.id()},
+                                                   {"name", record.text("name")},
+                                                   {"job", record.text("job")},
+                                                   {"endTime", end},
+                                                   {"proTime", record.number("seatPT")}})},
+                         {"ended", Value::object()}});
     }
     return;
   } else {

@@ -71,8 +71,8 @@ std::string ChatRules::line(const Player& player, const std::string& text) {
   require(!clean.empty());
   const double now = world().host.clock.now();
   Allowance& allowance = allowances_[player.id()];
-  allowance.lines =
-      std::min(linesAtOnce, allowance.lines + std::max(0.0, now - allowance.since) / secondsPerLine);
+  allowance.lines = std::min(
+      linesAtOnce, allowance.lines + std::max(0.0, now - allowance.since) / secondsPerLine);
   allowance.since = now;
   require(allowance.lines >= 1, tooFast);
   allowance.lines -= 1;

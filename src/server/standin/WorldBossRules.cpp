@@ -82,8 +82,8 @@ void WorldBossRules::settle(Player& player, const Value& battleData,
     Value& boss = table_.change(bossId);
     const double current = boss["current"].number() - hit;
     boss.set("current", current);
-    boss.set("damage", Value(boss["damage"]).set(player.id(),
-                                                 boss["damage"][player.id()].number() + hit));
+    boss.set("damage",
+             Value(boss["damage"]).set(player.id(), boss["damage"][player.id()].number() + hit));
     boss.set("names", Value(boss["names"]).set(player.id(), player.record().text("name")));
     if (first) credit(player.id(), "first", firstStrikeGold);
     if (current <= 0) {

@@ -1,9 +1,9 @@
-// The world boss. One boss stands for all players, and a new one each day, with the hit points that the server is given (1 000 000 unless it is told
-// otherwise), whatever its row says. In the window of "activity14" an attack opens a fight against
-// it with the hit points that it has left. When the fight is reported, what the server's own replay
-// of it did, which the client reports as a negative number, comes off the pool, at most what is
-// left then; a fight against a boss that has died meanwhile, or against the boss of another day,
-// takes nothing off.
+// The world boss. One boss stands for all players, and a new one each day, with the hit points that
+// the server is given (1 000 000 unless it is told otherwise), whatever its row says. In the window
+// of "activity14" an attack opens a fight against it with the hit points that it has left. When the
+// fight is reported, what the server's own replay of it did, which the client reports as a negative
+// number, comes off the pool, at most what is left then; a fight against a boss that has died
+// meanwhile, or against the boss of another day, takes nothing off.
 //
 // The first damage to a boss credits 5 000 gold in b_boss.first, and the fight that kills it 20 000
 // in b_boss.kill; then every player online who hurt it gets b_boss.hurt, a hundredth of the

@@ -14,8 +14,8 @@ constexpr char32_t brailleBlank = 0x2800;  // Is a symbol, and looks like a spac
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
 
 bool isInvisible(char32_t c) {
-  if (c == brailleBlank || u_hasBinaryProperty(static_cast<UChar32>(c),
-                                               UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+  if (c == brailleBlank ||
+      u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
     return true;
   switch (u_charType(static_cast<UChar32>(c))) {
     case U_CONTROL_CHAR:
@@ -43,9 +43,10 @@ std::string normalizedName(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
   if (U_FAILURE(status)) return std::string(text);
-  const icu::UnicodeString normal = nfkc->normalize(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
-      status);
+  const icu::UnicodeString normal =
+      nfkc->normalize(icu::UnicodeString::fromUTF8(
+                          icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+                      status);
   if (U_FAILURE(status)) return std::string(text);
   std::string out;
   return normal.toUTF8String(out);
