@@ -6,7 +6,8 @@
 namespace zumel {
 namespace {
 
-// Two players meet on the world channel, befriend each other, and talk in private.
+// Two players meet on the world channel, befriend each other, and talk in private. Each is in the
+// other's list only once that one has added him.
 TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
   test::TestServer server;
   test::Gamer ann(server), bo(server);
@@ -30,7 +31,7 @@ TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
   bo.tapText("添加好友");
   bothWait();
   EXPECT_TRUE(bo.chat().friends.isFriend(ann.player().id()));
-  EXPECT_TRUE(ann.chat().friends.isFriend(bo.player().id())) << "friends are mutual";
+  EXPECT_FALSE(ann.chat().friends.isFriend(bo.player().id())) << "not without her own word";
 
   bo.tapText("好友频道");
   bo.tapText(annName);
@@ -38,9 +39,12 @@ TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
   test::say(bo, "来了");
   bothWait();
   EXPECT_TRUE(bo.shows("来了"));
-  ann.tapText("好友频道");
+  ann.tapText("陌生人");
   ann.tapText(boName);
   EXPECT_TRUE(ann.shows("来了"));
+  ann.tapText("添加好友");
+  bothWait();
+  EXPECT_TRUE(ann.chat().friends.isFriend(bo.player().id()));
 
   bo.game().logout();
   bothWait();

@@ -268,6 +268,12 @@ void PlayThroughTest::socialLife() {
   tap(boName);
   test::say(player, "来了");
   bothWait();
+  // The line comes to bo from a stranger, whom he adds in turn.
+  bo.tapText("陌生人");
+  bo.tapText(record().text("name"));
+  EXPECT_TRUE(bo.shows("来了"));
+  bo.tapText("添加好友");
+  bothWait();
   EXPECT_TRUE(bo.chat().friends.isFriend(player.player().id()));
   player.closeAll();
   bo.closeAll();

@@ -2,11 +2,13 @@
 
 #include "net/rpc/Chat.h"
 #include "net/rpc/Friend.h"
+#include "server/standin/ChatRules.h"
 #include "servers/TestServer.h"
 
 namespace zumel {
 namespace {
 
+using namespace std::literals;
 using testing::Contains;
 using testing::IsEmpty;
 
@@ -16,6 +18,8 @@ Value::List namesOf(const Value::List& messages) {
   return names;
 }
 
+using Limits = server::ChatRules;
+
 struct ChatRules : testing::Test {
   ChatRules() {
     ann.pumpAWhile();  // till it has heard of bo
@@ -23,7 +27,8 @@ struct ChatRules : testing::Test {
     bo.takeMessages();
   }
 
-  test::TestServer server;
+  // Room for a crowd of strangers from one address.
+  test::TestServer server{[](server::Server::Options& options) { options.limits.perAddress = 64; }};
   test::WireClient ann{server, "ann"}, bo{server, "bo"};
   const Id annId = ann.record().id(), boId = bo.record().id();
 };
@@ -55,20 +60,66 @@ TEST_F(ChatRules, APrivateLineGoesToThePeerAndBackToTheSpeaker) {
   EXPECT_TRUE(ann.refused(ann.call(RPC::talkTo, "999999", "nobody")));
 }
 
-TEST_F(ChatRules, FriendsAreMutualAndGoTogether) {
+TEST_F(ChatRules, AListIsFilledOnlyByItsOwner) {
   EXPECT_TRUE(ann.refused(ann.call(RPC::addFriend, annId)));
   ann.call(RPC::addFriend, boId);
   EXPECT_EQ(ann.record().get("b_friend", boId)["name"], bo.record().text("name"));
-  EXPECT_EQ(bo.record().get("b_friend", annId)["name"], ann.record().text("name"));
+  EXPECT_TRUE(bo.record().get("b_friend").map().empty()) << "not without his own word";
   EXPECT_THAT(namesOf(ann.call(RPC::addFriend, boId)), IsEmpty()) << "nothing changes twice";
-
+  bo.call(RPC::addFriend, annId);
+  EXPECT_EQ(bo.record().get("b_friend", annId)["name"], ann.record().text("name"));
   EXPECT_THAT(ann.call(RPC::fOnline),
               Contains(Value::array({"onfOnline", Value::object({{boId, true}})})));
 
   bo.call(RPC::removeFriend, annId);
-  EXPECT_TRUE(ann.record().get("b_friend").map().empty());
   EXPECT_TRUE(bo.record().get("b_friend").map().empty());
+  EXPECT_TRUE(ann.record().get("b_friend").has(boId)) << "her list is hers";
   EXPECT_TRUE(bo.refused(bo.call(RPC::removeFriend, annId)));
+}
+
+// Strangers who all add one player fill their own lists, not his; his own, once full, says so.
+TEST_F(ChatRules, StrangersCannotFillAnothersList) {
+  std::vector<std::unique_ptr<test::WireClient>> strangers;
+  for (size_t each = 0; each < Limits::maxFriends; ++each) {
+    server.clock().advance(3600);  // past the pace of registrations from one address
+    auto& stranger = strangers.emplace_back(
+        std::make_unique<test::WireClient>(server, "s" + std::to_string(each)));
+    stranger->call(RPC::addFriend, annId);
+    EXPECT_TRUE(stranger->record().get("b_friend").has(annId));
+  }
+  EXPECT_TRUE(ann.record().get("b_friend").map().empty());
+  ann.call(RPC::addFriend, boId);
+  EXPECT_TRUE(ann.record().get("b_friend").has(boId));
+
+  for (size_t each = 1; each < Limits::maxFriends; ++each)
+    ann.call(RPC::addFriend, strangers[each]->record().id());
+  ASSERT_EQ(ann.record().get("b_friend").size(), Limits::maxFriends);
+  EXPECT_EQ(ann.call(RPC::addFriend, strangers[0]->record().id()), test::refusal("f1"));
+}
+
+TEST_F(ChatRules, LinesLoseControlCharactersAndComeAtAPace) {
+  const Value::List said = ann.call(RPC::talk, 1, std::string("a\0b\a\x1b[2Jc\u0085d"sv));
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_EQ(said[0].at(1).at(0).at(2), "ab[2Jcd");
+  EXPECT_EQ(ann.call(RPC::talkTo, boId, "\x1b]0;x\a!").back(),
+            Value::array({"onTalkToReply", boId, "]0;x!"}));
+  EXPECT_TRUE(ann.refused(ann.call(RPC::talk, 1, "\a\a")));
+  bo.takeMessages();
+
+  // Two lines have been said; a flood is heard for what remains of the lines at once.
+  int heard = 0;
+  for (int line = 0; line < 200; ++line) {
+    const Value::List answer = ann.call(RPC::talk, 1, "flood");
+    if (answer == test::refusal("t1")) continue;
+    ++heard;
+  }
+  EXPECT_EQ(heard, static_cast<int>(Limits::linesAtOnce) - 2);
+  EXPECT_EQ(bo.takeMessages().size(), static_cast<size_t>(heard));
+  EXPECT_EQ(ann.call(RPC::talkTo, boId, "hi"), test::refusal("t1"));
+
+  server.clock().advance(Limits::secondsPerLine);
+  EXPECT_EQ(namesOf(ann.call(RPC::talk, 1, "again")), Value::List{"onTalk"});
+  EXPECT_EQ(ann.call(RPC::talk, 1, "again"), test::refusal("t1"));
 }
 
 }  // namespace

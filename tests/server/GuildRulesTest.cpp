@@ -64,7 +64,9 @@ TEST_F(GuildRules, FoundingTakesLevelGoldAndAGoodUniqueName) {
   bo.arrange([](server::Player& player) { player.set("gold", 499999); });
   EXPECT_EQ(bo.call(RPC::createGuild, "剑客山庄"), test::refusal("6"));
 
-  for (const char* bad : {"剑", "abc", "剑客山庄大侠", "a\tbcd", "    "}) {
+  // Besides the length: nothing that cannot be seen or that turns the text around it.
+  for (const char* bad : {"剑", "abc", "剑客山庄大侠", "a\tbcd", "    ", "\u200b\u200b\u200b\u200b",
+                          "剑客\u202e山庄", "剑客\u200b", "\u3164\u3164剑"}) {
     EXPECT_EQ(ann.call(RPC::createGuild, bad), test::refusal("g1")) << bad;
   }
   const Value::List made = ann.call(RPC::createGuild, " 剑客 ");  // as typed, blanks and all
@@ -80,6 +82,7 @@ TEST_F(GuildRules, FoundingTakesLevelGoldAndAGoodUniqueName) {
 
   bo.arrange(makeFounder);
   EXPECT_EQ(bo.call(RPC::createGuild, " 剑客 "), test::refusal("3"));
+  EXPECT_EQ(bo.call(RPC::createGuild, "\u3000剑客 "), test::refusal("3")) << "looks the same";
   EXPECT_TRUE(bo.record().text("guild").empty());
 }
 

@@ -14,6 +14,7 @@
 #include "net/rpc/Account.h"
 #include "net/rpc/Quest.h"
 #include "net/rpc/Scene.h"
+#include "net/rpc/Seat.h"
 #include "servers/TestServer.h"
 #include "support/Fixtures.h"
 
@@ -147,6 +148,26 @@ TEST_P(KilledServer, KeepsWhatItToldItsClients) {
   WireClient ann(again.endpoint(), again.fingerprint());
   const Value record = again.enter(ann, "Ann");
   EXPECT_EQ(record["gold"], gold);
+}
+
+// A seat is stored with the request that took it, not when its holder leaves.
+TEST_P(KilledServer, KeepsTheSeatsThatItGaveOut) {
+  {
+    ServerProcess server(data.path(), database());
+    WireClient ann(server.endpoint(), server.fingerprint());
+    ASSERT_TRUE(server.enter(ann, "Ann").isMap());
+    ann.call(RPC::getSeat, "5");
+    server.kill();
+  }
+  const ServerProcess again(data.path(), database());
+  WireClient bo(again.endpoint(), again.fingerprint());
+  ASSERT_TRUE(again.enter(bo, "Bo").isMap());
+  Value seats;
+  for (const Value& message : bo.call(RPC::getSeatData)) {
+    if (message.at(0) == "onSeatData") seats = message.at(1);
+  }
+  EXPECT_EQ(seats["5"]["data"]["name"], "Ann");
+  EXPECT_EQ(bo.call(RPC::getSeat, "5"), test::refusal("801")) << "Ann's guard still runs";
 }
 
 }  // namespace

@@ -56,14 +56,19 @@ TEST_P(StandIn, TheFirstLoginRegistersAndLaterOnesNeedItsPassword) {
 }
 
 TEST_P(StandIn, ANameMustBeFreeAndFit) {
-  const WireClient other(server, "阿岚");
+  const WireClient other(server, "阿岚"), latin(server, "Kai");
   WireClient client(server);
   client.call(RPC::login, "bo", "pw");
   for (const auto& [name, id] : {std::pair{"阿岚", "3"},
+                                 {"Ｋａｉ", "3"},  // is Kai, in full-width letters
                                  {" ", "5"},
                                  {"我是GM", "13"},
                                  {"一二三四五六七八九", "13"},
-                                 {"a\nb", "13"}}) {
+                                 {"a\nb", "13"},
+                                 {"\u200b\u200b", "13"},
+                                 {"阿\u202e岚", "13"},
+                                 {"阿岚\u200d", "13"},
+                                 {"\u3164", "13"}}) {
     EXPECT_EQ(client.call(RPC::create, name, 1), refusal(id)) << name;
   }
   for (const Value& job : Value::List{0, 2, 4, 1.5, "x", {}}) {

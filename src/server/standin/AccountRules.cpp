@@ -8,6 +8,7 @@
 #include "server/host/PacketService.h"
 #include "server/standin/NewRecord.h"
 #include "server/util/ObjectUtil.h"
+#include "server/util/ReadableText.h"
 
 namespace zumel::server {
 namespace {
@@ -136,7 +137,9 @@ Task AccountRules::create(ConnectionId from, Value::List arguments) {
     const auto [typed, job] = expectArguments<std::string, int>(arguments);
     require(admitted_.contains(from) && !world().getPlayerByCID(from));
     require(job != closedJob && templates().find("BattleClass", job));
-    const std::string name(trim(typed));
+    require(isReadableName(typed), "13");
+    // Kept in the form in which it is compared, so that a look-alike finds it taken.
+    const std::string name(trim(normalizedName(typed)));
     checkName(name);
 
     Value record = newRecord();
@@ -149,7 +152,7 @@ Task AccountRules::create(ConnectionId from, Value::List arguments) {
 void AccountRules::checkName(const std::string& name) const {
   require(!name.empty(), "5");
   const std::u32string characters = utf8::decode(name);
-  require(characters.size() <= maxNameCharacters && std::ranges::min(characters) >= U' ', "13");
+  require(characters.size() <= maxNameCharacters && isReadableName(name), "13");
   require(wordFilter_.allowsName(name), "13");
   require(!world().host.store.hasName(name), "3");
 }

@@ -36,14 +36,19 @@ const IdMap<double> colorWeights{{"1", 40}, {"2", 30}, {"3", 18}, {"4", 9}, {"5"
 ActivityRules::ActivityRules(World& world)
     : Rules(world), random_(static_cast<uint64_t>(world.host.clock.seconds())) {
   defineVocabulary(scripts_, templates());
-  when(world.entering, [this](Player& player) { renewDay(player); });
+  when(world.entering, [this](Player& player) {
+    renewDay(player);
+    returnToSeat(player);
+  });
   every(renewalCheckSeconds, [this](Player& player) { renewDay(player); });
 
   on(RPC::gameDoAnswer,
      [this](Player& player, int count, double seconds) { gameDoAnswer(player, count, seconds); });
   on(RPC::getSeatData, [this](Player& player) {
     Value all = Value::object();
-    for (const auto& [seat, holder] : seats_) all.set(seat, Value::object({{"data", holder}}));
+    for (const auto& [seat, entry] : seats_.records()) {
+      if (entry.has("holder")) all.set(seat, Value::object({{"data", entry["holder"]}}));
+    }
     player.send("onSeatData", all);
   });
   on(RPC::getSeat, [this](Player& player, const std::string& seat) { getSeat(player, seat); });
@@ -200,12 +205,15 @@ void ActivityRules::getSeat(Player& player, const std::string& seat) const {
   const PlayerRecord& record = player.record();
   require(record.text("seatIndex").empty() || record.text("seatIndex") == "0", "c101");
   const double moment = static_cast<double>(now());
-  Value::List changes;
-  if (const auto held = seats_.find(seat); held != seats_.end()) {
-    const Value& holder = held->second;
+  const Value* found = seats_.find(seat);
+  Value ended = found && (*found)["ended"].isMap() ? (*found)["ended"] : Value::object();
+  if (const Value holder = found ? (*found)["holder"] : Value(); !holder.isNull()) {
     require(moment >= holder["proTime"].number() || moment >= holder["endTime"].number(), "801");
-    if (Player* other = world().getPlayerById(holder["id"].text())) {
-      if (other->record().text("seatIndex") == seat) other->set("seatET", moment);
+    const Id holderId = holder["id"].text();
+    if (Player* other = world().getPlayerById(holderId)) {
+      if (other->record().text("seatIndex") == seat) endPeriod(*other, moment);
+    } else {
+      ended.set(holderId, moment);
     }
   }
   const Value holder = Value::object({{"id", player.id()},
@@ -213,12 +221,61 @@ void ActivityRules::getSeat(Player& player, const std::string& seat) const {
                                       {"job", record.text("job")},
                                       {"endTime", moment + seatSeconds},
                                       {"proTime", moment + seatGuardSeconds}});
-  seats_[seat] = holder;
+  seats_.change(seat) = Value::object({{"name", seat}, {"holder", holder}, {"ended", ended}});
   player.set("seatST", moment);
   player.set("seatET", moment + seatSeconds);
   player.set("seatPT", moment + seatGuardSeconds);
   player.set("seatIndex", seat);
   sendSeats({Value::object({{"index", seat}, {"data", holder}})});
+}
+
+// Every field that the seat box watches goes out, changed or not, so that it is drawn anew.
+void ActivityRules::endPeriod(Player& holder, double moment) {
+  const PlayerRecord& record = holder.record();
+  const std::pair<const char*, Value> fields[] = {
+      {"seatET", std::min(record.number("seatET"), moment)},
+      {"seatPT", std::min(record.number("seatPT"), moment)},
+      {"seatIndex", record.get("seatIndex")}};
+  for (const auto& [field, value] : fields) {
+    if (record.get(field) == value)
+      holder.send("onDataChange", field, value);
+    else
+      holder.set(field, value);
+  }
+}
+
+void ActivityRules::returnToSeat(Player& player) const {
+  const PlayerRecord& record = player.record();
+  const std::string seat = record.text("seatIndex");
+  if (seat.empty() || seat == "0") return;
+  const Value* found = seats_.find(seat);
+  const Value holder = found ? (*found)["holder"] : Value();
+  if (holder["id"].text() == player.id()) return;
+  double end = record.number("seatET");
+  if (const Value lost = found ? (*found)["ended"][player.id()] : Value(); !lost.isNull()) {
+    end = std::min(end, lost.number());
+    Value& entry = seats_.change(seat);
+    entry.set("ended", Value(entry["ended"]).set(player.id(), Value()));
+  } else if (holder.isNull()) {
+    // A seat that his record names but that the table does not: it was taken before the seats
+    // were stored. It is his again for what is left of his period.
+    if (end > static_cast<double>(now())) {
+      seats_.change(seat) =
+          Value::object({{"name", seat},
+                         {"holder", Value::object({{"id", player.id()},
+                                                   {"name", record.text("name")},
+                                                   {"job", record.text("job")},
+                                                   {"endTime", end},
+                                                   {"proTime", record.number("seatPT")}})},
+                         {"ended", Value::object()}});
+    }
+    return;
+  } else {
+    // Another took it, and when he lost it is not known: at the latest when the other sat down.
+    end = std::min(end, holder["endTime"].number() - seatSeconds);
+  }
+  player.set("seatET", end);
+  if (record.number("seatPT") > end) player.set("seatPT", end);
 }
 
 // Paid once: the claim leaves the seat.
@@ -230,9 +287,9 @@ void ActivityRules::getSeatReward(Player& player) const {
   player.set("seatIndex", "0");
   player.set("seatET", end);
   if (exp > 0) rules<LevelRules>().gainExp(player, exp);
-  const auto held = seats_.find(seat);
-  if (held != seats_.end() && held->second["id"].text() == player.id()) {
-    seats_.erase(held);
+  const Value* found = seats_.find(seat);
+  if (found && (*found)["holder"]["id"].text() == player.id()) {
+    seats_.change(seat).set("holder", Value());
     sendSeats({Value::object({{"index", seat}})});
   }
 }

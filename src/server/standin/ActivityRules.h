@@ -8,10 +8,11 @@
 // for each right answer and 100 s, the most that ten questions can take. It counts if the window
 // of "activity1" is open, or was two minutes before, when the run may have begun.
 //
-// Training seats. The stand-in keeps the 32 seats while it runs. A seat is taken for six hours,
-// with a guard of five minutes; seizing a seat whose guard has run out ends its holder's period
-// there, so that the holder may claim what it earned. A claim pays the experience of the period
-// up to its end or to now, and frees the seat.
+// Training seats. The 32 seats are a table of their own, stored with the request that changes
+// them. A seat is taken for six hours, with a guard of five minutes; seizing a seat whose guard
+// has run out ends its holder's period there, so that the holder may claim what it earned. A holder
+// who is online is told at once; one who is away finds it in his record when he comes back. A
+// claim pays the experience of the period up to its end or to now, and frees the seat.
 //
 // The banquet is open by the window of "activity13", once a day, and gives 20 vigour.
 //
@@ -30,6 +31,7 @@
 
 #include "rules/script/ScriptEngine.h"
 #include "server/standin/BattleRules.h"
+#include "server/world/RecordTable.h"
 #include "server/world/Rules.h"
 
 namespace zumel::server {
@@ -57,11 +59,16 @@ class ActivityRules : public Rules {
   void getSeat(Player& player, const std::string& seat) const;
   void getSeatReward(Player& player) const;
   void sendSeats(const Value::List& changes) const;
+  // Brings the record of one who comes back up to what befell his seat meanwhile.
+  void returnToSeat(Player& player) const;
+  static void endPeriod(Player& holder, double moment);
 
   ScriptEngine scripts_;
   // Its own, so that drawing targets changes no other feature's draws.
   mutable Random random_;
-  mutable IdMap<Value> seats_;  // Seat number to its holder's {id, name, job, endTime, proTime}.
+  // By seat number: {name, holder: {id, name, job, endTime, proTime} while it is held, ended:
+  // {player: moment} for holders who lost it while they were away}.
+  mutable RecordTable seats_{world(), "seats"};
 };
 
 }  // namespace zumel::server

@@ -3,16 +3,15 @@
 #include "base/Utf8.h"
 #include "net/rpc/Chat.h"
 #include "net/rpc/Friend.h"
+#include "server/util/ReadableText.h"
 
 namespace zumel::server {
 namespace {
 
 constexpr int worldChannel = 1;
-
-void requireLine(const std::string& text) {
-  require(!text.empty() && utf8::isValid(text) &&
-          utf8::length(text) <= ChatRules::maxLineCharacters);
-}
+// Ids of the messages that the client shows.
+constexpr const char* listFull = "f1";
+constexpr const char* tooFast = "t1";
 
 }  // namespace
 
@@ -32,11 +31,11 @@ ChatRules::ChatRules(World& world) : Rules(world) {
     player.send("onfOnline", Value(std::move(online)));
   });
 
-  when(world.entered, [this](Player& player) {
-    mendFriends(player);
-    tellFriends(player, {"ON", charData(player)});
+  when(world.entered, [this](Player& player) { tellWatchers(player, {"ON", charData(player)}); });
+  when(world.leaving, [this](Player& player) {
+    tellWatchers(player, {"OFF", player.id()});
+    allowances_.erase(player.id());
   });
-  when(world.leaving, [this](Player& player) { tellFriends(player, {"OFF", player.id()}); });
 }
 
 Value ChatRules::charData(const Player& player) {
@@ -50,51 +49,53 @@ bool ChatRules::isFriend(const Player& player, const Id& id) {
 }
 
 // Only the world channel is open to everyone; a guild's lines need a guild.
-void ChatRules::talk(Player& player, int channel, const std::string& text) const {
+void ChatRules::talk(Player& player, int channel, const std::string& text) {
   require(channel == worldChannel);
-  requireLine(text);
-  const Value line = Value::array({channel, charData(player), text});
-  for (Player* listener : world().players()) listener->send("onTalk", Value::array({line}));
+  const Value said = Value::array({channel, charData(player), line(player, text)});
+  for (Player* listener : world().players()) listener->send("onTalk", Value::array({said}));
 }
 
-void ChatRules::talkTo(Player& player, const Id& peer, const std::string& text) const {
-  requireLine(text);
+void ChatRules::talkTo(Player& player, const Id& peer, const std::string& text) {
   Player* other = world().getPlayerById(peer);
   require(other && other != &player);
-  other->send("onTalkTo", charData(player), text);
-  player.send("onTalkToReply", peer, text);
+  const std::string said = line(player, text);
+  other->send("onTalkTo", charData(player), said);
+  player.send("onTalkToReply", peer, said);
+}
+
+// The allowance grows back with time, up to the lines at once. A line refused for its speed costs
+// nothing, so one who waits is heard again.
+std::string ChatRules::line(const Player& player, const std::string& text) {
+  require(utf8::isValid(text) && utf8::length(text) <= ChatRules::maxLineCharacters);
+  std::string clean = withoutControls(text);
+  require(!clean.empty());
+  const double now = world().host.clock.now();
+  Allowance& allowance = allowances_[player.id()];
+  allowance.lines = std::min(
+      linesAtOnce, allowance.lines + std::max(0.0, now - allowance.since) / secondsPerLine);
+  allowance.since = now;
+  require(allowance.lines >= 1, tooFast);
+  allowance.lines -= 1;
+  return clean;
 }
 
 void ChatRules::addFriend(Player& player, const Id& id) const {
   Player& other = required(world().getPlayerById(id));
   require(&other != &player);
   if (isFriend(player, id)) return;
-  require(player.record().get("b_friend").size() < maxFriends &&
-          other.record().get("b_friend").size() < maxFriends);
+  require(player.record().get("b_friend").size() < maxFriends, listFull);
   player.set("b_friend", id, charData(other));
-  other.set("b_friend", player.id(), charData(player));
 }
 
 void ChatRules::removeFriend(Player& player, const Id& id) const {
   require(isFriend(player, id));
   player.set("b_friend", id, {});
-  if (Player* other = world().getPlayerById(id)) other->set("b_friend", player.id(), {});
 }
 
-void ChatRules::mendFriends(Player& player) const {
+void ChatRules::tellWatchers(const Player& player, const Value::List& message) const {
   for (Player* other : world().players()) {
-    if (other == &player) continue;
-    const bool mine = isFriend(player, other->id()), theirs = isFriend(*other, player.id());
-    if (mine && !theirs) player.set("b_friend", other->id(), {});
-    if (theirs && !mine) other->set("b_friend", player.id(), {});
-  }
-}
-
-void ChatRules::tellFriends(const Player& player, const Value::List& message) const {
-  for (const auto& [id, entry] : player.record().get("b_friend").map()) {
-    if (Player* other = world().getPlayerById(id); other && other != &player) {
+    if (other != &player && isFriend(*other, player.id()))
       world().post(other->connection(), message);
-    }
   }
 }
 

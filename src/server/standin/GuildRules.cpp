@@ -10,6 +10,7 @@
 #include "net/rpc/Guild.h"
 #include "server/host/Storage.h"
 #include "server/standin/Roster.h"
+#include "server/util/ReadableText.h"
 #include "server/world/PlayerStore.h"
 
 namespace zumel::server {
@@ -71,11 +72,10 @@ Value GuildRules::listed(const Id& gid) const {
 }
 
 bool GuildRules::isGoodName(const std::string& name) {
-  if (!utf8::isValid(name)) return false;
+  if (!isReadableName(name) || !isReadableName(normalizedName(name))) return false;
   size_t width = 0;
   bool blank = true;
-  for (const char32_t c : utf8::decode(name)) {
-    if (c < 0x20 || c == 0x7f) return false;
+  for (const char32_t c : utf8::decode(normalizedName(name))) {
     if (c != ' ' && c != 0x3000) blank = false;
     width += c >= 0x2e80 ? 2 : 1;
   }
@@ -154,13 +154,16 @@ void GuildRules::enter(Player& player) {
   guild.set("b_member", Value(guild["b_member"]).set(id, memberOf(player.record().data(), id)));
 }
 
-void GuildRules::create(Player& player, const std::string& name) {
+void GuildRules::create(Player& player, const std::string& typed) {
   require(guildOf(player.id()).empty(), "g2");
   require(player.record().level() >= minLevel, "10");
   require(player.hasEnoughProp(price, "gold"), "6");
-  require(isGoodName(name), "g1");
-  require(std::ranges::none_of(guilds_.records() | std::views::values,
-                               [&](const Value& each) { return each["name"] == name; }),
+  require(isGoodName(typed), "g1");
+  // Kept in the form in which it is compared, so that a look-alike finds it taken.
+  const std::string name = normalizedName(typed);
+  require(std::ranges::none_of(
+              guilds_.records() | std::views::values,
+              [&](const Value& each) { return normalizedName(each["name"].text()) == name; }),
           "3");
   double last = 0;
   for (const Id& gid : guilds_.records() | std::views::keys)

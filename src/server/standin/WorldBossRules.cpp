@@ -16,6 +16,8 @@ constexpr const char* activity = "activity14";
 constexpr double firstStrikeGold = 5000, killGold = 20000;
 constexpr int places = 10;
 constexpr int hitPointsId = 110, maxHitPointsId = 111;
+// The one record of the boss's table.
+const Id bossId = "1";
 
 }  // namespace
 
@@ -37,38 +39,55 @@ WorldBossRules::WorldBossRules(World& world, double hitPoints)
        });
 }
 
-void WorldBossRules::renew() {
-  if (boss_.born && isSameDay(boss_.born, now())) return;
-  boss_ = {.current = hitPoints_, .born = now()};
+const Value& WorldBossRules::boss() const {
+  static const Value none;
+  const Value* found = table_.find(bossId);
+  return found ? *found : none;
+}
+
+const Value& WorldBossRules::renew() {
+  const Value& today = boss();
+  const auto born = static_cast<std::time_t>(today["born"].number());
+  if (born && isSameDay(born, now())) return today;
+  return table_.change(bossId) = Value::object({{"name", kind},
+                                                {"current", hitPoints_},
+                                                {"max", hitPoints_},
+                                                {"born", static_cast<double>(now())},
+                                                {"dead", false},
+                                                {"damage", Value::object()},
+                                                {"names", Value::object()}});
 }
 
 void WorldBossRules::attack(Player& player) {
-  renew();
+  const Value& today = renew();
   const ActivityTimes times(templates(), scripts_, player.record());
   require(times.isActTime(activity, localTime(now())), "c202");
-  require(!boss_.dead, "c201");
+  require(!today["dead"].truthy(), "c201");
   const Row& list = required(templates().find("EnemyList", enemyList));
-  const Value properties = Value::object(
-      {{std::to_string(hitPointsId), boss_.current}, {std::to_string(maxHitPointsId), hitPoints_}});
+  const Value properties = Value::object({{std::to_string(hitPointsId), today["current"]},
+                                          {std::to_string(maxHitPointsId), today["max"]}});
   rules<BattleRules>().enterActivity(
       player, kind, enemyList,
       Value::object({{"propList", Value::object({{list.text("foe1"), properties}})},
-                     {"bossBorn", static_cast<double>(boss_.born)}}));
+                     {"bossBorn", today["born"]}}));
 }
 
 void WorldBossRules::settle(Player& player, const Value& battleData,
                             const BattleRules::Fought& fought) {
-  renew();
-  const bool sameBoss = battleData["bossBorn"].number() == static_cast<double>(boss_.born);
-  const double hit = std::min(boss_.current, -fought.damage);
-  if (sameBoss && !boss_.dead && hit > 0) {
-    const bool first = boss_.damage.empty();
-    boss_.current -= hit;
-    boss_.damage[player.id()] += hit;
-    boss_.names[player.id()] = player.record().text("name");
+  const Value& today = renew();
+  const bool sameBoss = battleData["bossBorn"] == today["born"];
+  const double hit = std::min(today["current"].number(), -fought.damage);
+  if (sameBoss && !today["dead"].truthy() && hit > 0) {
+    const bool first = today["damage"].map().empty();
+    Value& boss = table_.change(bossId);
+    const double current = boss["current"].number() - hit;
+    boss.set("current", current);
+    boss.set("damage",
+             Value(boss["damage"]).set(player.id(), boss["damage"][player.id()].number() + hit));
+    boss.set("names", Value(boss["names"]).set(player.id(), player.record().text("name")));
     if (first) credit(player.id(), "first", firstStrikeGold);
-    if (boss_.current <= 0) {
-      boss_.dead = true;
+    if (current <= 0) {
+      boss.set("dead", true);
       credit(player.id(), "kill", killGold);
       const auto all = ranking();
       for (size_t place = 0; place < all.size(); ++place) {
@@ -99,21 +118,23 @@ void WorldBossRules::reward(Player& player) const {
 }
 
 std::vector<std::pair<Id, double>> WorldBossRules::ranking() const {
-  std::vector<std::pair<Id, double>> all(boss_.damage.begin(), boss_.damage.end());
+  std::vector<std::pair<Id, double>> all;
+  for (const auto& [id, damage] : boss()["damage"].map()) all.emplace_back(id, damage.number());
   std::ranges::stable_sort(all, std::greater<>(), &std::pair<Id, double>::second);
   return all;
 }
 
 void WorldBossRules::sendStatus(Player& player) const {
+  const Value& today = boss();
   Value::List list;
   for (const auto& [id, damage] : ranking()) {
     if (list.size() == places) break;
-    list.push_back(Value::object({{"name", boss_.names.at(id)}, {"value", damage}}));
+    list.push_back(Value::object({{"name", today["names"][id]}, {"value", damage}}));
   }
   Value own = Value::object();
-  if (const auto mine = boss_.damage.find(player.id()); mine != boss_.damage.end())
-    own.set("value", mine->second);
-  player.send("onBossRank", list, own, boss_.dead ? 1 : 0, boss_.current, hitPoints_);
+  if (const Value& mine = today["damage"][player.id()]; !mine.isNull()) own.set("value", mine);
+  player.send("onBossRank", list, own, today["dead"].truthy() ? 1 : 0, today["current"],
+              today["max"]);
 }
 
 }  // namespace zumel::server
