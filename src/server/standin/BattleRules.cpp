@@ -89,34 +89,47 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
 }
 
 // What the fight that the inputs describe comes to. One that is not judged by its last frame is a
-// draw, like a battle that the player leaves.
+// draw, like a battle that the player leaves, and so is one whose inputs cannot be read.
 battle::BattleResult BattleRules::replayed(const Player& player, const Value& data,
                                            const Value& inputs) {
   using battle::BattleResult;
-  const auto read = battle::readInputs(inputs, templates(), maxReplayTicks);
-  const auto battleData = battle::BattleData::read(data, player.id(), design_);
-  const auto result =
-      read && battleData ? battle::replayBattle(design_, *battleData, *read) : std::nullopt;
-  if (result != BattleResult::Win) {
+  const Replayed replayed = replay(player, data, inputs);
+  const auto result = replayed.judged ? replayed.judged->result : BattleResult::Draw;
+  if (replayed.read && result != BattleResult::Win) {
     Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is no win");
   }
-  return result.value_or(BattleResult::Draw);
+  return result;
 }
 
 // Both the result and the damage must be those of the fight that the inputs describe.
 BattleRules::Fought BattleRules::foughtAgain(const Player& player, const Value& data,
                                              const Value& inputs, battle::BattleResult reported,
                                              const Value& damage) {
-  const auto read = battle::readInputs(inputs, templates(), maxReplayTicks);
-  const auto battleData = battle::BattleData::read(data, player.id(), design_);
-  const auto record =
-      read && battleData ? battle::replayExit(design_, *battleData, *read) : std::nullopt;
-  if (!record || record->result != reported || !damage.isNumber() ||
-      damage.number() != record->damage) {
+  const Replayed replayed = replay(player, data, inputs);
+  if (!replayed.read) return {};
+  const auto& record = replayed.judged;
+  if (!record || record->result != reported || !damage.isNumber() || damage.number() != record->damage) {
     Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is not as reported");
     return {};
   }
   return {record->result, record->damage};
+}
+
+// Inputs that no client could have sent are logged as such, with the first entry at fault.
+BattleRules::Replayed BattleRules::replay(const Player& player, const Value& data,
+                                          const Value& inputs) {
+  const auto battleData = battle::BattleData::read(data, player.id(), design_);
+  if (!battleData) return {};
+  const auto own = std::ranges::find(battleData->objects, true, &battle::ObjectData::isOwn);
+  const battle::ReadInputs read =
+      battle::readInputs(inputs, templates(), own->skillList, maxReplayTicks);
+  if (!read) {
+    const auto& [index, entry] = *read.fault;
+    Log::warn("the inputs of", player.id(), "'s battle", data["bfInstID"],
+              "cannot be read: entry", index, "is", entry);
+    return {};
+  }
+  return {true, battle::replayExit(design_, *battleData, read.inputs)};
 }
 
 Value::List BattleRules::reward(Player& player, const Value& battleData) {

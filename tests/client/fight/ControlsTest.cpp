@@ -44,7 +44,7 @@ TEST_F(Controls, TheKnobFollowsAFingerWithinItsReachAndThenReturns) {
 
 TEST_F(Controls, EachButtonHoldsItsSkill) {
   const std::pair<Point, std::optional<Id>> cases[] = {
-      {attack, "1001"},     {first, "1101"},     {{780, 180}, "1102"},      {empty, ""},
+      {attack, "1001"},     {first, "1101"},     {{780, 180}, "1102"},      {empty, std::nullopt},
       {{895, 350}, "1201"}, {{65, 270}, "1010"}, {{480, 320}, std::nullopt}};
   for (const auto& [point, skill] : cases) {
     touch(Began, point);
