@@ -73,7 +73,6 @@ TEST_F(Replay, AFightIsTheSameBitForBit) {
     BattlePath line cls=Toss var1=23.1 var2=-0.3 var3=-4.7 var4=1.3
     BattleScript shoot func=shootOneScript var1=20 var2=-30 var3=arrow var4=33 var5=17
     Skill volley res=run before=2 after=2 actionFunction=shoot minregion=50 maxregion=300)");
-  heroRecord.set("skillList", Value::array({"slash"}));
   const auto hashWithSeed = [&](int seed) {
     extras.set("seed", seed);
     begin();

@@ -86,7 +86,7 @@ PlayerInput BattleField::readPad(const PadState& pad) const {
 
 bool BattleField::offers(const Id& skill) const {
   const std::vector<Id>& skills = currentPlayer_->data().skillList;
-  return !skill.empty() && std::ranges::find(skills, skill) != skills.end() && design_.skill(skill);
+  return !skill.empty() && design_.skill(skill) && std::ranges::find(skills, skill) != skills.end();
 }
 
 // Only changes are kept, since a command that is the same as the last one acts the same.

@@ -17,8 +17,8 @@ Value toValue(const PlayerInputs& inputs) {
   return list;
 }
 
-ReadInputs readInputs(const Value& value, const Template& templates,
-                      const std::vector<Id>& skills, int maxTicks) {
+ReadInputs readInputs(const Value& value, const Template& templates, const std::vector<Id>& skills,
+                      int maxTicks) {
   ReadInputs read;
   if (!value.isList()) {
     read.fault.emplace(-1, value);

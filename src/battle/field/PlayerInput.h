@@ -42,7 +42,7 @@ struct ReadInputs {
 // Faults are ticks that do not rise by whole frames or pass `maxTicks`, other kinds of command, an
 // action without a skill, and a skill that is not on the pad: one of `skills` with a row in the
 // design data.
-ReadInputs readInputs(const Value& value, const Template& templates,
-                      const std::vector<Id>& skills, int maxTicks);
+ReadInputs readInputs(const Value& value, const Template& templates, const std::vector<Id>& skills,
+                      int maxTicks);
 
 }  // namespace zumel::battle

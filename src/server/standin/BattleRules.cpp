@@ -1,5 +1,7 @@
 #include "server/standin/BattleRules.h"
 
+#include <fmt/format.h>
+
 #include "battle/BattleExit.h"
 #include "battle/field/BattleReplay.h"
 #include "net/rpc/Battle.h"
@@ -11,8 +13,6 @@ namespace {
 
 // A victory that is rewarded, while its player has not come back to town.
 constexpr const char* pendingVictory = "victory";
-// Longer than any dungeon takes, and short enough that a made-up report costs little to check.
-constexpr int maxReplayTicks = 15 * 60'000;
 
 BattleRules::Victory readVictory(const Value& note) {
   BattleRules::Victory victory{note["dungeon"].text(), {}};
@@ -108,7 +108,8 @@ BattleRules::Fought BattleRules::foughtAgain(const Player& player, const Value& 
   const Replayed replayed = replay(player, data, inputs);
   if (!replayed.read) return {};
   const auto& record = replayed.judged;
-  if (!record || record->result != reported || !damage.isNumber() || damage.number() != record->damage) {
+  if (!record || record->result != reported || !damage.isNumber() ||
+      damage.number() != record->damage) {
     Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is not as reported");
     return {};
   }
@@ -120,16 +121,16 @@ BattleRules::Replayed BattleRules::replay(const Player& player, const Value& dat
                                           const Value& inputs) {
   const auto battleData = battle::BattleData::read(data, player.id(), design_);
   if (!battleData) return {};
-  const auto own = std::ranges::find(battleData->objects, true, &battle::ObjectData::isOwn);
-  const battle::ReadInputs read =
-      battle::readInputs(inputs, templates(), own->skillList, maxReplayTicks);
-  if (!read) {
-    const auto& [index, entry] = *read.fault;
+  battle::ReportReplay replayed = battle::replayReport(design_, *battleData, inputs);
+  if (replayed.fault) {
+    const auto& [index, entry] = *replayed.fault;
+    const std::string fault =
+        index < 0 ? "they are no list" : fmt::format("entry {} is {}", index, entry.describe());
     Log::warn("the inputs of", player.id(), "'s battle", data["bfInstID"],
-              "cannot be read: entry", index, "is", entry);
+              "cannot be read:", fault);
     return {};
   }
-  return {true, battle::replayExit(design_, *battleData, read.inputs)};
+  return {true, std::move(replayed.judged)};
 }
 
 Value::List BattleRules::reward(Player& player, const Value& battleData) {
