@@ -190,7 +190,11 @@ Value BattleEmu::skillList(const PlayerRecord& player) const {
   }
   const LearnSkillLogic learned(content_.templates, player);
   for (const Id& id : learned.getActiveSkillList()) offer(id);
-  offer(learned.getUltiId().value_or(""));
+  const std::optional<Id> ultimate = learned.getUltiId();
+  offer(ultimate.value_or(""));
+  // Whichever ultimate is active, the button casts the job's first.
+  const Row* job = content_.templates.get("BattleClass", player.get("job"));
+  if (ultimate && job && job->text("dazhao1") != *ultimate) offer(job->text("dazhao1"));
   return skills;
 }
 

@@ -114,7 +114,7 @@ Arena::Arena() {
                                                        {downTime, 5}}) {
     stats.set(id, value);
   }
-  heroRecord = placed(500, 1).set("aid", 7).set("cls", 1);
+  heroRecord = placed(500, 1).set("aid", 7).set("cls", 1).set("skillList", Value::array({"slash"}));
   addFoe(580);
 
   const std::string idle = xml::selector(xml::condition("hasBuff", xml::text("none")));

@@ -135,7 +135,11 @@ TEST_F(SampleFights, EverySkillOfEveryJobHitsAndCleansUpAfterItself) {
     for (int i = 1; i <= 12; ++i) skills.push_back(row.text(fmt::format("s{}", i)));
     for (const Id& skill : skills) {
       SCOPED_TRACE(skill);
-      Fight fight(design, withFoe(battleData({hero(job, 5)}, "test"), dummy));
+      Value data = withFoe(battleData({hero(job, 5)}, "test"), dummy);
+      Value team = data["team"], own = team["1"]["charList"].at(0);
+      own.set("skillList", Value(own["skillList"]).push(skill));
+      team.set("1", Value::object({{"charList", Value::array({own})}}));
+      Fight fight(design, data.set("team", team));
       fight.player().setProp(611, 0);  // Nothing staggers or launches it.
       fight.player().setProp(621, 0);
       fight.play(skill, templates().get("Skill", skill)->number("maxregion") - 20, 4);

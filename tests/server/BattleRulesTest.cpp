@@ -111,11 +111,25 @@ TEST_F(BattleRulesTest, AWinIsPaidOnlyIfTheReportsInputsWinTheBattleAgain) {
     EXPECT_EQ(exit(claim(battle, result, {})), "refused") << result;
     EXPECT_EQ(module<BattleManager>().totalFields(), 1u);
   }
-  for (const Value& inputs :
-       {Value(), Value::array(), standingStill, hit, Value::array({Value::array({33, 6, 1, "x"})}),
-        Value::array({Value::array({34, 2, 1, ""})}), Value::array({Value::array({33, 4, 1, ""})}),
-        Value::array({Value::array({33, 2, 1, ""}), Value::array({33, 2, -1, ""})})}) {
+  // Inputs that no client sends are told apart from a fight that is lost or left, by their first
+  // entry at fault.
+  const auto run = Value::array({33, 2, 1, ""});
+  const std::pair<Value, std::string> cases[] = {
+      {Value(), "cannot be read: they are no list"},
+      {Value::array(), "is no win"},
+      {standingStill, "is no win"},
+      {hit, "cannot be read: entry 0 is [33, 6, 1, \"1\"]"},
+      {Value::array({Value::array({33, 6, 1, "x"})}), "entry 0 is [33, 6, 1, \"x\"]"},
+      {Value::array({run, Value::array({66, 6, 1, ""})}), "entry 1 is [66, 6, 1, \"\"]"},
+      {Value::array({Value::array({33, 6, 1, "3001"})}), "entry 0 is [33, 6, 1, \"3001\"]"},
+      {Value::array({Value::array({34, 2, 1, ""})}), "entry 0 is [34, 2, 1, \"\"]"},
+      {Value::array({Value::array({33, 4, 1, ""})}), "entry 0 is [33, 4, 1, \"\"]"},
+      {Value::array({run, Value::array({33, 2, -1, ""})}), "entry 1 is [33, 2, -1, \"\"]"}};
+  for (const auto& [inputs, logged] : cases) {
+    const test::LogCapture log;
     EXPECT_EQ(exit(claim(enter(client), 1, inputs)), 3) << inputs;
+    EXPECT_TRUE(log.contains(logged)) << log.text();
+    EXPECT_NE(log.contains("is no win"), log.contains("cannot be read")) << log.text();
   }
   // The same inputs, against another battle, do not win it.
   const Value won = test::foughtReport(battleData(client), client.record().id());

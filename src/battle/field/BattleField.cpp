@@ -1,5 +1,7 @@
 #include "battle/field/BattleField.h"
 
+#include <algorithm>
+
 #include "data/Row.h"
 
 namespace zumel::battle {
@@ -72,12 +74,19 @@ void BattleField::replayFrame(const PlayerInput& input) {
   for (BattleObj* obj : battleObjList_) obj->view.enterFrame();
 }
 
+// A button that offers none of the character's skills, an empty slot's above all, is no button:
+// the frame is as if nothing were held.
 PlayerInput BattleField::readPad(const PadState& pad) const {
   const bool steering = pad.dir != 0;
-  if (pad.tapSkill) {
+  if (pad.tapSkill && offers(*pad.tapSkill)) {
     return {tick_, CommandType::Action, steering ? pad.dir : currentPlayer_->dir(), *pad.tapSkill};
   }
   return {tick_, steering ? CommandType::Run : CommandType::Stand, pad.dir};
+}
+
+bool BattleField::offers(const Id& skill) const {
+  const std::vector<Id>& skills = currentPlayer_->data().skillList;
+  return !skill.empty() && design_.skill(skill) && std::ranges::find(skills, skill) != skills.end();
 }
 
 // Only changes are kept, since a command that is the same as the last one acts the same.

@@ -77,6 +77,8 @@ class BattleField {
  private:
   void enter(const ObjectData& data);
   PlayerInput readPad(const PadState& pad) const;
+  // Whether the own character can use the skill.
+  bool offers(const Id& skill) const;
   void queue(const PlayerInput& input);
   void removeQueued();
   void fileLog();

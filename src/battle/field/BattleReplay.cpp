@@ -1,5 +1,8 @@
 #include "battle/field/BattleReplay.h"
 
+#include <algorithm>
+
+#include "battle/design/BattleDesign.h"
 #include "battle/field/BattleField.h"
 
 namespace zumel::battle {
@@ -31,6 +34,15 @@ std::optional<ExitRecord> replayExit(BattleDesign& design, BattleData data,
     field.replayFrame(*holding);
   }
   return judge.record;
+}
+
+ReportReplay replayReport(BattleDesign& design, const BattleData& data, const Value& inputs) {
+  const auto own = std::ranges::find(data.objects, true, &ObjectData::isOwn);
+  const std::vector<Id> none;
+  ReadInputs read = readInputs(inputs, design.templates(),
+                               own != data.objects.end() ? own->skillList : none, maxReplayTicks);
+  if (!read) return {std::move(read.fault)};
+  return {std::nullopt, replayExit(design, data, read.inputs)};
 }
 
 }  // namespace zumel::battle

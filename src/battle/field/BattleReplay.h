@@ -19,4 +19,15 @@ std::optional<BattleResult> replayBattle(BattleDesign& design, BattleData data,
 std::optional<ExitRecord> replayExit(BattleDesign& design, BattleData data,
                                      const PlayerInputs& inputs);
 
+// Longer than any dungeon takes, and short enough that a made-up report costs little to check.
+constexpr int maxReplayTicks = 15 * 60'000;
+
+// A report's inputs as the server takes them: read against the battle's own character, then fought
+// again. With a fault, nothing is fought.
+struct ReportReplay {
+  std::optional<std::pair<int, Value>> fault;  // As `readInputs` finds it.
+  std::optional<ExitRecord> judged;            // By the last input's frame.
+};
+ReportReplay replayReport(BattleDesign& design, const BattleData& data, const Value& inputs);
+
 }  // namespace zumel::battle

@@ -1,5 +1,7 @@
 #include "battle/field/PlayerInput.h"
 
+#include <algorithm>
+
 #include "battle/BattleConfig.h"
 #include "data/Template.h"
 
@@ -15,31 +17,40 @@ Value toValue(const PlayerInputs& inputs) {
   return list;
 }
 
-std::optional<PlayerInputs> readInputs(const Value& value, const Template& templates,
-                                       int maxTicks) {
-  if (!value.isList()) return std::nullopt;
-  PlayerInputs inputs;
+ReadInputs readInputs(const Value& value, const Template& templates, const std::vector<Id>& skills,
+                      int maxTicks) {
+  ReadInputs read;
+  if (!value.isList()) {
+    read.fault.emplace(-1, value);
+    return read;
+  }
+  PlayerInputs& inputs = read.inputs;
+  const auto faulty = [&](const Value& entry) {
+    read.fault.emplace(static_cast<int>(inputs.size()), entry);
+    return read;
+  };
   for (const Value& entry : value.list()) {
-    if (!entry.isList() || entry.size() != 4) return std::nullopt;
+    if (!entry.isList() || entry.size() != 4) return faulty(entry);
     const Value &tick = entry.at(0), &type = entry.at(1), &dir = entry.at(2), &skill = entry.at(3);
     const int last = inputs.empty() ? 0 : inputs.back().tick;
     if (!tick.isNumber() || tick.number() != tick.integer() ||
         tick.integer() % BattleConfig::STEP || tick.integer() <= last ||
         tick.integer() > maxTicks) {
-      return std::nullopt;
+      return faulty(entry);
     }
     PlayerInput input{tick.integer(), static_cast<CommandType>(type.integer(-1)), dir.integer(9)};
     const bool action = input.type == CommandType::Action;
     if (!type.isNumber() || !dir.isNumber() || input.dir < -1 || input.dir > 1 ||
         (!action && input.type != CommandType::Stand && input.type != CommandType::Run) ||
         !skill.isText() || action != !skill.text().empty() ||
-        (action && !templates.find("Skill", skill.text()))) {
-      return std::nullopt;
+        (action && !(std::ranges::find(skills, skill.text()) != skills.end() &&
+                     templates.find("Skill", skill.text())))) {
+      return faulty(entry);
     }
     input.skill = skill.text();
     inputs.push_back(std::move(input));
   }
-  return inputs;
+  return read;
 }
 
 }  // namespace zumel::battle

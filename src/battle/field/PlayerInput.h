@@ -30,8 +30,19 @@ using PlayerInputs = std::vector<PlayerInput>;
 
 // On the wire: [[tick, type, dir, skill], ...].
 Value toValue(const PlayerInputs& inputs);
-// Nothing for what no player's pad could have made: ticks that do not rise by whole frames, other
-// kinds of command, skills that are not in the design data, or more than `maxTicks` of them.
-std::optional<PlayerInputs> readInputs(const Value& value, const Template& templates, int maxTicks);
+
+// The inputs of a report, or the first entry that no player's pad could have made.
+struct ReadInputs {
+  PlayerInputs inputs;
+  // Of the faulty entry: where it stands, or -1 when the whole is no list, and the entry itself.
+  std::optional<std::pair<int, Value>> fault;
+
+  explicit operator bool() const { return !fault; }
+};
+// Faults are ticks that do not rise by whole frames or pass `maxTicks`, other kinds of command, an
+// action without a skill, and a skill that is not on the pad: one of `skills` with a row in the
+// design data.
+ReadInputs readInputs(const Value& value, const Template& templates, const std::vector<Id>& skills,
+                      int maxTicks);
 
 }  // namespace zumel::battle

@@ -77,7 +77,9 @@ void ControlCircle::steer(const Touch& touch) {
 
 void ControlCircle::decideSkill(Point point) {
   for (const SkillPad::Slot& slot : skillPad_.slots()) {
-    if (skillPad_.covers(slot, point) && tapSkill_ != slot.skill) untaken_ = tapSkill_ = slot.skill;
+    // An empty slot is only a picture.
+    const bool takes = !slot.skill.empty() && skillPad_.covers(slot, point);
+    if (takes && tapSkill_ != slot.skill) untaken_ = tapSkill_ = slot.skill;
     // Only the first slot, the attack, takes over from a skill that is held.
     if (tapSkill_) return;
   }
@@ -103,7 +105,8 @@ void ControlCircle::followKeys() {
   for (const KeyBinding* binding : keysDown_) {
     push = push + binding->push;
     if (!binding->button) continue;
-    if (const SkillPad::Slot* slot = skillPad_.slot(*binding->button)) button = slot;
+    const SkillPad::Slot* slot = skillPad_.slot(*binding->button);
+    if (slot && !slot->skill.empty()) button = slot;
   }
   const Point clamped{std::clamp(push.x, -1.0, 1.0), std::clamp(push.y, -1.0, 1.0)};
   knob_->stopAllActions();

@@ -1,5 +1,7 @@
 #include "server/standin/BattleRules.h"
 
+#include <fmt/format.h>
+
 #include "battle/BattleExit.h"
 #include "battle/field/BattleReplay.h"
 #include "net/rpc/Battle.h"
@@ -11,8 +13,6 @@ namespace {
 
 // A victory that is rewarded, while its player has not come back to town.
 constexpr const char* pendingVictory = "victory";
-// Longer than any dungeon takes, and short enough that a made-up report costs little to check.
-constexpr int maxReplayTicks = 15 * 60'000;
 
 BattleRules::Victory readVictory(const Value& note) {
   BattleRules::Victory victory{note["dungeon"].text(), {}};
@@ -89,34 +89,48 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
 }
 
 // What the fight that the inputs describe comes to. One that is not judged by its last frame is a
-// draw, like a battle that the player leaves.
+// draw, like a battle that the player leaves, and so is one whose inputs cannot be read.
 battle::BattleResult BattleRules::replayed(const Player& player, const Value& data,
                                            const Value& inputs) {
   using battle::BattleResult;
-  const auto read = battle::readInputs(inputs, templates(), maxReplayTicks);
-  const auto battleData = battle::BattleData::read(data, player.id(), design_);
-  const auto result =
-      read && battleData ? battle::replayBattle(design_, *battleData, *read) : std::nullopt;
-  if (result != BattleResult::Win) {
+  const Replayed replayed = replay(player, data, inputs);
+  const auto result = replayed.judged ? replayed.judged->result : BattleResult::Draw;
+  if (replayed.read && result != BattleResult::Win) {
     Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is no win");
   }
-  return result.value_or(BattleResult::Draw);
+  return result;
 }
 
 // Both the result and the damage must be those of the fight that the inputs describe.
 BattleRules::Fought BattleRules::foughtAgain(const Player& player, const Value& data,
                                              const Value& inputs, battle::BattleResult reported,
                                              const Value& damage) {
-  const auto read = battle::readInputs(inputs, templates(), maxReplayTicks);
-  const auto battleData = battle::BattleData::read(data, player.id(), design_);
-  const auto record =
-      read && battleData ? battle::replayExit(design_, *battleData, *read) : std::nullopt;
+  const Replayed replayed = replay(player, data, inputs);
+  if (!replayed.read) return {};
+  const auto& record = replayed.judged;
   if (!record || record->result != reported || !damage.isNumber() ||
       damage.number() != record->damage) {
     Log::warn("the replay of", player.id(), "'s battle", data["bfInstID"], "is not as reported");
     return {};
   }
   return {record->result, record->damage};
+}
+
+// Inputs that no client could have sent are logged as such, with the first entry at fault.
+BattleRules::Replayed BattleRules::replay(const Player& player, const Value& data,
+                                          const Value& inputs) {
+  const auto battleData = battle::BattleData::read(data, player.id(), design_);
+  if (!battleData) return {};
+  battle::ReportReplay replayed = battle::replayReport(design_, *battleData, inputs);
+  if (replayed.fault) {
+    const auto& [index, entry] = *replayed.fault;
+    const std::string fault =
+        index < 0 ? "they are no list" : fmt::format("entry {} is {}", index, entry.describe());
+    Log::warn("the inputs of", player.id(), "'s battle", data["bfInstID"],
+              "cannot be read:", fault);
+    return {};
+  }
+  return {true, std::move(replayed.judged)};
 }
 
 Value::List BattleRules::reward(Player& player, const Value& battleData) {

@@ -6,6 +6,7 @@
 
 #include "battle/BattleConfig.h"
 #include "battle/design/BattleDesign.h"
+#include "battle/field/BattleListener.h"
 #include "server/world/Rules.h"
 
 namespace zumel::server {
@@ -57,6 +58,11 @@ class BattleRules : public Rules {
   battle::BattleResult replayed(const Player& player, const Value& data, const Value& inputs);
   Fought foughtAgain(const Player& player, const Value& data, const Value& inputs,
                      battle::BattleResult reported, const Value& damage);
+  struct Replayed {
+    bool read = false;                         // The inputs were such as a client sends.
+    std::optional<battle::ExitRecord> judged;  // By their last frame.
+  };
+  Replayed replay(const Player& player, const Value& data, const Value& inputs);
   Value::List reward(Player& player, const Value& battleData);
   void welcomeBack(Player& player);
 

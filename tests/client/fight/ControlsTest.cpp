@@ -44,7 +44,7 @@ TEST_F(Controls, TheKnobFollowsAFingerWithinItsReachAndThenReturns) {
 
 TEST_F(Controls, EachButtonHoldsItsSkill) {
   const std::pair<Point, std::optional<Id>> cases[] = {
-      {attack, "1001"},     {first, "1101"},     {{780, 180}, "1102"},      {empty, ""},
+      {attack, "1001"},     {first, "1101"},     {{780, 180}, "1102"},      {empty, std::nullopt},
       {{895, 350}, "1201"}, {{65, 270}, "1010"}, {{480, 320}, std::nullopt}};
   for (const auto& [point, skill] : cases) {
     touch(Began, point);
@@ -88,6 +88,38 @@ TEST_F(Controls, KeysPushTheStickAndHoldTheButtons) {
   EXPECT_EQ(stick.tapSkill(), std::nullopt);
   key(Scancode::J, true);
   EXPECT_EQ(stick.tapSkill(), std::nullopt) << "the fight is over";
+}
+
+// A new character's pad: only the attack and the forward skill, and no ultimate.
+TEST_F(Controls, AButtonWithoutASkillHoldsNothingByKeyOrByTouch) {
+  pad.removeFromParent();
+  stick.removeFromParent();
+  SkillPad& newcomers =
+      stage()
+          .add<SkillPad>(test::sampleContent().templates, SkillPad::Skills{"1001", {}, "", "1010"})
+          .at(attack);
+  ControlCircle& circle = stage().add<ControlCircle>(newcomers);
+  const auto key = [&](Scancode code, bool down) { engine().keyChanged(code, down); };
+
+  for (const Scancode code : {Scancode::K, Scancode::L, Scancode::I, Scancode::U}) {
+    key(code, true);
+    EXPECT_EQ(circle.tapSkill(), std::nullopt) << static_cast<int>(code);
+    key(code, false);
+    EXPECT_EQ(circle.takeSkill(), std::nullopt) << static_cast<int>(code);
+  }
+  key(Scancode::J, true);
+  key(Scancode::L, true);
+  EXPECT_EQ(circle.tapSkill(), "1001") << "the newest key is an empty one";
+  key(Scancode::J, false);
+  EXPECT_EQ(circle.tapSkill(), std::nullopt);
+  key(Scancode::L, false);
+  circle.takeSkill();
+
+  for (const Point point : {first, empty, Point(895, 350)}) {
+    touch(Began, point);
+    EXPECT_EQ(circle.takeSkill(), std::nullopt) << point.x << ' ' << point.y;
+    touch(Ended, point);
+  }
 }
 
 TEST_F(Controls, TheWitchStrikesWithHerStaff) {
