@@ -30,7 +30,8 @@ DungeonPanel::DungeonPanel(Core& core, TooltipManager& tooltips)
   textLabel_ =
       &add<Label>(20).boxed(420, 200).colored({210, 163, 111}).anchored(0, 1).at(-104, 112);
   add<Label>(22, "副本掉落").colored(ColorConfig::heading).anchored(0, 0.5).at(-104, 32);
-  cellContainer_ = &add<CellContainer<ItemInfoCell>>(TileLayout(8, {504, 168}), tooltips);
+  cellContainer_ =
+      &add<RewardStrip>(rewardSlots(tooltips), RewardStrip::Look{.slots = 8, .perRow = 6});
   anchor("cellContainer", *cellContainer_).scaled(0.82).at(-106, -124);
 
   vipLabel_ = &add<Label>(18).anchored(0, 0.5).at(-305, -176);
@@ -60,7 +61,7 @@ void DungeonPanel::reset(const Value& dungeonId) {
   for (const auto& drop : dungeons_.getDrops(*dungeon)) {
     if (Value item = runScript(drop.script); item.has("id")) drops.push_back(std::move(item));
   }
-  cellContainer_->setDataList(drops);
+  cellContainer_->setRewards(readRewards(drops));
 
   vipLabel_->setText(fmt::format("VIP{}级以上可以扫荡该副本", set->text("vip")));
   setRaidState();

@@ -30,8 +30,7 @@ VipCell::VipCell(Core& core, ItemLogic& items, TooltipManager& tooltips)
   }
 
   giftHeading_ = &add<Label>(24).colored(ColorConfig::heading).at(rightBox, headingY);
-  gifts_ = &add<CellContainer<ItemInfoCell>>(TileLayout(8, {336, 168}), tooltips);
-  gifts_->autoBackground().at(rightBox - 168, 112);
+  gifts_ = &add<RewardStrip>(rewardSlots(tooltips), framedSlots(8, 4)).at(rightBox - 168, 112);
   claim_ = &add<ClaimButton>(ButtonLook::confirm(),
                              ClaimButton::Captions{.canClaim = "领取", .claimed = "已领取"});
   claim_->at(rightBox, 58).onTap([this] {
@@ -54,7 +53,8 @@ void VipCell::onUpdate(const Record& level) {
     const std::string column = "dsp" + std::to_string(line + 1);
     lines_[line]->setText(vip && vip->has(column) ? vip->text(column) : "");
   }
-  gifts_->setDataList(vip ? items_.getItemTableData(vip->text("itemTable")) : Value::List{});
+  gifts_->setRewards(vip ? readRewards(items_.getItemTableData(vip->text("itemTable")))
+                         : std::vector<Reward>{});
   updateAward();
 }
 
