@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "ui/Currency.h"
 #include "ui/Language.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -42,7 +43,7 @@ CurrentNextRow::CurrentNextRow(Engine& engine, std::string caption, const RowSty
       next_(add<Label>(style.fontSize).colored(ColorConfig::green)) {
   caption_.anchored(0, 0.5);
   current_.anchored(0, 0.5).at(columns.current, 0);
-  add<Sprite>("res/ui/common/arrowRight.png").at(columns.arrow, 0);
+  add<Sprite>(skin("arrowRight")).at(columns.arrow, 0);
   next_.anchored(0, 0.5).at(columns.next, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "client/item/GuideSteps.h"
 #include "client/item/TooltipManager.h"
 #include "ui/CellContainer.h"
+#include "ui/Pictures.h"
 #include "ui/Rewards.h"
 
 namespace zumel {
@@ -80,7 +81,7 @@ class EquipCell : public IconSlot {
   static constexpr Size cellSize{80, 80};
 
   EquipCell(TooltipManager& tooltips, int slot)
-      : IconSlot(tooltips, {ItemPlace::Worn, {}, "res/ui/item/" + std::to_string(slot) + ".png"}) {}
+      : IconSlot(tooltips, {ItemPlace::Worn, {}, uiPicture("item", slot)}) {}
 };
 
 }  // namespace zumel

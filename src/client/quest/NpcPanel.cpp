@@ -9,6 +9,7 @@
 #include "rules/script/ScriptFormatter.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -75,7 +76,7 @@ void NpcPanel::buildQuestView(TooltipManager& tooltips) {
   Node& view = *(questView_ = &add<Group>());
   view.add<ScaleSprite>(skin("panelBack14"), 14).sized(410, 200).at(0, -72);
   view.add<Sprite>(uiPicture("npc", "award")).at(0, 22);
-  const RowStyle amount{.caption = {210, 163, 111}};
+  const RowStyle amount{.caption = ColorConfig::tan};
   gold_ = &view.add<CaptionValue>("金币: ", amount).at(-186, -22);
   exp_ = &view.add<CaptionValue>("经验: ", amount).at(-186, -54);
   items_ = &view.add<RewardStrip>(rewardSlots(tooltips), RewardStrip::Look{.slots = 6});

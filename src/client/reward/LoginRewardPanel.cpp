@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "net/rpc/Reward.h"
+#include "ui/Boxes.h"
 
 namespace zumel {
 namespace {
@@ -20,7 +21,7 @@ LoginRewardPanel::LoginRewardPanel(Core& core, ItemLogic& items, TooltipManager&
                                                         [this](int day) { select(day); });
   cellContainer_->autoBackground().at(-395, -116);
 
-  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(830, 120).at(0, -200);
+  add<InnerBox>(Box::night, Size{830, 120}).at(0, -200);
   label_ = &add<Label>(22).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, -200);
   gift_ = &add<RewardStrip>(rewardSlots(tooltips), framedSlots(giftSlots)).at(giftLeft, -226);
   gift_->setTouchEnabled(false);

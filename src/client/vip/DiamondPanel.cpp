@@ -14,6 +14,8 @@
 #include "rules/VipLogic.h"
 #include "ui/ClaimButton.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/UIUtil.h"
 
 namespace zumel {
@@ -28,7 +30,7 @@ ButtonLook claimLook() { return ButtonLook::common("panelBtn18", "panelBtn16", "
 
 DiamondPanel::DiamondPanel(Core& core) : Panel(core, "DiamondPanel", Reopen::Closes) {
   addFullFrame({.title = "澄渊钻石"}).onBack([this] { close(); });
-  add<Sprite>("res/ui/ad/1.png").at(0, 150);
+  add<Sprite>(uiPicture("ad", "1")).at(0, 150);
 
   claimBtn_ =
       &add<ClaimButton>(claimLook(), Button::Stretched{{260, 60}, 24}, ClaimCaptions::same("领取"));

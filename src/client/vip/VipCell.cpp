@@ -6,6 +6,7 @@
 #include "engine/ScaleSprite.h"
 #include "net/rpc/Vip.h"
 #include "rules/VipLogic.h"
+#include "ui/Boxes.h"
 #include "ui/ClaimButton.h"
 
 namespace zumel {
@@ -19,9 +20,7 @@ constexpr double leftBox = 200, rightBox = 600, headingY = 328;
 VipCell::VipCell(Core& core, ItemLogic& items, TooltipManager& tooltips)
     : ScrollCell(core.engine), Module(core), items_(items) {
   for (const double x : {leftBox, rightBox}) {
-    add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
-        .sized(boxSize.width, boxSize.height)
-        .at(x, 180);
+    add<InnerBox>(Box::sunken, Size{boxSize.width, boxSize.height}).at(x, 180);
     add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(boxSize.width - 30, 2).at(x, 306);
   }
   heading_ = &add<Label>(24).colored(ColorConfig::heading).at(leftBox, headingY);
