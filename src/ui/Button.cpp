@@ -44,6 +44,11 @@ Button::Button(Engine& engine, const ButtonLook& look, std::string caption)
   setLabel(std::move(caption));
 }
 
+Button::Button(Engine& engine, const ButtonLook& look, Stretched stretched, std::string caption)
+    : Button(engine, share(new ScaleItem(engine, look, stretched.size)), stretched.fontSize) {
+  setLabel(std::move(caption));
+}
+
 Button::Button(Engine& engine, std::shared_ptr<MenuItem> item, int fontSize)
     : NodeOf(engine),
       Attention(static_cast<Node&>(*this)),
@@ -61,8 +66,6 @@ Point Button::badgePosition() const { return {10 - item_.width() / 2, item_.heig
 
 NormalButton::NormalButton(Engine& engine, const ButtonLook& look, Size size, int fontSize,
                            std::string caption)
-    : NodeOf(engine, share(new ScaleItem(engine, look, size)), fontSize) {
-  setLabel(std::move(caption));
-}
+    : NodeOf(engine, look, Stretched{size, fontSize}, std::move(caption)) {}
 
 }  // namespace zumel

@@ -35,7 +35,14 @@ struct ButtonLook {
 
 class Button : public NodeOf<Button>, public Attention {
  public:
+  // A button of any size, whose pictures are nine-slice, with its caption in the system font.
+  struct Stretched {
+    Size size;
+    int fontSize = 20;
+  };
+
   Button(Engine& engine, const ButtonLook& look, std::string caption = "");
+  Button(Engine& engine, const ButtonLook& look, Stretched stretched, std::string caption = "");
 
   Button& onTap(std::function<void()> handler);
   void setLabel(std::string caption) { label_.setText(std::move(caption)); }

@@ -28,6 +28,15 @@ void SlotGrid::addCell(std::shared_ptr<SlotCell> cell) {
   addChild(std::move(cell));
 }
 
+void SlotGrid::removeCells() {
+  unSelect();
+  for (SlotCell* cell : std::exchange(cells_, {})) cell->removeFromParent();
+}
+
+Point SlotGrid::centreOf(int slot) const {
+  return slot >= 1 && slot <= maxCells() ? slots_.centres[slot - 1] : Point{};
+}
+
 void SlotGrid::addBackgrounds(const std::string& image) {
   for (const Point centre : slots_.centres) add<Sprite>(image).at(centre).z(-1);
 }
@@ -49,10 +58,11 @@ std::optional<int> SlotGrid::getIndex(Point point) const {
 
 void SlotGrid::tapAt(Point onStage) {
   const auto slot = getIndex(toLocal(onStage));
-  if (!slot || !touchEnabled_) return;
+  SlotCell* cell = slot && touchEnabled_ ? findCell(*slot) : nullptr;
+  if (!cell) return;
   const auto alive = shared_from_this();
   selected_ = slot;
-  findCell(*slot)->onTap();
+  cell->onTap();
 }
 
 void SlotGrid::selectIndex(int slot) {

@@ -50,6 +50,8 @@ class SlotGrid : public Node {
   SlotCell* findCell(const Key& slot) const;
   // The slot at a point of the grid's own space.
   std::optional<int> getIndex(Point point) const;
+  // The centre of a slot, counted from 1, in the grid's own space.
+  Point centreOf(int slot) const;
 
   void tapAt(Point onStage);
   // Only the grid's own answer to touches: the buttons of its cells stay as they are.
@@ -66,7 +68,9 @@ class SlotGrid : public Node {
  protected:
   SlotGrid(Engine& engine, const Layout& layout, Size cellSize);
 
+  // Cells take the slots in order; a grid may have fewer cells than slots.
   void addCell(std::shared_ptr<SlotCell> cell);
+  void removeCells();
   void addBackgrounds(const std::string& image);
 
  private:

@@ -8,6 +8,14 @@ ClaimButton::ClaimButton(Engine& engine, const ButtonLook& look, Captions captio
   setState(ClaimState::NotYet);
 }
 
+ClaimButton::ClaimButton(Engine& engine, const ButtonLook& look, Stretched stretched,
+                         Captions captions, WhenIdle whenIdle)
+    : NodeOf(engine, look, stretched, captions.notYet),
+      captions_(std::move(captions)),
+      whenIdle_(whenIdle) {
+  setState(ClaimState::NotYet);
+}
+
 void ClaimButton::setState(ClaimState state) {
   state_ = state;
   switch (state) {

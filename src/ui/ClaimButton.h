@@ -9,6 +9,9 @@ enum class ClaimState { CanClaim, Claimed, NotYet };
 
 struct ClaimCaptions {
   std::string canClaim = "领取奖励", claimed = "已领取", notYet = "不可领取";
+
+  // One caption whatever the state: only the button's look tells them apart.
+  static ClaimCaptions same(const std::string& caption) { return {caption, caption, caption}; }
 };
 
 class ClaimButton : public NodeOf<ClaimButton, Button> {
@@ -18,6 +21,8 @@ class ClaimButton : public NodeOf<ClaimButton, Button> {
   enum class WhenIdle { Disables, StaysEnabled };
 
   ClaimButton(Engine& engine, const ButtonLook& look, Captions captions = {},
+              WhenIdle whenIdle = WhenIdle::Disables);
+  ClaimButton(Engine& engine, const ButtonLook& look, Stretched stretched, Captions captions,
               WhenIdle whenIdle = WhenIdle::Disables);
 
   void setState(ClaimState state);

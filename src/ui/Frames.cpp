@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/Boxes.h"
 
 namespace zumel {
 
@@ -66,8 +67,8 @@ Button& FullPanel::addCornerButton(const ButtonLook& look, Side side) {
 }
 
 Window::Window(Engine& engine, Size size, std::string title) : NodeOf(engine) {
-  add<ScaleSprite>(skin("spriteBack14_1"), 15).at(0, 50 - size.height / 2).setSize(size);
-  add<ScaleSprite>(skin("spriteBack14_5"), 15).sized(size.width, 33).at(0, 35);
+  add<InnerBox>(Box::sunken.withInsets(15), size).at(0, 50 - size.height / 2);
+  add<InnerBox>(Box::header.withInsets(15), Size{size.width, 33}).at(0, 35);
   label_ = &add<Label>(20, std::move(title)).colored(ColorConfig::black).at(0, 35);
 }
 

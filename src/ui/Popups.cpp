@@ -1,6 +1,7 @@
 #include "ui/Popups.h"
 
 #include "engine/ScaleSprite.h"
+#include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -17,7 +18,7 @@ PopupLabel::PopupLabel(Engine& engine, std::string text) : NodeOf(engine, 30, st
 }
 
 PopupImage::PopupImage(Engine& engine, const std::string& image)
-    : NodeOf(engine, "res/ui/item/cell.png") {
+    : NodeOf(engine, uiPicture("item", "cell")) {
   add<Sprite>(image).at(size().center());
   run(sequence({moveBy(0.5, {0, -100}), scaleTo(0.5, 0), removeSelf()}));
 }

@@ -30,27 +30,47 @@ std::vector<Reward> readRewards(const Value& list) {
   return rewards;
 }
 
-RewardStrip::RewardStrip(Engine& engine, ItemSlot itemSlot, double entryWidth)
-    : NodeOf(engine), itemSlot_(std::move(itemSlot)), entryWidth_(entryWidth) {}
+namespace {
 
-void RewardStrip::setRewards(const std::vector<Reward>& rewards) {
-  removeAllChildren();
-  count_ = 0;
-  for (const Reward& reward : rewards) {
-    const Point centre(entryWidth_ * (count_ + 0.5), 0);
-    if (reward.isItem()) {
-      if (!itemSlot_) continue;
-      addChild(itemSlot_(*this, reward));
-      children().back()->setPosition(centre);
-    } else {
-      add<Sprite>(currencyIcon(reward.currency)).at(centre + Point(0, 12));
-      add<Label>(18, Language::getNumberString(reward.amount))
-          .colored(ColorConfig::heading)
-          .outlined()
-          .at(centre + Point(0, -20));
-    }
-    ++count_;
+// A currency's icon, and its amount above it.
+class CurrencySlot : public SlotCell {
+ public:
+  CurrencySlot(Engine& engine, const Reward& reward) : SlotCell(engine) {
+    add<Sprite>(currencyIcon(reward.currency)).at(0, 12);
+    add<Label>(18, Language::getNumberString(reward.amount))
+        .colored(ColorConfig::heading)
+        .outlined()
+        .at(0, -20);
   }
+};
+
+Layout stripLayout(const RewardStrip::Look& look) {
+  const int perRow = look.perRow > 0 ? look.perRow : std::max(look.slots, 1);
+  const int rows = (std::max(look.slots, 1) + perRow - 1) / perRow;
+  return TileLayout(look.slots, {look.slotSize * perRow, look.slotSize * rows});
 }
+
+}  // namespace
+
+RewardStrip::RewardStrip(Engine& engine, ItemSlot itemSlot, Look look)
+    : NodeOf(engine, stripLayout(look), Size{look.slotSize, look.slotSize}),
+      itemSlot_(std::move(itemSlot)),
+      look_(std::move(look)) {
+  if (!look_.background.empty()) addBackgrounds(look_.background);
+}
+
+RewardStrip& RewardStrip::setRewards(const std::vector<Reward>& rewards) {
+  removeCells();
+  shown_.clear();
+  for (const Reward& reward : rewards) {
+    if (std::ssize(shown_) == maxCells()) break;
+    if (reward.isItem() && !itemSlot_) continue;
+    addCell(reward.isItem() ? itemSlot_(*this, reward) : make<CurrencySlot>(reward));
+    shown_.push_back(reward);
+  }
+  return *this;
+}
+
+Point RewardStrip::slotCentre(size_t index) const { return centreOf(static_cast<int>(index) + 1); }
 
 }  // namespace zumel

@@ -1,14 +1,15 @@
 // Reward lists as the server and the templates write them, read in one place, and the strip that
-// shows one: currencies as an icon and an amount, items in slots of the caller's kind.
+// shows one: currencies as an icon and an amount, items in slots of the caller's kind. Every list
+// of rewards on the screen is a strip.
 //
-//   auto& strip = add<RewardStrip>(rewardSlots(tooltips)).at(-200, -120);
-//   strip.setRewards(readRewards(message));
+//   auto& strip = add<RewardStrip>(rewardSlots(tooltips), RewardStrip::Look{.slots = 6});
+//   strip.at(-200, -120).setRewards(readRewards(message));
 #pragma once
 
 #include <vector>
 
 #include "base/Value.h"
-#include "engine/Node.h"
+#include "ui/CellContainer.h"
 
 namespace zumel {
 
@@ -29,22 +30,36 @@ struct Reward {
 // their amount by `value` or `num`. Entries of no kind, or items without an id, are skipped.
 std::vector<Reward> readRewards(const Value& list);
 
-class RewardStrip : public NodeOf<RewardStrip> {
+struct RewardStripLook {
+  int slots = 6;           // Entries past the last slot are left out.
+  int perRow = 0;          // 0 puts every slot in one row.
+  double slotSize = 84;    // Each slot's width and height.
+  std::string background;  // Drawn under every slot, filled or not.
+};
+
+// A grid of square slots, as many as its look says, filled from the top left with one entry each.
+// Its position is its lower left corner, as a grid's; a tap on an item's slot goes to that slot.
+class RewardStrip : public NodeOf<RewardStrip, SlotGrid> {
  public:
-  // Builds the slot of an item reward, standing at its centre.
-  using ItemSlot = std::function<std::shared_ptr<Node>(Node& strip, const Reward& reward)>;
-  static constexpr double entryWidth = 96;
+  // Builds the slot of an item reward; the strip puts it at its place.
+  using ItemSlot = std::function<std::shared_ptr<SlotCell>(Node& strip, const Reward& reward)>;
 
-  // Its position is the middle of its left edge. Items without a maker are left out.
-  RewardStrip(Engine& engine, ItemSlot itemSlot = {}, double entryWidth = RewardStrip::entryWidth);
+  using Look = RewardStripLook;
 
-  void setRewards(const std::vector<Reward>& rewards);
-  size_t size() const { return count_; }
+  // Items without a maker are left out.
+  RewardStrip(Engine& engine, ItemSlot itemSlot = {}, Look look = {});
+
+  RewardStrip& setRewards(const std::vector<Reward>& rewards);
+  // What it shows, in order.
+  const std::vector<Reward>& shown() const { return shown_; }
+  size_t size() const { return shown_.size(); }
+  // The centre of the slot of entry `index`, from 0, in the strip's own space.
+  Point slotCentre(size_t index) const;
 
  private:
   ItemSlot itemSlot_;
-  double entryWidth_;
-  size_t count_ = 0;
+  Look look_;
+  std::vector<Reward> shown_;
 };
 
 }  // namespace zumel

@@ -32,6 +32,9 @@ inline constexpr Color black{0, 0, 0};
 inline constexpr Color red{255, 0, 0};
 inline constexpr Color orange{255, 97, 0};
 inline constexpr Color heading{255, 214, 110};
+inline constexpr Color tan{210, 163, 111};        // Texts on dark wood: a dungeon's story, amounts.
+inline constexpr Color ink{76, 25, 8};            // Texts on parchment.
+inline constexpr Color plainItem{153, 153, 153};  // The names of items of the lowest quality.
 
 // By quality, "1" to "6", or by name in capitals.
 std::optional<Color> getColor(const Key& key);

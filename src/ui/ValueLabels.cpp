@@ -2,6 +2,7 @@
 
 #include "data/Template.h"
 #include "engine/Label.h"
+#include "ui/Boxes.h"
 #include "ui/Currency.h"
 #include "ui/Language.h"
 #include "ui/UIConfig.h"
@@ -17,10 +18,10 @@ MoneyLabel::MoneyLabel(Engine& engine, std::string_view currency) : NodeOf(engin
 void MoneyLabel::setNum(double amount) { amount_->setText(Language::getNumberString(amount)); }
 
 PropertyLabel::PropertyLabel(Engine& engine, const Template& templates, const Key& property)
-    : NodeOf(engine, skin("spriteBack14_3"), UIConfig::innerPanelPadding) {
+    : NodeOf(engine, skin(Box::label.picture), Box::label.insets) {
   anchored(0, 1).sized(180, 40);
   const Row* row = templates.get("Property", property);
-  add<Label>(20, row ? row->text("dsp") : "").colored({76, 25, 8}).anchored(0, 0.5).at(10, 20);
+  add<Label>(20, row ? row->text("dsp") : "").colored(ColorConfig::ink).anchored(0, 0.5).at(10, 20);
   value_ = &add<Label>(20).anchored(1, 0.5).at(170, 20);
 }
 

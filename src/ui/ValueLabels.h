@@ -28,6 +28,7 @@ class PropertyLabel : public NodeOf<PropertyLabel, ScaleSprite> {
   PropertyLabel(Engine& engine, const Template& templates, const Key& property);
 
   void setNum(std::string value) { value_->setText(std::move(value)); }
+  const std::string& value() const { return value_->text(); }
 
  private:
   Text* value_;

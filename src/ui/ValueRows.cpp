@@ -1,9 +1,9 @@
 #include "ui/ValueRows.h"
 
 #include "base/NumberText.h"
-#include "ui/Button.h"
 #include "ui/Currency.h"
 #include "ui/Language.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -43,7 +43,7 @@ CurrentNextRow::CurrentNextRow(Engine& engine, std::string caption, const RowSty
       next_(add<Label>(style.fontSize).colored(ColorConfig::green)) {
   caption_.anchored(0, 0.5);
   current_.anchored(0, 0.5).at(columns.current, 0);
-  add<Sprite>("res/ui/common/arrowRight.png").at(columns.arrow, 0);
+  add<Sprite>(skin("arrowRight")).at(columns.arrow, 0);
   next_.anchored(0, 0.5).at(columns.next, 0);
 }
 
@@ -74,26 +74,5 @@ void PriceTag::setCurrency(std::string currency) {
 }
 
 void PriceTag::setPrice(double amount) { amount_.setText(Language::getNumberString(amount)); }
-
-ShopRow::ShopRow(Engine& engine, double width, const ButtonLook& look, std::string caption)
-    : NodeOf(engine),
-      name_(add<Label>(20).anchored(0, 0.5)),
-      price_(add<PriceTag>("gold")),
-      button_(add<Button>(look, std::move(caption))) {
-  name_.at(-width / 2, 0);
-  price_.at(width * 0.1, 0);
-  button_.at(width / 2 - button_.imageSize().width / 2, 0);
-}
-
-void ShopRow::set(std::string name, Color color, std::string currency, double price) {
-  name_.colored(color).setText(std::move(name));
-  price_.setCurrency(std::move(currency));
-  price_.setPrice(price);
-}
-
-ShopRow& ShopRow::onBuy(std::function<void()> handler) {
-  button_.onTap(std::move(handler));
-  return *this;
-}
 
 }  // namespace zumel

@@ -10,9 +10,6 @@
 
 namespace zumel {
 
-class Button;
-struct ButtonLook;
-
 struct RowStyle {
   int fontSize = 20;
   Color caption = ColorConfig::white;
@@ -97,22 +94,6 @@ class PriceTag : public NodeOf<PriceTag> {
  private:
   Sprite& icon_;
   Label& amount_;
-};
-
-// What a shop sells: the name, the price and the button that buys it. Its position is its centre,
-// and the three stand side by side across `width`.
-class ShopRow : public NodeOf<ShopRow> {
- public:
-  ShopRow(Engine& engine, double width, const ButtonLook& look, std::string caption);
-
-  void set(std::string name, Color color, std::string currency, double price);
-  ShopRow& onBuy(std::function<void()> handler);
-  Button& buyButton() const { return button_; }
-
- private:
-  Label& name_;
-  PriceTag& price_;
-  Button& button_;
 };
 
 }  // namespace zumel

@@ -1,6 +1,8 @@
 // Nothing piles up in a long evening's play.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "clients/Fighter.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
@@ -61,10 +63,18 @@ struct PileUp : testing::Test {
   test::Fighter fighter{gamer};
 };
 
-TEST_F(PileUp, InAHundredBattles) {
+// Ten battles show a leak; the continuous integration fights a hundred, and ZUMEL_ATTACK=n ten
+// times n, as it lengthens the attacks.
+int battles() {
+  if (const char* scale = std::getenv("ZUMEL_ATTACK"))
+    return 10 * std::max(Value(scale).integer(1), 1);
+  return std::getenv("CI") ? 100 : 10;
+}
+
+TEST_F(PileUp, InBattleAfterBattle) {
   ASSERT_NO_FATAL_FAILURE(fight());
   const auto afterFirst = census();
-  for (int battle = 2; battle <= 100; ++battle) ASSERT_NO_FATAL_FAILURE(fight());
+  for (int battle = 2; battle <= battles(); ++battle) ASSERT_NO_FATAL_FAILURE(fight());
   EXPECT_EQ(census(), afterFirst);
   EXPECT_LE(gamer.engine().textures().keptBytes(), TextureCache::defaultBudget);
 }

@@ -38,7 +38,7 @@ TEST(RewardsTest, AStripShowsCurrenciesAndLeavesItemsToItsMaker) {
   std::vector<Id> made;
   auto& strip = driver.stage().add<RewardStrip>([&](Node& parent, const Reward& reward) {
     made.push_back(reward.item);
-    return parent.make<Group>();
+    return parent.make<SlotCell>();
   });
   strip.setRewards({{"gold", {}, 250000}, {"", "7", 1}});
   EXPECT_TRUE(driver.shows("25万"));
@@ -48,6 +48,41 @@ TEST(RewardsTest, AStripShowsCurrenciesAndLeavesItemsToItsMaker) {
   strip.setRewards({{"money", {}, 30}});
   EXPECT_FALSE(driver.shows("25万"));
   EXPECT_EQ(strip.size(), 1);
+}
+
+// A slot that records its taps, as an item's slot opens its tooltip.
+struct TappedSlot : SlotCell {
+  TappedSlot(Engine& engine, std::vector<Id>& taps, Id item)
+      : SlotCell(engine), taps(taps), item(std::move(item)) {}
+  void onTap() override { taps.push_back(item); }
+  std::vector<Id>& taps;
+  Id item;
+};
+
+TEST(RewardsTest, AStripFillsItsRowsInOrderAndPassesATapToTheSlotUnderIt) {
+  test::Driver driver;
+  std::vector<Id> taps;
+  auto& strip = driver.stage().add<RewardStrip>(
+      [&](Node& parent, const Reward& reward) {
+        return parent.make<TappedSlot>(taps, reward.item);
+      },
+      RewardStrip::Look{.slots = 4, .perRow = 2, .slotSize = 84});
+  strip.at(100, 100);
+  strip.setRewards({{"", "7", 1}, {"gold", {}, 5}, {"", "8", 2}, {"", "9", 1}, {"", "10", 1}});
+  EXPECT_EQ(strip.size(), 4) << "the fifth has no slot";
+  EXPECT_EQ(strip.slotCentre(0), Point(42, 126));
+  EXPECT_EQ(strip.slotCentre(2), Point(42, 42)) << "the second row";
+
+  driver.tap(Point(100, 100) + strip.slotCentre(2));
+  driver.tap(Point(100, 100) + strip.slotCentre(1));  // the gold: no tooltip
+  strip.setRewards({{"", "7", 1}});
+  driver.tap(Point(100, 100) + strip.slotCentre(3));  // a slot left empty
+  driver.tap(Point(100, 100) + strip.slotCentre(0));
+  EXPECT_THAT(taps, ElementsAre("8", "7"));
+
+  strip.setTouchEnabled(false);
+  driver.tap(Point(100, 100) + strip.slotCentre(0));
+  EXPECT_EQ(taps.size(), 2);
 }
 
 TEST(ValueRowsTest, RowsShowWhatTheyAreGiven) {

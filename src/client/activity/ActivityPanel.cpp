@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/Frames.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -19,13 +20,13 @@ class ActivityCell : public SlotCell, public Module {
 
   explicit ActivityCell(ActivityPanel& panel)
       : SlotCell(panel.engine()), Module(panel.core()), panel_(panel) {
-    mark_ = &add<SelectionMark>("res/ui/common/card2.png", cellSize, 0);
+    mark_ = &add<SelectionMark>(skin("card2"), cellSize, 0);
     mark_->follow<Id>(panel.chosen,
                       [this] { return item_.id.empty() ? std::nullopt : std::optional(item_.id); });
     content_ = &add<Node>();
     icon_ = &content_->add<Sprite>();
-    content_->add<Sprite>("res/ui/common/iconBorder1.png");
-    content_->add<Sprite>("res/ui/common/aback.png").at(0, -100);
+    content_->add<Sprite>(skin("iconBorder1"));
+    content_->add<Sprite>(skin("aback")).at(0, -100);
     content_->add<Label>(20, "已经开启").colored(ColorConfig::yellow).at(0, -95);
   }
 

@@ -21,7 +21,7 @@ class ApplePanel : public Panel {
   void actionOne() const;
   void actionTen() const;
 
-  static constexpr Color cc{0, 255, 0};
+  static constexpr Color cc = ColorConfig::green;
 
  private:
   void onClose() override;

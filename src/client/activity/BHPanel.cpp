@@ -14,12 +14,13 @@
 #include "ui/Language.h"
 #include "ui/NumberLabel.h"
 #include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 
 BHCell::BHCell(Core& core) : SlotCell(core.engine), Module(core) {
   add<Sprite>(uiPicture("game/bh", "back"));
-  add<Button>(ButtonLook{"res/ui/common/close4.png"}).at(105, 148).onTap([this] {
+  add<Button>(ButtonLook{skin("close4")}).at(105, 148).onTap([this] {
     request(RPC::bhGiveUp, std::to_string(target_.slot));
   });
   picture_ = &add<Sprite>().at(0, 50);

@@ -11,11 +11,13 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "net/rpc/WorldBoss.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Frames.h"
 #include "ui/Language.h"
 #include "ui/Pictures.h"
 #include "ui/ProgressBar.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -64,7 +66,7 @@ BossPanel::BossPanel(Core& core, const ActivityLogic& activities)
       .at(-200, -240)
       .onTap([this] { enter(); });
 
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(350, 300).at(245, 45);
+  add<InnerBox>(Box::sunken, Size{350, 300}).at(245, 45);
   add<Label>(20, "伤害排名").colored(ColorConfig::yellow).at(245, 175);
   own_ = &add<Label>(18).colored(ColorConfig::green).anchored(0, 0.5).at(85, 149);
   add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(320, 2).at(245, 134);
@@ -72,9 +74,7 @@ BossPanel::BossPanel(Core& core, const ActivityLogic& activities)
     lines_.push_back(&add<Label>(18).anchored(0, 0.5).at(85, 116 - (place - 1) * 22));
   }
 
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
-      .sized(350, 180)
-      .at(245, -205);
+  add<InnerBox>(Box::sunken, Size{350, 180}).at(245, -205);
   add<Label>(20, "奖励").colored(ColorConfig::yellow).at(245, -135);
   for (int kind = 0; kind < 4; ++kind) {
     rewards_.push_back(&add<Label>(18).anchored(0, 0.5).at(85, -166 - kind * 30));

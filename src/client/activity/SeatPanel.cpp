@@ -10,10 +10,12 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Seat.h"
-#include "ui/Button.h"
+#include "ui/Boxes.h"
+#include "ui/ClaimButton.h"
 #include "ui/Dialog.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -76,9 +78,7 @@ SeatPanel::SeatPanel(Core& core, SeatLogic& seats)
   scroll_ = &anchor("scroll", add<ScrollPanel<SeatLogic::Page>>(page, pages));
   scroll_->paged([this](int shown) { page_ = shown; }).at(0, 5);
 
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
-      .sized(560, 96)
-      .at(-120, -235);
+  add<InnerBox>(Box::sunken, Size{560, 96}).at(-120, -235);
   const RowStyle style{.fontSize = 18, .caption = ColorConfig::yellow};
   seat_ = &add<CaptionValue>("当前席位：", style).at(-385, -212);
   time_ = &add<CaptionValue>("修炼时间：", style).at(-385, -258);
@@ -87,7 +87,8 @@ SeatPanel::SeatPanel(Core& core, SeatLogic& seats)
   anchor("shieldBtn", add<Button>(ButtonLook::plain(), "购买守护")).at(240, -235).onTap([this] {
     showMessage("999");
   });
-  rewardBtn_ = &anchor("rewardBtn", add<Button>(ButtonLook::primary(), "领取奖励"));
+  rewardBtn_ = &anchor("rewardBtn",
+                       add<ClaimButton>(ButtonLook::primary(), ClaimCaptions::same("领取奖励")));
   rewardBtn_->at(370, -235).onTap([this] { reward(); });
 
   ticker_ = &every(1, [this] { tick(); });
@@ -119,10 +120,10 @@ void SeatPanel::resetLabel() {
   if (!seated || end.isNull()) {
     ticker_->cancel();
     for (CaptionValue* row : {seat_, time_, exp_, guard_}) row->setValue("无");
-    rewardBtn_->setEnabled(false);
+    rewardBtn_->setState(ClaimState::NotYet);
     return;
   }
-  rewardBtn_->setEnabled(true);
+  rewardBtn_->setState(ClaimState::CanClaim);
   if (end.number() < now) {
     ticker_->cancel();
     seat_->setValue("无");

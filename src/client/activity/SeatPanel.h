@@ -8,7 +8,7 @@
 
 namespace zumel {
 
-class Button;
+class ClaimButton;
 class CaptionValue;
 
 class SeatPanel : public Panel {
@@ -32,7 +32,7 @@ class SeatPanel : public Panel {
   int page_ = 1;
   ScrollPanel<SeatLogic::Page>* scroll_;
   CaptionValue *seat_, *time_, *exp_, *guard_;
-  Button* rewardBtn_;
+  ClaimButton* rewardBtn_;
   Ticker* ticker_;
 };
 

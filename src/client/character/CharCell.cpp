@@ -12,6 +12,8 @@
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
+#include "ui/Boxes.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 namespace {
@@ -37,15 +39,14 @@ CharCell::CharCell(ItemFeature& items, const PropertyManager& properties)
       Module(properties.core()),
       items_(items),
       properties_(properties) {
-  add<Sprite>("res/ui/char/stage.png").at(215, 290);
+  add<Sprite>(uiPicture("char", "stage")).at(215, 290);
   figure_ = &add<MemberFigure>(core()).at(215, 168);
   name_ = &add<Label>(24).outlined().at(215, 432);
   level_ = &add<Label>(20).outlined().colored(ColorConfig::yellow).at(215, 402);
   slots_ = &add<CellContainer<EquipCell>>(EquipLayout(), items.tooltips);
 
   for (const Stat& stat : stats) {
-    auto& box = add<ScaleSprite>(skin("spriteBack14_3"), UIConfig::innerPanelPadding);
-    box.sized(198, 36).at(stat.position);
+    auto& box = add<InnerBox>(Box::label, Size{198, 36}).at(stat.position);
     box.add<Label>(20, stat.caption).colored(ColorConfig::brown).anchored(0, 0.5).at(14, 18);
     values_.push_back(&box.add<Label>(20).anchored(1, 0.5).at(184, 18));
   }

@@ -12,6 +12,7 @@
 #include "client/item/ItemFeature.h"
 #include "engine/Label.h"
 #include "rules/LevelProgress.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Page.h"
 #include "ui/ProgressBar.h"
@@ -83,9 +84,7 @@ void CharPanel::addTabs(Node& frame) {
 void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties,
                                  SheetMember& shown) {
   Node& page = *(characterPage_ = &frame.add<Group>());
-  page.add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
-      .sized(860, 530)
-      .at(0, -25);
+  page.add<InnerBox>(Box::sunken, Size{860, 530}).at(0, -25);
 
   page.add<PartyPager>(core(), rowsOf<CharCell>(items_, properties), shown).at(-213, 0);
   progress_ = &page.add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 400)
@@ -96,7 +95,7 @@ void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties,
   addButton(page, "详细", {-75, -258}).onTap([this] { openDetail(); });
 
   auto& right = page.add<Group>().at(210, -25);
-  right.add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(416, 510);
+  right.add<InnerBox>(Box::strip, Size{416, 510});
   bag_ = &addBag(right);
   training_ = &right.add<Group>();
   detail_ = &right.add<DetailPanel>(properties, shown);

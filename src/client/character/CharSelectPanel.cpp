@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "ui/CellContainer.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 
@@ -20,7 +21,7 @@ class CharSelectCell : public SlotCell, public Module {
 
   explicit CharSelectCell(CharSelectPanel& picker)
       : SlotCell(picker.engine()), Module(picker.core()), picker_(picker) {
-    card_.add<Sprite>("res/ui/charSelect/back2.png");
+    card_.add<Sprite>(uiPicture("charSelect", "back2"));
     figure_ = &card_.add<MemberFigure>(core()).at(0, -90);
     streamer_ = &card_.add<Sprite>().at(0, 140);
     name_ = &card_.add<Label>(22).outlined().at(0, 141);
@@ -32,7 +33,7 @@ class CharSelectCell : public SlotCell, public Module {
     if (!member) return;
     const MemberProfile profile(core(), *member);
     figure_->show(profile.figure);
-    streamer_->setImage("res/ui/charSelect/streamer" + profile.quality + ".png");
+    streamer_->setImage(uiPicture("charSelect", "streamer", profile.quality));
     name_->setText(profile.name);
     level_->setText(profile.level);
   }

@@ -4,6 +4,7 @@
 #include "client/character/EventNames.h"
 #include "client/character/PropertyManager.h"
 #include "client/character/SheetMember.h"
+#include "ui/Pictures.h"
 #include "ui/ValueLabels.h"
 
 namespace zumel {
@@ -19,7 +20,7 @@ constexpr const char* DetailPropertyList[][2] = {
 
 DetailPanel::DetailPanel(const PropertyManager& properties, SheetMember& shown)
     : NodeOf(shown.core().engine), Module(shown.core()), properties_(properties), shown_(shown) {
-  add<Sprite>("res/ui/char/detailTitle.png").at(0, 222);
+  add<Sprite>(uiPicture("char", "detailTitle")).at(0, 222);
   for (double y = 190; const auto& [left, right] : DetailPropertyList) {
     lines_[left] = &add<PropertyLabel>(templates(), left).at(-188, y);
     lines_[right] = &add<PropertyLabel>(templates(), right).at(8, y);

@@ -8,9 +8,11 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
+#include "ui/Boxes.h"
 #include "ui/Pictures.h"
 #include "ui/ScalePanel.h"
 #include "ui/TabStrip.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -31,14 +33,14 @@ ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
   setTouchFrame(frame.frameSize());
   buildInput();
 
-  add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(197, faceListHeight + 12).at(-362, -40);
+  add<InnerBox>(Box::sunken.withInsets(15), Size{197, faceListHeight + 12}).at(-362, -40);
   faceScroll_ = &add<ScrollPanel<ChatModel::Contact>>(
       Size{ChatFaceCell::cellSize.width, faceListHeight},
       rowsOf<ChatFaceCell>(openContact_,
                            [this](const ChatModel::Contact& contact) { setTopSprite(contact); }));
   faceScroll_->vertical().at(-362, -40);
 
-  add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(722, textListHeight + 12).at(95, -88);
+  add<InnerBox>(Box::sunken.withInsets(15), Size{722, textListHeight + 12}).at(95, -88);
   textScroll_ = &add<ScrollPanel<ChatLine>>(Size{ChatCell::cellSize.width, textListHeight},
                                             rowsOf<ChatCell>());
   textScroll_->vertical().at(95, -88);
@@ -63,7 +65,7 @@ void ChatPanel::buildInput() {
 
 void ChatPanel::buildTopBar() {
   topBar_ = &add<Group>().at(95, 124).hidden();
-  topBar_->add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(722, 76);
+  topBar_->add<InnerBox>(Box::sunken.withInsets(15), Size{722, 76});
   faceSprite_ = &topBar_->add<Sprite>().scaled(0.45).at(-320, 0);
   nameLabel_ = &topBar_->add<Label>(22).colored(ColorConfig::yellow).anchored(0, 0.5).at(-270, 12);
   statusLabel_ = &topBar_->add<Label>(18).anchored(0, 0.5).at(-270, -16);

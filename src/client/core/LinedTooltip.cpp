@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 namespace {
@@ -44,7 +45,7 @@ void LinedTooltip::setHeadNote(std::string text, Color color) {
 }
 
 void LinedTooltip::addDivider() {
-  lines_.add<Sprite>("res/ui/item/divider.png").at(0, -filledHeight_ - 7);
+  lines_.add<Sprite>(uiPicture("item", "divider")).at(0, -filledHeight_ - 7);
   filledHeight_ += 16;
 }
 

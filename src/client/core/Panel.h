@@ -29,6 +29,8 @@ class Panel : public NodeOf<Panel, StackedPanel>, public Module {
   bool isOpen() const { return core().panels.contains(*this); }
   // Open, and under no other screen or tooltip.
   bool isOnTop() const { return core().panels.isOnTop(*this); }
+  // Whether closing stops what moves on it, or only pauses it until it opens again.
+  Cleanup cleanup() const { return cleanup_; }
 
   // The argument is the panel's own: the id of a dungeon, of a shop, or nothing.
   virtual void open(const Value& argument = {});

@@ -11,6 +11,8 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Dungeon.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -21,16 +23,17 @@ constexpr const char* vigorShop = "3";
 
 DungeonPanel::DungeonPanel(Core& core, TooltipManager& tooltips)
     : Panel(core, "DungeonPanel", Reopen::Stays) {
-  add<Sprite>("res/ui/dungeon/crest.png").anchored(0.5, 0).at(0, 215);
+  add<Sprite>(uiPicture("dungeon", "crest")).anchored(0.5, 0).at(0, 215);
   panel_ = &addTitleFrame({662, 442}, {.touches = MapTouches::Pass});
   add<ScaleSprite>(skin("panelBack14"), 14).sized(630, 300).at(0, 10);
   card_ = &add<DungeonCard>().at(-208, 10);
 
   add<Label>(22, "副本描述").colored(ColorConfig::heading).anchored(0, 0.5).at(-104, 132);
   textLabel_ =
-      &add<Label>(20).boxed(420, 200).colored({210, 163, 111}).anchored(0, 1).at(-104, 112);
+      &add<Label>(20).boxed(420, 200).colored(ColorConfig::tan).anchored(0, 1).at(-104, 112);
   add<Label>(22, "副本掉落").colored(ColorConfig::heading).anchored(0, 0.5).at(-104, 32);
-  cellContainer_ = &add<CellContainer<ItemInfoCell>>(TileLayout(8, {504, 168}), tooltips);
+  cellContainer_ =
+      &add<RewardStrip>(rewardSlots(tooltips), RewardStrip::Look{.slots = 8, .perRow = 6});
   anchor("cellContainer", *cellContainer_).scaled(0.82).at(-106, -124);
 
   vipLabel_ = &add<Label>(18).anchored(0, 0.5).at(-305, -176);
@@ -60,7 +63,7 @@ void DungeonPanel::reset(const Value& dungeonId) {
   for (const auto& drop : dungeons_.getDrops(*dungeon)) {
     if (Value item = runScript(drop.script); item.has("id")) drops.push_back(std::move(item));
   }
-  cellContainer_->setDataList(drops);
+  cellContainer_->setRewards(readRewards(drops));
 
   vipLabel_->setText(fmt::format("VIP{}级以上可以扫荡该副本", set->text("vip")));
   setRaidState();

@@ -4,13 +4,12 @@
 
 #include "client/core/Panel.h"
 #include "rules/DungeonLogic.h"
-#include "ui/CellContainer.h"
+#include "ui/Rewards.h"
 
 namespace zumel {
 
 class Button;
 class DungeonCard;
-class ItemInfoCell;
 class Label;
 class TitlePanel;
 class TooltipManager;
@@ -34,7 +33,7 @@ class DungeonPanel : public Panel {
   DungeonCard* card_;
   Label* textLabel_;
   Label* vipLabel_;
-  CellContainer<ItemInfoCell>* cellContainer_;
+  RewardStrip* cellContainer_;
   Button* raidBtn_;
 };
 

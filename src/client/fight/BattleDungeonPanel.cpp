@@ -48,16 +48,15 @@ void BattleDungeonPanel::showRewards(const Value::List& rewards, TooltipManager&
   gold.setValue(0);
   exp.setValue(0);
 
-  Value::List items;
+  std::vector<Reward> items;
   for (const Reward& reward : readRewards(rewards)) {
     if (reward.currency == "gold") gold.setValue(reward.amount);
     if (reward.currency == "exp") exp.setValue(reward.amount);
-    if (reward.isItem()) items.push_back(reward.asItem());
+    if (reward.isItem()) items.push_back(reward);
   }
-  auto& grid =
-      add<CellContainer<ItemInfoCell>>(TileLayout(4, {336, 84}), tooltips).autoBackground();
-  grid.at(-304, -160).setTouchEnabled(false);
-  grid.setDataList(items);
+  auto& drops = add<RewardStrip>(rewardSlots(tooltips), framedSlots(4)).at(-304, -160);
+  drops.setTouchEnabled(false);
+  drops.setRewards(items);
 }
 
 // Every place for a star has its beat, whether or not the star was earned.

@@ -7,6 +7,7 @@
 #include "net/rpc/Equipment.h"
 #include "rules/Bags.h"
 #include "rules/property/Property.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Pictures.h"
 #include "ui/ValueRows.h"
@@ -37,9 +38,7 @@ EquipCreatePanel::EquipCreatePanel(Core& core, ItemFeature& items)
                           &frame.add<HaveNeedLabel>(18).at(0, -82)});
   }
 
-  shown.add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding)
-      .sized(370, 120)
-      .at(0, -128);
+  shown.add<InnerBox>(Box::night, Size{370, 120}).at(0, -128);
   names_ = &shown.add<ChangeRow>().at(0, -92);
   bonuses_ = &shown.add<ChangeRow>().at(0, -126);
   cost_ = &shown.add<Label>(20).colored(ColorConfig::yellow).at(0, -162);

@@ -8,9 +8,11 @@
 #include "client/item/ItemFeature.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Page.h"
 #include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -45,15 +47,11 @@ GemScrollCell::GemScrollCell(ItemFeature& items, EquipGemPanel& tab)
 
 EquipGemPanel::EquipGemPanel(Core& core, ItemFeature& items, Selection<PartySlot>& chosen)
     : NodeOf(core.engine), Module(core), items_(items), chosen_(chosen), shown_(core) {
-  add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding)
-      .sized(420, 250)
-      .at(-212, 128);
+  add<InnerBox>(Box::strip, Size{420, 250}).at(-212, 128);
   auto& scroll = add<PartyPager>(core, rowsOf<GemScrollCell>(items, *this), shown_).at(-212, 128);
   core.anchors.add("EquipGemPanel.scroll", scroll);
 
-  add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding)
-      .sized(420, 250)
-      .at(-212, -130);
+  add<InnerBox>(Box::strip, Size{420, 250}).at(-212, -130);
   add<Sprite>(uiPicture("char", "strengthenBack1")).at(-212, -130);
   icon_ = &add<Sprite>().at(-212, -130).scaled(1.5);
   core.anchors.add("EquipGemPanel.icon", *icon_);
@@ -72,7 +70,7 @@ EquipGemPanel::EquipGemPanel(Core& core, ItemFeature& items, Selection<PartySlot
 }
 
 void EquipGemPanel::addBag(ItemFeature& items) {
-  add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(400, 510).at(212, 0);
+  add<InnerBox>(Box::strip, Size{400, 510}).at(212, 0);
   auto& dots = add<Page>(bagPageDots).at(212, -170);
   auto& bag =
       add<ScrollPanel<SlotItems>>(Size{400, 400}, core().cells.get<SlotItems>("BagContainer"));

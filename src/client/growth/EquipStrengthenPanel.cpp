@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Equipment.h"
 #include "rules/property/Property.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Pictures.h"
 
@@ -29,9 +30,7 @@ EquipStrengthenPanel::EquipStrengthenPanel(Core& core, ItemFeature& items, Equip
   Node& shown = details();
   shown.add<Sprite>(uiPicture("char", "strengthenBack1")).at(0, 140);
   icon_ = &shown.add<Sprite>().at(0, 140).scaled(1.3);
-  shown.add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding)
-      .sized(370, 240)
-      .at(0, -52);
+  shown.add<InnerBox>(Box::night, Size{370, 240}).at(0, -52);
   name_ = &shown.add<Label>(24).outlined().at(0, 40);
   level_ = &shown.add<ChangeRow>().at(0, -2);
   bonus_ = &shown.add<ChangeRow>().at(0, -44);

@@ -6,6 +6,7 @@
 #include "client/growth/WornSlot.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
+#include "ui/Boxes.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -19,7 +20,7 @@ ForgeTab::ForgeTab(Core& core, ItemFeature& items, std::string name, GuideStep s
   add<PartyPager>(core, rowsOf<EquipStrengthenCell>(items, *this), shown_).at(-213, 0);
 
   auto& right = *(area_ = &add<Group>().at(212, 0));
-  right.add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(400, 510);
+  right.add<InnerBox>(Box::strip, Size{400, 510});
   notice_ = &right.add<Label>(22).colored(ColorConfig::heading);
   details_ = &right.add<Group>();
   showNotice("当前无选中装备");

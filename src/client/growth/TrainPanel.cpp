@@ -7,7 +7,10 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Training.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueLabels.h"
 
 namespace zumel {
@@ -30,13 +33,13 @@ constexpr TrainKind TrainButtonList[] = {
 };
 
 ButtonLook toggleLook() {
-  return {"res/ui/char/trainBtn01.png", "res/ui/char/trainBtn02.png", "", nullptr};
+  return {uiPicture("char", "trainBtn01"), uiPicture("char", "trainBtn02"), "", nullptr};
 }
 
 }  // namespace
 
 TrainLabel::TrainLabel(Engine& engine)
-    : NodeOf(engine, skin("spriteBack14_3"), UIConfig::innerPanelPadding),
+    : NodeOf(engine, skin(Box::label.picture), Box::label.insets),
       text_(add<Label>(20).at(90, 20)) {
   anchored(0, 1).sized(180, 40);
 }
@@ -65,7 +68,7 @@ void TrainToggleButton::setNum(double amount) {
 
 TrainPanel::TrainPanel(Core& core, SheetMember& party)
     : NodeOf(core.engine), Module(core), party_(party) {
-  add<Sprite>("res/ui/char/trainTitle.png").at(0, 218);
+  add<Sprite>(uiPicture("char", "trainTitle")).at(0, 218);
   add<Label>(22, "原属性").colored(ColorConfig::heading).at(-98, 170);
   add<Label>(22, "新属性").colored(ColorConfig::heading).at(98, 170);
   for (double y = 145; const char* property : TrainPropertyList) {
@@ -74,7 +77,7 @@ TrainPanel::TrainPanel(Core& core, SheetMember& party)
     y -= 52;
   }
 
-  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(384, 180).at(0, -101);
+  add<InnerBox>(Box::night, Size{384, 180}).at(0, -101);
   for (int kind = 1; const TrainKind& row : TrainButtonList) {
     const Point place{kind <= 2 ? -94.0 : 94.0, kind % 2 == 1 ? -57.0 : -145.0};
     auto& toggle = add<TrainToggleButton>(row.label, row.moneyType).anchored(0.5, 0.5).at(place);

@@ -4,15 +4,17 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/script/ScriptFormatter.h"
+#include "ui/Pictures.h"
 #include "ui/Selection.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 
 GoalCell::GoalCell(GoalPanel& panel, TooltipManager& tooltips)
     : SlotCell(panel.engine()), Module(panel.core()), panel_(panel) {
-  add<Sprite>("res/ui/goal/01.png");
+  add<Sprite>(uiPicture("goal", "01"));
   name_ = &add<Label>(24).outlined().at(0, 78);
-  reward_ = &add<CellContainer<ItemInfoCell>>(TileLayout(1, {84, 84}), tooltips).at(-42, -28);
+  reward_ = &add<RewardStrip>(rewardSlots(tooltips), RewardStrip::Look{.slots = 1}).at(-42, -28);
   itemName_ = &add<Label>(20).outlined().at(0, -40);
   state_ = &add<Sprite>().at(0, -76);
   mark_ = &add<SelectionMark>(skin("select"), Size{180, 216});
@@ -31,11 +33,11 @@ void GoalCell::setData(const Record& goal) {
   const RecordLogic& records = panel_.records;
   const Value::List items = ScriptFormatter::getItems(records.getScriptInfo(*goal.record));
   const Row* item = items.empty() ? nullptr : templates().get("Item", items[0]["id"]);
-  reward_->setDataList(items);
+  reward_->setRewards(readRewards(items));
   itemName_->setText(item ? item->text("name") : "");
 
   const char* unclaimed = records.isSubmitable(*goal.record) ? "canGet" : "cannot";
-  state_->setImage(std::string("res/ui/reward/") + (goal.claimed ? "hasGet" : unclaimed) + ".png");
+  state_->setImage(uiPicture("reward", goal.claimed ? "hasGet" : unclaimed));
 }
 
 void GoalCell::doSelect() {

@@ -26,7 +26,7 @@ class GoalCell : public SlotCell, public Module {
   GoalPanel& panel_;
   Record goal_;
   Text *name_, *itemName_;
-  CellContainer<ItemInfoCell>* reward_;
+  RewardStrip* reward_;
   Sprite* state_;
   SelectionMark* mark_;
 };

@@ -5,8 +5,11 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Guide.h"
+#include "ui/Boxes.h"
 #include "ui/ClaimButton.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 
@@ -25,7 +28,7 @@ void GoalPanel::addStageBox() {
   auto& promise = add<Label>(20, "达到本阶段所有目标，还可以获得神秘宝箱");
   promise.colored(ColorConfig::green).anchored(0, 0.5).at(-400, 120);
 
-  add<Sprite>("res/ui/item/cell1.png").at(190, 152);
+  add<Sprite>(uiPicture("item", "cell1")).at(190, 152);
   boxIcon_ = &add<Sprite>().at(190, 152);
   boxName_ = &add<Label>(20).colored(ColorConfig::yellow).at(190, 98);
   anchor("rewardBtn", add<Button>(ButtonLook::confirm(), "领取宝箱")).at(333, 145).onTap([this] {
@@ -34,14 +37,14 @@ void GoalPanel::addStageBox() {
 }
 
 void GoalPanel::addRecords(TooltipManager& tooltips) {
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(840, 365).at(0, -103);
+  add<InnerBox>(Box::sunken, Size{840, 365}).at(0, -103);
   add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(820, 2).at(0, -152);
   const Layout row = TileLayout(RecordLogic::slotsPerStage, {780, 216});
   cellContainer_ = &add<CellContainer<GoalCell>>(row, *this, tooltips).at(-390, -144);
   anchor("cellContainer", *cellContainer_);
 
-  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(480, 110).at(0, -218);
-  add<Label>(20, "目标内容:").colored({255, 214, 110}).anchored(0, 0.5).at(-222, -186);
+  add<InnerBox>(Box::night, Size{480, 110}).at(0, -218);
+  add<Label>(20, "目标内容:").colored(ColorConfig::heading).anchored(0, 0.5).at(-222, -186);
   description_ = &add<Label>(20).boxed(444, 60).anchored(0, 1).at(-222, -206);
 
   anchor("panelBtn", add<Button>(ButtonLook::confirm(), "任务寻路")).at(-330, -218).onTap([this] {

@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
+#include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -15,16 +16,16 @@ constexpr int maxStars = 5;
 
 WybqCell::WybqCell(Panel& hub) : SlotCell(hub.engine()), Module(hub.core()), hub_(hub) {
   auto& face = add<Group>().at(0, 16);
-  face.add<Sprite>("res/ui/wybq/back.png");
+  face.add<Sprite>(uiPicture("wybq", "back"));
   picture_ = &face.add<Sprite>();
   lock_ = &face.add<Group>();
   lock_->add<ScaleSprite>(skin("fullPanelBack30"), 30).sized(160, 154);
   lockText_ = &lock_->add<Label>(20).outlined();
 
   auto& bar = add<Group>().at(0, -87);
-  bar.add<Sprite>("res/ui/wybq/starBack.png");
+  bar.add<Sprite>(uiPicture("wybq", "starBack"));
   for (int star = 0; star < maxStars; ++star) {
-    stars_.push_back(&bar.add<Sprite>("res/ui/wybq/star.png").at(-56 + 28 * star, 0));
+    stars_.push_back(&bar.add<Sprite>(uiPicture("wybq", "star")).at(-56 + 28 * star, 0));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "client/guide/WybqPanel.h"
 
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/TabStrip.h"
 
@@ -35,9 +36,7 @@ WybqPanel::WybqPanel(Core& core) : Panel(core, "WybqPanel", Reopen::Closes) {
     addEntries(tab);
   }
 
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
-      .sized(644, 476)
-      .at(100, -46);
+  add<InnerBox>(Box::sunken, Size{644, 476}).at(100, -46);
   cellContainer_ = &add<CellContainer<WybqCell>>(TileLayout(cardPlaces, {570, 430}), *this);
   anchor("cellContainer", *cellContainer_).at(-185, -261);
 }

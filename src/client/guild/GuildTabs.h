@@ -6,6 +6,7 @@
 
 #include "base/Value.h"
 #include "engine/ScaleSprite.h"
+#include "ui/Boxes.h"
 #include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
@@ -19,7 +20,7 @@ inline std::vector<Value> bottomUp(const std::vector<Value>& topDown) {
 }
 
 inline void addBox(Node& tab, Size size, Point at) {
-  tab.add<ScaleSprite>(skin("spriteBack14_1"), 15).sized(size.width, size.height).at(at);
+  tab.add<InnerBox>(Box::sunken.withInsets(15), Size{size.width, size.height}).at(at);
 }
 
 }  // namespace zumel::guildTabs

@@ -16,6 +16,7 @@
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/TabStrip.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -26,7 +27,6 @@ constexpr int stars = HolywarLogic::starsPerTier;
 constexpr double lineThickness = 8;
 constexpr const char* tooLittle = "11";  // "战魂不足"
 constexpr const char* earnedIn = "LadderPanel";
-constexpr Color red{255, 0, 0}, green{0, 255, 0};
 
 std::string background(int track) { return uiPicture("holywar", "back", track); }
 
@@ -162,17 +162,19 @@ void HolywarPanel::setRequirement() {
   const Row* next = templates().find("Holywar", levelOf(currentPage_) + 1);
   if (!next) {
     for (int line = 0; const char* text : {"已升至最高等级", "无", "无"}) {
-      details_[line++]->setValue(text).value().setColor(green);
+      details_[line++]->setValue(text).value().setColor(ColorConfig::green);
     }
     return;
   }
   const double needed = next->number("level" + track), cost = next->number("cost" + track);
-  details_[0]->setValue(needed).value().setColor(player().level() < needed ? red : green);
+  details_[0]->setValue(needed).value().setColor(player().level() < needed ? ColorConfig::red
+                                                                           : ColorConfig::green);
   if (const Row* property = Property::getTemplate(templates(), next->text("pro" + track))) {
     details_[1]->setValue(property->text("dsp") + "+" + next->text("value" + track));
-    details_[1]->value().setColor(green);
+    details_[1]->value().setColor(ColorConfig::green);
   }
-  details_[2]->setValue(cost).value().setColor(player().number("holyMoney") < cost ? red : green);
+  details_[2]->setValue(cost).value().setColor(
+      player().number("holyMoney") < cost ? ColorConfig::red : ColorConfig::green);
 }
 
 // The level asked for is only shown: the server checks it.

@@ -2,6 +2,7 @@
 
 #include "client/hud/Portrait.h"
 #include "ui/Button.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* diamondShop = "3";
 MainUI::MainUI(Core& core, const PropertyManager& properties)
     : NodeOf(core.engine),
       Module(core),
-      chatButton_(addShortcut("chatBtn", "res/ui/chat/icon.png", "ChatPanel").at(50, 50).z(-1)),
+      chatButton_(addShortcut("chatBtn", uiPicture("chat", "icon"), "ChatPanel").at(50, 50).z(-1)),
       mainMenuToy(add<MainMenuToy>(core)),
       newsMenu(add<MenuRow>(core, "NewsMenu")),
       newsMenu2(add<MenuRow>(core, "NewsMenu2")) {

@@ -4,6 +4,7 @@
 
 #include "rules/QuestLogic.h"
 #include "ui/MenuItemForGuide.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 
@@ -66,6 +67,6 @@ void MenuRow::addItem(const Row& row) {
   entries_.insert(entries_.begin() + std::ptrdiff_t(slotFor(row)), {&row, &icon});
 }
 
-std::string mainIcon(std::string_view name) { return "res/ui/main/" + std::string(name) + ".png"; }
+std::string mainIcon(std::string_view name) { return uiPicture("main", name); }
 
 }  // namespace zumel

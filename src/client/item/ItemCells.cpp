@@ -43,4 +43,8 @@ RewardStrip::ItemSlot rewardSlots(TooltipManager& tooltips) {
   };
 }
 
+RewardStrip::Look framedSlots(int slots, int perRow) {
+  return {.slots = slots, .perRow = perRow, .background = IconSlot::backgroundImage};
+}
+
 }  // namespace zumel

@@ -1,11 +1,12 @@
 // The slots that show an item's icon and count, and open its tooltip when tapped. A row of rewards:
 //
-//   add<CellContainer<ItemInfoCell>>(TileLayout(4, {336, 84}), items.tooltips).setDataList(drops);
+//   add<RewardStrip>(rewardSlots(tooltips), framedSlots(4)).setRewards(readRewards(drops));
 #pragma once
 
 #include "client/item/GuideSteps.h"
 #include "client/item/TooltipManager.h"
 #include "ui/CellContainer.h"
+#include "ui/Pictures.h"
 #include "ui/Rewards.h"
 
 namespace zumel {
@@ -61,6 +62,8 @@ class ItemInfoCell : public IconSlot {
 // Item rewards of a strip as slots whose tooltips show the item:
 //   add<RewardStrip>(rewardSlots(tooltips)).setRewards(readRewards(list));
 RewardStrip::ItemSlot rewardSlots(TooltipManager& tooltips);
+// Slots of a strip on the frame of an item's slot, `perRow` to a row (0: one row).
+RewardStrip::Look framedSlots(int slots, int perRow = 0);
 
 // A socket of an equipment.
 class GemCell : public IconSlot {
@@ -78,7 +81,7 @@ class EquipCell : public IconSlot {
   static constexpr Size cellSize{80, 80};
 
   EquipCell(TooltipManager& tooltips, int slot)
-      : IconSlot(tooltips, {ItemPlace::Worn, {}, "res/ui/item/" + std::to_string(slot) + ".png"}) {}
+      : IconSlot(tooltips, {ItemPlace::Worn, {}, uiPicture("item", slot)}) {}
 };
 
 }  // namespace zumel

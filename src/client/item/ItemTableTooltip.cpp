@@ -4,14 +4,14 @@ namespace zumel {
 
 ItemTableTooltip::ItemTableTooltip(TooltipManager& tooltips)
     : TooltipFrame(tooltips.core(), "ItemTableTooltip"),
-      cells_(add<CellContainer<ItemInfoCell>>(TileLayout(8, {336, 168}), tooltips)) {
+      cells_(add<RewardStrip>(rewardSlots(tooltips), framedSlots(8, 4))) {
   setFrameHeight(236);
-  cells_.autoBackground().at(-168, -92);
+  cells_.at(-168, -92);
 }
 
 void ItemTableTooltip::show(const Value::List& rewards) {
   close();
-  cells_.setDataList(rewards);
+  cells_.setRewards(readRewards(rewards));
   open();
 }
 

@@ -13,7 +13,7 @@ class ItemTableTooltip : public TooltipFrame {
   void show(const Value::List& rewards);
 
  private:
-  CellContainer<ItemInfoCell>& cells_;
+  RewardStrip& cells_;
 };
 
 }  // namespace zumel

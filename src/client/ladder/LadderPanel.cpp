@@ -18,7 +18,11 @@
 namespace zumel {
 namespace {
 
-constexpr int claimable = 0;
+// Anything but 0, or nothing, means that today's reward has gone.
+ClaimState dailyRewardState(const PlayerRecord& player) {
+  const Value& state = player.get("ladderJL");
+  return state.isNumber() && state.number() == 0 ? ClaimState::CanClaim : ClaimState::Claimed;
+}
 
 }  // namespace
 
@@ -68,8 +72,7 @@ void LadderPanel::buildReward() {
   getInfo_ = &add<Label>(20).at(-355, -100);
   goldLabel_ = &add<Label>(20).colored(ColorConfig::yellow).at(-355, -140);
   holyLabel_ = &add<Label>(20).colored(ColorConfig::yellow).at(-355, -175);
-  getButton_ =
-      &add<ClaimButton>(ButtonLook::primary(), ClaimCaptions{"领取奖励", "领取奖励", "领取奖励"});
+  getButton_ = &add<ClaimButton>(ButtonLook::primary(), ClaimCaptions::same("领取奖励"));
   getButton_->at(-355, -262).onTap([this] { onGet(); });
 }
 
@@ -90,11 +93,9 @@ void LadderPanel::setRank() {
   holyLabel_->setText(Language::getNumberString(reward->holy) + "战魂");
 }
 
-// Anything but 0, or nothing, means that today's reward has gone.
 void LadderPanel::setLadderJL() {
-  const Value& state = player().get("ladderJL");
-  const bool open = state.isNumber() && state.number() == claimable;
-  getButton_->setState(open ? ClaimState::CanClaim : ClaimState::Claimed);
+  const bool open = dailyRewardState(player()) == ClaimState::CanClaim;
+  getButton_->setState(dailyRewardState(player()));
   getInfo_->colored(open ? ColorConfig::green : ColorConfig::orange)
       .setText(open ? "可领取奖励" : "明日可领取");
 }
@@ -112,8 +113,7 @@ void LadderPanel::onBuy() {
 }
 
 void LadderPanel::onGet() {
-  const Value& state = player().get("ladderJL");
-  if (!state.isNumber() || state.number() != claimable) return showMessage("c5");
+  if (dailyRewardState(player()) != ClaimState::CanClaim) return showMessage("c5");
   request(RPC::getLadderJL);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 
@@ -10,7 +11,7 @@ OpCell::OpCell(Core& core, const Selection<const OpEvent*>& chosen,
     : SlotCell(core.engine), Module(core), onSelect_(std::move(onSelect)) {
   tab_ = &add<Group>().hidden();
   tab_->add<Sprite>(backgroundImage);
-  mark_ = &tab_->add<SelectionMark>("res/ui/common/topBtn11.png", Size{160, 58}, 12);
+  mark_ = &tab_->add<SelectionMark>(skin("topBtn11"), Size{160, 58}, 12);
   mark_->follow<const OpEvent*>(chosen, [this]() -> std::optional<const OpEvent*> {
     return event_ ? std::optional<const OpEvent*>(event_) : std::nullopt;
   });

@@ -3,6 +3,7 @@
 #include "client/operation/EventNames.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 
 namespace zumel {
@@ -16,7 +17,7 @@ OpPanel::OpPanel(Core& core, const OperationModel& model, TooltipManager& toolti
                             [this](OpEvent& event) { select(event); }));
   scroll_->vertical().paged().at(-332, -40);
 
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(674, 470).at(90, -40);
+  add<InnerBox>(Box::sunken, Size{674, 470}).at(90, -40);
   add<Label>(22, "活动时间").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 172);
   time_ = &add<Label>(20).anchored(0, 0.5).at(-230, 140);
   add<Label>(22, "活动描述").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 104);

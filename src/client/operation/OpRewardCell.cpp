@@ -15,9 +15,7 @@ OpRewardCell::OpRewardCell(Core& core, TooltipManager& tooltips)
   add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(650, 2).at(330, 77);
   condition_ = &add<Label>(18).colored(ColorConfig::heading).anchored(0, 0.5).at(10, 54);
   value_ = &add<Label>(20).colored(ColorConfig::yellow).anchored(0, 0.5).at(10, 24);
-  items_ =
-      &add<CellContainer<ItemInfoCell>>(TileLayout(shownItems, {84.0 * shownItems, 84}), tooltips);
-  items_->autoBackground().scaled(0.8).at(170, 5);
+  items_ = &add<RewardStrip>(rewardSlots(tooltips), framedSlots(shownItems)).scaled(0.8).at(170, 5);
   const ButtonLook look{uiPicture("seven", "btn1"), uiPicture("seven", "btn2"),
                         uiPicture("seven", "btn3"), nullptr};
   claim_ = &add<ClaimButton>(look, ClaimButton::Captions{.canClaim = "领取", .claimed = "已领取"});
@@ -32,7 +30,7 @@ void OpRewardCell::onUpdate(const Record& tier) {
   condition_->setText(condition ? condition->text("info") : "");
   value_->setText(cmpSign(tier.event["cmp"]) +
                   Language::getNumberString(tier.tier["value"].number()));
-  items_->setDataList(tier.tier["items"].list());
+  items_->setRewards(readRewards(tier.tier["items"]));
   claim_->setState(tier.hasGet ? ClaimState::Claimed : ClaimState::CanClaim);
 }
 

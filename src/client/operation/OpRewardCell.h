@@ -30,7 +30,7 @@ class OpRewardCell : public ScrollCell, public Module {
  private:
   Record tier_;
   Label *condition_, *value_;
-  CellContainer<ItemInfoCell>* items_;
+  RewardStrip* items_;
   ClaimButton* claim_;
 };
 

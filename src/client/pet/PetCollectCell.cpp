@@ -7,6 +7,7 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "rules/property/Property.h"
+#include "ui/Boxes.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
@@ -17,7 +18,7 @@ PetCollectCell::PetCollectCell(Core& core)
       Module(core),
       members_(add<CellContainer<PetCoCell>>(TileLayout(PetCollection::membersPerSet, {510, 120}),
                                              core)) {
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(684, 124).at(345, 65).z(-1);
+  add<InnerBox>(Box::sunken, Size{684, 124}).at(345, 65).z(-1);
   members_.at(0, 5);
   for (const double x : {170, 340})
     pluses_.push_back(&add<Sprite>(uiPicture("pet", "plus")).at(x, 65));

@@ -7,6 +7,7 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "rules/Party.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/ValueRows.h"
@@ -24,7 +25,7 @@ ButtonLook picture(const char* name) {
 PetInfoPanel::PetInfoPanel(Core& core) : Panel(core, "PetInfoPanel", Reopen::Stays) {
   addTitleFrame({700, 460}, {.title = "佣兵"});
 
-  add<ScaleSprite>(skin("spriteBack14_4"), 15).sized(190, 370).at(-245, 0);
+  add<InnerBox>(Box::night.withInsets(15), Size{190, 370}).at(-245, 0);
   icon_ = &add<Sprite>().at(-245, 110);
   quality_ = &add<Sprite>().at(-245, 110);
   level_ = &add<Label>(22).colored(ColorConfig::yellow).outlined().at(-245, 28);

@@ -6,6 +6,7 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchLayer.h"
+#include "ui/Pictures.h"
 #include "ui/SceneObject.h"
 #include "ui/UIConfig.h"
 
@@ -20,10 +21,10 @@ PopupPet::PopupPet(Core& core, const Id& petId) : NodeOf(core.engine), Module(co
   sprite_ = &add<Group>();
 
   const Row* pet = templates().get("Pet", petId);
-  sprite_->add<Sprite>("res/ui/charSelect/light.png").at(0, 20);
-  sprite_->add<MenuItem>("res/ui/charSelect/back2.png").onTap([this] { close(); });
+  sprite_->add<Sprite>(uiPicture("charSelect", "light")).at(0, 20);
+  sprite_->add<MenuItem>(uiPicture("charSelect", "back2")).onTap([this] { close(); });
   if (pet) {
-    sprite_->add<Sprite>("res/ui/charSelect/streamer" + pet->text("color") + ".png").at(0, 140);
+    sprite_->add<Sprite>(uiPicture("charSelect", "streamer", pet->text("color"))).at(0, 140);
     sprite_->add<Label>(22, pet->text("name")).outlined().at(0, 141);
     sprite_
         ->add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),

@@ -5,6 +5,7 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "rules/DailyQuestLogic.h"
+#include "ui/Boxes.h"
 #include "ui/Language.h"
 #include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
@@ -17,7 +18,7 @@ DailyQuestCell::DailyQuestCell(Core& core, const Selection<Id>& chosen,
                                std::function<void(DailyQuestCell&)> onSelect)
     : SlotCell(core.engine), Module(core), onSelect_(std::move(onSelect)) {
   add<ScaleSprite>(skin("sprite30"), 30).sized(190, 245);
-  add<ScaleSprite>(skin("spriteBack14_4"), 15).sized(170, 132).at(0, 46);
+  add<InnerBox>(Box::night.withInsets(15), Size{170, 132}).at(0, 46);
   add<ScaleSprite>(plate, 14).sized(170, 90).at(0, -68);
   icon_ = &add<Sprite>().at(0, 42);
   badge_ = &add<Sprite>().at(-55, 95);

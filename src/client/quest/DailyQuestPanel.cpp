@@ -7,8 +7,11 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Quest.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Language.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/UIUtil.h"
 
 namespace zumel {
@@ -41,13 +44,13 @@ void DailyQuestPanel::buildScore() {
   refresh();
 
   const ScoreBoxes boxes{"drop", "questScore", "questOpen", RPC::questBox,
-                         "res/ui/mission/score.png"};
+                         uiPicture("mission", "score")};
   auto& bar = add<ScoreBar>(core(), boxes).at(-98, 166);
   add<Button>(buttonLook(), "领取").at(345, 162).onTap([&bar] { bar.openBox(); });
 }
 
 void DailyQuestPanel::buildCount() {
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(207, 150).at(-316, -213);
+  add<InnerBox>(Box::sunken, Size{207, 150}).at(-316, -213);
   auto& row = add<Group>().at(-408, -213);
   row.add<Label>(20, "日常任务剩余 ").anchored(0, 0.5);
   auto& count = row.add<Label>(20).colored(ColorConfig::green).anchored(0, 0.5);

@@ -4,8 +4,11 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/script/ScriptFormatter.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
 #include "ui/TabStrip.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -25,7 +28,7 @@ class MissionCell : public ScrollCell {
     name_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(60, 62);
     dsp_ = &add<Label>(20).anchored(0, 0.5);
 
-    auto& strip = add<ScaleSprite>(skin("spriteBack14_2"), 14).sized(570, 32).at(297, 27);
+    auto& strip = add<InnerBox>(Box::strip, Size{570, 32}).at(297, 27);
     const RowStyle amount{.fontSize = 18, .value = ColorConfig::green};
     experience_ = &strip.add<CaptionValue>("任务奖励：经验", amount).at(14, 16);
     gold_ = &strip.add<CaptionValue>("金币", amount).at(246, 16);
@@ -37,7 +40,7 @@ class MissionCell : public ScrollCell {
 
   void onUpdate(const Record& quest) {
     quest_ = quest;
-    tag_->setImage("res/ui/mission/tag" + quest->text("type") + ".png");
+    tag_->setImage(uiPicture("mission", "tag", quest->text("type")));
     name_->setText(quest->text("name") + ':');
     dsp_->at(60 + name_->width(), 62).setText(quest->text("dsp"));
     const auto rewards = quests_.getScriptInfo(quest->id());

@@ -9,6 +9,7 @@
 #include "rules/script/ScriptFormatter.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -75,10 +76,10 @@ void NpcPanel::buildQuestView(TooltipManager& tooltips) {
   Node& view = *(questView_ = &add<Group>());
   view.add<ScaleSprite>(skin("panelBack14"), 14).sized(410, 200).at(0, -72);
   view.add<Sprite>(uiPicture("npc", "award")).at(0, 22);
-  const RowStyle amount{.caption = {210, 163, 111}};
+  const RowStyle amount{.caption = ColorConfig::tan};
   gold_ = &view.add<CaptionValue>("金币: ", amount).at(-186, -22);
   exp_ = &view.add<CaptionValue>("经验: ", amount).at(-186, -54);
-  items_ = &view.add<CellContainer<ItemInfoCell>>(TileLayout(6, {504, 84}), tooltips);
+  items_ = &view.add<RewardStrip>(rewardSlots(tooltips), RewardStrip::Look{.slots = 6});
   items_->scaled(0.77).at(-194, -154);
 
   const auto addButton = [&](const char* caption, const Request& name) {
@@ -110,7 +111,7 @@ void NpcPanel::showQuest(const QuestEntry& entry) {
   const auto rewards = quests_.getScriptInfo(questId_);
   gold_->setValue(ScriptFormatter::getValue(rewards, "gold"));
   exp_->setValue(ScriptFormatter::getValue(rewards, "exp"));
-  items_->setDataList(ScriptFormatter::getItems(rewards));
+  items_->setRewards(readRewards(ScriptFormatter::getItems(rewards)));
   listView_->setVisible(false);
   questView_->setVisible(true);
 }

@@ -10,8 +10,8 @@ namespace zumel {
 
 class Button;
 class CaptionValue;
-class ItemInfoCell;
 class Label;
+class RewardStrip;
 class Sprite;
 class TooltipManager;
 
@@ -36,7 +36,7 @@ class NpcPanel : public Panel {
   CaptionValue *gold_, *exp_;
   Node *listView_, *questView_;
   ScrollPanel<QuestEntry>* list_;
-  CellContainer<ItemInfoCell>* items_;
+  RewardStrip* items_;
   Button *acceptBtn_, *claimBtn_;
 };
 

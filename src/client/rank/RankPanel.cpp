@@ -5,6 +5,7 @@
 #include "client/rank/RankCell.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Frames.h"
 #include "ui/TabStrip.h"
@@ -18,7 +19,7 @@ RankPanel::RankPanel(Core& core, RankLogic& ranks)
   toggleList_ = &add<TabStrip>(TabStrip::Labels{"个人排名"}).at(-300, 275);
   addRankPlayer(ranks);
 
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(650, 390).at(90, 10);
+  add<InnerBox>(Box::sunken, Size{650, 390}).at(90, 10);
   const RowStyle heading{.value = ColorConfig::heading};
   labelList_ =
       &add<ColumnRow>(RankCell::columns, heading).at(90 - RankCell::cellSize.width / 2, 180);

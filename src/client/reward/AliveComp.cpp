@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "net/rpc/Activeness.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 
 namespace zumel {
@@ -24,8 +25,8 @@ AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
   score_ = &add<Label>(20).colored(ColorConfig::yellow).at(345, 125);
   infoLabel_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, 100);
 
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(800, 340).at(0, -110);
-  add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(790, 32).at(0, 42);
+  add<InnerBox>(Box::sunken, Size{800, 340}).at(0, -110);
+  add<InnerBox>(Box::strip, Size{790, 32}).at(0, 42);
   for (const auto& [x, caption] :
        {std::pair{-200.0, "任务"}, {-20.0, "进度"}, {80.0, "活跃度"}, {160.0, "状态"}}) {
     add<Label>(18, caption).colored(ColorConfig::heading).at(x, 42);

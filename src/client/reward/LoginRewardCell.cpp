@@ -26,11 +26,11 @@ void LoginRewardCell::setData(const Record& day) {
   setState(day.state);
 }
 
-void LoginRewardCell::setState(LoginDayState state) {
+void LoginRewardCell::setState(ClaimState state) {
   data_.state = state;
-  const bool claimed = state == LoginDayState::Claimed;
+  const bool claimed = state == ClaimState::Claimed;
   box_->setImage(uiPicture("reward", claimed ? "openBox" : "closeBox"));
-  if (state == LoginDayState::Ahead) return label_->hideImage();
+  if (state == ClaimState::NotYet) return label_->hideImage();
   label_->setImage(uiPicture("reward", claimed ? "hasGet" : "canGet"));
 }
 

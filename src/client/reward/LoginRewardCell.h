@@ -3,17 +3,16 @@
 
 #include "client/core/Module.h"
 #include "ui/CellContainer.h"
+#include "ui/ClaimButton.h"
 #include "ui/Selection.h"
 
 namespace zumel {
 
 class Sprite;
 
-enum class LoginDayState { Claimable, Ahead, Claimed };
-
 struct LoginDay {
   int index = 0;  // 0 in a slot without a day.
-  LoginDayState state = LoginDayState::Ahead;
+  ClaimState state = ClaimState::NotYet;
 };
 
 class LoginRewardCell : public SlotCell, public Module {
@@ -27,7 +26,7 @@ class LoginRewardCell : public SlotCell, public Module {
 
   const Record& data() const { return data_; }
   void setData(const Record& day);
-  void setState(LoginDayState state);
+  void setState(ClaimState state);
   void onTap() override;
 
  private:

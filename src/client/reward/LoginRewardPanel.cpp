@@ -2,10 +2,11 @@
 
 #include "client/item/ItemLogic.h"
 #include "client/reward/EventNames.h"
+#include "client/reward/GiftDays.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "net/rpc/Reward.h"
-#include "ui/Button.h"
+#include "ui/Boxes.h"
 
 namespace zumel {
 namespace {
@@ -20,34 +21,23 @@ LoginRewardPanel::LoginRewardPanel(Core& core, ItemLogic& items, TooltipManager&
                                                         [this](int day) { select(day); });
   cellContainer_->autoBackground().at(-395, -116);
 
-  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(830, 120).at(0, -200);
+  add<InnerBox>(Box::night, Size{830, 120}).at(0, -200);
   label_ = &add<Label>(22).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, -200);
-  const Size slot = ItemInfoCell::cellSize;
-  itemContainer_ = &add<CellContainer<ItemInfoCell>>(
-      TileLayout(giftSlots, {slot.width * giftSlots, slot.height}), tooltips);
-  itemContainer_->autoBackground().at(giftLeft, -226);
-  itemContainer_->setTouchEnabled(false);
+  gift_ = &add<RewardStrip>(rewardSlots(tooltips), framedSlots(giftSlots)).at(giftLeft, -226);
+  gift_->setTouchEnabled(false);
   for (int each = 0; each < giftSlots; ++each) {
-    names_.push_back(&add<Label>(16).at(giftLeft + slot.width * (each + 0.5), -246));
+    names_.push_back(&add<Label>(16).at(giftLeft + gift_->slotCentre(each).x, -246));
   }
-  btn_ = &add<Button>(ButtonLook::confirm(), "领取奖励").at(330, -200);
+  btn_ = &add<ClaimButton>(ButtonLook::confirm(), ClaimCaptions::same("领取奖励")).at(330, -200);
   btn_->onTap([this] {
     if (chosen_.key()) request(RPC::getLoginReward, *chosen_.key());
   });
   reset();
 }
 
-LoginDay LoginRewardPanel::dayOf(int day) const {
-  const int today = player().integer(EventConfig::loginCount);
-  const bool claimed = player().number(EventConfig::loginReward) != 0;
-  if (day > today) return {day, LoginDayState::Ahead};
-  if (day == today && !claimed) return {day, LoginDayState::Claimable};
-  return {day, LoginDayState::Claimed};
-}
-
 void LoginRewardPanel::reset() {
   std::vector<LoginDay> cards;
-  for (int day = 1; day <= days; ++day) cards.push_back(dayOf(day));
+  for (int day = 1; day <= days; ++day) cards.push_back({day, loginDayState(player(), day)});
   cellContainer_->setDataList(cards);
   select(player().integer(EventConfig::loginCount));
 }
@@ -55,15 +45,14 @@ void LoginRewardPanel::reset() {
 void LoginRewardPanel::select(int day) {
   chosen_.select(day);
   label_->setText("第" + std::to_string(day) + "天奖励");
-  btn_->setEnabled(day == player().integer(EventConfig::loginCount) &&
-                   player().number(EventConfig::loginReward) != 1);
+  btn_->setState(loginDayState(player(), day));
   // Days past the last have nothing to show.
   const bool known = day >= 1 && day <= days;
-  const Value::List gift =
-      known ? items_.getItemTableData("day" + std::to_string(day)) : Value::List{};
-  itemContainer_->setDataList(gift);
+  gift_->setRewards(known ? readRewards(items_.getItemTableData("day" + std::to_string(day)))
+                          : std::vector<Reward>{});
   for (size_t slot = 0; slot < names_.size(); ++slot) {
-    const Row* item = slot < gift.size() ? templates().get("Item", gift[slot]["id"]) : nullptr;
+    const Row* item =
+        slot < gift_->size() ? templates().get("Item", gift_->shown()[slot].item) : nullptr;
     names_[slot]->setText(item ? item->text("name") : "");
   }
 }
@@ -71,8 +60,8 @@ void LoginRewardPanel::select(int day) {
 void LoginRewardPanel::onGetLoginReward() {
   LoginRewardCell* today = cellContainer_->getCell(player().integer(EventConfig::loginCount));
   if (!today || !today->data().index) return;
-  today->setState(LoginDayState::Claimed);
-  btn_->setEnabled(false);
+  today->setState(ClaimState::Claimed);
+  btn_->setState(ClaimState::Claimed);
 }
 
 }  // namespace zumel

@@ -7,7 +7,7 @@
 
 namespace zumel {
 
-class Button;
+class ClaimButton;
 class ItemLogic;
 class Label;
 
@@ -27,15 +27,13 @@ class LoginRewardPanel : public NodeOf<LoginRewardPanel>, public Module {
   CellContainer<LoginRewardCell>& cellContainer() const { return *cellContainer_; }
 
  private:
-  LoginDay dayOf(int day) const;
-
   ItemLogic& items_;
   Selection<int> chosen_;
   CellContainer<LoginRewardCell>* cellContainer_;
-  CellContainer<ItemInfoCell>* itemContainer_;
+  RewardStrip* gift_;
   Label* label_;
   std::vector<Label*> names_;
-  Button* btn_;
+  ClaimButton* btn_;
 };
 
 }  // namespace zumel

@@ -29,7 +29,7 @@ class SevenCell : public SlotCell, public Module {
   std::function<void(int)> onSelect_;
   int day_ = 0;
   Sprite *dayImage_, *mark_;
-  ItemInfoCell* item_;
+  RewardStrip* item_;
   Label* name_;
   SelectionMark* chosenMark_;
 };

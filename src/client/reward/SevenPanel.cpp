@@ -2,9 +2,10 @@
 
 #include "client/item/ItemLogic.h"
 #include "client/reward/EventNames.h"
+#include "client/reward/GiftDays.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Reward.h"
-#include "ui/Button.h"
+#include "ui/ClaimButton.h"
 #include "ui/Pictures.h"
 
 namespace zumel {
@@ -19,13 +20,14 @@ SevenPanel::SevenPanel(Core& core, ItemLogic& items, TooltipManager& tooltips)
   cellContainer_ = &add<CellContainer<SevenCell>>(SevenLayout(), core, items, tooltips, chosen_,
                                                   [this](int day) { select(day); });
   cellContainer_->autoBackground().at(-340, -182);
-  itemContainer_ =
-      &add<CellContainer<ItemInfoCell>>(TileLayout(giftSlots, {84.0 * giftSlots, 84}), tooltips);
-  itemContainer_->autoBackground().at(-340, -262);
+  gift_ = &add<RewardStrip>(rewardSlots(tooltips), framedSlots(giftSlots)).at(-340, -262);
 
   const ButtonLook look{uiPicture("seven", "btn1"), uiPicture("seven", "btn2"),
                         uiPicture("seven", "btn3"), nullptr};
-  getBtn_ = &anchor("getBtn", add<Button>(look, "领取")).at(300, -220);
+  getBtn_ =
+      &anchor("getBtn", add<ClaimButton>(look, ClaimCaptions{"可领取", "已领取", "不可领取"}));
+  getBtn_->setLabel("领取");
+  getBtn_->at(300, -220);
   getBtn_->onTap([this] {
     if (chosen_.key()) request(RPC::getSevenReward, *chosen_.key());
   });
@@ -43,16 +45,13 @@ void SevenPanel::reset(const Value&) {
 void SevenPanel::select(int day) {
   chosen_.select(day);
   const bool known = day >= 1 && day <= days;
-  itemContainer_->setDataList(known ? items_.getItemTableData("seven" + std::to_string(day))
-                                    : Value::List{});
+  gift_->setRewards(known ? readRewards(items_.getItemTableData("seven" + std::to_string(day)))
+                          : std::vector<Reward>{});
   setGetBtn();
 }
 
 void SevenPanel::setGetBtn() {
-  const int day = chosen_.key().value_or(0), today = player().integer(EventConfig::sevenCount);
-  const bool claimable = day == today && player().number(EventConfig::sevenReward) == 0;
-  getBtn_->setEnabled(claimable);
-  getBtn_->setLabel(claimable ? "可领取" : day > today ? "不可领取" : "已领取");
+  getBtn_->setState(sevenDayState(player(), chosen_.key().value_or(0)));
 }
 
 void SevenPanel::onGetSevenReward() {

@@ -7,7 +7,7 @@
 
 namespace zumel {
 
-class Button;
+class ClaimButton;
 
 class SevenPanel : public Panel {
  public:
@@ -27,8 +27,8 @@ class SevenPanel : public Panel {
   ItemLogic& items_;
   Selection<int> chosen_;
   CellContainer<SevenCell>* cellContainer_;
-  CellContainer<ItemInfoCell>* itemContainer_;
-  Button* getBtn_;
+  RewardStrip* gift_;
+  ClaimButton* getBtn_;
 };
 
 }  // namespace zumel

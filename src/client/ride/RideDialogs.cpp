@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/RideLogic.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/ValueRows.h"
@@ -23,7 +24,7 @@ const std::string buffText =
 
 RideRulePanel::RideRulePanel(Core& core) : Panel(core, "RideRulePanel", Reopen::Closes) {
   addTitleFrame({420, 500}, {.title = "说明"});
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(360, 380).at(0, -30);
+  add<InnerBox>(Box::sunken, Size{360, 380}).at(0, -30);
   add<Label>(22, ruleText).boxed(320).anchored(0.5, 1).at(0, 140);
 }
 
@@ -31,7 +32,7 @@ RideBuffPanel::RideBuffPanel(Core& core) : Panel(core, "RideBuffPanel", Reopen::
   addTitleFrame({420, 445}, {.title = "侍奉"});
   picture_ = &add<Sprite>().scaled(0.75).at(0, 80);
   add<Sprite>(uiPicture("ride", "text")).at(0, -45);
-  add<ScaleSprite>(skin("spriteBack14_4"), 14).sized(340, 104).at(0, -124);
+  add<InnerBox>(Box::night, Size{340, 104}).at(0, -124);
   add<Label>(20, buffText).boxed(300).anchored(0.5, 1).at(0, -76);
 
   auto& buy = add<Button>(ButtonLook::primary(), "侍奉").at(0, -200);

@@ -8,9 +8,10 @@
 #include "net/rpc/Mount.h"
 #include "rules/VipLogic.h"
 #include "ui/Animation.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
-#include "ui/Pictures.h"
 #include "ui/ProgressBar.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -35,7 +36,7 @@ RidePanel::RidePanel(Core& core) : Panel(core, "RidePanel", Reopen::Closes) {
     core.screens.open("RideRulePanel");
   });
 
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(paneSize.width, paneSize.height).at(-170, 62);
+  add<InnerBox>(Box::sunken, Size{paneSize.width, paneSize.height}).at(-170, 62);
   picturePane_ = &add<Group>().sized(paneSize.width, paneSize.height).at(-170, 62);
   picturePane_->setClipping(true);
   picture_ = &picturePane_->add<Sprite>().at(paneSize.center());
@@ -64,7 +65,7 @@ void RidePanel::addBonusPane() {
 }
 
 void RidePanel::addBottomPane() {
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(860, 170).at(0, -212);
+  add<InnerBox>(Box::sunken, Size{860, 170}).at(0, -212);
   bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(0, -148);
   barText_ = &add<Label>(18).outlined().at(0, -148);
 

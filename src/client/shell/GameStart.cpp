@@ -12,6 +12,8 @@
 #include "engine/Texture.h"
 #include "net/rpc/Account.h"
 #include "ui/Backdrop.h"
+#include "ui/Boxes.h"
+#include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -33,7 +35,7 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
   const Point first = engine().winSize().center() - Point{0, 15};
 
   add<Backdrop>(loginImagePath);
-  startBtn_ = &add<MenuItem>("res/ui/create/start01.png", "res/ui/create/start02.png")
+  startBtn_ = &add<MenuItem>(uiPicture("create", "start01"), uiPicture("create", "start02"))
                    .at(first.x, first.y - 2 * row)
                    .onTap([this] { login(); });
   startContainer_ = add<Group>().at(first);
@@ -56,7 +58,7 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
 GameStart::~GameStart() { engine().textures().remove(loginImagePath); }
 
 TextField& GameStart::addField(const char* name, const char* caption, double y) {
-  auto& box = startContainer_->add<MenuItem>("res/ui/create/loginInput.png").at(0, y);
+  auto& box = startContainer_->add<MenuItem>(uiPicture("create", "loginInput")).at(0, y);
   box.add<Label>(20, caption).colored({255, 233, 163}).at(40, box.height() / 2);
   auto& field = startContainer_->add<TextField>(20, 220, Align::Left).at(34, y);
   box.onTap([&field, name] {
@@ -91,8 +93,7 @@ void GameStart::refuse(const std::string& why) {
   noServer_->setVisible(false);
   // Over the welcome to newcomers, which would only mislead now.
   const Size size{720, 116};
-  auto& plate = add<ScaleSprite>(skin("spriteBack14_1"), 14)
-                    .sized(size.width, size.height)
+  auto& plate = add<InnerBox>(Box::sunken, Size{size.width, size.height})
                     .at(engine().winSize().width / 2, 84);
   plate.add<Label>(20, why)
       .boxed(size.width - 40, 0, Align::Center)

@@ -9,8 +9,10 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Shop.h"
 #include "rules/property/Property.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Dialog.h"
+#include "ui/Pictures.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -27,8 +29,7 @@ ButtonLook buyLook() { return ButtonLook::plain(); }
 ExchangeCell::ExchangeCell(Core& core, const Style& style, Size back)
     : SlotCell(core.engine), Module(core) {
   content_ = &add<Group>().hidden();
-  content_->add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
-      .sized(back.width, back.height);
+  content_->add<InnerBox>(Box::sunken, Size{back.width, back.height});
   auto& frame = content_->add<Sprite>(style.frame).at(-155, 0);
   // A taller frame, such as the star-soul bag's, is shrunk into the row.
   const double room = back.height - 12;
@@ -55,7 +56,7 @@ void ExchangeCell::update() {
 }
 
 WainExchangeCell::WainExchangeCell(Core& core)
-    : ExchangeCell(core, {"res/ui/item/wainCell.png", "兑换"}) {
+    : ExchangeCell(core, {uiPicture("item", "wainCell"), "兑换"}) {
   bonus_ = &content().add<Label>(18).colored(ColorConfig::green).anchored(0, 0.5).at(textLeft, 0);
   price_ = &content().add<Label>(18).anchored(0, 0.5).at(textLeft, -26);
 }
@@ -81,7 +82,7 @@ void WainExchangeCell::update() {
 void WainExchangeCell::exchange() { request(RPC::exchange, shopRow()->id()); }
 
 EquipExchangeCell::EquipExchangeCell(Core& core, TooltipManager& tooltips)
-    : ExchangeCell(core, {"res/ui/item/cell.png", "购买"}), tooltips_(tooltips) {
+    : ExchangeCell(core, {uiPicture("item", "cell"), "购买"}), tooltips_(tooltips) {
   price_ = &content().add<PriceTag>("", 18).at(textLeft + 12, -20);
 }
 

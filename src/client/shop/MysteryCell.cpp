@@ -6,7 +6,10 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Shop.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -23,8 +26,8 @@ constexpr double strikeBeyondNumber = 90;
 MysteryCell::MysteryCell(Core& core, TooltipManager& tooltips)
     : SlotCell(core.engine), Module(core), tooltips_(tooltips) {
   content_ = &add<Group>().hidden();
-  content_->add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(420, 115);
-  content_->add<Sprite>("res/ui/item/cell.png").at(iconX, 0);
+  content_->add<InnerBox>(Box::sunken, Size{420, 115});
+  content_->add<Sprite>(uiPicture("item", "cell")).at(iconX, 0);
   icon_ = &content_->add<Sprite>().at(iconX, 0);
   count_ = &content_->add<Label>(16).outlined().anchored(1, 0).at(iconX + 32, -34);
   name_ = &content_->add<Label>(20).anchored(0, 0.5).at(textLeft, 32);
@@ -32,7 +35,7 @@ MysteryCell::MysteryCell(Core& core, TooltipManager& tooltips)
   content_->add<Label>(18, "原价:").colored(ColorConfig::gray).anchored(0, 0.5).at(textLeft, 0);
   oldPrice_ = &content_->add<PriceTag>("", 18).at(textLeft + captionWidth + 14, 0);
   oldPrice_->amount().colored(ColorConfig::gray);
-  strike_ = &content_->add<ScaleSprite>("res/ui/common/split3.png", Insets{4, 0});
+  strike_ = &content_->add<ScaleSprite>(skin("split3"), Insets{4, 0});
   strike_->anchored(0, 0.5).at(textLeft, 0);
 
   content_->add<Label>(18, "现价:").colored(ColorConfig::yellow).anchored(0, 0.5).at(textLeft, -32);
@@ -43,7 +46,7 @@ MysteryCell::MysteryCell(Core& core, TooltipManager& tooltips)
 }
 
 Color MysteryCell::nameColor(const Key& quality) {
-  return quality.id() == "1" ? Color{153, 153, 153} : ItemLogic::getColor(quality);
+  return quality.id() == "1" ? ColorConfig::plainItem : ItemLogic::getColor(quality);
 }
 
 void MysteryCell::setData(const Record& offer) {

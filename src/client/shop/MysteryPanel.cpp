@@ -6,6 +6,7 @@
 #include "net/rpc/Shop.h"
 #include "ui/Button.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 
@@ -22,7 +23,7 @@ MysteryPanel::MysteryPanel(Core& core, TooltipManager& tooltips)
   add<Button>(ButtonLook::primary(), "立即刷新").at(230, -232).onTap([this] {
     request(RPC::refreshMystery);
   });
-  add<Sprite>("res/ui/money/money.png").at(330, -232);
+  add<Sprite>(uiPicture("money", "money")).at(330, -232);
   add<Label>(20, "50").colored(ColorConfig::yellow).anchored(0, 0.5).at(348, -232);
 
   watch(EventConfig::b_mystery, [this] { reset(); });

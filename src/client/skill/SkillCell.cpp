@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "ui/Pictures.h"
 #include "ui/Selection.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -45,7 +46,7 @@ void SkillCell::doSelect() {
 void SkillCell::runAction(bool canAdvance) {
   if (!canAdvance) return mark_.remove();
   if (mark_) return;
-  auto& mark = add<Sprite>(uiPicture("common", "add")).at(markPlace).z(2);
+  auto& mark = add<Sprite>(skin("add")).at(markPlace).z(2);
   mark.run(
       forever(sequence({moveBy(bobSeconds, {0, bobHeight}), moveBy(bobSeconds, {0, -bobHeight})})));
   mark_ = mark;

@@ -7,6 +7,7 @@
 #include "client/skill/GuideSteps.h"
 #include "rules/LearnSkillLogic.h"
 #include "ui/CellContainer.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 
@@ -19,7 +20,7 @@ class SkillCell : public SlotCell, public Module {
  public:
   using Record = SkillSlot;
   static constexpr Size cellSize{101, 101};
-  static inline const std::string backgroundImage = "res/ui/skill/skillback.png";
+  static inline const std::string backgroundImage = uiPicture("skill", "skillback");
 
   SkillCell(SkillPanel& panel, int slot);
 

@@ -8,9 +8,11 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Skill.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -28,7 +30,7 @@ SkillPanel::SkillPanel(Core& core) : Panel(core, "SkillPanel", Reopen::Closes) {
   for (int loaded = 0; loaded < LearnSkillLogic::loadedSkills; ++loaded) {
     add<Sprite>(uiPicture("skill", "streamer")).at(-345 + 180 * loaded, 158);
   }
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(490, 360).at(-168, -112);
+  add<InnerBox>(Box::sunken, Size{490, 360}).at(-168, -112);
   cellContainer_ = &add<CellContainer<SkillCell>>(SkillLayout(), *this).autoBackground();
   anchor("cellContainer", *cellContainer_).at(-435, -292);
   addPane();
@@ -41,13 +43,13 @@ SkillPanel::SkillPanel(Core& core) : Panel(core, "SkillPanel", Reopen::Closes) {
 }
 
 void SkillPanel::addPane() {
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(330, 520).at(262, -30);
+  add<InnerBox>(Box::sunken, Size{330, 520}).at(262, -30);
   add<Sprite>(SkillCell::backgroundImage).at(160, 160);
   icon_ = &add<Sprite>().at(160, 160);
   nameLabel_ = &add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(225, 180);
   levelLabel_ = &add<Label>(20).anchored(0, 0.5).at(225, 140);
 
-  add<ScaleSprite>(skin("spriteBack14_4"), 14).sized(306, 290).at(262, -40);
+  add<InnerBox>(Box::night, Size{306, 290}).at(262, -40);
   textLabel_ = &add<Label>(20).boxed(286).anchored(0, 1).at(119, 95);
   add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(286, 2).at(262, -28);
   infoLabel_ = &add<Label>(20).boxed(286).anchored(0, 1).at(119, -40);

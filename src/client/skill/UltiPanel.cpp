@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Skill.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 
@@ -18,11 +19,11 @@ UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
       .at(280, 288)
       .onTap([this] { openUltiResPanel(); });
 
-  add<ScaleSprite>(skin("spriteBack14_1"), 14).sized(840, 190).at(0, 110);
+  add<InnerBox>(Box::sunken, Size{840, 190}).at(0, 110);
   cellContainer_ = &add<CellContainer<UltiCell>>(UltiLayout(), *this);
   anchor("cellContainer", *cellContainer_).at(0, 20);
 
-  add<ScaleSprite>(skin("spriteBack14_4"), 14).sized(840, 270).at(0, -160);
+  add<InnerBox>(Box::night, Size{840, 270}).at(0, -160);
   add<Sprite>(uiPicture("skill", "ultiBack")).at(-320, -140);
   icon_ = &add<Sprite>().at(-320, -140);
   name_ = &add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(-220, -60);

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Skill.h"
 #include "rules/DragonPearls.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"
@@ -39,7 +40,7 @@ UltiResPanel::UltiResPanel(Core& core) : Panel(core, "UltiResPanel", Reopen::Clo
 
   add<Sprite>(uiPicture("ulti", "ultiBack")).at(ringCentre);
   const auto addHint = [this](double y, const char* text) {
-    add<ScaleSprite>(skin("spriteBack14_4"), 14).sized(230, 170).at(-320, y);
+    add<InnerBox>(Box::night, Size{230, 170}).at(-320, y);
     add<Label>(20, text).boxed(200).anchored(0.5, 1).at(-320, y + 70);
   };
   addHint(80, "点击元素可以直接激活元素之力，并且获得双倍的奇迹碎片奖励");

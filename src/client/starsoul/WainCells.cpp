@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/StarSoul.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 
@@ -25,12 +26,12 @@ WainTempCell::WainTempCell(Core& core)
       content_(add<Group>().hidden()),
       icon_(content_.add<Sprite>().at(0, 12)),
       name_(content_.add<Label>(18).outlined().at(0, -46)) {
-  content_.add<Sprite>("res/ui/wain/wainTempCell.png").z(-1);
+  content_.add<Sprite>(uiPicture("wain", "wainTempCell")).z(-1);
 }
 
 Color WainTempCell::nameColor(const Key& quality) {
   // Only the lowest quality differs from an item's: grey, where an item's is white.
-  return quality.id() == "1" ? Color{153, 153, 153} : ItemLogic::getColor(quality);
+  return quality.id() == "1" ? ColorConfig::plainItem : ItemLogic::getColor(quality);
 }
 
 void WainTempCell::setData(const SlotItem& slot) {

@@ -3,6 +3,7 @@
 
 #include "client/item/ItemCells.h"
 #include "client/starsoul/GuideSteps.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 
@@ -12,7 +13,7 @@ class WainCell : public IconSlot {
   static constexpr Size cellSize{95, 108};
 
   explicit WainCell(TooltipManager& tooltips)
-      : WainCell(tooltips, {ItemPlace::Bag, GuideConfig::wain_on, "res/ui/item/wainCell.png"}) {}
+      : WainCell(tooltips, {ItemPlace::Bag, GuideConfig::wain_on, uiPicture("item", "wainCell")}) {}
 
   void setData(const SlotItem& slot);
 
@@ -28,7 +29,7 @@ class WainCell : public IconSlot {
 class WainOnCell : public WainCell {
  public:
   explicit WainOnCell(TooltipManager& tooltips)
-      : WainCell(tooltips, {ItemPlace::Worn, {}, "res/ui/char/wainCell.png"}) {}
+      : WainCell(tooltips, {ItemPlace::Worn, {}, uiPicture("char", "wainCell")}) {}
 };
 
 // A soul of the temporary bag, which a tap collects into the soul bag. An empty slot shows nothing.

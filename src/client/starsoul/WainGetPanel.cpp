@@ -11,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "rules/Astrology.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/MenuItemForGuide.h"
 #include "ui/Pictures.h"
@@ -43,7 +44,7 @@ void WainGetPanel::addCounters() {
   add<CurrencyBox>(core(), "money").at(-420, 212);
   add<CurrencyBox>(core(), "gold").at(-236, 212);
   add<CurrencyBox>(core(), "wainEnergy").at(-52, 212);
-  add<Button>(ButtonLook{"res/ui/wain/shop.png"}).at(404, 222).onTap([this] {
+  add<Button>(ButtonLook{uiPicture("wain", "shop")}).at(404, 222).onTap([this] {
     openWainShopPanel();
   });
 }
@@ -67,7 +68,7 @@ void WainGetPanel::addTiers() {
 }
 
 void WainGetPanel::addTempBag() {
-  add<ScaleSprite>(skin("spriteBack14_4"), UIConfig::innerPanelPadding).sized(850, 290).at(0, -86);
+  add<InnerBox>(Box::night, Size{850, 290}).at(0, -86);
   cellContainer_ = &add<CellContainer<WainTempCell>>(WainTempLayout(), core());
   anchor("cellContainer", *cellContainer_).at(-342.5, -151);
   // Touches that miss the shop or a tooltip above would collect souls.

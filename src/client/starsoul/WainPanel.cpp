@@ -12,6 +12,7 @@
 #include "net/rpc/StarSoul.h"
 #include "rules/property/Bonuses.h"
 #include "rules/property/Property.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Popups.h"
 
@@ -27,7 +28,7 @@ Button& addButton(Node& parent, std::string caption, Point position, double widt
 
 WainPanel::WainPanel(Core& core, ItemFeature& items, const Panel& sheet, SheetMember& shown)
     : NodeOf(core.engine), Module(core), items_(items) {
-  add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding).sized(860, 530).at(0, -25);
+  add<InnerBox>(Box::sunken, Size{860, 530}).at(0, -25);
   auto& scroll = add<PartyPager>(core, core.cells.get<PartyMember>("WainScrollCell"), shown);
   core.anchors.add("WainPanel.scroll", scroll.at(-213, -10));
   addBag(sheet);
@@ -39,7 +40,7 @@ WainPanel::WainPanel(Core& core, ItemFeature& items, const Panel& sheet, SheetMe
 
 void WainPanel::addBag(const Panel& sheet) {
   auto& right = add<Group>().at(210, -25);
-  right.add<ScaleSprite>(skin("spriteBack14_2"), UIConfig::innerPanelPadding).sized(416, 510);
+  right.add<InnerBox>(Box::strip, Size{416, 510});
 
   wainContainer_ = &right.add<CellContainer<WainCell>>(TileLayout(16, {380, 432}), items_.tooltips);
   wainContainer_->at(-190, -203);

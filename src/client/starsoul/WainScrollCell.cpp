@@ -5,6 +5,8 @@
 #include "client/starsoul/EventNames.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 
@@ -14,9 +16,9 @@ WainScrollCell::WainScrollCell(const ItemLogic& items, TooltipManager& tooltips)
       items_(items),
       name_(add<Label>(24).outlined().colored(ColorConfig::heading).at(211, 488)),
       cellContainer_(add<CellContainer<WainOnCell>>(WainLayout(), tooltips)) {
-  add<Sprite>("res/ui/char/wain.png").at(211, 240).z(-1);
-  add<Sprite>("res/ui/common/yleft.png").at(18, 256);
-  add<Sprite>("res/ui/common/yright.png").at(404, 256);
+  add<Sprite>(uiPicture("char", "wain")).at(211, 240).z(-1);
+  add<Sprite>(skin("yleft")).at(18, 256);
+  add<Sprite>(skin("yright")).at(404, 256);
 
   // Rows are reused for other members, so each change is taken for whoever is shown now. A refill
   // leaves the slots of souls that stay as they were.

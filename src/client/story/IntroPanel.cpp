@@ -5,13 +5,14 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/TouchLayer.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 
 IntroPanel::IntroPanel(Core& core, const Key& introId, std::function<void()> callback)
     : NodeOf(core.engine), Module(core), image_(add<Sprite>().at(0, 215 - winSize().height / 2)) {
   if (const Row* intro = templates().get("Intro", introId)) {
-    image_.setImage("res/ui/intro/" + intro->text("img") + ".png");
+    image_.setImage(uiPicture("intro", intro->text("img")));
   }
   const auto next = [callback = std::move(callback)](const Touch& touch) {
     if (touch.phase == Touch::Phase::Began) callback();

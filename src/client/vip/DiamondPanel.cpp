@@ -12,7 +12,10 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Diamond.h"
 #include "rules/VipLogic.h"
+#include "ui/ClaimButton.h"
 #include "ui/Frames.h"
+#include "ui/Pictures.h"
+#include "ui/UIConfig.h"
 #include "ui/UIUtil.h"
 
 namespace zumel {
@@ -27,9 +30,10 @@ ButtonLook claimLook() { return ButtonLook::common("panelBtn18", "panelBtn16", "
 
 DiamondPanel::DiamondPanel(Core& core) : Panel(core, "DiamondPanel", Reopen::Closes) {
   addFullFrame({.title = "澄渊钻石"}).onBack([this] { close(); });
-  add<Sprite>("res/ui/ad/1.png").at(0, 150);
+  add<Sprite>(uiPicture("ad", "1")).at(0, 150);
 
-  claimBtn_ = &add<NormalButton>(claimLook(), Size{260, 60}, 24, "领取");
+  claimBtn_ =
+      &add<ClaimButton>(claimLook(), Button::Stretched{{260, 60}, 24}, ClaimCaptions::same("领取"));
   claimBtn_->onTap([this] { request(RPC::getDiamond); });
   auto& topUp = add<NormalButton>(claimLook(), Size{260, 60}, 24, "充值VIP");
   topUp.onTap([&core] { core.screens.open("VipPanel"); });
@@ -107,7 +111,7 @@ void DiamondPanel::resetTime() {
   if (!player().get("diamond").isNumber()) {
     logMissing("record field", "diamond");
     countdown_->cancel();
-    claimBtn_->setEnabled(false);
+    claimBtn_->setState(ClaimState::NotYet);
     return wait_.row->setVisible(false);
   }
   if (remaining() < 0) {
@@ -116,7 +120,7 @@ void DiamondPanel::resetTime() {
     return ready();
   }
   countdown_->restart();
-  claimBtn_->setEnabled(false);
+  claimBtn_->setState(ClaimState::NotYet);
   showTime();
 }
 
@@ -135,7 +139,7 @@ void DiamondPanel::showTime() {
 
 void DiamondPanel::hideTime() {
   wait_.row->setVisible(false);
-  claimBtn_->setEnabled(true);
+  claimBtn_->setState(ClaimState::CanClaim);
 }
 
 void DiamondPanel::ready() { core().events.dispatch(EventConfig::DiamondReady); }

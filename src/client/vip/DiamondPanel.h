@@ -8,6 +8,7 @@
 namespace zumel {
 
 class Button;
+class ClaimButton;
 class Label;
 
 class DiamondPanel : public Panel {
@@ -44,7 +45,7 @@ class DiamondPanel : public Panel {
 
   Box current_, next_;
   Line wait_;
-  Button* claimBtn_;
+  ClaimButton* claimBtn_;
   Ticker* countdown_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ScaleSprite.h"
 #include "net/rpc/Vip.h"
 #include "rules/VipLogic.h"
+#include "ui/Boxes.h"
 #include "ui/ClaimButton.h"
 
 namespace zumel {
@@ -19,9 +20,7 @@ constexpr double leftBox = 200, rightBox = 600, headingY = 328;
 VipCell::VipCell(Core& core, ItemLogic& items, TooltipManager& tooltips)
     : ScrollCell(core.engine), Module(core), items_(items) {
   for (const double x : {leftBox, rightBox}) {
-    add<ScaleSprite>(skin("spriteBack14_1"), UIConfig::innerPanelPadding)
-        .sized(boxSize.width, boxSize.height)
-        .at(x, 180);
+    add<InnerBox>(Box::sunken, Size{boxSize.width, boxSize.height}).at(x, 180);
     add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(boxSize.width - 30, 2).at(x, 306);
   }
   heading_ = &add<Label>(24).colored(ColorConfig::heading).at(leftBox, headingY);
@@ -30,8 +29,7 @@ VipCell::VipCell(Core& core, ItemLogic& items, TooltipManager& tooltips)
   }
 
   giftHeading_ = &add<Label>(24).colored(ColorConfig::heading).at(rightBox, headingY);
-  gifts_ = &add<CellContainer<ItemInfoCell>>(TileLayout(8, {336, 168}), tooltips);
-  gifts_->autoBackground().at(rightBox - 168, 112);
+  gifts_ = &add<RewardStrip>(rewardSlots(tooltips), framedSlots(8, 4)).at(rightBox - 168, 112);
   claim_ = &add<ClaimButton>(ButtonLook::confirm(),
                              ClaimButton::Captions{.canClaim = "领取", .claimed = "已领取"});
   claim_->at(rightBox, 58).onTap([this] {
@@ -54,7 +52,8 @@ void VipCell::onUpdate(const Record& level) {
     const std::string column = "dsp" + std::to_string(line + 1);
     lines_[line]->setText(vip && vip->has(column) ? vip->text(column) : "");
   }
-  gifts_->setDataList(vip ? items_.getItemTableData(vip->text("itemTable")) : Value::List{});
+  gifts_->setRewards(vip ? readRewards(items_.getItemTableData(vip->text("itemTable")))
+                         : std::vector<Reward>{});
   updateAward();
 }
 

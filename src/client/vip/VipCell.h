@@ -29,7 +29,7 @@ class VipCell : public ScrollCell, public Module {
   int level_ = 0;
   Label *heading_, *giftHeading_;
   std::vector<Label*> lines_;
-  CellContainer<ItemInfoCell>* gifts_;
+  RewardStrip* gifts_;
   ClaimButton* claim_;
 };
 

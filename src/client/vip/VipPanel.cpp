@@ -10,8 +10,10 @@
 #include "rules/VipLogic.h"
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
+#include "ui/Pictures.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScrollPanel.h"
+#include "ui/UIConfig.h"
 #include "ui/UIUtil.h"
 
 namespace zumel {
@@ -43,7 +45,7 @@ VipPanel::VipPanel(Core& core, ItemFeature& items)
 
 void VipPanel::addHeader() {
   // The badge opens this very screen, which is open already.
-  auto& badge = add<Button>(ButtonLook{"res/ui/vip/VIP.png"}).at(-360, 142);
+  auto& badge = add<Button>(ButtonLook{uiPicture("vip", "VIP")}).at(-360, 142);
   badge.onTap([this] { core().screens.open("VipPanel"); });
   badgeDigits_ = &badge.add<NumberLabel>(Digits::vip, Align::Center).at(24, -2);
 

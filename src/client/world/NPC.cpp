@@ -9,18 +9,19 @@
 #include "data/Content.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 namespace {
 
 constexpr double cullingMargin = 50;
 
-const char* markerPicture(QuestState state) {
+std::string markerPicture(QuestState state) {
   switch (state) {
-    case QuestState::Submitable: return "res/ui/mission/q1.png";
-    case QuestState::Accepted: return "res/ui/mission/q2.png";
-    case QuestState::Acceptable: return "res/ui/mission/q3.png";
-    default: return "res/ui/mission/q4.png";
+    case QuestState::Submitable: return uiPicture("mission", "q1");
+    case QuestState::Accepted: return uiPicture("mission", "q2");
+    case QuestState::Acceptable: return uiPicture("mission", "q3");
+    default: return uiPicture("mission", "q4");
   }
 }
 

@@ -121,7 +121,8 @@ TEST_F(Rewards, TheSevenDaysShowWhatIsClaimedAndWhatLiesAhead) {
   client.wait(0.4);
   ASSERT_TRUE(isOpen("SevenPanel"));
   client.saveGallery("SevenPanel");
-  EXPECT_TRUE(client.findText("可领取"));
+  const auto caption = [this] { return button("SevenPanel.getBtn").label().text(); };
+  EXPECT_EQ(caption(), "可领取");
   const auto nodes = client.shownNodes();
   EXPECT_EQ(std::ranges::count_if(nodes,
                                   [](const Node* node) {
@@ -132,16 +133,17 @@ TEST_F(Rewards, TheSevenDaysShowWhatIsClaimedAndWhatLiesAhead) {
 
   client.tapImage("res/ui/seven/5.png");
   client.wait(0.4);
-  EXPECT_TRUE(client.findText("不可领取"));
+  EXPECT_EQ(caption(), "不可领取");
+  EXPECT_FALSE(button("SevenPanel.getBtn").enabled());
   client.tapImage("res/ui/seven/2.png");
   client.wait(0.4);
-  EXPECT_TRUE(client.findText("已领取"));
+  EXPECT_EQ(caption(), "已领取");
   client.tapImage("res/ui/seven/3.png");
   client.wait(0.4);
   tap("可领取");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getSevenReward", 3])"));
   client.push("sevenReward", 1);
-  EXPECT_TRUE(client.findText("已领取"));
+  EXPECT_EQ(caption(), "已领取");
   EXPECT_FALSE(button("SevenPanel.getBtn").enabled());
 }
 

@@ -30,22 +30,23 @@ TEST(ScreensTest, EveryScreenOpensDrawsAndCloses) {
   }
 }
 
-// These only pause what moves on them while they are closed; the others stop it for good.
+// A screen kept for the next opening only pauses what moves on it; the others stop it for good.
 TEST(ScreensTest, ClosingPausesOrStopsWhatMovesOnAScreen) {
-  const std::set<std::string> pausing = {
-      "ActivityPanel", "AlivePanel",  "AnswerPanel",     "AnswerRewardPanel", "ApplePanel",
-      "CharPanel",     "ChatPanel",   "DailyQuestPanel", "EquipPanel",        "GemCompoPanel",
-      "LadderPanel",   "RankPanel",   "RewardPanel",     "SevenPanel",        "StoryPanel",
-      "VipPanel",      "WelcomePanel"};
   test::ScriptedClient client;
   client.enterScene();
   Screens& screens = client.core().screens;
+  std::set<bool> seen;
   for (const std::string& name : screens.names()) {
     SCOPED_TRACE(name);
     screens.open(name, test::TestClient::sampleArguments()[name]);
+    Panel& screen = *screens.find(name);
+    const bool pauses = screen.cleanup() == Node::Cleanup::No;
+    ASSERT_TRUE(screen.hasActions()) << "it pops in";
     screens.close(name);  // While it still pops in.
-    EXPECT_EQ(screens.find(name)->hasActions(), pausing.contains(name));
+    EXPECT_EQ(screen.hasActions(), pauses);
+    seen.insert(pauses);
   }
+  EXPECT_EQ(seen.size(), 2) << "both kinds are covered";
 }
 
 }  // namespace

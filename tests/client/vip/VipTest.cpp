@@ -101,10 +101,20 @@ TEST_F(Vip, FreeDiamondsWaitFifteenMinutesAfterEachClaim) {
 TEST_F(Vip, TheBoxesFollowTheLevelAndTheLastHasNoNext) {
   enter({{"vip", 2}, {"diamond", 1}});
   client.open("DiamondPanel");
-  EXPECT_TRUE(client.findText("12") && client.findText("14")) << "23 at levels 2 and 3";
-  EXPECT_TRUE(client.findText("10") && client.findText("15")) << "25 at levels 2 and 3";
+  // The value of each line that starts so, box by box.
+  const auto after = [this](std::string_view caption) {
+    const std::vector<std::string> texts = client.texts();
+    std::vector<std::string> values;
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+      if (texts[i] == caption) values.push_back(texts[i + 1]);
+    }
+    return values;
+  };
+  EXPECT_THAT(after("当前可领取奖励 "), ElementsAre("12", "14")) << "23 at levels 2 and 3";
+  EXPECT_THAT(after("几率获得 "), ElementsAre("10", "15")) << "25 at levels 2 and 3";
   client.push("vip", 12);
-  EXPECT_TRUE(client.findText("60") && client.findText("80"));
+  EXPECT_THAT(after("当前可领取奖励 "), ElementsAre("60"));
+  EXPECT_THAT(after("几率获得 "), ElementsAre("80"));
   EXPECT_FALSE(client.shows("VIP 13级"));
   EXPECT_TRUE(client.findText("充值VIP"));
   tap("充值VIP");
