@@ -17,6 +17,7 @@ namespace {
 
 constexpr int lastBeginnerLevel = 30;
 constexpr double idleSeconds = 3;
+constexpr double coverCheckSeconds = 0.1;
 constexpr std::string_view weaponType = "1";
 
 Point positionOf(const Row& step) { return {step.number("x"), step.number("y")}; }
@@ -34,6 +35,29 @@ GuideLogic::GuideLogic(Core& core) : Module(core) {
   // Prompts that waited under a screen may be tapped after the quest change whose trace they held
   // back, and nothing would point the way on.
   watch(EventConfig::PromptsGone, [this] { questTraceTick(); });
+  every(coverCheckSeconds, [this] { hideUnderScreens(); });
+}
+
+// An arrow at something of the main screen, the quest button above all, would stand over whatever
+// a screen opened above it shows there: its close button, its tabs, its own buttons. It waits
+// hidden until the screens have gone.
+void GuideLogic::hideUnderScreens() {
+  Node* arrow = arrow_.get();
+  if (!arrow || !arrow->parent()) return;
+  bool covered = false;
+  for (const auto& open : core().panels.openList()) {
+    if (!open || !open->shown()) continue;
+    covered = true;
+    for (const Node* node = arrow->parent(); node; node = node->parent()) {
+      if (node == open.get()) covered = false;
+    }
+  }
+  // Only what stands among the screens is covered by them; prompts and the like stand above.
+  bool amongScreens = false;
+  for (const Node* node = arrow->parent(); node; node = node->parent()) {
+    if (node == core().mainView.get()) amongScreens = true;
+  }
+  arrow->setVisible(!(covered && amongScreens));
 }
 
 void GuideLogic::showQuestTraceArrow() {
