@@ -40,24 +40,20 @@ GuideLogic::GuideLogic(Core& core) : Module(core) {
 
 // An arrow at something of the main screen, the quest button above all, would stand over whatever
 // a screen opened above it shows there: its close button, its tabs, its own buttons. It waits
-// hidden until the screens have gone.
+// hidden until the screens have gone. An arrow within a screen stays, as the tutorial leads there.
 void GuideLogic::hideUnderScreens() {
   Node* arrow = arrow_.get();
   if (!arrow || !arrow->parent()) return;
-  bool covered = false;
-  for (const auto& open : core().panels.openList()) {
-    if (!open || !open->shown()) continue;
-    covered = true;
-    for (const Node* node = arrow->parent(); node; node = node->parent()) {
-      if (node == open.get()) covered = false;
-    }
-  }
-  // Only what stands among the screens is covered by them; prompts and the like stand above.
-  bool amongScreens = false;
+  bool screenOpen = false, onMainScreen = false;
+  for (const auto& open : core().panels.openList()) screenOpen |= open && open->shown();
   for (const Node* node = arrow->parent(); node; node = node->parent()) {
-    if (node == core().mainView.get()) amongScreens = true;
+    for (const auto& open : core().panels.openList()) {
+      if (node == open.get()) return arrow->setVisible(true);
+    }
+    // Prompts and the like stand above the screens.
+    onMainScreen |= node == core().mainView.get();
   }
-  arrow->setVisible(!(covered && amongScreens));
+  arrow->setVisible(!(screenOpen && onMainScreen));
 }
 
 void GuideLogic::showQuestTraceArrow() {
