@@ -14,12 +14,14 @@ enum class Scancode : int {
   S = 22,
   U = 24,
   W = 26,
+  Enter = 40,
   Escape = 41,
   Space = 44,
   Right = 79,
   Left = 80,
   Down = 81,
   Up = 82,
+  KeypadEnter = 88,
 };
 
 }  // namespace zumel

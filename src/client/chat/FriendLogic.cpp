@@ -1,6 +1,7 @@
 #include "client/chat/FriendLogic.h"
 
 #include "client/chat/EventNames.h"
+#include "client/core/MessageService.h"
 #include "net/rpc/Friend.h"
 
 namespace zumel {
@@ -12,8 +13,15 @@ FriendLogic::FriendLogic(Core& core, ChatModel& chat) : Module(core), chat_(chat
          [this](const Value::Map& online) { chat_.setOnlineFriends(ChatLogic::PRIVATE, online); });
 }
 
-void FriendLogic::addFriend(const Id& id) const { request(RPC::addFriend, id); }
-void FriendLogic::removeFriend(const Id& id) const { request(RPC::removeFriend, id); }
+void FriendLogic::addFriend(const Id& id) const {
+  asked_ = id;
+  request(RPC::addFriend, id);
+}
+
+void FriendLogic::removeFriend(const Id& id) const {
+  asked_ = id;
+  request(RPC::removeFriend, id);
+}
 
 bool FriendLogic::isFriend(const Id& id) const {
   return player().get("b_friend").map().contains(id);
@@ -38,6 +46,13 @@ void FriendLogic::onFriend(const Event& change) {
       if (!isFriend(contact->id)) chat_.removeChar(ChatLogic::PRIVATE, contact->id);
     }
     return seed();
+  }
+  // What the player asked for is told, as the button that asked only goes away.
+  if (!asked_.empty() && change.slot == asked_) {
+    asked_.clear();
+    const Value& person = change.value.isNull() ? change.old : change.value;
+    const std::string name = person["name"].text();
+    core().messages.showMessage((change.value.isNull() ? "已删除好友 " : "已添加好友 ") + name);
   }
   if (change.value.isNull()) return chat_.removeChar(ChatLogic::PRIVATE, change.slot);
 

@@ -20,6 +20,8 @@ class FriendLogic : public Module {
   void onFriend(const Event& change);
 
   ChatModel& chat_;
+  // Whom the player asked about last, to tell him once the server has done it.
+  mutable Id asked_;
 };
 
 }  // namespace zumel

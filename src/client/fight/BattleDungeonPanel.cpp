@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchLayer.h"
+#include "ui/ContinueKey.h"
 #include "ui/Pictures.h"
 #include "ui/Rewards.h"
 #include "ui/ValueRows.h"
@@ -90,6 +91,7 @@ void BattleDungeonPanel::invite() {
     if (touch.phase == Touch::Phase::Began) leave();
     return true;
   });
+  keep(onContinueKey(engine(), leave_));
 }
 
 }  // namespace zumel

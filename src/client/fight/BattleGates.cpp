@@ -2,6 +2,7 @@
 
 #include "client/story/IntroPanel.h"
 #include "client/story/StoryPanel.h"
+#include "net/rpc/Dungeon.h"
 #include "rules/DungeonLogic.h"
 
 namespace zumel {
@@ -16,22 +17,35 @@ bool BattleGates::hold() {
   return intro_ != Gate::Passed;
 }
 
+bool BattleGates::seen(std::string_view kind, const std::string& id) const {
+  return player().get(seenContainer, std::string(kind) + ':' + id).truthy();
+}
+
 void BattleGates::startStory() {
-  const bool due =
-      dungeon_->has("story") && !DungeonLogic(templates(), player()).isClear(dungeon_->id());
+  const std::string story = dungeon_->text("story");
+  // A dungeon cleared before the server kept what was seen has had its story too.
+  const bool due = dungeon_->has("story") && !seen("story", story) &&
+                   !DungeonLogic(templates(), player()).isClear(dungeon_->id());
   story_ = due ? Gate::Showing : Gate::Passed;
   if (!due) return;
   // The strip keeps this call after a battle that is torn down, but drops it when next it plays.
   core().screens.get<StoryPanel>().play(
-      dungeon_->text("story"), [this] { story_ = Gate::Passed; }, StoryPanel::Place::Battle);
+      story,
+      [this, story] {
+        story_ = Gate::Passed;
+        request(RPC::seen, "story", story);
+      },
+      StoryPanel::Place::Battle);
 }
 
 void BattleGates::openIntro() {
-  intro_ = dungeon_->has("intro") ? Gate::Showing : Gate::Passed;
+  const std::string intro = dungeon_->text("intro");
+  intro_ = dungeon_->has("intro") && !seen("intro", intro) ? Gate::Showing : Gate::Passed;
   if (intro_ == Gate::Passed) return;
-  introPanel_ = IntroPanel::open(core(), dungeon_->text("intro"), [this] {
+  introPanel_ = IntroPanel::open(core(), intro, [this, intro] {
     intro_ = Gate::Passed;
     introPanel_.remove();
+    request(RPC::seen, "intro", intro);
   });
 }
 

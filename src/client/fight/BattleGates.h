@@ -1,5 +1,6 @@
-// What holds a dungeon's battle at its start: the dungeon's story, until it has been cleared once,
-// and then its intro picture, every time.
+// What holds a dungeon's battle at its start: the dungeon's story, and then its intro picture. Each
+// plays once for a character, which the server keeps; a story also ends with the dungeon's first
+// clear.
 #pragma once
 
 #include "client/core/Module.h"
@@ -19,6 +20,9 @@ class BattleGates : public Module {
  private:
   enum class Gate { Closed, Showing, Passed };
 
+  static constexpr const char* seenContainer = "b_seen";
+
+  bool seen(std::string_view kind, const std::string& id) const;
   void startStory();
   void openIntro();
 

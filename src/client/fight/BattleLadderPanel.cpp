@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "ui/ContinueKey.h"
 
 namespace zumel {
 namespace {
@@ -31,6 +32,7 @@ BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
   addLine(11, "最高伤害:", numberText(std::abs(std::ceil(summary.maxSkillDamage))));
   addLine(-45, "最高连击:", numberText(summary.maxCombo));
   addLine(-101, "战斗时间:", getTimeString(summary.milliseconds));
+  key_ = onContinueKey(engine, leave);
   add<MenuItem>("res/others/okUp.png", "res/others/okDown.png").at(0, -180).onTap(std::move(leave));
 
   const Size screen = engine.winSize();

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/Subscription.h"
 #include "engine/Node.h"
 
 namespace zumel {
@@ -15,9 +16,12 @@ struct BattleSummary {
 
 class BattleLadderPanel : public NodeOf<BattleLadderPanel> {
  protected:
-  // Drops in from above the screen.
+  // Drops in from above the screen. The button, or a key that goes on, calls `leave`.
   BattleLadderPanel(Engine& engine, const char* picture, const BattleSummary& summary,
                     std::function<void()> leave);
+
+ private:
+  Subscription key_;
 };
 
 class BattleWinPanel : public BattleLadderPanel {

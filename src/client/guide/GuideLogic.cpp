@@ -17,6 +17,7 @@ namespace {
 
 constexpr int lastBeginnerLevel = 30;
 constexpr double idleSeconds = 3;
+constexpr double coverCheckSeconds = 0.1;
 constexpr std::string_view weaponType = "1";
 
 Point positionOf(const Row& step) { return {step.number("x"), step.number("y")}; }
@@ -34,6 +35,25 @@ GuideLogic::GuideLogic(Core& core) : Module(core) {
   // Prompts that waited under a screen may be tapped after the quest change whose trace they held
   // back, and nothing would point the way on.
   watch(EventConfig::PromptsGone, [this] { questTraceTick(); });
+  every(coverCheckSeconds, [this] { hideUnderScreens(); });
+}
+
+// An arrow at something of the main screen, the quest button above all, would stand over whatever
+// a screen opened above it shows there: its close button, its tabs, its own buttons. It waits
+// hidden until the screens have gone. An arrow within a screen stays, as the tutorial leads there.
+void GuideLogic::hideUnderScreens() {
+  Node* arrow = arrow_.get();
+  if (!arrow || !arrow->parent()) return;
+  bool screenOpen = false, onMainScreen = false;
+  for (const auto& open : core().panels.openList()) screenOpen |= open && open->shown();
+  for (const Node* node = arrow->parent(); node; node = node->parent()) {
+    for (const auto& open : core().panels.openList()) {
+      if (node == open.get()) return arrow->setVisible(true);
+    }
+    // Prompts and the like stand above the screens.
+    onMainScreen |= node == core().mainView.get();
+  }
+  arrow->setVisible(!(screenOpen && onMainScreen));
 }
 
 void GuideLogic::showQuestTraceArrow() {

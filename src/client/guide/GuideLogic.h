@@ -24,6 +24,7 @@ class GuideLogic : public Module {
   // A hint is shown whatever the progress, and the server does not hear of it.
   void showHint(GuideStep step, std::string_view anchor);
   Point weaponCellPosition() const;
+  void hideUnderScreens();
 
   NodeRef<> arrow_;
   Subscription idleTimer_;

@@ -1,5 +1,6 @@
 #include "client/guild/GuildListPanel.h"
 
+#include "client/core/MessageService.h"
 #include "client/guild/EventNames.h"
 #include "client/guild/GuildCells.h"
 #include "client/guild/GuildTabs.h"
@@ -15,12 +16,20 @@ GuildListPanel::GuildListPanel(Core& core, GuildManager& guilds, const GuildLogi
       .at(-GuildListCell::cellSize.width / 2, 180)
       .set({"排名", "公会", "等级", "人数", "会长"});
   guildTabs::addBox(*this, {820, 445}, {0, -75});
-  scroll_ = &add<ScrollPanel<Value>>(
-      Size{800, 425},
-      rowsOf<GuildListCell>(logic, [this](const Id& id) { request(RPC::applyGuild, id); }));
+  scroll_ =
+      &add<ScrollPanel<Value>>(Size{800, 425}, rowsOf<GuildListCell>(logic, [this](const Id& id) {
+                                 applying_ = id;
+                                 request(RPC::applyGuild, id);
+                               }));
   scroll_->vertical().at(0, -75);
   for (const auto event : {EventConfig::OnGuildList, EventConfig::Gnum, EventConfig::b_gapply})
     watch(event, [this] { onGuildData(); });
+  // The button only goes away, which says little of what has happened.
+  watch(EventConfig::b_gapply, [this](const Event& change) {
+    if (change.slot.empty() || change.slot != applying_ || !change.value.truthy()) return;
+    applying_.clear();
+    this->core().messages.showMessage("申请已发送，请等待会长审核");
+  });
   onGuildData();
 }
 

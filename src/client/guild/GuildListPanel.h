@@ -16,6 +16,7 @@ class GuildListPanel : public NodeOf<GuildListPanel>, public Module {
  private:
   GuildManager& guilds_;
   ScrollPanel<Value>* scroll_;
+  Id applying_;
 };
 
 }  // namespace zumel

@@ -22,6 +22,9 @@ GuildPanel::GuildPanel(Core& core, GuildFeature& guilds)
   pages_ = {&add<GuildCreatePanel>(core, guilds.logic), &add<GuildInfoPanel>(core, guilds.model),
             &add<GuildManagePanel>(core, guilds.model),
             &add<GuildListPanel>(core, guilds.guilds, guilds.logic)};
+  closed_ = &add<Group>().at(0, -20);
+  closedLine_ = &closed_->add<Label>(26).colored(ColorConfig::heading).at(0, 40);
+  closedWay_ = &closed_->add<Button>(ButtonLook::primary(), "").at(0, -40);
   selectPage(1);
 }
 
@@ -32,7 +35,18 @@ void GuildPanel::selectPage(int index) {
   frame_->removeTitle();
   for (Node* page : pages_) page->setVisible(false);
   if (*titles[index - 1]) frame_->setTitle(titles[index - 1]);
-  if (index != 2 || logic_.hasGuild()) pages_[index - 1]->setVisible(true);
+  closed_->setVisible(false);
+  const auto closedDoor = [this](const char* line, const char* way, int wayTab) {
+    closed_->setVisible(true);
+    closedLine_->setText(line);
+    closedWay_->setLabel(way);
+    closedWay_->onTap([this, wayTab] { selectPage(wayTab); });
+  };
+  if ((index == 2 || index == 3) && !logic_.hasGuild()) {
+    return closedDoor("你还没有加入公会", "查看公会列表", 4);
+  }
+  if (index == 3 && !logic_.leadsGuild()) return closedDoor("只有会长可以管理公会", "我的公会", 2);
+  pages_[index - 1]->setVisible(true);
 }
 
 GuildContributionPanel::GuildContributionPanel(Core& core)

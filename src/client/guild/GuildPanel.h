@@ -11,14 +11,17 @@
 
 namespace zumel {
 
+class Button;
 class FullPanel;
+class Label;
 class GuildFeature;
 
 class GuildPanel : public Panel {
  public:
   GuildPanel(Core& core, GuildFeature& guilds);
 
-  // The own guild shows only if the player has one at the moment of choosing.
+  // The own guild shows only if the player has one at the moment of choosing, and the management
+  // only to its leader; anyone else reads why, and the way on.
   void selectPage(int index);
   int currentPage() const { return currentPage_; }
 
@@ -27,6 +30,9 @@ class GuildPanel : public Panel {
   FullPanel* frame_;
   TabStrip* tabs_;
   std::array<Node*, 4> pages_;
+  Node* closed_;
+  Label* closedLine_;
+  Button* closedWay_;
   int currentPage_ = 1;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchLayer.h"
+#include "ui/ContinueKey.h"
 #include "ui/Pictures.h"
 #include "ui/SceneObject.h"
 #include "ui/UIConfig.h"
@@ -33,6 +34,7 @@ PopupPet::PopupPet(Core& core, const Id& petId) : NodeOf(core.engine), Module(co
   }
   sprite_->setScale(0);
   sprite_->run(scaleTo(growSeconds, 1));
+  keep(onContinueKey(core.engine, [this] { close(); }));
 }
 
 void PopupPet::close() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/quest/GuideSteps.h"
+#include "client/story/StoryPanel.h"
 #include "client/world/WorldFeature.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
@@ -26,6 +27,9 @@ QuestTrace::QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world
 }
 
 void QuestTrace::trace() {
+  // The story that is being told leads on by itself when it ends; a dialogue opened now would talk
+  // over it.
+  if (core().screens.get<StoryPanel>().isOpen()) return;
   hideGuide();
   showGuide(GuideConfig::takeQuest);
   if (const Row* quest = quests_.getNextQuest()) traceQuest(*quest);

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/TouchLayer.h"
+#include "ui/ContinueKey.h"
 #include "ui/Pictures.h"
 
 namespace zumel {
@@ -14,12 +15,15 @@ IntroPanel::IntroPanel(Core& core, const Key& introId, std::function<void()> cal
   if (const Row* intro = templates().get("Intro", introId)) {
     image_.setImage(uiPicture("intro", intro->text("img")));
   }
-  const auto next = [callback = std::move(callback)](const Touch& touch) {
+  const auto next = [callback](const Touch& touch) {
     if (touch.phase == Touch::Phase::Began) callback();
     return false;
   };
   at(winSize().center()).scaled(0).z(100);
-  run(sequence({scaleTo(0.4, 1), call([this, next] { add<TouchLayer>(menuPriority - 1, next); })}));
+  run(sequence({scaleTo(0.4, 1), call([this, next, callback] {
+                  add<TouchLayer>(menuPriority - 1, next);
+                  keep(onContinueKey(engine(), callback));
+                })}));
 }
 
 IntroPanel::~IntroPanel() { engine().textures().remove(image_.image()); }

@@ -9,7 +9,8 @@ class Sprite;
 
 class IntroPanel : public NodeOf<IntroPanel>, public Module {
  public:
-  // Once the picture has grown to its size, every touch calls back, wherever it lands.
+  // Once the picture has grown to its size, every touch calls back, wherever it lands, and so does
+  // each key that goes on.
   IntroPanel(Core& core, const Key& introId, std::function<void()> callback);
   ~IntroPanel() override;
 

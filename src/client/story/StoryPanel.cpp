@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Clearance.h"
+#include "ui/ContinueKey.h"
 #include "ui/ScalePanel.h"
 #include "ui/UIConfig.h"
 
@@ -27,6 +28,10 @@ StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays, Cl
   image_ = &speaker.add<Sprite>();
   name_ = &speaker.add<Label>(24).anchored(0, 0.5).colored(ColorConfig::heading);
   label_ = &strip.add<Label>(20).boxed(width - 400, 60).anchored(0, 1);
+  // Over a fight nothing covers the strip; in town a screen opened over it takes the keys.
+  keep(onContinueKey(core.engine, [this] {
+    if (isOnTop() || parent() == &this->core().layers.battle()) next();
+  }));
 }
 
 void StoryPanel::play(const Key& storyId, std::function<void()> callback, Place place) {

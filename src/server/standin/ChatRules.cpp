@@ -80,7 +80,8 @@ std::string ChatRules::line(const Player& player, const std::string& text) {
 }
 
 void ChatRules::addFriend(Player& player, const Id& id) const {
-  Player& other = required(world().getPlayerById(id));
+  // Whom one may ask is whoever speaks in the world channel, who may have left since.
+  Player& other = required(world().getPlayerById(id), "40");
   require(&other != &player);
   if (isFriend(player, id)) return;
   require(player.record().get("b_friend").size() < maxFriends, listFull);

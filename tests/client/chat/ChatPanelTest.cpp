@@ -91,6 +91,12 @@ TEST_F(ChatPanelTest, TabsThatAreNotLookedAtShowThatLinesCame) {
   client.tapText("添加好友");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["addFriend", "6"])"));
   EXPECT_FALSE(client.shows("添加好友"));
+  // The bar only goes away; what the server did is told, and only for whom the player asked.
+  client.push("b_friend", "7", Value::object({{"id", "7"}, {"name", "路人"}, {"job", 2}}));
+  client.push("b_friend", "6", Value::object({{"id", "6"}, {"name", "旅人"}, {"job", 1}}));
+  client.wait(0.3);
+  EXPECT_TRUE(client.shows("已添加好友 旅人"));
+  EXPECT_FALSE(client.shows("已添加好友 路人"));
 }
 
 TEST_F(ChatPanelTest, ClosingKeepsTheTabAndTheLinesGoOnComing) {

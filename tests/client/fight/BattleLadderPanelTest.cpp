@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "clients/TestClient.h"
+#include "engine/Engine.h"
+#include "engine/Scancode.h"
 
 namespace zumel {
 namespace {
@@ -31,6 +33,26 @@ TEST(BattleLadderPanel, ShowsTheFightsFiguresAsPlayersReadThem) {
     EXPECT_THAT(client.texts(), Contains(std::to_string(summary.maxCombo)));
     client.tapImage("res/others/okUp.png");
     EXPECT_TRUE(left);
+  }
+}
+
+// A player who fights by keys leaves by keys as well; the skill keys do not leave.
+TEST(BattleLadderPanel, LeavesByTheKeysThatGoOnAndByNoOther) {
+  const struct {
+    Scancode key;
+    bool leaves;
+  } cases[] = {{Scancode::Space, true},       {Scancode::Enter, true}, {Scancode::J, true},
+               {Scancode::KeypadEnter, true}, {Scancode::K, false},    {Scancode::Escape, false}};
+  for (const auto& [key, leaves] : cases) {
+    SCOPED_TRACE(static_cast<int>(key));
+    test::ScriptedClient client;
+    int left = 0;
+    client.engine().stage().add<BattleLosePanel>(BattleSummary{}, [&] { ++left; });
+    client.wait(1.2);
+    client.engine().keyChanged(key, false);
+    EXPECT_EQ(left, 0) << "a key let go is no press";
+    client.engine().keyChanged(key, true);
+    EXPECT_EQ(left, leaves ? 1 : 0);
   }
 }
 

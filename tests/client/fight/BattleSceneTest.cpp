@@ -10,6 +10,7 @@
 #include "client/world/MultiLayerMap.h"
 #include "clients/Fighter.h"
 #include "clients/TestClient.h"
+#include "engine/Scancode.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "support/Fixtures.h"
@@ -124,21 +125,39 @@ TEST_F(BattleSceneTest, LoadsWhatThisBattleCanDrawAndReleasesItAfterwards) {
   EXPECT_FALSE(textures.contains(list.back()));
 }
 
-TEST_F(BattleSceneTest, TheStoryHoldsUntilTheFirstClearAndTheIntroEveryTime) {
+TEST_F(BattleSceneTest, TheStoryAndTheIntroHoldTheFightOnceForACharacterAndGoOnByKeys) {
+  const auto press = [&](Scancode key) {
+    engine().keyChanged(key, true);
+    engine().keyChanged(key, false);
+  };
   announce(battleData("1", "1"));
   ASSERT_TRUE(waitUntil([&] { return find<StoryPanel>(); }));
   EXPECT_EQ(framesIn(1), 0);
   saveGallery("BattleStory");
-  while (find<StoryPanel>()) tap({480, 150});
+  takeRequests();
+  for (int line = 0; find<StoryPanel>() && line < 20; ++line) press(Scancode::Enter);
+  EXPECT_FALSE(find<StoryPanel>());
   EXPECT_EQ(framesIn(1), 0);
   saveGallery("BattleIntro");
-  tap({480, 150});
+  press(Scancode::J);
   EXPECT_EQ(framesIn(1), 30);
+  EXPECT_THAT(takeRequests(),
+              ElementsAre(R"(["seen", "story", "1001"])", R"(["seen", "intro", "controls"])"));
 
-  push("b_dungeon", 1, Value::object({{"index", 1}}));
+  // A lost first fight: the dungeon is not cleared, and yet neither comes back.
+  push("b_seen", "story:1001", true);
+  push("b_seen", "intro:controls", true);
   announce(battleData("1", "1"));
   ASSERT_TRUE(waitUntil([&] { return fighter.scene(); }));
-  wait(0.2);
+  wait(0.6);
+  EXPECT_FALSE(find<StoryPanel>() || find<IntroPanel>());
+  EXPECT_GT(framesIn(1), 0);
+
+  // One who cleared the dungeon before what was seen was kept has had the story.
+  logInAgain(Value::object({{"b_dungeon", Value::object({{"1", Value::object({{"index", 1}})}})}}));
+  announce(battleData("1", "1"));
+  ASSERT_TRUE(waitUntil([&] { return fighter.scene(); }));
+  wait(0.6);
   EXPECT_FALSE(find<StoryPanel>());
   EXPECT_TRUE(find<IntroPanel>());
 }
@@ -324,8 +343,10 @@ TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
   wait(1.4);
   EXPECT_EQ(stars(), 2);
   tap({480, 320});
+  engine().keyChanged(Scancode::Space, true);
   wait(1.4);
   EXPECT_EQ(stars(), 9);
+  EXPECT_TRUE(fighter.scene()) << "neither a tap nor a key leaves before the stars are all shown";
   EXPECT_TRUE(findImage("res/ui/battle/c3.png") && shows("12800") && shows("2450"));
   saveGallery("BattleDungeonPanel");
 

@@ -100,6 +100,20 @@ TEST(Guide, TheHintReturnsThreeSecondsAfterABeginnersFirstStepAndAfterABattle) {
   EXPECT_TRUE(client.pointedAt());
 }
 
+// The quest button's arrow stands where screens have their close buttons, tabs and own buttons.
+TEST(Guide, TheQuestArrowWaitsHiddenUnderAnOpenScreen) {
+  GuideClient client(Value::object({{"level", 3}}));
+  client.raise(1);
+  ASSERT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+  client.open("VipPanel");
+  client.wait(0.5);
+  EXPECT_EQ(client.pointedAt(), nullptr);
+  client.saveGallery("GuideArrow-underScreen");
+  client.core().screens.close("VipPanel");
+  client.wait(0.5);
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+}
+
 TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
   GuideClient client(onWeaponQuest);
   client.open("CharPanel");

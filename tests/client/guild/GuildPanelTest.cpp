@@ -146,12 +146,42 @@ TEST_F(GuildPanelTest, WhatChangesBeforeTheFirstOpeningShows) {
   enter("5");
   client.receive("onGuildChange", 5, Value::array({"b_member", "2"}), Value());
   client.receive("onGuildChange", 5, Value::array({"b_apply", "24"}), member(24, "段誉", 60, 7000));
-  client.receive("onGuildChange", 5, "owner", "3");
-  EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
   openTab("公会管理");
   EXPECT_TRUE(client.shows("段誉"));
   client.tapText("成员管理");
   EXPECT_FALSE(client.shows("王五"));
+  client.receive("onGuildChange", 5, "owner", "3");
+  EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
+}
+
+// What the server would refuse is a closed door that says why, and which way to go instead.
+TEST_F(GuildPanelTest, MyGuildAndManagementSayWhyTheyAreClosedAndLeadOn) {
+  enter("");
+  for (const char* tab : {"我的公会", "公会管理"}) {
+    SCOPED_TRACE(tab);
+    openTab(tab);
+    EXPECT_TRUE(client.shows("你还没有加入公会"));
+    EXPECT_FALSE(client.shows("全部拒绝") || client.shows("公会："));
+    if (std::string_view(tab) == "我的公会") client.saveGallery("GuildPanel-noGuild");
+    client.tapText("查看公会列表");
+    EXPECT_EQ(panel().currentPage(), 4);
+    EXPECT_TRUE(client.shows("天下会"));
+    EXPECT_FALSE(client.shows("你还没有加入公会"));
+  }
+}
+
+TEST_F(GuildPanelTest, ManagementIsForTheLeaderAlone) {
+  enter("5");
+  client.receive("onGuildChange", 5, "owner", "3");
+  openTab("公会管理");
+  EXPECT_TRUE(client.shows("只有会长可以管理公会"));
+  EXPECT_FALSE(client.shows("全部拒绝") || client.shows("通过"));
+  client.tapText("我的公会");
+  EXPECT_TRUE(client.shows("公会："));
+  client.receive("onGuildChange", 5, "owner", "1");
+  client.tapText("公会管理");
+  EXPECT_TRUE(client.shows("全部拒绝"));
+  EXPECT_FALSE(client.shows("只有会长可以管理公会"));
 }
 
 TEST_F(GuildPanelTest, ManagementSendsWhatItsButtonsSayAndForgetsAnExpelledChoice) {
@@ -192,6 +222,10 @@ TEST_F(GuildPanelTest, TheListRanksByExperienceAndOffersApplyingToTheGuildless) 
   EXPECT_EQ(offers, 2);
   client.tapText("申请");
   EXPECT_EQ(client.takeRequests().size(), 1);
+  EXPECT_FALSE(client.shows("申请已发送，请等待会长审核")) << "not before the server has it";
+  for (const char* gid : {"1", "3"}) client.push("b_gapply", gid, true);
+  client.wait(0.3);
+  EXPECT_TRUE(client.shows("申请已发送，请等待会长审核"));
 
   client.push("guild", "5");
   client.receive("onGuildList", Value::object(), ownGuild());

@@ -2,6 +2,8 @@
 
 #include "client/world/WorldFeature.h"
 #include "clients/TestClient.h"
+#include "engine/Engine.h"
+#include "engine/Scancode.h"
 
 namespace zumel {
 namespace {
@@ -50,6 +52,11 @@ TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
   EXPECT_FALSE(isOpen("NpcPanel"));
   ASSERT_TRUE(opens("StoryPanel"));
   EXPECT_THAT(client.takeRequests(), IsEmpty()) << "the walk waits for the story";
+  client.tap(*client.core().anchors.find("QuestTrace.questButton"));
+  client.wait(3);
+  EXPECT_FALSE(isOpen("NpcPanel")) << "no dialogue talks over the story";
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
+  client.engine().keyChanged(Scancode::Space, true);
   while (isOpen("StoryPanel")) client.tap({480, 100});
   ASSERT_TRUE(opens("NpcPanel"));
   client.tapText("(可提交)");

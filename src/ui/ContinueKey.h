@@ -1,0 +1,17 @@
+// At a desktop, Space, Enter or J goes on wherever a tap goes on: past a card, a line of a story or
+// the result of a fight. J and Space are the attack and the dash in a fight, so a player who keeps
+// to the keys never has to reach for the mouse.
+#pragma once
+
+#include <functional>
+
+#include "base/Subscription.h"
+
+namespace zumel {
+
+class Engine;
+
+// Calls `next` when one of those keys goes down.
+Subscription onContinueKey(Engine& engine, std::function<void()> next);
+
+}  // namespace zumel
