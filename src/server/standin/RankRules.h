@@ -12,7 +12,7 @@ class RankRules : public Rules {
 
   explicit RankRules(World& world);
 
-  // The characters' summaries, best first. Empty for a board that does not exist.
+  // The first ten characters' summaries, best first. Empty for a board that does not exist.
   Value::List board(const std::string& type) const;
 
  private:
