@@ -63,7 +63,8 @@ LadderRules::LadderRules(World& world, bool restingCharacters) : Rules(world) {
          settle(player, data, result);
        });
 
-  on(RPC::getLadderData, [this](Player& player) { sendLadder(player); });
+  on(
+      RPC::getLadderData, [this](Player& player) { sendLadder(player); }, lookInterval);
   on(RPC::ladderChallenge, [this](Player& player, const Id& id) { challenge(player, id); });
   on(RPC::ladderBuy, [this](Player& player) { buy(player); });
   on(RPC::getLadderJL, [this](Player& player) { claim(player); });

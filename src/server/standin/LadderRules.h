@@ -19,6 +19,8 @@ class LadderRules : public Rules {
   static constexpr int triesPerDay = 5;
   static constexpr int opponentCount = 4;
   static constexpr int restingCharacters = 8;
+  // How often one connection may look at the ladder: each look is a new offer of opponents.
+  static constexpr Milliseconds lookInterval = 200;
 
   LadderRules(World& world, bool restingCharacters);
 

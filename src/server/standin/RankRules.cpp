@@ -7,12 +7,18 @@
 namespace zumel::server {
 
 RankRules::RankRules(World& world) : Rules(world) {
-  on(RPC::getRankData, [this](Player& player, const std::string& type) {
-    player.send("onRankData", type, board(type));
-  });
-  on(RPC::getRank, [this](Player& player, const std::string& type) {
-    player.send("onRank", type, ownPlace(player, type));
-  });
+  on(
+      RPC::getRankData,
+      [this](Player& player, const std::string& type) {
+        player.send("onRankData", type, board(type));
+      },
+      lookInterval);
+  on(
+      RPC::getRank,
+      [this](Player& player, const std::string& type) {
+        player.send("onRank", type, ownPlace(player, type));
+      },
+      lookInterval);
 }
 
 Value::List RankRules::board(const std::string& type) const {

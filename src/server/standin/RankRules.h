@@ -9,6 +9,8 @@ namespace zumel::server {
 class RankRules : public Rules {
  public:
   static constexpr size_t boardSize = 10;
+  // How often one connection may ask for a board, and for its place on one.
+  static constexpr Milliseconds lookInterval = 200;
 
   explicit RankRules(World& world);
 
