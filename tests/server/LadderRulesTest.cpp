@@ -4,6 +4,7 @@
 #include "net/rpc/Battle.h"
 #include "net/rpc/Ladder.h"
 #include "net/rpc/Rank.h"
+#include "server/host/PacketService.h"
 #include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 
@@ -61,6 +62,36 @@ TEST_F(LadderRules, BoardsSpanEveryCharacterAndTellTheOwnPlace) {
   EXPECT_EQ(argumentOf(look(ann, RPC::getRankData, "ladderRank"), "onRankData", 2).at(0)["rank"],
             1);
   EXPECT_TRUE(argumentOf(look(ann, RPC::getRankData, "gold"), "onRankData", 2).list().empty());
+}
+
+// The boards follow the players' changes, online and after they have left, and read the same
+// after a restart; nobody may look more often than the interval.
+TEST_F(LadderRules, TheBoardsFollowEveryChangeAndOneLooksOnlySoOften) {
+  const auto levelBoard = [](test::WireClient& client) {
+    return namesOf(argumentOf(look(client, RPC::getRankData, "level"), "onRankData", 2));
+  };
+  {
+    test::WireClient bob{server, "bob"};
+    bob.arrange([](server::Player& player) { player.set("level", 22); });
+    EXPECT_THAT(levelBoard(ann),
+                testing::ElementsAreArray({"石破天", "bob", "星月", "苍狼", "云游客", "铁壁",
+                                           "小蛮", "林间客", "红衣剑", "ann"}));
+    bob.arrange([](server::Player& player) { player.set("level", 40); });
+  }
+  ann.pumpAWhile();  // Bob has gone, with his last change.
+  EXPECT_EQ(levelBoard(ann).front(), "bob");
+  const auto power = namesOf(argumentOf(look(ann, RPC::getRankData, "power"), "onRankData", 2));
+  EXPECT_LT(std::ranges::find(power, "bob"), std::ranges::find(power, "ann")) << "levels tell";
+
+  ann.call(RPC::getRankData, "level");
+  EXPECT_EQ(ann.resultCode(), static_cast<int>(server::ResultCode::FrequentRequest));
+  ann.call(RPC::getLadderData);
+  ann.call(RPC::getLadderData);
+  EXPECT_EQ(ann.resultCode(), static_cast<int>(server::ResultCode::FrequentRequest));
+
+  server.restart();
+  test::WireClient again{server, "ann"};
+  EXPECT_EQ(levelBoard(again).front(), "bob");
 }
 
 TEST_F(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {

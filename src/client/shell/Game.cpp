@@ -101,8 +101,10 @@ void Game::onDisconnect() {
   // The server lets a connection that has not logged in wait only so long. Nothing is lost before
   // the login, so the login screen connects again rather than end the game.
   if (!session_ && login_ && !login_->creating()) return connect();
-  if (session_) logNotice("lost the connection to the server at " + server_.text());
-  if (layers_.alert().children().empty()) layers_.alert().add<LosePanel>();
+  if (!layers_.alert().children().empty()) return;
+  // The player may have turned away from the window, and the console is where a server's end shows.
+  logNotice("lost the connection to the server at " + server_.text());
+  layers_.alert().add<LosePanel>();
 }
 
 }  // namespace zumel
