@@ -10,13 +10,21 @@
 
 #include "Load.h"
 #include "MinimalServer.h"
+#include "base/Amf3.h"
 #include "base/Clock.h"
+#include "base/FileLookup.h"
 #include "base/Log.h"
+#include "net/Certificate.h"
+#include "net/rpc/Account.h"
+#include "net/rpc/Ladder.h"
+#include "net/rpc/Rank.h"
 #include "server/Server.h"
+#include "server/host/PacketService.h"
 #include "server/standin/NewRecord.h"
 #include "server/standin/PasswordHash.h"
 #include "server/world/PlayerStore.h"
 #include "servers/ScratchMariaDb.h"
+#include "servers/TestServer.h"
 #include "support/Fixtures.h"
 
 namespace zumel {
@@ -61,6 +69,9 @@ class ServerThread {
     thread_.join();
   }
   const Endpoint& endpoint() const { return endpoint_; }
+  std::string fingerprint() const {
+    return fingerprintOfPem(readFile(Certificate::file(data_.path())).value_or(""));
+  }
   double cpuSeconds() const {
     timespec spent{};
     clock_gettime(cpuClock_, &spent);
@@ -129,6 +140,57 @@ void ServerCapacity(benchmark::State& state) {
   }
 }
 BENCHMARK(ServerCapacity)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
+
+// The server's own time for one look at the ladder, whose four opponents are all stored characters
+// who are not online, among this many.
+void LadderLook(benchmark::State& state) {
+  const LogRedirect quiet([](std::string_view) {});
+  test::TestServer server(
+      [&](server::Server::Options& options) { seed(options, static_cast<int>(state.range())); });
+  test::WireClient me(server, "me");
+  const server::ConnectionId connection = server.world().getPlayerByName("me")->connection();
+  const std::string request = amf3::encode(Value::array({"getLadderData"}));
+  server::PacketService& packets = server.world().host.packets;
+  int sinceDrained = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    server.clock().advance(0.2);  // Past the interval that one connection must keep.
+    packets.handleRequest(connection, request);
+    if (++sinceDrained == 100) {
+      state.PauseTiming();
+      me.takeMessages();
+      sinceDrained = 0;
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(LadderLook)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// How long another player waits for an answer while one connection has just sent 200 looks at the
+// ladder at once, among this many stored characters.
+void LadderFlood(benchmark::State& state) {
+  const LogRedirect quiet([](std::string_view) {});
+  const ServerThread server(std::nullopt, static_cast<int>(state.range()));
+  test::WireClient flooder(server.endpoint(), server.fingerprint());
+  test::WireClient other(server.endpoint(), server.fingerprint());
+  flooder.call(RPC::login, "p0", "pw");
+  other.call(RPC::login, "p1", "pw");
+  std::vector<double> waits;
+  for ([[maybe_unused]] auto _ : state) {
+    for (int i = 0; i < 200; ++i) flooder.post(RPC::getLadderData, {});
+    flooder.connection().poll();
+    const auto begun = std::chrono::steady_clock::now();
+    other.call(RPC::getRank, "level");
+    waits.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
+            .count());
+    flooder.takeMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));  // Past the interval.
+  }
+  std::ranges::sort(waits);
+  state.counters["other_wait_ms_median"] = waits[waits.size() / 2];
+  state.counters["other_wait_ms_max"] = waits.back();
+}
+BENCHMARK(LadderFlood)->Arg(2000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zumel

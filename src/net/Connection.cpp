@@ -30,7 +30,7 @@ constexpr std::chrono::seconds retryPause{1};
 
 class TlsConnection final : public Connection {
  public:
-  TlsConnection() {
+  explicit TlsConnection(std::chrono::milliseconds deadline) : deadline_(deadline) {
     SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_3_VERSION);
     // There is no authority to check the chain against: the fingerprint decides, in admits().
     tls_.set_verify_mode(asio::ssl::verify_peer);
@@ -90,6 +90,7 @@ class TlsConnection final : public Connection {
     // Each attempt needs a fresh one: a failed handshake leaves nothing to take up again.
     std::unique_ptr<Stream> stream;
     bool failureReported = false;
+    bool timedOut = false;  // The attempt under way has taken too long.
     bool up = false;
     FrameReader reader;
     std::array<char, 65536> received{};
@@ -118,9 +119,20 @@ class TlsConnection final : public Connection {
         [link = link_.get()](bool, asio::ssl::verify_context& context) {
           return link->admits(context);
         });
+    // A server that takes the connection and then says nothing would otherwise be waited for as
+    // long as the system keeps the line open.
+    timeout_.expires_after(deadline_);
+    timeout_.async_wait(whileCurrent([this](std::error_code error) {
+      if (error || link_->up) return;
+      link_->timedOut = true;
+      resolver_.cancel();
+      std::error_code ignored;
+      link_->stream->lowest_layer().close(ignored);
+    }));
     const auto secured = [this](std::error_code error) {
       if (link_->refused()) return refuse();
       if (error) return retry(error);
+      timeout_.cancel();
       link_->up = true;
       read();
       onConnected();
@@ -145,11 +157,14 @@ class TlsConnection final : public Connection {
     if (onRefused) onRefused(shown);
   }
 
-  void retry(std::error_code reason) {
+  void retry(std::error_code error) {
+    timeout_.cancel();
+    const std::string reason =
+        std::exchange(link_->timedOut, false) ? "it does not answer" : error.message();
     if (!std::exchange(link_->failureReported, true)) {
-      logNotice("waiting for a server at " + link_->endpoint.text() + ": " + reason.message());
+      logNotice("waiting for a server at " + link_->endpoint.text() + ": " + reason);
     }
-    if (onUnreachable) onUnreachable(reason.message());
+    if (onUnreachable) onUnreachable(reason);
     pause_.expires_after(retryPause);
     pause_.async_wait(whileCurrent([this](std::error_code) { attempt(); }));
   }
@@ -187,7 +202,8 @@ class TlsConnection final : public Connection {
   asio::io_context io_;
   asio::ssl::context tls_{asio::ssl::context::tls_client};
   tcp::resolver resolver_{io_};
-  asio::steady_timer pause_{io_};
+  asio::steady_timer pause_{io_}, timeout_{io_};
+  const std::chrono::milliseconds deadline_;
   std::shared_ptr<Link> link_;
 };
 
@@ -211,6 +227,8 @@ std::string Endpoint::text() const {
   return (host.find(':') == std::string::npos ? host : '[' + host + ']') + ':' + port;
 }
 
-std::unique_ptr<Connection> makeTlsConnection() { return std::make_unique<TlsConnection>(); }
+std::unique_ptr<Connection> makeTlsConnection(std::chrono::milliseconds deadline) {
+  return std::make_unique<TlsConnection>(deadline);
+}
 
 }  // namespace zumel

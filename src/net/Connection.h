@@ -1,6 +1,7 @@
 // The client's one connection to the servers.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ class Connection {
   virtual std::string fingerprint() const { return {}; }
 };
 
-std::unique_ptr<Connection> makeTlsConnection();
+// An attempt that has not got through its handshake within `deadline` fails and is made again.
+inline constexpr std::chrono::milliseconds connectDeadline{5000};
+std::unique_ptr<Connection> makeTlsConnection(std::chrono::milliseconds deadline = connectDeadline);
 
 }  // namespace zumel

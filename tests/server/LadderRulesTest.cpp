@@ -4,6 +4,7 @@
 #include "net/rpc/Battle.h"
 #include "net/rpc/Ladder.h"
 #include "net/rpc/Rank.h"
+#include "server/host/PacketService.h"
 #include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 
@@ -26,6 +27,12 @@ std::vector<std::string> namesOf(const Value& entries) {
   return names;
 }
 
+// One connection may look at the ladder and the boards only so often.
+Value::List look(test::WireClient& client, const Request& request, const auto&... arguments) {
+  client.server().clock().advance(0.2);
+  return client.call(request, arguments...);
+}
+
 // The resting characters stand on the ladder from the first start, so that one player alone has
 // opponents; nobody can log into them.
 struct LadderRules : testing::Test {
@@ -35,7 +42,7 @@ struct LadderRules : testing::Test {
 };
 
 TEST_F(LadderRules, ANewcomerStandsLastAndSeesTheFourAboveHim) {
-  const Value::List messages = ann.call(RPC::getLadderData);
+  const Value::List messages = look(ann, RPC::getLadderData);
   EXPECT_EQ(argumentOf(messages, "onLadderRank"), 9);
   const Value opponents = argumentOf(messages, "onLadderData");
   EXPECT_THAT(namesOf(opponents), ElementsAre("铁壁", "小蛮", "林间客", "红衣剑"));
@@ -47,19 +54,50 @@ TEST_F(LadderRules, ANewcomerStandsLastAndSeesTheFourAboveHim) {
 }
 
 TEST_F(LadderRules, BoardsSpanEveryCharacterAndTellTheOwnPlace) {
-  const Value::List power = ann.call(RPC::getRankData, "power");
+  const Value::List power = look(ann, RPC::getRankData, "power");
   EXPECT_EQ(argumentOf(power, "onRankData", 2).size(), 9);
   EXPECT_EQ(argumentOf(power, "onRankData", 2).at(0)["name"], "石破天");
-  EXPECT_EQ(argumentOf(ann.call(RPC::getRank, "level"), "onRank", 2), 8);  // counted from 0
-  EXPECT_EQ(argumentOf(ann.call(RPC::getRank, "ladderRank"), "onRank", 2), 9);
-  EXPECT_EQ(argumentOf(ann.call(RPC::getRankData, "ladderRank"), "onRankData", 2).at(0)["rank"], 1);
-  EXPECT_TRUE(argumentOf(ann.call(RPC::getRankData, "gold"), "onRankData", 2).list().empty());
+  EXPECT_EQ(argumentOf(look(ann, RPC::getRank, "level"), "onRank", 2), 8);  // counted from 0
+  EXPECT_EQ(argumentOf(look(ann, RPC::getRank, "ladderRank"), "onRank", 2), 9);
+  EXPECT_EQ(argumentOf(look(ann, RPC::getRankData, "ladderRank"), "onRankData", 2).at(0)["rank"],
+            1);
+  EXPECT_TRUE(argumentOf(look(ann, RPC::getRankData, "gold"), "onRankData", 2).list().empty());
+}
+
+// The boards follow the players' changes, online and after they have left, and read the same
+// after a restart; nobody may look more often than the interval.
+TEST_F(LadderRules, TheBoardsFollowEveryChangeAndOneLooksOnlySoOften) {
+  const auto levelBoard = [](test::WireClient& client) {
+    return namesOf(argumentOf(look(client, RPC::getRankData, "level"), "onRankData", 2));
+  };
+  {
+    test::WireClient bob{server, "bob"};
+    bob.arrange([](server::Player& player) { player.set("level", 22); });
+    EXPECT_THAT(levelBoard(ann),
+                testing::ElementsAreArray({"石破天", "bob", "星月", "苍狼", "云游客", "铁壁",
+                                           "小蛮", "林间客", "红衣剑", "ann"}));
+    bob.arrange([](server::Player& player) { player.set("level", 40); });
+  }
+  ann.pumpAWhile();  // Bob has gone, with his last change.
+  EXPECT_EQ(levelBoard(ann).front(), "bob");
+  const auto power = namesOf(argumentOf(look(ann, RPC::getRankData, "power"), "onRankData", 2));
+  EXPECT_LT(std::ranges::find(power, "bob"), std::ranges::find(power, "ann")) << "levels tell";
+
+  ann.call(RPC::getRankData, "level");
+  EXPECT_EQ(ann.resultCode(), static_cast<int>(server::ResultCode::FrequentRequest));
+  ann.call(RPC::getLadderData);
+  ann.call(RPC::getLadderData);
+  EXPECT_EQ(ann.resultCode(), static_cast<int>(server::ResultCode::FrequentRequest));
+
+  server.restart();
+  test::WireClient again{server, "ann"};
+  EXPECT_EQ(levelBoard(again).front(), "bob");
 }
 
 TEST_F(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {
   ann.arrange([](server::Player& player) { player.set("ladderNum", 0); });
-  ann.call(RPC::getLadderData);
-  const Id first = argumentOf(ann.call(RPC::getLadderData), "onLadderData").at(0)["id"].text();
+  look(ann, RPC::getLadderData);
+  const Id first = argumentOf(look(ann, RPC::getLadderData), "onLadderData").at(0)["id"].text();
   EXPECT_EQ(ann.call(RPC::ladderChallenge, first), refusal("701"));
 
   EXPECT_EQ(ann.call(RPC::ladderBuy), refusal("7"));
@@ -77,7 +115,7 @@ TEST_F(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {
 
 TEST_F(LadderRules, AWonFightTakesTheOpponentsPlace) {
   ann.arrange([](server::Player& player) { player.set("level", 30); });
-  const Value opponent = argumentOf(ann.call(RPC::getLadderData), "onLadderData").at(3);
+  const Value opponent = argumentOf(look(ann, RPC::getLadderData), "onLadderData").at(3);
   EXPECT_TRUE(ann.refused(ann.call(RPC::ladderChallenge, "12345")));
 
   const Value::List entered = ann.call(RPC::ladderChallenge, opponent["id"]);
@@ -88,12 +126,12 @@ TEST_F(LadderRules, AWonFightTakesTheOpponentsPlace) {
   ASSERT_EQ(report["result"], 1) << "a level 30 swordsman beats a level 6 one";
   const Value::List settled = ann.call(RPC::exitBattle, report);
   EXPECT_EQ(argumentOf(settled, "onLadderRank"), 8);
-  EXPECT_EQ(argumentOf(ann.call(RPC::getLadderData), "onLadderRank"), 8);
-  EXPECT_EQ(argumentOf(ann.call(RPC::getRank, "ladderRank"), "onRank", 2), 8);
+  EXPECT_EQ(argumentOf(look(ann, RPC::getLadderData), "onLadderRank"), 8);
+  EXPECT_EQ(argumentOf(look(ann, RPC::getRank, "ladderRank"), "onRank", 2), 8);
 
   server.restart();
   test::WireClient again{server, "ann"};
-  EXPECT_EQ(argumentOf(again.call(RPC::getLadderData), "onLadderRank"), 8);
+  EXPECT_EQ(argumentOf(look(again, RPC::getLadderData), "onLadderRank"), 8);
 }
 
 // Ann fights the one at place 7; meanwhile Bob climbs past her and beats that one too, who falls
@@ -111,7 +149,7 @@ TEST_F(LadderRules, AWinTakesOnlyThePlaceThatWasOffered) {
     return report;
   };
   const auto cardAt = [](test::WireClient& client, int place) {
-    const Value cards = argumentOf(client.call(RPC::getLadderData), "onLadderData");
+    const Value cards = argumentOf(look(client, RPC::getLadderData), "onLadderData");
     for (const Value& card : cards.list()) {
       if (card["rank"] == place) return card;
     }
@@ -123,12 +161,12 @@ TEST_F(LadderRules, AWinTakesOnlyThePlaceThatWasOffered) {
   const Value annsReport = win(ann, seventh);
 
   bob.call(RPC::exitBattle, win(bob, cardAt(bob, 9)));
-  ASSERT_EQ(argumentOf(bob.call(RPC::getLadderData), "onLadderRank"), 9);
+  ASSERT_EQ(argumentOf(look(bob, RPC::getLadderData), "onLadderRank"), 9);
   bob.call(RPC::exitBattle, win(bob, cardAt(bob, 7)));
-  ASSERT_EQ(argumentOf(bob.call(RPC::getLadderData), "onLadderRank"), 7);
+  ASSERT_EQ(argumentOf(look(bob, RPC::getLadderData), "onLadderRank"), 7);
 
   ann.call(RPC::exitBattle, annsReport);
-  EXPECT_EQ(argumentOf(ann.call(RPC::getLadderData), "onLadderRank"), 10);
+  EXPECT_EQ(argumentOf(look(ann, RPC::getLadderData), "onLadderRank"), 10);
   EXPECT_EQ(cardAt(ann, 9)["name"], "林间客");
 }
 

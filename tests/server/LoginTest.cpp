@@ -43,6 +43,30 @@ TEST_F(Login, SimultaneousFirstLoginsOfOneAccountLetOneIn) {
   EXPECT_EQ(std::ranges::count(answers, refusal("2")), 5);
 }
 
+// More than one address may have checked at once: those over it are told that the server is busy,
+// rather than nothing at all.
+TEST_F(Login, EachOfTenSimultaneousLoginsOfOneAccountIsAnswered) {
+  WireClient first(server);
+  first.call(RPC::login, "ten", "right");
+  first.call(RPC::create, "ten", 1);
+  first.connection().close();
+
+  std::vector<std::unique_ptr<WireClient>> clients;
+  for (int i = 0; i < 10; ++i) clients.push_back(std::make_unique<WireClient>(server));
+  for (auto& client : clients) client->post(RPC::login, {"ten", "right"});
+  int entered = 0;
+  for (auto& client : clients) {
+    const Value::List answer = client->awaitReply(RPC::login);
+    if (std::ranges::any_of(answer,
+                            [](const Value& message) { return message.at(0) == "onEnterScene"; })) {
+      ++entered;
+    } else {
+      EXPECT_THAT(answer, testing::AnyOf(refusal("2"), refusal("9")));
+    }
+  }
+  EXPECT_EQ(entered, 1);
+}
+
 TEST_F(Login, RepeatedFailuresWaitLongerButNeverLockTheOwnerOut) {
   WireClient owner(server), guesser(server);
   ASSERT_THAT(owner.call(RPC::login, "ann", "right"), ElementsAre(IsMessage("onCreate")));

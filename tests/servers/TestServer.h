@@ -85,13 +85,14 @@ class WireClient {
   void arrange(const std::function<void(server::Player&)>& change);
 
   Connection& connection() const { return *connection_; }
+  // Throws for a server in another process.
+  TestServer& server() const;
   bool connected() const { return connected_; }
   // Serves both sides until the condition holds. Throws after some real seconds.
   void pumpUntil(const std::function<bool()>& condition);
 
  private:
   WireClient(TestServer* server, const Endpoint& endpoint, const std::string& fingerprint);
-  TestServer& server() const;
 
   TestServer* server_;
   std::unique_ptr<Connection> connection_ = makeTlsConnection();

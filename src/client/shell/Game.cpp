@@ -36,7 +36,10 @@ Game::Game(const Environment& environment)
   logPrint("scale", engine.frameSize().width / Engine::designSize.width,
            engine.frameSize().height / Engine::designSize.height);
 
-  handle("onMessage", [this](const Id& id) { messages_.onMessage(id); });
+  handle("onMessage", [this](const Id& id) {
+    messages_.onMessage(id);
+    if (id == GameStart::busyMessage && login_) login_->tryAgainLater();
+  });
   handle("onCreate", [this] {
     if (login_) login_->onCreate();
   });
@@ -98,7 +101,10 @@ void Game::onDisconnect() {
   // The server lets a connection that has not logged in wait only so long. Nothing is lost before
   // the login, so the login screen connects again rather than end the game.
   if (!session_ && login_ && !login_->creating()) return connect();
-  if (layers_.alert().children().empty()) layers_.alert().add<LosePanel>();
+  if (!layers_.alert().children().empty()) return;
+  // The player may have turned away from the window, and the console is where a server's end shows.
+  logNotice("lost the connection to the server at " + server_.text());
+  layers_.alert().add<LosePanel>();
 }
 
 }  // namespace zumel

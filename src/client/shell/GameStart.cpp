@@ -4,6 +4,7 @@
 #include "client/core/MessageService.h"
 #include "client/core/NetService.h"
 #include "client/core/Platform.h"
+#include "client/core/Timer.h"
 #include "client/hud/CreatePanel.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -23,6 +24,7 @@ constexpr const char* loginImagePath = "res/ui/create/login.png";
 constexpr const char* accountKey = "account";
 constexpr const char* passwordKey = "password";
 constexpr const char* emptyLoginMessage = "4";
+constexpr int longestRetryWait = 16;  // Seconds.
 
 std::string noServerText(const Endpoint& server) {
   return "连接不上服务器 " + server.text() + "，正在重试……";
@@ -80,12 +82,23 @@ void GameStart::login() {
                                                            : "正在连接服务器……");
   }
 
-  host_.net.call(RPC::login, {account, password});
+  retry_.cancel();
+  retryWait_ = 0;
+  sendLogin();
   Platform& platform = host_.platform;
   platform.setUserDefault(accountKey, account);
   platform.setSecret(passwordKey, password);
   // What an earlier installation left must not stay in the clear.
   if (!platform.userDefault(passwordKey).empty()) platform.setUserDefault(passwordKey, "");
+}
+
+void GameStart::tryAgainLater() {
+  if (creating()) return;
+  retryWait_ = std::min(longestRetryWait, std::max(1, retryWait_ * 2));
+  retry_ = host_.timer.setInterval(retryWait_, [this] {
+    retry_.cancel();
+    if (startBtn_->enabled()) sendLogin();
+  });
 }
 
 void GameStart::refuse(const std::string& why) {
@@ -99,6 +112,10 @@ void GameStart::refuse(const std::string& why) {
       .boxed(size.width - 40, 0, Align::Center)
       .colored({255, 196, 120})
       .at(size.width / 2, size.height / 2);
+}
+
+void GameStart::sendLogin() {
+  if (host_.net.connected()) host_.net.call(RPC::login, {account_->text(), password_->text()});
 }
 
 void GameStart::onCreate() {

@@ -15,10 +15,16 @@ class TextField;
 
 class GameStart : public NodeOf<GameStart> {
  public:
+  // The server's answer to a login that it has no room to check now.
+  static constexpr std::string_view busyMessage = "9";
+
   explicit GameStart(const Host& host);
   ~GameStart() override;
 
   void onCreate();
+  // The server has too many logins to check: this one is sent again by itself, after a wait that
+  // grows with each refusal.
+  void tryAgainLater();
   // The server cannot be trusted, for this reason: nobody can log in.
   void refuse(const std::string& why);
   bool creating() const { return !startContainer_; }
@@ -26,13 +32,16 @@ class GameStart : public NodeOf<GameStart> {
  private:
   TextField& addField(const char* name, const char* caption, double y);
   void login();
+  void sendLogin();
 
   const Host& host_;
   MenuItem* startBtn_;
   NodeRef<> startContainer_;
   TextField* account_;
   TextField* password_;
-  Label* noServer_;  // Says so while no server answers.
+  Label* noServer_;    // Says so while no server answers.
+  int retryWait_ = 0;  // In seconds; 0 before the server has been too busy.
+  Subscription retry_;
   std::vector<Subscription> subscriptions_;
 };
 

@@ -14,6 +14,7 @@
 #include <asio/thread_pool.hpp>
 #include <asio/write.hpp>
 #include <deque>
+#include <mutex>
 #include <unordered_map>
 
 #include "base/Amf3.h"
@@ -29,11 +30,13 @@ using Stream = asio::ssl::stream<tcp::socket>;
 using SteadyTime = std::chrono::steady_clock::time_point;
 
 constexpr size_t maxUnsent = 2 * Frame::maxPayload;
+// Served from one connection before the others get their turn.
+constexpr int framesPerTurn = 4;
 constexpr std::chrono::milliseconds tickLength{100};
 // While requests keep coming, what one connection is told of others waits this long at most, so
 // that it leaves in fewer and larger writes: a write's system call costs more than its bytes.
 constexpr std::chrono::milliseconds pushDelay{50};
-// Slow work waits in a queue of this length at most; beyond it, it is refused.
+// Slow work waits in a queue of this length at most, in each lane; beyond it, it is refused.
 constexpr size_t maxBackgroundJobs = 64;
 // Each hash of a password takes tens of megabytes while it runs.
 constexpr unsigned backgroundThreads = 2;
@@ -148,20 +151,34 @@ struct Network::Impl {
   void read(const PeerPtr& peer) {
     const auto onBytes = [this, peer](std::error_code error, size_t size) {
       peer->reader.feed({peer->received.data(), size});
-      serving = peer->id;
-      while (const auto frame = peer->socket().is_open() ? peer->reader.next() : std::nullopt) {
-        if (frame->channel > Channel::World) continue;
-        tryCall([&] { clients.received(peer->id, frame->payload); });
-      }
-      serving = 0;
-      if (peer->reader.pending() == 0) {
-        peer->frameBegun.reset();
-      } else if (!peer->frameBegun) {
-        peer->frameBegun = std::chrono::steady_clock::now();
-      }
-      error || peer->reader.broken() ? close(peer->id) : read(peer);
+      serve(peer, error);
     };
     peer->stream.async_read_some(asio::buffer(peer->received), onBytes);
+  }
+
+  // A few frames of a connection at a time, and then the others' turn: one that sends a great many
+  // at once waits for them itself, and holds nobody else up. Nothing more is read from it until
+  // what it has sent is served.
+  void serve(const PeerPtr& peer, std::error_code error) {
+    serving = peer->id;
+    int served = 0;
+    while (peer->socket().is_open() && served < framesPerTurn) {
+      const auto frame = peer->reader.next();
+      if (!frame) break;
+      ++served;
+      if (frame->channel > Channel::World) continue;
+      tryCall([&] { clients.received(peer->id, frame->payload); });
+    }
+    serving = 0;
+    if (served == framesPerTurn && peer->socket().is_open()) {
+      return asio::post(io, [this, peer, error] { serve(peer, error); });
+    }
+    if (peer->reader.pending() == 0) {
+      peer->frameBegun.reset();
+    } else if (!peer->frameBegun) {
+      peer->frameBegun = std::chrono::steady_clock::now();
+    }
+    error || peer->reader.broken() ? close(peer->id) : read(peer);
   }
 
   // The two buffers trade places, and keep what they have grown to, so that a busy connection's
@@ -291,7 +308,11 @@ struct Network::Impl {
   std::map<std::string, size_t> perAddress;
   ConnectionId lastId = 0;
   uint64_t refusals = 0;
-  size_t backgroundJobs = 0;
+  // What is queued or running, by lane; counted on this thread.
+  std::array<size_t, 2> backgroundJobs{};
+  // Taken by the background threads, the first lane first.
+  std::mutex laneMutex;
+  std::array<std::deque<std::function<void()>>, 2> lanes;
   asio::thread_pool background{backgroundThreads};
 };
 
@@ -347,18 +368,34 @@ std::string Network::address(ConnectionId id) const {
 
 size_t Network::connectionCount() const { return impl_->peers.size(); }
 
-bool Network::inBackground(std::function<Value()> work, std::function<void(const Value&)> done) {
-  if (impl_->backgroundJobs >= maxBackgroundJobs) return false;
-  ++impl_->backgroundJobs;
-  asio::post(impl_->background,
-             [impl = impl_.get(), work = std::move(work), done = std::move(done)] {
-               Value result;
-               tryCall([&] { result = work(); });
-               asio::post(impl->io, [impl, done, result] {
-                 --impl->backgroundJobs;
-                 tryCall([&] { done(result); });
-               });
-             });
+bool Network::inBackground(std::function<Value()> work, std::function<void(const Value&)> done,
+                           Lane lane) {
+  const auto index = static_cast<size_t>(lane);
+  if (impl_->backgroundJobs[index] >= maxBackgroundJobs) return false;
+  ++impl_->backgroundJobs[index];
+  {
+    const std::lock_guard lock(impl_->laneMutex);
+    impl_->lanes[index].push_back(
+        [impl = impl_.get(), index, work = std::move(work), done = std::move(done)] {
+          Value result;
+          tryCall([&] { result = work(); });
+          asio::post(impl->io, [impl, index, done, result] {
+            --impl->backgroundJobs[index];
+            tryCall([&] { done(result); });
+          });
+        });
+  }
+  // Each of these runs one job, whichever comes first when a thread is free.
+  asio::post(impl_->background, [impl = impl_.get()] {
+    std::function<void()> job;
+    {
+      const std::lock_guard lock(impl->laneMutex);
+      auto& lane = impl->lanes[0].empty() ? impl->lanes[1] : impl->lanes[0];
+      job = std::move(lane.front());
+      lane.pop_front();
+    }
+    job();
+  });
   return true;
 }
 
@@ -385,7 +422,7 @@ void Network::run(const std::function<void()>& ready, const std::function<void()
 void Network::poll(std::chrono::milliseconds wait) {
   if (wait.count() > 0) impl_->io.run_one_for(wait);
   impl_->io.poll();
-  while (impl_->backgroundJobs > 0) impl_->io.run_one();
+  while (impl_->backgroundJobs[0] + impl_->backgroundJobs[1] > 0) impl_->io.run_one();
 }
 
 void Network::flush() { impl_->flush(); }

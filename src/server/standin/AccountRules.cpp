@@ -26,6 +26,8 @@ constexpr size_t maxNameCharacters = 8;
 constexpr int closedJob = 2;
 // So that one address cannot fill the queue of hashes that everyone waits in.
 constexpr int maxHashingPerAddress = 8;
+// The queue is full: the login screen says so, and tries again by itself a little later.
+constexpr const char* busyMessage = "9";
 
 }  // namespace
 
@@ -71,13 +73,13 @@ Task AccountRules::login(ConnectionId from, Value::List arguments) {
   }
 
   std::optional<PlayerStore::Account> known = world().host.store.find(account);
-  checkPassword(from, password, known);
+  if (!checkPassword(from, password, known)) co_return {};
   Value hash = (co_await Task::Resumption{}).at(0);
   // Another first login of this account may have registered it meanwhile, with a salt of its own.
   if (!known && hash.isText()) {
     known = world().host.store.find(account);
     if (known && known->passwordHash != hash.text()) {
-      checkPassword(from, password, known);
+      if (!checkPassword(from, password, known)) co_return {};
       hash = (co_await Task::Resumption{}).at(0);
     } else {
       registrations_.strike(address, clockMs());
@@ -94,11 +96,19 @@ Task AccountRules::login(ConnectionId from, Value::List arguments) {
   co_return {};
 }
 
-void AccountRules::checkPassword(ConnectionId from, const std::string& password,
+bool AccountRules::checkPassword(ConnectionId from, const std::string& password,
                                  const std::optional<PlayerStore::Account>& known) {
+  bool queued = false;
+  answer(from, [&] { queued = queueCheck(from, password, known); });
+  return queued;
+}
+
+bool AccountRules::queueCheck(ConnectionId from, const std::string& password,
+                              const std::optional<PlayerStore::Account>& known) {
   const std::string address = network_.address(from);
   const auto pending = hashing_.find(address);
-  require(pending == hashing_.end() || pending->second < maxHashingPerAddress);
+  require(pending == hashing_.end() || pending->second < maxHashingPerAddress, busyMessage);
+  // Those who have an account come before strangers who would make one, however many these are.
   const bool queued = network_.inBackground(
       [known, password, cost = cost_] {
         if (!known) return Value(hashPassword(password, cost));
@@ -107,9 +117,11 @@ void AccountRules::checkPassword(ConnectionId from, const std::string& password,
       [this, from, address](const Value& hash) {
         if (--hashing_[address] == 0) hashing_.erase(address);
         world().host.packets.resumeRequest(from, "login", {hash});
-      });
-  require(queued);
+      },
+      known ? Network::Lane::First : Network::Lane::Second);
+  require(queued, busyMessage);
   ++hashing_[address];
+  return true;
 }
 
 void AccountRules::admit(ConnectionId from, const std::string& name, const Value& hash) {

@@ -22,9 +22,12 @@ class AccountRules : public Rules {
   Task create(ConnectionId from, Value::List arguments);
 
   // Resumes the login with the account's hash if the password is good, and otherwise with nothing.
-  // A new account gets a new hash.
-  void checkPassword(ConnectionId from, const std::string& password,
+  // A new account gets a new hash. False, and the client told why, when the check cannot wait in
+  // the queue.
+  bool checkPassword(ConnectionId from, const std::string& password,
                      const std::optional<PlayerStore::Account>& known);
+  bool queueCheck(ConnectionId from, const std::string& password,
+                  const std::optional<PlayerStore::Account>& known);
   void admit(ConnectionId from, const std::string& account, const Value& hash);
   Milliseconds clockMs() const;
   void checkName(const std::string& name) const;

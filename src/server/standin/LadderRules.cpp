@@ -50,6 +50,7 @@ Value restingGear(const Resting& character, int place) {
 
 LadderRules::LadderRules(World& world, bool restingCharacters) : Rules(world) {
   if (restingCharacters) seedRestingCharacters();
+  roster_.emplace(world);
   loadPlaces();
   when(world.created, [this](Player& player) { join(player); });
   when(world.entering, [this](Player& player) {
@@ -62,37 +63,32 @@ LadderRules::LadderRules(World& world, bool restingCharacters) : Rules(world) {
          settle(player, data, result);
        });
 
-  on(RPC::getLadderData, [this](Player& player) { sendLadder(player); });
+  on(
+      RPC::getLadderData, [this](Player& player) { sendLadder(player); }, lookInterval);
   on(RPC::ladderChallenge, [this](Player& player, const Id& id) { challenge(player, id); });
   on(RPC::ladderBuy, [this](Player& player) { buy(player); });
   on(RPC::getLadderJL, [this](Player& player) { claim(player); });
 }
 
 int LadderRules::placeOf(const Id& id) const {
-  const auto found = std::ranges::find(places_, id);
-  return found == places_.end() ? 0 : static_cast<int>(found - places_.begin()) + 1;
+  const auto found = placeOf_.find(id);
+  return found == placeOf_.end() ? 0 : found->second;
 }
 
 std::vector<Id> LadderRules::topPlaces(size_t count) const {
   return {places_.begin(), places_.begin() + std::min(count, places_.size())};
 }
 
-Value LadderRules::summary(const Id& id) const {
-  Value record;
-  if (const Player* player = world().getPlayerById(id)) {
-    record = player->record().data();
-  } else if (auto account = stored(id)) {
-    record = std::move(account->record);
-  }
-  if (record.isNull()) return {};
-  return charSummary(templates(), id, record).set("rank", placeOf(id));
+Value LadderRules::summary(const Id& id) {
+  const Value* found = roster_->summary(id);
+  if (!found) return {};
+  return Value(*found).set("rank", placeOf(id));
 }
 
 std::optional<PlayerStore::Account> LadderRules::stored(const Id& id) const {
-  for (PlayerStore::Account& account : world().host.store.characters()) {
-    if (account.id == id) return std::move(account);
-  }
-  return std::nullopt;
+  auto account = world().host.store.findById(id);
+  if (!account || account->record.isNull()) return std::nullopt;
+  return account;
 }
 
 // Their accounts have no password that any login could match.
@@ -122,11 +118,15 @@ void LadderRules::loadPlaces() {
     placed.emplace_back(place, account.id);
   }
   std::ranges::stable_sort(placed);
-  for (const auto& [place, id] : placed) places_.push_back(id);
+  for (const auto& [place, id] : placed) {
+    places_.push_back(id);
+    placeOf_[id] = static_cast<int>(places_.size());
+  }
 }
 
 void LadderRules::join(Player& player) {
   places_.push_back(player.id());
+  placeOf_[player.id()] = static_cast<int>(places_.size());
   player.setNote(placeNote, static_cast<int>(places_.size()));
 }
 
@@ -213,6 +213,7 @@ void LadderRules::settle(Player& player, const Value& battleData, battle::Battle
 
 void LadderRules::setPlace(const Id& id, int place) {
   places_[place - 1] = id;
+  placeOf_[id] = place;
   if (Player* online = world().getPlayerById(id)) return online->setNote(placeNote, place);
   if (auto account = stored(id)) {
     account->notes.set(placeNote, place);

@@ -5,7 +5,10 @@
 // Five tries a day, more for diamonds; the day's reward goes by the place.
 #pragma once
 
+#include <unordered_map>
+
 #include "battle/BattleConfig.h"
+#include "server/standin/Roster.h"
 #include "server/world/PlayerStore.h"
 #include "server/world/Rules.h"
 
@@ -16,6 +19,8 @@ class LadderRules : public Rules {
   static constexpr int triesPerDay = 5;
   static constexpr int opponentCount = 4;
   static constexpr int restingCharacters = 8;
+  // How often one connection may look at the ladder: each look is a new offer of opponents.
+  static constexpr Milliseconds lookInterval = 200;
 
   LadderRules(World& world, bool restingCharacters);
 
@@ -23,10 +28,12 @@ class LadderRules : public Rules {
   int placeOf(const Id& id) const;
   std::vector<Id> topPlaces(size_t count) const;
   // What a board or a card shows of the character; nothing for one that is unknown.
-  Value summary(const Id& id) const;
+  Value summary(const Id& id);
+  // Every character, as the boards see them.
+  Roster& roster() { return *roster_; }
 
  private:
-  // The record of a character who is not online.
+  // The stored account of a character who is not online.
   std::optional<PlayerStore::Account> stored(const Id& id) const;
   void seedRestingCharacters();
   void loadPlaces();
@@ -41,6 +48,9 @@ class LadderRules : public Rules {
   void setPlace(const Id& id, int place);
 
   std::vector<Id> places_;  // Place 1 first.
+  std::unordered_map<Id, int> placeOf_;
+  // Made once the resting characters are there.
+  std::optional<Roster> roster_;
 };
 
 }  // namespace zumel::server

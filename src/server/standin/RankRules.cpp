@@ -1,7 +1,5 @@
 #include "server/standin/RankRules.h"
 
-#include <algorithm>
-
 #include "net/rpc/Rank.h"
 #include "server/standin/LadderRules.h"
 #include "server/standin/Roster.h"
@@ -9,35 +7,34 @@
 namespace zumel::server {
 
 RankRules::RankRules(World& world) : Rules(world) {
-  on(RPC::getRankData, [this](Player& player, const std::string& type) {
-    Value::List entries = board(type);
-    if (entries.size() > boardSize) entries.resize(boardSize);
-    player.send("onRankData", type, entries);
-  });
-  on(RPC::getRank, [this](Player& player, const std::string& type) {
-    player.send("onRank", type, ownPlace(player, type));
-  });
+  on(
+      RPC::getRankData,
+      [this](Player& player, const std::string& type) {
+        player.send("onRankData", type, board(type));
+      },
+      lookInterval);
+  on(
+      RPC::getRank,
+      [this](Player& player, const std::string& type) {
+        player.send("onRank", type, ownPlace(player, type));
+      },
+      lookInterval);
 }
 
-// Equal values go by the higher level, then by the older character.
 Value::List RankRules::board(const std::string& type) const {
   Value::List entries;
+  LadderRules& ladder = rules<LadderRules>();
   if (type == "ladderRank") {
-    for (const Id& id : rules<LadderRules>().topPlaces(boardSize)) {
-      if (Value summary = rules<LadderRules>().summary(id); !summary.isNull()) {
+    for (const Id& id : ladder.topPlaces(boardSize)) {
+      if (Value summary = ladder.summary(id); !summary.isNull()) {
         entries.push_back(std::move(summary));
       }
     }
     return entries;
   }
   if (type != "power" && type != "level") return {};
-  for (const auto& [id, entry] : roster(world())) {
-    entries.push_back(charSummary(templates(), id, entry.record));
-  }
-  std::ranges::stable_sort(entries, [&type](const Value& a, const Value& b) {
-    if (a[type].number() != b[type].number()) return a[type].number() > b[type].number();
-    return a["level"].number() > b["level"].number();
-  });
+  const auto board = type == "power" ? Roster::Board::Power : Roster::Board::Level;
+  for (const Value* summary : ladder.roster().top(board, boardSize)) entries.push_back(*summary);
   return entries;
 }
 

@@ -9,10 +9,12 @@ namespace zumel::server {
 class RankRules : public Rules {
  public:
   static constexpr size_t boardSize = 10;
+  // How often one connection may ask for a board, and for its place on one.
+  static constexpr Milliseconds lookInterval = 200;
 
   explicit RankRules(World& world);
 
-  // The characters' summaries, best first. Empty for a board that does not exist.
+  // The first ten characters' summaries, best first. Empty for a board that does not exist.
   Value::List board(const std::string& type) const;
 
  private:

@@ -37,6 +37,15 @@ std::optional<PlayerStore::Account> PlayerStore::find(const std::string& account
   return Account{row["aid"].text(), row["password"].text(), row["data"], row["notes"]};
 }
 
+std::optional<PlayerStore::Account> PlayerStore::findById(const Id& playerId) {
+  const auto aid = Value(playerId).toNumber();
+  if (!aid || *aid != std::trunc(*aid)) return std::nullopt;
+  const Value row = *orThrow(database_.getColumns(table, static_cast<Database::Aid>(*aid),
+                                                  {"aid", "password", "data", "notes"}));
+  if (row.isNull()) return std::nullopt;
+  return Account{row["aid"].text(), row["password"].text(), row["data"], row["notes"]};
+}
+
 PlayerStore::Account PlayerStore::add(const std::string& account, const std::string& passwordHash) {
   const auto aid = orThrow(
       database_.insert(table, Value::object({{"account", account}, {"password", passwordHash}})));

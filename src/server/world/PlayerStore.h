@@ -21,6 +21,7 @@ class PlayerStore {
   explicit PlayerStore(std::unique_ptr<Storage> storage);
 
   std::optional<Account> find(const std::string& account);
+  std::optional<Account> findById(const Id& playerId);
   Account add(const std::string& account, const std::string& passwordHash);
   bool hasName(const std::string& name);
   // The stored record of a character, if there is one.

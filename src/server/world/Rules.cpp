@@ -5,21 +5,23 @@
 
 namespace zumel::server {
 
-void Rules::add(const Request& request, Rule rule) {
+void Rules::add(const Request& request, Rule rule, Milliseconds interval) {
   // The coroutine's captures live in PacketService's table, which outlasts every request.
-  world_.host.packets.registerResponser(std::string(request.name),
-                                        [this, rule = std::move(rule), name = request.name](
-                                            ConnectionId from, Value::List arguments) -> Task {
-                                          Player* player = world_.getPlayerByCID(from);
-                                          if (!player) throw std::invalid_argument("not logged in");
-                                          answer(from, [&] {
-                                            world_.transact([&] {
-                                              rule(*player, arguments);
-                                              world_.served(*player, name);
-                                            });
-                                          });
-                                          co_return {};
-                                        });
+  world_.host.packets.registerResponser(
+      std::string(request.name),
+      [this, rule = std::move(rule), name = request.name](ConnectionId from,
+                                                          Value::List arguments) -> Task {
+        Player* player = world_.getPlayerByCID(from);
+        if (!player) throw std::invalid_argument("not logged in");
+        answer(from, [&] {
+          world_.transact([&] {
+            rule(*player, arguments);
+            world_.served(*player, name);
+          });
+        });
+        co_return {};
+      },
+      interval);
 }
 
 void Rules::answer(ConnectionId to, const std::function<void()>& serve) const {

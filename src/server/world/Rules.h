@@ -43,7 +43,10 @@ class Rules {
     return world_.host.modules.get<T>();
   }
 
-  void on(const Request& request, auto rule) { onChecked(request, std::function(std::move(rule))); }
+  // A request that costs more than most may come from one connection only once in `interval`.
+  void on(const Request& request, auto rule, Milliseconds interval = 0) {
+    onChecked(request, std::function(std::move(rule)), interval);
+  }
   // Listens, for as long as the server runs.
   template <class... Args>
   void when(Signal<Args...>& signal, auto listener) {
@@ -59,13 +62,17 @@ class Rules {
   using Rule = std::function<void(Player&, Arguments)>;
 
   template <class... Types>
-  void onChecked(const Request& request, std::function<void(Player&, Types...)> rule) {
-    add(request, [rule = std::move(rule)](Player& player, Arguments arguments) {
-      std::apply([&](auto&&... values) { rule(player, values...); },
-                 expectArguments<Types...>(arguments));
-    });
+  void onChecked(const Request& request, std::function<void(Player&, Types...)> rule,
+                 Milliseconds interval) {
+    add(
+        request,
+        [rule = std::move(rule)](Player& player, Arguments arguments) {
+          std::apply([&](auto&&... values) { rule(player, values...); },
+                     expectArguments<Types...>(arguments));
+        },
+        interval);
   }
-  void add(const Request& request, Rule rule);
+  void add(const Request& request, Rule rule, Milliseconds interval);
 
   World& world_;
   std::vector<Subscription> subscriptions_;

@@ -59,6 +59,9 @@ void World::transact(const std::function<void()>& change) {
     throw;
   }
   Transaction done = std::move(*std::exchange(transaction_, std::nullopt));
+  for (auto& [player, undo] : done.changed) {
+    if (undo.before) tryCall([&] { stored(*player); });
+  }
   for (const auto& [to, message] : done.outbox) host.clients.send(to, message);
   for (const auto& then : done.afterwards) tryCall(then);
 }

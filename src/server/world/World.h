@@ -42,6 +42,9 @@ class World {
   Signal<Player&> leaving;
   // After a request's rule has run, in its transaction: the place for counting what players do.
   Signal<Player&, std::string_view /*request*/> served;
+  // Once a transaction that changed more than quiet fields of the player has been stored; also
+  // for one who has just left, whose object lasts no longer than the call.
+  Signal<Player&> stored;
 
   Player* getPlayerById(const Id& id) const;
   Player* getPlayerByCID(ConnectionId connection) const;

@@ -61,6 +61,26 @@ TEST(Login, SaysSoWhileNoServerAnswers) {
   client.saveGallery("GameStartWithoutServer");
 }
 
+// A server with too many logins to check says so; the login is sent again by itself, each time
+// after a longer wait, until one is answered otherwise.
+TEST(Login, ABusyServerIsAskedAgainAfterLongerAndLongerWaits) {
+  test::ScriptedClient client;
+  client.logIn("alan", "sesame");
+  ASSERT_THAT(client.takeRequests(), ElementsAre(R"(["login", "alan", "sesame"])"));
+  for (const double wait : {1.0, 2.0, 4.0}) {
+    client.receive("onMessage", "9");
+    EXPECT_TRUE(client.shows("服务器繁忙，稍后自动重试"));
+    // The timers tick once a second: one of n seconds fires after n - 1 to n seconds.
+    client.wait(std::max(0.0, wait - 1.1));
+    EXPECT_THAT(client.takeRequests(), ElementsAre()) << "too soon for " << wait << " s";
+    client.wait(1.2);
+    EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["login", "alan", "sesame"])")) << wait;
+  }
+  client.receive("onMessage", "1");
+  client.wait(30);
+  EXPECT_THAT(client.takeRequests(), ElementsAre()) << "only a busy server is asked again";
+}
+
 TEST(Login, RemembersThePasswordFromProtectedStorageOrElseFromTheDefaults) {
   for (const bool isProtected : {true, false}) {
     test::ClientOptions options;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "clients/TestClient.h"
+#include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
@@ -11,10 +12,14 @@ TEST(LosePanel, ShowsOnceEvenOverAFightAndItsButtonEndsTheProgram) {
   test::ScriptedClient client;
   client.enterScene();
   client.game().host().layers.enterBattle();
+  const test::LogCapture log;
   client.loseConnection();
   client.loseConnection();
 
   EXPECT_THAT(client.texts(), testing::Contains("您的客户端与服务器连线已中断").Times(1));
+  const std::string notice = "lost the connection to the server at ";
+  EXPECT_EQ(log.text().find(notice), log.text().rfind(notice)) << "one line says so";
+  EXPECT_NE(log.text().find(notice), std::string::npos) << log.text();
   client.saveGallery("LosePanel");
   client.tap({30, 30});
   EXPECT_FALSE(client.engine().ended());

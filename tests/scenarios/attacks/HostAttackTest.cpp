@@ -6,16 +6,21 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <thread>
 
 #include "base/Amf3.h"
 #include "net/rpc/Account.h"
+#include "net/rpc/Ladder.h"
+#include "net/rpc/Rank.h"
 #include "scenarios/attacks/Mutator.h"
+#include "server/host/Network.h"
 #include "servers/RawPeer.h"
 
 namespace zumel {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using test::RawPeer;
 
 #ifdef __SANITIZE_ADDRESS__
@@ -99,6 +104,80 @@ TEST(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
   const double seconds = secondsToLogIn(server, "Ann");
   std::cout << fmt::format("a login behind 100 others took {:.3f} s\n", seconds);
   EXPECT_LT(seconds, 1);
+}
+
+// 200 looks at the ladder at once from one connection are served a few at a time, in turns with the
+// others': another player's request, sent just after them, is not kept waiting behind them all.
+TEST(HostAttack, APipelineOfLooksAtTheLadderHoldsNobodyElseUp) {
+  test::TestServer server;
+  { const test::WireClient made(server, "Flood"); }
+  test::WireClient other(server, "Other");
+  // The flood leaves in one write, and reaches the server whole, before the other's request.
+  RawPeer flooder(server.endpoint());
+  ASSERT_TRUE(flooder.secure(server));
+  flooder.send(loginFrame("Flood", "secret"));
+  for (int i = 0; i < 2000 && !server.world().getPlayerByName("Flood"); ++i) {
+    flooder.closedWithin(server, 1ms);
+  }
+  ASSERT_TRUE(server.world().getPlayerByName("Flood"));
+  const server::ConnectionId flooding = server.world().getPlayerByName("Flood")->connection();
+  std::vector<server::ConnectionId> order;
+  const Subscription watching = server.world().host.clients.received.connect(
+      [&](server::ConnectionId from, std::string_view) { order.push_back(from); });
+
+  constexpr int looks = 200;
+  std::string flood;
+  for (int i = 0; i < looks; ++i) {
+    flood += Frame{Channel::Scene, amf3::encode(Value::array({"getLadderData"}))}.bytes();
+  }
+  flooder.send(flood);
+  std::this_thread::sleep_for(5ms);
+  other.post(RPC::getRank, {"level"});
+  other.connection().poll();
+  std::this_thread::sleep_for(20ms);  // Both have reached the server before it reads either.
+  other.awaitReply(RPC::getRank);
+  other.pumpUntil([&] { return std::ranges::count(order, flooding) == looks; });
+
+  const auto served = std::ranges::find_if(order, [&](auto id) { return id != flooding; });
+  ASSERT_NE(served, order.end());
+  EXPECT_LT(served - order.begin(), 10) << "frames of the flood served before the other's";
+}
+
+// A crowd of newcomers, each from an address of its own, fills the queue of new passwords to
+// hash; those beyond it are told that the server is busy, and a player with an account is let in
+// ahead of them all.
+TEST(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
+  test::TestServer server(
+      [](server::Server::Options& options) { options.hashCost = server::HashCost::Interactive; });
+  secondsToLogIn(server, "Bo");
+
+  const int crowd = 160;
+  std::deque<RawPeer> peers;
+  for (int n = 0; n < crowd; ++n) {
+    RawPeer& peer = peers.emplace_back(server.endpoint(), strangerAddress(n));
+    ASSERT_TRUE(peer.secure(server)) << n;
+  }
+  for (int n = 0; n < crowd; ++n) {
+    peers[n].send(loginFrame(fmt::format("newcomer{}", n), "password"));
+  }
+  for (RawPeer& peer : peers) peer.closedWithin(server, 1ms);
+  const double seconds = secondsToLogIn(server, "Bo");
+
+  int busy = 0, unanswered = 0;
+  const std::string busyReply = amf3::encode(Value::array({"onMessage", "9"}));
+  const std::string loginReply = amf3::encode(Value::array({"login", 1}));
+  for (RawPeer& peer : peers) {
+    for (int i = 0; i < 2000 && peer.received().find(loginReply) == std::string::npos; ++i) {
+      peer.closedWithin(server, 1ms);
+    }
+    busy += peer.received().find(busyReply) != std::string::npos;
+    unanswered += peer.received().find(loginReply) == std::string::npos;
+  }
+  std::cout << fmt::format("a login behind {} newcomers took {:.3f} s; {} were told to wait\n",
+                           crowd, seconds, busy);
+  EXPECT_LT(seconds, 2);
+  EXPECT_GT(busy, 0);
+  EXPECT_EQ(unanswered, 0);
 }
 
 }  // namespace
