@@ -78,7 +78,7 @@ void GameStart::login() {
                                                            : "正在连接服务器……");
   }
 
-  host_.net.call(RPC::login, {account, password});
+  host_.net.call(RPC::login, account, password);
   Platform& platform = host_.platform;
   platform.setUserDefault(accountKey, account);
   platform.setSecret(passwordKey, password);

@@ -44,7 +44,7 @@ ActivityRules::ActivityRules(World& world)
   on(RPC::getSeatData, [this](Player& player) {
     Value all = Value::object();
     for (const auto& [seat, holder] : seats_) all.set(seat, Value::object({{"data", holder}}));
-    player.send("onSeatData", all);
+    player.send(RPC::onSeatData, all);
   });
   on(RPC::getSeat, [this](Player& player, const std::string& seat) { getSeat(player, seat); });
   on(RPC::getSeatReward, [this](Player& player) { getSeatReward(player); });
@@ -238,7 +238,7 @@ void ActivityRules::getSeatReward(Player& player) const {
 }
 
 void ActivityRules::sendSeats(const Value::List& changes) const {
-  for (Player* each : world().players()) each->send("onSeat", changes);
+  for (Player* each : world().players()) each->send(RPC::onSeat, changes);
 }
 
 }  // namespace zumel::server

@@ -29,14 +29,14 @@ ChatRules::ChatRules(World& world) : Rules(world) {
     for (const auto& [id, entry] : player.record().get("b_friend").map()) {
       if (this->world().getPlayerById(id)) online[id] = true;
     }
-    player.send("onfOnline", Value(std::move(online)));
+    player.send(RPC::onfOnline, Value(std::move(online)));
   });
 
   when(world.entered, [this](Player& player) {
     mendFriends(player);
-    tellFriends(player, {"ON", charData(player)});
+    tellFriends(player, RPC::ON(charData(player)));
   });
-  when(world.leaving, [this](Player& player) { tellFriends(player, {"OFF", player.id()}); });
+  when(world.leaving, [this](Player& player) { tellFriends(player, RPC::OFF(player.id())); });
 }
 
 Value ChatRules::charData(const Player& player) {
@@ -54,15 +54,15 @@ void ChatRules::talk(Player& player, int channel, const std::string& text) const
   require(channel == worldChannel);
   requireLine(text);
   const Value line = Value::array({channel, charData(player), text});
-  for (Player* listener : world().players()) listener->send("onTalk", Value::array({line}));
+  for (Player* listener : world().players()) listener->send(RPC::onTalk, Value::array({line}));
 }
 
 void ChatRules::talkTo(Player& player, const Id& peer, const std::string& text) const {
   requireLine(text);
   Player* other = world().getPlayerById(peer);
   require(other && other != &player);
-  other->send("onTalkTo", charData(player), text);
-  player.send("onTalkToReply", peer, text);
+  other->send(RPC::onTalkTo, charData(player), text);
+  player.send(RPC::onTalkToReply, peer, text);
 }
 
 void ChatRules::addFriend(Player& player, const Id& id) const {

@@ -12,10 +12,10 @@ RankRules::RankRules(World& world) : Rules(world) {
   on(RPC::getRankData, [this](Player& player, const std::string& type) {
     Value::List entries = board(type);
     if (entries.size() > boardSize) entries.resize(boardSize);
-    player.send("onRankData", type, entries);
+    player.send(RPC::onRankData, type, entries);
   });
   on(RPC::getRank, [this](Player& player, const std::string& type) {
-    player.send("onRank", type, ownPlace(player, type));
+    player.send(RPC::onRank, type, ownPlace(player, type));
   });
 }
 

@@ -113,7 +113,7 @@ void WorldBossRules::sendStatus(Player& player) const {
   Value own = Value::object();
   if (const auto mine = boss_.damage.find(player.id()); mine != boss_.damage.end())
     own.set("value", mine->second);
-  player.send("onBossRank", list, own, boss_.dead ? 1 : 0, boss_.current, hitPoints_);
+  player.send(RPC::onBossRank, list, own, boss_.dead ? 1 : 0, boss_.current, hitPoints_);
 }
 
 }  // namespace zumel::server

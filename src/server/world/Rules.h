@@ -43,7 +43,11 @@ class Rules {
     return world_.host.modules.get<T>();
   }
 
-  void on(const Request& request, auto rule) { onChecked(request, std::function(std::move(rule))); }
+  // The rule's parameters after the player must be exactly the request's declared arguments.
+  template <class... Args>
+  void on(const Request<Args...>& request, auto rule) {
+    onChecked<Args...>(request, std::function(std::move(rule)));
+  }
   // Listens, for as long as the server runs.
   template <class... Args>
   void when(Signal<Args...>& signal, auto listener) {
@@ -58,14 +62,16 @@ class Rules {
  private:
   using Rule = std::function<void(Player&, Arguments)>;
 
-  template <class... Types>
-  void onChecked(const Request& request, std::function<void(Player&, Types...)> rule) {
+  template <class... Args, class... Types>
+  void onChecked(const RequestName& request, std::function<void(Player&, Types...)> rule) {
+    static_assert(std::is_same_v<std::tuple<Args...>, std::tuple<std::remove_cvref_t<Types>...>>,
+                  "the rule's parameters are not the request's arguments");
     add(request, [rule = std::move(rule)](Player& player, Arguments arguments) {
       std::apply([&](auto&&... values) { rule(player, values...); },
-                 expectArguments<Types...>(arguments));
+                 expectArguments<Args...>(arguments));
     });
   }
-  void add(const Request& request, Rule rule);
+  void add(const RequestName& request, Rule rule);
 
   World& world_;
   std::vector<Subscription> subscriptions_;
