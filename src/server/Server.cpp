@@ -1,6 +1,9 @@
 #include "server/Server.h"
 
+#include <fmt/ranges.h>
+
 #include "net/Certificate.h"
+#include "net/rpc/All.h"
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/BattleLogic.h"
 #include "server/debug/Debug.h"
@@ -73,11 +76,13 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   Modules& modules = parts_->modules;
   World& world = parts_->world;
 
+  // Every module, in the order in which they are loaded. A module may take another one's services
+  // while it is made (rules<T>() loads that one first), but handlers register only by being made.
   modules.add<EventUtil>("util.EventUtil");
-  modules.addReloadable<Config>("scene.Config", world.random, parts_->formulas);
-  modules.add<Debug>("scene.debug.Debug", world);
   modules.add<CoManager>("util.CoManager", parts_->timer, clock);
   modules.add<PlayerRefDispatcher>("util.PlayerRefDispatcher");
+  modules.addReloadable<Config>("scene.Config", world.random, parts_->formulas);
+  modules.add<Debug>("scene.debug.Debug", world);
   modules.add<SceneRules>("scene.scene.SceneService", world);
   modules.add<LevelRules>("scene.character.player.LevelRules", world);
   modules.add<GainRules>("scene.character.player.GainRules", world);
@@ -109,7 +114,6 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<UnionShop>("scene.union.UnionShop", world);
   modules.add<LadderLogic>("scene.ladder.LadderLogic");
   modules.add<LadderLogLogic>("scene.ladder.LadderLogLogic");
-  modules.add<GmRpc>("scene.rpc.GmRpc", world);
   modules.add<LadderRules>("scene.ladder.LadderRules", world, parts_->options.restingCharacters);
   modules.add<RankRules>("scene.rank.RankRules", world);
   modules.add<ShopRules>("scene.shop.ShopRules", world);
@@ -120,31 +124,22 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   modules.add<WorldBossRules>("scene.activity.WorldBossRules", world,
                               parts_->options.bossHitPoints);
   modules.add<GuildRules>("scene.guild.GuildRules", world, parts_->options.restingCharacters);
+  modules.add<GmRpc>("scene.rpc.GmRpc", world);
   modules.add<AccountRules>("scene.rpc.AccountRules", world, parts_->network,
                             parts_->options.hashCost);
+  modules.loadAll();
+  if (const auto missing = unansweredRequests(parts_->packets.requestNames()); !missing.empty())
+    throw std::logic_error(fmt::format("no module answers {}", fmt::join(missing, ", ")));
+}
 
-  modules.requireDir("util");
-  modules.require("scene.Config");
-  modules.require("scene.debug.Debug");
-  modules.require("scene.scene.SceneService");
-  modules.requireDir("scene.character");
-  modules.requireDir("scene.battle");
-  modules.requireDir("scene.quest");
-  modules.requireDir("scene.chat");
-  modules.require("scene.social.CharacterDataCacher");
-  modules.require("scene.social.FriendService");
-  modules.require("scene.guide.GuideService");
-  modules.requireDir("world.union");
-  modules.requireDir("scene.union");
-  modules.requireDir("scene.ladder");
-  modules.requireDir("scene.rank");
-  modules.requireDir("scene.shop");
-  modules.requireDir("scene.vip");
-  modules.requireDir("scene.daily");
-  modules.requireDir("scene.operation");
-  modules.requireDir("scene.activity");
-  modules.requireDir("scene.guild");
-  modules.requireDir("scene.rpc");
+std::vector<std::string_view> unansweredRequests(const std::vector<std::string>& responders) {
+  std::vector<std::string_view> missing;
+  for (const WireName& declared : declaredWire()) {
+    if (declared.kind == WireKind::Request &&
+        std::ranges::find(responders, declared.name) == responders.end())
+      missing.push_back(declared.name);
+  }
+  return missing;
 }
 
 std::unique_ptr<Storage> openStorage(const Server::Options& options) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "net/Connection.h"
 #include "server/host/ConnectionLimits.h"
@@ -36,7 +38,7 @@ class Server {
     double bossHitPoints = 1'000'000;
   };
 
-  // Throws StartupError.
+  // Throws StartupError, and std::logic_error when a declared request has no responder.
   Server(const Options& options, const Content& content, const Clock& clock);
   // Stores the players who are still online.
   ~Server();
@@ -53,6 +55,9 @@ class Server {
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
+
+// The requests of net/rpc/ that none of these responders answers, in no particular order.
+std::vector<std::string_view> unansweredRequests(const std::vector<std::string>& responders);
 
 // Where the options say that players are stored. Throws StartupError.
 std::unique_ptr<Storage> openStorage(const Server::Options& options);

@@ -72,11 +72,11 @@ void Gamer::logInAgain(const std::string& account) {
   // A new account's login may be held back by the server's limit on registrations.
   bool toCreate = false;
   const Subscription create = net.handle("onCreate", [&](Arguments) { return toCreate = true; });
-  net.call(RPC::login, {account, "secret"});
+  net.call(RPC::login, account, "secret");
   if (!waitUntil([&] { return toCreate || game().session(); }, 15 * 60)) {
     throw std::runtime_error("the login is not answered");
   }
-  if (toCreate) net.call(RPC::create, {account, 1});
+  if (toCreate) net.call(RPC::create, account, 1);
   waitForTown();
 }
 

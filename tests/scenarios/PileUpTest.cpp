@@ -20,7 +20,7 @@ struct PileUp : testing::Test {
     gamer.logInAgain("Veteran");
     // Loot for a bare slot would raise a prompt, which waits until it is answered.
     for (const Value bag = gamer.player().get("b_bag"); const auto& [slot, item] : bag.map()) {
-      gamer.core().net.call(RPC::equipOn, {slot});
+      gamer.core().net.call(RPC::equipOn, slot);
     }
   }
 
@@ -37,7 +37,7 @@ struct PileUp : testing::Test {
 
   void enterDungeon() {
     gamer.arrange([](server::Player& player) { player.set("vigor", 100); });
-    gamer.core().net.call(RPC::dungeonEnter, {"1"});
+    gamer.core().net.call(RPC::dungeonEnter, "1");
     ASSERT_TRUE(fighter.begin());
   }
 

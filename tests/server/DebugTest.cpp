@@ -12,8 +12,8 @@ using test::WireClient;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Request gmCall{"gmCall"};
-constexpr Request gmWorldCall{"gmWorldCall"};
+constexpr RequestName gmCall{"gmCall"};
+constexpr RequestName gmWorldCall{"gmWorldCall"};
 
 Value onDebug(const Value& first, const Value& second = {}) {
   return second.isNull() ? Value::array({"onDebug", first})

@@ -2,6 +2,7 @@
 
 #include "base/Amf3.h"
 #include "net/rpc/Account.h"
+#include "net/rpc/Chat.h"
 #include "net/rpc/Scene.h"
 #include "server/host/PacketService.h"
 #include "server/world/PlayerStore.h"
@@ -155,7 +156,7 @@ TEST_P(StandIn, AClientThatStopsReadingIsDropped) {
   const WireClient deaf(server, "Ann");
   const Id id = deaf.record().id();
   for (int i = 0; i < 100 && server.world().getPlayerById(id); ++i) {
-    server.arrange(id, [](Player& player) { player.send("notice", std::string(1 << 20, 'x')); });
+    server.arrange(id, [](Player& player) { player.send(RPC::notice, std::string(1 << 20, 'x')); });
     server.poll();
   }
   EXPECT_FALSE(server.world().getPlayerById(id));

@@ -33,7 +33,7 @@ struct StarSoulRulesTest : testing::Test {
   }
   double number(std::string_view field) const { return client.record().number(field); }
   // Refused with no word to the player, as a request that no honest client sends.
-  bool refused(const Request& request, const auto&... arguments) {
+  bool refused(const RequestName& request, const auto&... arguments) {
     return client.call(request, arguments...).empty() &&
            client.resultCode() == static_cast<int>(server::ResultCode::RequestError);
   }

@@ -37,7 +37,7 @@ TEST_F(VipRulesTest, PayingRaisesTheLevelWhichNeverFalls) {
 
 TEST_F(VipRulesTest, AGameMastersScriptMayPayIn) {
   ASSERT_TRUE(server.world().host.store.setGameMaster("阿青", true));
-  client.call(Request{"gmCall"}, R"(player:set(1000, "pay"))");
+  client.call(RequestName{"gmCall"}, R"(player:set(1000, "pay"))");
   EXPECT_EQ(held("vip"), 4);
 }
 

@@ -69,12 +69,12 @@ WireClient::WireClient(TestServer& server, const std::string& name, int job) : W
   if (playerId_.empty()) throw std::runtime_error(name + " could not enter the scene");
 }
 
-Value::List WireClient::exchange(const Request& request, Value::List arguments) {
+Value::List WireClient::exchange(const RequestName& request, Value::List arguments) {
   post(request, std::move(arguments));
   return awaitReply(request);
 }
 
-void WireClient::post(const Request& request, Value::List arguments) {
+void WireClient::post(const RequestName& request, Value::List arguments) {
   arguments.emplace(arguments.begin(), request.name);
   connection_->send({request.channel, amf3::encode(arguments)});
 }
@@ -87,7 +87,7 @@ void WireClient::pumpAWhile() {
   }
 }
 
-Value::List WireClient::awaitReply(const Request& request) {
+Value::List WireClient::awaitReply(const RequestName& request) {
   auto reply = inbox_.end();
   pumpUntil([&] {
     reply =

@@ -64,13 +64,13 @@ class WireClient {
   WireClient(TestServer& server, const std::string& name, int job = 1);
 
   // Waits for the request's result code. Gives the messages that came before it.
-  Value::List call(const Request& request, const auto&... arguments) {
+  Value::List call(const RequestName& request, const auto&... arguments) {
     return exchange(request, {Value(arguments)...});
   }
-  Value::List exchange(const Request& request, Value::List arguments);
+  Value::List exchange(const RequestName& request, Value::List arguments);
   // The two halves of an exchange, for requests that overlap.
-  void post(const Request& request, Value::List arguments);
-  Value::List awaitReply(const Request& request);
+  void post(const RequestName& request, Value::List arguments);
+  Value::List awaitReply(const RequestName& request);
   // Serves both sides a few times, for what should not happen.
   void pumpAWhile();
   // Of the last request.

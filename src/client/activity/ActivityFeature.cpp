@@ -7,6 +7,8 @@
 #include "client/activity/GuideSteps.h"
 #include "client/activity/PartyPanel.h"
 #include "client/activity/SeatPanel.h"
+#include "net/rpc/Seat.h"
+#include "net/rpc/WorldBoss.h"
 
 namespace zumel {
 
@@ -43,15 +45,15 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.panelScript.add("seat", [&core](auto&) { core.screens.open("SeatPanel"); });
   core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });
 
-  handle("onBossRank", [&core](const Value::List& ranking, const Value& own, int dead,
-                               double current, double maximum) {
+  handle(RPC::onBossRank, [&core](const Value::List& ranking, const Value& own, int dead,
+                                  double current, double maximum) {
     core.screens.get<BossPanel>().onBossRank(ranking, own, dead, current, maximum);
   });
-  handle("onSeatData", [this, &core](const Value& all) {
+  handle(RPC::onSeatData, [this, &core](const Value& all) {
     seats.onSeatData(all);
     core.screens.get<SeatPanel>().refresh();
   });
-  handle("onSeat", [this, &core](const Value::List& changes) {
+  handle(RPC::onSeat, [this, &core](const Value::List& changes) {
     seats.onSeat(changes);
     core.screens.get<SeatPanel>().refresh();
   });

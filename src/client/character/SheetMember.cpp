@@ -10,11 +10,11 @@ std::optional<PartyMember> SheetMember::member() const {
   return party[pageIndex_ - 1];
 }
 
-void SheetMember::requestForMember(const Request& ofCharacter, const Request& ofPet,
+void SheetMember::requestForMember(const RequestName& ofCharacter, const RequestName& ofPet,
                                    Value::List arguments) const {
   if (const auto shown = member()) {
     const auto [name, addressed] = shown->request(ofCharacter, ofPet, std::move(arguments));
-    core().net.call(name, addressed);
+    core().net.send(name, addressed);
   }
 }
 

@@ -16,7 +16,7 @@ class SheetMember : public Module {
   // Nobody on a page past the party.
   std::optional<PartyMember> member() const;
   // A page past the party sends nothing.
-  void requestForMember(const Request& ofCharacter, const Request& ofPet,
+  void requestForMember(const RequestName& ofCharacter, const RequestName& ofPet,
                         Value::List arguments) const;
 
   // Says that the pager has come to rest on a page, maybe the same.

@@ -3,20 +3,22 @@
 #include <set>
 
 #include "client/chat/EventNames.h"
+#include "net/rpc/Chat.h"
 
 namespace zumel {
 
 ChatService::ChatService(Core& core, ChatModel& chat, const FriendLogic& friends)
     : Module(core), chat_(chat) {
-  handle("ON", [this](const Value::Map& charData) { chat_.online(Value(charData)["id"].text()); });
-  handle("OFF", [this](const Id& id) { chat_.offline(id); });
-  handle("onTalk", [this](const Value::List& entries) { onTalk(entries); });
-  handle("onTalkTo", [this, &friends](const Value::Map& sender, const std::string& text) {
+  handle(RPC::ON,
+         [this](const Value::Map& charData) { chat_.online(Value(charData)["id"].text()); });
+  handle(RPC::OFF, [this](const Id& id) { chat_.offline(id); });
+  handle(RPC::onTalk, [this](const Value::List& entries) { onTalk(entries); });
+  handle(RPC::onTalkTo, [this, &friends](const Value::Map& sender, const std::string& text) {
     const Value charData(sender);
     const bool known = friends.isFriend(charData["id"].text());
     chat_.addData(known ? ChatLogic::PRIVATE : ChatLogic::STRANGER, charData, text, false);
   });
-  handle("onTalkToReply",
+  handle(RPC::onTalkToReply,
          [this](const Id& peer, const std::string& text) { chat_.addTalkToReply(peer, text); });
 }
 

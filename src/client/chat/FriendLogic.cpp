@@ -9,8 +9,13 @@ namespace zumel {
 FriendLogic::FriendLogic(Core& core, ChatModel& chat) : Module(core), chat_(chat) {
   seed();
   watch(EventConfig::b_friend, [this](const Event& change) { onFriend(change); });
-  handle("onfOnline",
+  handle(RPC::onfOnline,
          [this](const Value::Map& online) { chat_.setOnlineFriends(ChatLogic::PRIVATE, online); });
+  // The lists follow b_friend, which the same request changes.
+  ignore(RPC::onAddFriend);
+  ignore(RPC::onDelFriend);
+  // What a lookup of another character gives: nothing here asks for one.
+  ignore(RPC::onGetCharData);
 }
 
 void FriendLogic::addFriend(const Id& id) const {

@@ -45,9 +45,11 @@ void Module::keep(Subscription subscription) {
   subscriptions_.push_back(std::move(subscription));
 }
 
-void Module::send(const Request& name, Value::List arguments) const {
-  core_.net.call(name, std::move(arguments));
+void Module::send(const RequestName& name, Value::List arguments) const {
+  core_.net.send(name, std::move(arguments));
 }
+
+void Module::ignoreMessage(std::string_view name) const { core_.net.ignore(name); }
 
 void Module::addHandler(std::string_view message, std::function<bool(Arguments)> handler) {
   keep(core_.net.handle(message, std::move(handler)));

@@ -7,6 +7,7 @@
 #include "base/Arguments.h"
 #include "client/core/Core.h"
 #include "client/core/GuideStep.h"
+#include "client/core/NetService.h"
 #include "client/core/Ticker.h"
 #include "data/Template.h"
 #include "net/Request.h"
@@ -27,7 +28,9 @@ class Module {
   const Template& templates() const;
   Size winSize() const;
 
-  void request(const Request& name, const auto&... arguments) const {
+  template <class... Args, class... Given>
+  requires(Request<Args...>::Signature::template accepts<Given...>()) void request(
+      const Request<Args...>& name, const Given&... arguments) const {
     send(name, {Value(arguments)...});
   }
   // A toast, by message id.
@@ -41,9 +44,15 @@ class Module {
   void hideGuide() const;
 
   void watch(std::string_view event, Listener listener);
-  // The handler's parameter types say what the message must carry: see base/Arguments.h.
-  void handle(std::string_view message, auto handler) {
-    addHandler(message, checked(std::function(std::move(handler))));
+  // The handler takes the first of the message's arguments, with their declared types.
+  template <class... Args>
+  void handle(const Message<Args...>& message, auto handler) {
+    addHandler(message.name, checkedHandler(message, std::move(handler)));
+  }
+  // For the rare message that the client drops on purpose; say why where it is called.
+  template <class... Args>
+  void ignore(const Message<Args...>& message) const {
+    ignoreMessage(message.name);
   }
   // The module keeps the ticker for as long as it lives; the reference lets it stop and restart.
   Ticker& every(double seconds, std::function<void()> function);
@@ -51,7 +60,8 @@ class Module {
   void keep(Subscription subscription);
 
  private:
-  void send(const Request& name, Value::List arguments) const;
+  void send(const RequestName& name, Value::List arguments) const;
+  void ignoreMessage(std::string_view name) const;
   void addHandler(std::string_view message, std::function<bool(Arguments)> handler);
 
   Core& core_;

@@ -29,7 +29,7 @@ void NetService::connect(const Endpoint& endpoint, const std::string& expected) 
   connection_.connect(endpoint, expected);
 }
 
-void NetService::call(const Request& request, Value::List arguments) {
+void NetService::send(const RequestName& request, Value::List arguments) {
   if (!connected_) return;
   arguments.emplace(arguments.begin(), request.name);
   connection_.send({request.channel, amf3::encode(std::move(arguments))});
@@ -40,6 +40,11 @@ Subscription NetService::handle(std::string_view name, std::function<bool(Argume
       [name = std::string(name), handler = std::move(handler)](Arguments arguments) {
         if (!handler(arguments)) logPrint("dropped a message with wrong arguments:", name);
       });
+}
+
+bool NetService::answers(std::string_view name) const {
+  const auto found = handlers_.find(name);
+  return (found != handlers_.end() && found->second.size() > 0) || ignored_.contains(name);
 }
 
 size_t NetService::handlerCount() const {

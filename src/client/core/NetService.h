@@ -2,12 +2,25 @@
 // answered as such: whatever comes of one arrives later as a message.
 #pragma once
 
+#include <set>
+
 #include "base/Arguments.h"
 #include "base/Subscription.h"
 #include "net/Connection.h"
 #include "net/Request.h"
 
 namespace zumel {
+
+// A handler of the message, whose parameters must be exactly the first of the message's declared
+// arguments: it is called only when those fit.
+template <class... Args>
+std::function<bool(Arguments)> checkedHandler(const Message<Args...>&, auto handler) {
+  return [&]<class... Taken>(std::function<void(Taken...)> function) {
+    static_assert(Message<Args...>::Signature::template startsWith<Taken...>(),
+                  "the handler's parameters are not the message's arguments");
+    return checked(std::move(function));
+  }(std::function(std::move(handler)));
+}
 
 class NetService {
  public:
@@ -21,12 +34,26 @@ class NetService {
   std::string fingerprint() const { return connection_.fingerprint(); }
 
   // On the request's own channel. While not connected it is dropped without a trace.
-  void call(const Request& request, Value::List arguments);
+  template <class... Args, class... Given>
+  requires(Request<Args...>::Signature::template accepts<Given...>()) void call(
+      const Request<Args...>& request, const Given&... arguments) {
+    send(request, {Value(arguments)...});
+  }
+  // For a request that is chosen at run time, whose arguments nothing checks here.
+  void send(const RequestName& request, Value::List arguments);
 
   // The handler answers whether the arguments were fit (see checked()); if not, that is logged.
-  // A message without a handler is ignored.
+  // A message without a handler is dropped.
   Subscription handle(std::string_view name, std::function<bool(Arguments)> handler);
   size_t handlerCount() const;
+  // Says that the client means to drop this message: nothing that it tells needs doing here.
+  template <class... Args>
+  void ignore(const Message<Args...>& message) {
+    ignored_.emplace(message.name);
+  }
+  void ignore(std::string_view name) { ignored_.emplace(name); }
+  // Whether a message has a handler, or is dropped on purpose.
+  bool answers(std::string_view name) const;
 
   Signal<> disconnected;
   Signal<> reached;
@@ -42,6 +69,7 @@ class NetService {
   Endpoint endpoint_;
   bool connected_ = false;
   std::map<std::string, Signal<Arguments>, std::less<>> handlers_;
+  std::set<std::string, std::less<>> ignored_;
 };
 
 }  // namespace zumel

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/NumberText.h"
 #include "client/core/MessageService.h"
+#include "net/rpc/Record.h"
 #include "rules/BagType.h"
 #include "ui/Currency.h"
 #include "ui/Rewards.h"
@@ -10,12 +11,12 @@
 namespace zumel {
 
 PlayerService::PlayerService(Core& core) : Module(core) {
-  handle("onDataChange",
+  handle(RPC::onDataChange,
          [this](const Value& key, const Value& value) { onDataChange(key, value); });
-  handle("swap", [this](const Id& bag1, const Id& slot1, const Id& bag2, const Id& slot2) {
+  handle(RPC::swap, [this](const Id& bag1, const Id& slot1, const Id& bag2, const Id& slot2) {
     swap(bag1, slot1, bag2, slot2);
   });
-  handle("onPropList", [this](const Value::List& gains) { onPropList(gains); });
+  handle(RPC::onPropList, [this](const Value::List& gains) { onPropList(gains); });
 }
 
 void PlayerService::onDataChange(const Value& key, const Value& value) {

@@ -16,7 +16,7 @@ struct ScoreBoxes {
   Key row;                // Of "DailyScore".
   std::string score;      // The record's score, and its event.
   std::string opened;     // How many boxes have been opened.
-  Request open;           // Takes the number of the box.
+  Request<int> open;      // Takes the number of the box.
   std::string mark = "";  // A picture after each threshold.
 };
 

@@ -7,6 +7,8 @@
 #include "client/dungeon/EventNames.h"
 #include "client/dungeon/GuideSteps.h"
 #include "client/quest/QuestTrace.h"
+#include "net/rpc/Battle.h"
+#include "net/rpc/Dungeon.h"
 #include "ui/Currency.h"
 #include "ui/Rewards.h"
 
@@ -48,8 +50,8 @@ DungeonFeature::DungeonFeature(Core& core, QuestTrace& trace, TooltipManager& to
   addRoute("Route:dungeon", EventConfig::DungeonArrowShow);
   addRoute("Route:raid", EventConfig::RaidArrowShow);
 
-  handle("onDungeonRaid", [this](const Value::List& gains) { onDungeonRaid(gains); });
-  handle("onPrepareEnterBattle", [&core] {
+  handle(RPC::onDungeonRaid, [this](const Value::List& gains) { onDungeonRaid(gains); });
+  handle(RPC::onPrepareEnterBattle, [&core] {
     core.screens.close("DungeonPanel");
     core.screens.close("DungeonSeriesPanel");
   });

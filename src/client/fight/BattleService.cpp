@@ -24,14 +24,18 @@ struct BattleService::Battle {
 
 BattleService::BattleService(Core& core, Loading& loading, TooltipManager& tooltips)
     : Module(core), loading_(loading), kit_(std::make_unique<BattleKit>(core, tooltips)) {
-  handle("onPrepareEnterBattle", [this](const Value& data) { onPrepareEnterBattle(data); });
-  handle("onServerExitBattle", [this](const Id& key, const Value& exitInfo, const Value& itemList) {
-    onServerExitBattle(key, exitInfo, itemList.list());
-  });
+  handle(RPC::onPrepareEnterBattle, [this](const Value& data) { onPrepareEnterBattle(data); });
+  handle(RPC::onServerExitBattle,
+         [this](const Id& key, const Value& exitInfo, const Value& itemList) {
+           onServerExitBattle(key, exitInfo, itemList.list());
+         });
   // The client fights alone, so these messages of a battle in lock step need nothing done.
-  for (const std::string name : {"begin", "onEnterBattle", "step"}) {
-    handle(name, [name](const Value& key) { logPrint("BattleService." + name, key); });
+  for (const auto* message : {&RPC::begin, &RPC::onEnterBattle, &RPC::step}) {
+    handle(*message, [name = std::string(message->name)](const Value& key) {
+      logPrint("BattleService." + name, key);
+    });
   }
+  ignore(RPC::onPing);
   every(tickSeconds, [this] { tick(); });
 }
 

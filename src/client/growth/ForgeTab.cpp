@@ -44,7 +44,7 @@ const Value* ForgeTab::selected() const {
   return equip.isNull() ? nullptr : &equip;
 }
 
-void ForgeTab::requestForSelection(const Request& ofCharacter, const Request& ofPet) const {
+void ForgeTab::requestForSelection(const RequestName& ofCharacter, const RequestName& ofPet) const {
   if (selected()) requestForWorn(core().net, *chosen_.key(), ofCharacter, ofPet);
 }
 

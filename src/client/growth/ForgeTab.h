@@ -31,7 +31,7 @@ class ForgeTab : public NodeOf<ForgeTab>, public Module {
   // The record of the chosen equipment, or nothing.
   const Value* selected() const;
   // The request of the character or of a pet, which names its battle slot first.
-  void requestForSelection(const Request& ofCharacter, const Request& ofPet) const;
+  void requestForSelection(const RequestName& ofCharacter, const RequestName& ofPet) const;
   // Lets the tutorial find a widget as "<tab>.<member>".
   template <class T>
   T& anchor(std::string_view member, T& node) {

@@ -12,11 +12,11 @@ std::optional<PartySlot> wornSlot(const SlotItem& slot) {
   return std::nullopt;
 }
 
-void requestForWorn(NetService& net, PartySlot slot, const Request& ofCharacter,
-                    const Request& ofPet, Value::List more) {
+void requestForWorn(NetService& net, PartySlot slot, const RequestName& ofCharacter,
+                    const RequestName& ofPet, Value::List more) {
   more.insert(more.begin(), std::to_string(slot.slot));
   if (slot.petIndex != 0) more.insert(more.begin(), slot.petIndex);
-  net.call(slot.petIndex == 0 ? ofCharacter : ofPet, more);
+  net.send(slot.petIndex == 0 ? ofCharacter : ofPet, more);
 }
 
 }  // namespace zumel

@@ -13,7 +13,7 @@ class NetService;
 // Nothing for a slot that lies in no container of worn things.
 std::optional<PartySlot> wornSlot(const SlotItem& slot);
 
-void requestForWorn(NetService& net, PartySlot slot, const Request& ofCharacter,
-                    const Request& ofPet, Value::List more = {});
+void requestForWorn(NetService& net, PartySlot slot, const RequestName& ofCharacter,
+                    const RequestName& ofPet, Value::List more = {});
 
 }  // namespace zumel

@@ -2,27 +2,28 @@
 
 #include "base/Log.h"
 #include "client/guild/EventNames.h"
+#include "net/rpc/Guild.h"
 
 namespace zumel {
 
 GuildService::GuildService(Core& core, GuildManager& guilds, GuildModel& model, GuildLogic& logic,
                            ChatModel& chat)
     : Module(core), guilds_(guilds), model_(model), logic_(logic) {
-  handle("onGuildData", [this](const Value::Map& data) { logic_.onGuildData(Value(data)); });
-  handle("onGuildList", [this](const Value::Map& dataList, const Value& own) {
+  handle(RPC::onGuildData, [this](const Value::Map& data) { logic_.onGuildData(Value(data)); });
+  handle(RPC::onGuildList, [this](const Value::Map& dataList, const Value& own) {
     logic_.onGuildList(dataList);
     if (!own.isMap()) return;
     logic_.onGuildData(own);
     model_.setApplyDataList();
   });
-  handle("onGuildChange", [this](const Id& gid, const Value& key, const Value& value) {
+  handle(RPC::onGuildChange, [this](const Id& gid, const Value& key, const Value& value) {
     onGuildChange(gid, key, value);
   });
-  handle("ongOnline", [this, &chat](const Value::Map& online, const Value::List& members) {
+  handle(RPC::ongOnline, [this, &chat](const Value::Map& online, const Value::List& members) {
     chat.setOnlineFriends(ChatLogic::GUILD, online);
     model_.setOnlineMembers(online, members);
   });
-  handle("ongMember", [this](bool online, const Value::Map& member) {
+  handle(RPC::ongMember, [this](bool online, const Value::Map& member) {
     model_.addMember(online, Value(member));
   });
   keep(chat.presence.connect(

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Scheduler.h"
+#include "net/rpc/Chat.h"
 #include "ui/ScalePanel.h"
 #include "ui/UIConfig.h"
 #include "ui/UIUtil.h"
@@ -28,7 +29,8 @@ std::shared_ptr<Node> makeStrip(Engine& engine, double y) {
 }  // namespace
 
 WorldMessage::WorldMessage(Core& core) : Module(core), strip_(makeStrip(core.engine, 18)) {
-  handle("worldMsg", [this](const std::string& key, const Value& info) { onMessage(key, info); });
+  handle(RPC::worldMsg,
+         [this](const std::string& key, const Value& info) { onMessage(key, info); });
 }
 
 void WorldMessage::onMessage(const std::string& key, const Value& info) {
@@ -76,7 +78,7 @@ void WorldMessage::tick() {
 
 NoticeMessage::NoticeMessage(Core& core)
     : Module(core), strip_(makeStrip(core.engine, winSize().height - 15)) {
-  handle("notice", [this](const std::string& text) { onNotice(text); });
+  handle(RPC::notice, [this](const std::string& text) { onNotice(text); });
 }
 
 void NoticeMessage::onNotice(const std::string& text) {

@@ -95,7 +95,7 @@ void CreatePanel::onCreate() {
   const std::string name(trim(name_->text()));
   if (name.empty()) return host_.messages.onMessage(5);
   if (!WordFilter(host_.content.templates).allowsName(name)) return host_.messages.onMessage(13);
-  host_.net.call(RPC::create, {name, job_});
+  host_.net.call(RPC::create, name, job_);
 }
 
 }  // namespace zumel

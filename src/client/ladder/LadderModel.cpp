@@ -2,10 +2,11 @@
 
 #include "base/Log.h"
 #include "client/ladder/EventNames.h"
+#include "net/rpc/Ladder.h"
 
 namespace zumel {
 LadderModel::LadderModel(Core& core) : Module(core) {
-  handle("onLadderData", [this](const Value::List& opponents) {
+  handle(RPC::onLadderData, [this](const Value::List& opponents) {
     for (size_t i = 0; i < opponents.size(); ++i) {
       for (const auto& [field, value] : opponents[i].map()) {
         logPrint("onLadderData", static_cast<int>(i) + 1, field, value);
@@ -13,7 +14,7 @@ LadderModel::LadderModel(Core& core) : Module(core) {
     }
     setDataList(opponents);
   });
-  handle("onLadderRank", [this](const Value& place) { setRank(place); });
+  handle(RPC::onLadderRank, [this](const Value& place) { setRank(place); });
 }
 
 void LadderModel::setRank(const Value& place) {

@@ -8,6 +8,7 @@
 #include "client/pet/PetInfoPanel.h"
 #include "client/pet/PetListPanel.h"
 #include "client/pet/PopupPet.h"
+#include "net/rpc/Pet.h"
 
 namespace zumel {
 
@@ -30,10 +31,13 @@ PetFeature::PetFeature(Core& core) : Module(core) {
   core.panelScript.add("pet", [&core](auto&) { core.screens.open("PetListPanel"); });
   core.panelScript.add("petEx", [&core](auto&) { core.screens.open("PetExchangePanel"); });
 
-  handle("onPetExchange",
+  handle(RPC::onPetExchange,
          [&core](const Id& petId) { core.layers.pop().add<PopupPet>(core, petId); });
 
-  handle("onPetOwn", [this](const Id& petId) { onPetOwn(petId); });
+  handle(RPC::onPetOwn, [this](const Id& petId) { onPetOwn(petId); });
+  // The roster and the pet's screen follow the record's b_pet, b_battlePet and petMoney.
+  ignore(RPC::onPetEmploy);
+  ignore(RPC::onPetStrengthen);
 }
 
 void PetFeature::onPetOwn(const Id& petId) const {

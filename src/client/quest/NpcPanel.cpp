@@ -82,7 +82,7 @@ void NpcPanel::buildQuestView(TooltipManager& tooltips) {
   items_ = &view.add<RewardStrip>(rewardSlots(tooltips), RewardStrip::Look{.slots = 6});
   items_->scaled(0.77).at(-194, -154);
 
-  const auto addButton = [&](const char* caption, const Request& name) {
+  const auto addButton = [&](const char* caption, const Request<Id>& name) {
     auto& button = view.add<Button>(ButtonLook::common("panelBtn07", "panelBtn08"), caption);
     return &button.at(0, -216).onTap([this, &name] { request(name, questId_); });
   };

@@ -17,12 +17,12 @@ const RankBoard* findBoard(std::string_view type) {
 }  // namespace
 
 RankLogic::RankLogic(Core& core) : Module(core) {
-  handle("onRankData", [this](const std::string& type, const Value::List& entries) {
+  handle(RPC::onRankData, [this](const std::string& type, const Value::List& entries) {
     logPrint("RankService.onRankData", type);
     for (size_t i = 0; i < entries.size(); ++i) logPrint(static_cast<int>(i) + 1, entries[i]["id"]);
     rankData(type, toRows(type, entries));
   });
-  handle("onRank", [this](const std::string& type, const Value& place) { rank(type, place); });
+  handle(RPC::onRank, [this](const std::string& type, const Value& place) { rank(type, place); });
 }
 
 void RankLogic::getRankData(std::string_view type) const {

@@ -4,6 +4,7 @@
 #include "client/reward/LoginRewardPanel.h"
 #include "client/reward/RewardPanel.h"
 #include "client/reward/SevenPanel.h"
+#include "net/rpc/Reward.h"
 
 namespace zumel {
 
@@ -16,10 +17,10 @@ RewardFeature::RewardFeature(Core& core, ItemFeature& items) : Module(core), dai
   core.panelScript.add("alive", [&screens](const ScriptCall&) { screens.open("RewardPanel"); });
 
   // Neither screen is built for an answer alone.
-  handle("onGetLoginReward", [&screens] {
+  handle(RPC::onGetLoginReward, [&screens] {
     if (screens.isBuilt("RewardPanel")) screens.get<RewardPanel>().login().onGetLoginReward();
   });
-  handle("onGetSevenReward", [&screens] {
+  handle(RPC::onGetSevenReward, [&screens] {
     if (screens.isBuilt("SevenPanel")) screens.get<SevenPanel>().onGetSevenReward();
   });
 }

@@ -4,6 +4,7 @@
 #include "client/core/Layers.h"
 #include "client/ride/RideDialogs.h"
 #include "client/ride/RidePanel.h"
+#include "net/rpc/Mount.h"
 #include "ui/Popups.h"
 
 namespace zumel {
@@ -20,8 +21,8 @@ RideFeature::RideFeature(Core& core) : Module(core) {
   });
   core.panelScript.add("ride", [&screens](const ScriptCall&) { screens.open("RidePanel"); });
 
-  handle("onRideCrit", [&screens] { screens.get<RidePanel>().onRideCrit(); });
-  handle("onRideTrain", [this, &core](double exp) {
+  handle(RPC::onRideCrit, [&screens] { screens.get<RidePanel>().onRideCrit(); });
+  handle(RPC::onRideTrain, [this, &core](double exp) {
     core.layers.pop().add<PopupLabel>("培养成功，经验+" + numberText(exp)).at(winSize().center());
   });
 }

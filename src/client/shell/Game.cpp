@@ -8,11 +8,16 @@
 #include "client/shell/Session.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "net/rpc/Account.h"
+#include "net/rpc/Debug.h"
+#include "net/rpc/Guide.h"
+#include "net/rpc/Quest.h"
 
 namespace zumel {
 
-void Game::handle(std::string_view message, auto handler) {
-  subscriptions_.push_back(net_.handle(message, checked(std::function(std::move(handler)))));
+template <class... Args>
+void Game::handle(const Message<Args...>& message, auto handler) {
+  subscriptions_.push_back(net_.handle(message.name, checkedHandler(message, std::move(handler))));
 }
 
 Game::Game(const Environment& environment)
@@ -36,15 +41,22 @@ Game::Game(const Environment& environment)
   logPrint("scale", engine.frameSize().width / Engine::designSize.width,
            engine.frameSize().height / Engine::designSize.height);
 
-  handle("onMessage", [this](const Id& id) {
+  handle(RPC::onMessage, [this](const Id& id) {
     messages_.onMessage(id);
     if (id == GameStart::busyMessage && login_) login_->tryAgainLater();
   });
-  handle("onCreate", [this] {
+  handle(RPC::onCreate, [this] {
     if (login_) login_->onCreate();
   });
-  handle("onEnterScene",
+  handle(RPC::onEnterScene,
          [this](const Value::Map& record, double serverTime) { onEnterScene(record, serverTime); });
+
+  // The answers of the server's test login, of a game master's script and of a finished tutorial
+  // step, which this client learns otherwise or never asks for.
+  for (const std::string_view name :
+       {RPC::onCreatePlayer.name, RPC::onPlayerData.name, RPC::onRefreshQuest.name,
+        RPC::onDebug.name, RPC::onFinishGuide.name})
+    net_.ignore(name);
 
   subscriptions_.push_back(net_.disconnected.connect([this] { onDisconnect(); }));
   subscriptions_.push_back(

@@ -40,7 +40,8 @@ class Game {
   void logout();
 
  private:
-  void handle(std::string_view message, auto handler);
+  template <class... Args>
+  void handle(const Message<Args...>& message, auto handler);
   void onEnterScene(const Value::Map& record, double serverTime);
   void onDisconnect();
   void connect();

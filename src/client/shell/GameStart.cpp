@@ -115,7 +115,7 @@ void GameStart::refuse(const std::string& why) {
 }
 
 void GameStart::sendLogin() {
-  if (host_.net.connected()) host_.net.call(RPC::login, {account_->text(), password_->text()});
+  if (host_.net.connected()) host_.net.call(RPC::login, account_->text(), password_->text());
 }
 
 void GameStart::onCreate() {

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "client/core/Platform.h"
+#include "net/rpc/Account.h"
 
 namespace zumel {
 namespace {
@@ -25,7 +26,7 @@ bool isSigned(std::string_view text, std::string_view signatureHex, std::string_
 }  // namespace
 
 Hotfix::Hotfix(Core& core) : Module(core) {
-  handle("FIX", [this](const std::string& text, const Value& signature, const Value& version) {
+  handle(RPC::FIX, [this](const std::string& text, const Value& signature, const Value& version) {
     onFix(text, signature.text(), version);
   });
 }

@@ -4,6 +4,7 @@
 #include "client/skill/SkillPanel.h"
 #include "client/skill/UltiPanel.h"
 #include "client/skill/UltiResPanel.h"
+#include "net/rpc/Skill.h"
 
 namespace zumel {
 
@@ -25,18 +26,18 @@ SkillFeature::SkillFeature(Core& core) : Module(core) {
   core.panelScript.add("ulti", [&screens](const ScriptCall&) { screens.open("UltiPanel"); });
 
   const auto skills = [&screens]() -> SkillPanel& { return screens.get<SkillPanel>(); };
-  handle("onLoadSkill", [skills](const Id& skillId) { skills().onLoadSkill(skillId); });
-  handle("onUnloadSkill", [skills](const Id& skillId) { skills().onUnloadSkill(skillId); });
-  handle("onAdvanceSkill", [skills] { skills().onAdvanceSkill(); });
+  handle(RPC::onLoadSkill, [skills](const Id& skillId) { skills().onLoadSkill(skillId); });
+  handle(RPC::onUnloadSkill, [skills](const Id& skillId) { skills().onUnloadSkill(skillId); });
+  handle(RPC::onAdvanceSkill, [skills] { skills().onAdvanceSkill(); });
   // Opening the screen starts at the first slot, so only a screen that is built needs to hear.
   watch(EventConfig::SkillPromptTapped, [skills, &screens](const Event& prompt) {
     if (screens.isBuilt("SkillPanel")) skills().selectedIndex.select(prompt.value.integer());
   });
 
   const auto elements = [&screens]() -> UltiResPanel& { return screens.get<UltiResPanel>(); };
-  handle("onGetPearl", [elements](int element) { elements().onGetPearl(element); });
-  handle("onLightPearl", [elements] { elements().onLightPearl(); });
-  handle("onCallDragon", [elements] { elements().onCallDragon(); });
+  handle(RPC::onGetPearl, [elements](int element) { elements().onGetPearl(element); });
+  handle(RPC::onLightPearl, [elements] { elements().onLightPearl(); });
+  handle(RPC::onCallDragon, [elements] { elements().onCallDragon(); });
 }
 
 }  // namespace zumel

@@ -8,6 +8,7 @@
 #include "client/starsoul/WainPanel.h"
 #include "client/starsoul/WainScrollCell.h"
 #include "client/starsoul/WainTooltips.h"
+#include "net/rpc/StarSoul.h"
 #include "ui/ScrollPanel.h"
 
 namespace zumel {
@@ -35,8 +36,10 @@ StarSoulFeature::StarSoulFeature(Core& core, ItemFeature& items, CharacterFeatur
   });
   core.panelScript.add("wainGet", [&core](auto&) { core.screens.open("WainGetPanel"); });
   // Each tooltip hears only the advances of its own kind of place, so every one is logged here.
-  handle("onWainAdvance",
+  handle(RPC::onWainAdvance,
          [](const std::string& kind, const Value& soul) { logPrint("onWainAdvance", kind, soul); });
+  // The screens follow the record's bags and counters, as after every other request.
+  ignore(RPC::onWainAllSell);
 }
 
 }  // namespace zumel

@@ -16,7 +16,7 @@ WainTooltipBase::WainTooltipBase(Core& core, std::string name, const WainLogic& 
     : Tooltip(core, std::move(name)), souls_(souls) {}
 
 void WainTooltipBase::followAdvances(std::string kind) {
-  handle("onWainAdvance",
+  handle(RPC::onWainAdvance,
          [this, kind = std::move(kind)](const std::string& advanced, const Value& soul) {
            if (advanced == kind && isOpen()) update(soul);
          });

@@ -4,6 +4,7 @@
 #include "client/world/CharManager.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "net/rpc/Scene.h"
 
 namespace zumel {
 namespace {
@@ -13,18 +14,18 @@ constexpr double moveInterval = 1.0 / 30;
 }  // namespace
 
 CharService::CharService(Core& core, CharManager& chars) : Module(core), chars_(chars) {
-  handle("onCharEnter", [this](const Value::Map& record) { chars_.add(record); });
-  handle("onCharData", [this](const Value::List& records) {
+  handle(RPC::onCharEnter, [this](const Value::Map& record) { chars_.add(record); });
+  handle(RPC::onCharData, [this](const Value::List& records) {
     for (const Value& record : records) chars_.add(record);
   });
-  handle("onCharLeave", [this](const Id& id) { chars_.remove(id); });
-  handle("onCharMove", [this](const Id& id, double x, double y) { onCharMove(id, {x, y}); });
-  handle("m", [this](const Value::Map& targets) { onCharsMove(targets); });
+  handle(RPC::onCharLeave, [this](const Id& id) { chars_.remove(id); });
+  handle(RPC::onCharMove, [this](const Id& id, double x, double y) { onCharMove(id, {x, y}); });
+  handle(RPC::m, [this](const Value::Map& targets) { onCharsMove(targets); });
 
-  handle("onLevelUp", [this](const Id& id, int level) {
+  handle(RPC::onLevelUp, [this](const Id& id, int level) {
     if (Player* avatar = chars_.get(id)) avatar->setLevel(level);
   });
-  handle("onProperty", [this](const Id& id, const Value::Map& properties) {
+  handle(RPC::onProperty, [this](const Id& id, const Value::Map& properties) {
     if (!chars_.get(id)) return;
     for (const auto& [key, value] : properties) logPrint("property", key, value);
   });

@@ -4,12 +4,13 @@
 #include "client/core/Layers.h"
 #include "client/world/GameScene.h"
 #include "engine/Engine.h"
+#include "net/rpc/Scene.h"
 
 namespace zumel {
 
 SceneService::SceneService(Core& core, ResManager& queue, GameScene& scene, CharManager& chars)
     : Module(core), queue_(queue), scene_(scene), chars_(chars) {
-  handle("onChangeScene", [this](const Value::Map& destination) { onChangeScene(destination); });
+  handle(RPC::onChangeScene, [this](const Value::Map& destination) { onChangeScene(destination); });
 }
 
 void SceneService::enterScene(const ResManager::List& setUp) {

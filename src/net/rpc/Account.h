@@ -1,13 +1,25 @@
-// The requests of logging in and creating a character, and the server's own tests.
+// The requests and messages of logging in and creating a character, and of the server's own tests.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request login{"login", Channel::World};
-inline constexpr Request create{"create", Channel::World};
-inline constexpr Request getProperty{"getProperty"};
-inline constexpr Request testFunction{"testFunction"};
+inline const Request<std::string, std::string> login{"login", Channel::World};
+inline const Request<std::string, int> create{"create", Channel::World};
+inline const Reserved<> getProperty{"getProperty"};
+inline const Reserved<> testFunction{"testFunction"};
+
+// From the server.
+// A refusal or a notice, by message id.
+inline const Message<Id> onMessage{"onMessage"};
+inline const Message<> onCreate{"onCreate"};
+// The whole record and the server's clock in seconds.
+inline const Message<Value::Map, double> onEnterScene{"onEnterScene"};
+inline const Message<> onCreatePlayer{"onCreatePlayer"};
+inline const Message<Value> onPlayerData{"onPlayerData"};
+// A patch of the client's scripts: its text, signature and version.
+inline const Message<std::string, Value, Value> FIX{"FIX"};
 
 }  // namespace zumel::RPC

@@ -5,6 +5,6 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request aliveBox{"aliveBox"};
+inline const Request<int> aliveBox{"aliveBox"};
 
 }  // namespace zumel::RPC

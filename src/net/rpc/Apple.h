@@ -5,7 +5,7 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request appleGold{"appleGold"};
-inline constexpr Request appleGoldMulti{"appleGoldMulti"};
+inline const Request<> appleGold{"appleGold"};
+inline const Request<> appleGoldMulti{"appleGoldMulti"};
 
 }  // namespace zumel::RPC

@@ -5,6 +5,6 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request getParty{"getParty"};
+inline const Request<> getParty{"getParty"};
 
 }  // namespace zumel::RPC

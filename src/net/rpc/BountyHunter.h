@@ -5,9 +5,9 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request bhBuy{"bhBuy"};
-inline constexpr Request bhGet{"bhGet"};
-inline constexpr Request bhEnter{"bhEnter"};
-inline constexpr Request bhGiveUp{"bhGiveUp"};
+inline const Request<> bhBuy{"bhBuy"};
+inline const Request<> bhGet{"bhGet"};
+inline const Request<std::string> bhEnter{"bhEnter"};
+inline const Request<std::string> bhGiveUp{"bhGiveUp"};
 
 }  // namespace zumel::RPC

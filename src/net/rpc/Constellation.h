@@ -5,6 +5,6 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request light{"light"};
+inline const Request<int> light{"light"};
 
 }  // namespace zumel::RPC

@@ -5,6 +5,6 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request dailyRefresh{"dailyRefresh"};
+inline const Request<> dailyRefresh{"dailyRefresh"};
 
 }  // namespace zumel::RPC

@@ -5,6 +5,6 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request getDiamond{"getDiamond"};
+inline const Request<> getDiamond{"getDiamond"};
 
 }  // namespace zumel::RPC

@@ -1,14 +1,15 @@
 // The requests of gems.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request gemOn{"gemOn"};
-inline constexpr Request gemOff{"gemOff"};
-inline constexpr Request petGemOn{"petGemOn"};
-inline constexpr Request petGemOff{"petGemOff"};
-inline constexpr Request gemCompose{"gemCompose"};
+inline const Request<int, int> gemOn{"gemOn"};
+inline const Request<int, int> gemOff{"gemOff"};
+inline const Request<int, int, int> petGemOn{"petGemOn"};
+inline const Request<int, int, int> petGemOff{"petGemOff"};
+inline const Request<Id> gemCompose{"gemCompose"};
 
 }  // namespace zumel::RPC

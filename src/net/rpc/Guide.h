@@ -1,12 +1,16 @@
-// The requests of the tutorial and of the level goals.
+// The requests and messages of the tutorial and of the level goals.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request guide{"guide"};
-inline constexpr Request getRecordReward{"getRecordReward"};
-inline constexpr Request getGoalReward{"getGoalReward"};
+inline const Request<Id> guide{"guide"};
+inline const Request<int> getRecordReward{"getRecordReward"};
+inline const Request<> getGoalReward{"getGoalReward"};
+
+// From the server.
+inline const Message<Id> onFinishGuide{"onFinishGuide"};
 
 }  // namespace zumel::RPC

@@ -1,16 +1,24 @@
-// The requests of guilds.
+// The requests and messages of guilds.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request createGuild{"createGuild", Channel::World};
-inline constexpr Request gOnline{"gOnline", Channel::World};
-inline constexpr Request applyGuild{"applyGuild", Channel::World};
-inline constexpr Request applyPass{"applyPass", Channel::World};
-inline constexpr Request refuseAll{"refuseAll", Channel::World};
-inline constexpr Request guildKick{"guildKick", Channel::World};
-inline constexpr Request guildGive{"guildGive", Channel::World};
+inline const Request<std::string> createGuild{"createGuild", Channel::World};
+inline const Request<> gOnline{"gOnline", Channel::World};
+inline const Request<Id> applyGuild{"applyGuild", Channel::World};
+inline const Request<Id> applyPass{"applyPass", Channel::World};
+inline const Request<> refuseAll{"refuseAll", Channel::World};
+inline const Request<Id> guildKick{"guildKick", Channel::World};
+inline const Request<Id> guildGive{"guildGive", Channel::World};
+
+// From the server.
+inline const Message<Value::Map> onGuildData{"onGuildData"};
+inline const Message<Value::Map, Value> onGuildList{"onGuildList"};
+inline const Message<Id, Value, Value> onGuildChange{"onGuildChange"};
+inline const Message<Value::Map, Value::List> ongOnline{"ongOnline"};
+inline const Message<bool, Value::Map> ongMember{"ongMember"};
 
 }  // namespace zumel::RPC

@@ -5,9 +5,9 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request sellItem{"sellItem"};
-inline constexpr Request sortItem{"sortItem"};
-inline constexpr Request useItem{"useItem"};
-inline constexpr Request useItemAll{"useItemAll"};
+inline const Request<std::string, int> sellItem{"sellItem"};
+inline const Request<std::string> sortItem{"sortItem"};
+inline const Request<int> useItem{"useItem"};
+inline const Request<int> useItemAll{"useItemAll"};
 
 }  // namespace zumel::RPC

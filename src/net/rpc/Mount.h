@@ -1,10 +1,14 @@
-// The requests of the mount.
+// The requests and messages of the mount.
 #pragma once
 
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request trainRide{"trainRide"};
+inline const Request<std::string> trainRide{"trainRide"};
+
+// From the server.
+inline const Message<> onRideCrit{"onRideCrit"};
+inline const Message<double> onRideTrain{"onRideTrain"};
 
 }  // namespace zumel::RPC

@@ -1,14 +1,18 @@
-// The requests of quests and daily quests.
+// The requests and messages of quests and daily quests.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request takeQuest{"takeQuest"};
-inline constexpr Request completeQuest{"completeQuest"};
-inline constexpr Request questBox{"questBox"};
-inline constexpr Request completeDailyQuest{"completeDailyQuest"};
-inline constexpr Request completeDailyQuestM{"completeDailyQuestM"};
+inline const Request<Id> takeQuest{"takeQuest"};
+inline const Request<Id> completeQuest{"completeQuest"};
+inline const Request<int> questBox{"questBox"};
+inline const Request<Id> completeDailyQuest{"completeDailyQuest"};
+inline const Request<Id> completeDailyQuestM{"completeDailyQuestM"};
+
+// From the server.
+inline const Message<Id, Value> onRefreshQuest{"onRefreshQuest"};
 
 }  // namespace zumel::RPC

@@ -5,6 +5,6 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request gameDoAnswer{"gameDoAnswer"};
+inline const Request<int, double> gameDoAnswer{"gameDoAnswer"};
 
 }  // namespace zumel::RPC

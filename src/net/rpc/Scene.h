@@ -1,16 +1,28 @@
-// The requests of walking about a town and travelling between maps.
+// The requests and messages of walking about a town and travelling between maps.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request move{"move"};
-inline constexpr Request changeMap{"changeMap"};
-inline constexpr Request changeScene{"changeScene"};
+inline const Request<double, double> move{"move"};
+inline const Request<Id> changeMap{"changeMap"};
+inline const Reserved<> changeScene{"changeScene"};
 
 // The most characters that a client draws in a town, its own among them: the server tells it of
 // no more others than that.
 inline constexpr int maxView = 50;
+
+// From the server.
+inline const Message<Value::Map> onChangeScene{"onChangeScene"};
+inline const Message<Value::Map> onCharEnter{"onCharEnter"};
+inline const Message<Value::List> onCharData{"onCharData"};
+inline const Message<Id> onCharLeave{"onCharLeave"};
+inline const Message<Id, double, double> onCharMove{"onCharMove"};
+// The moves of many characters at once, by id.
+inline const Message<Value::Map> m{"m"};
+inline const Message<Id, int> onLevelUp{"onLevelUp"};
+inline const Message<Id, Value::Map> onProperty{"onProperty"};
 
 }  // namespace zumel::RPC

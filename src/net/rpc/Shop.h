@@ -1,12 +1,13 @@
 // The requests of the shops.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request exchange{"exchange"};
-inline constexpr Request exchangeMystery{"exchangeMystery"};
-inline constexpr Request refreshMystery{"refreshMystery"};
+inline const Request<Id> exchange{"exchange"};
+inline const Request<int> exchangeMystery{"exchangeMystery"};
+inline const Request<> refreshMystery{"refreshMystery"};
 
 }  // namespace zumel::RPC

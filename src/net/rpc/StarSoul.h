@@ -1,19 +1,25 @@
-// The requests of star souls.
+// The requests and messages of star souls.
 #pragma once
 
+#include "base/Id.h"
 #include "net/Request.h"
 
 namespace zumel::RPC {
 
-inline constexpr Request getWain{"getWain"};
-inline constexpr Request collectWain{"collectWain"};
-inline constexpr Request wainOn{"wainOn"};
-inline constexpr Request wainOff{"wainOff"};
-inline constexpr Request petWainOn{"petWainOn"};
-inline constexpr Request petWainOff{"petWainOff"};
-inline constexpr Request sellAllWain{"sellAllWain"};
-inline constexpr Request sellWain{"sellWain"};
-inline constexpr Request advanceWain{"advanceWain"};
-inline constexpr Request clearWainBag{"clearWainBag"};
+inline const Request<int> getWain{"getWain"};
+inline const Request<int> collectWain{"collectWain"};
+inline const Request<int> wainOn{"wainOn"};
+inline const Request<int> wainOff{"wainOff"};
+inline const Request<Id, int> petWainOn{"petWainOn"};
+inline const Request<Id, int> petWainOff{"petWainOff"};
+inline const Request<> sellAllWain{"sellAllWain"};
+inline const Request<int> sellWain{"sellWain"};
+inline const Request<std::string, int> advanceWain{"advanceWain"};
+inline const Request<> clearWainBag{"clearWainBag"};
+
+// From the server.
+inline const Message<std::string, Value> onWainAdvance{"onWainAdvance"};
+// What the sold souls fetched.
+inline const Message<double> onWainAllSell{"onWainAllSell"};
 
 }  // namespace zumel::RPC

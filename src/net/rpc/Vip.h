@@ -5,6 +5,6 @@
 
 namespace zumel::RPC {
 
-inline constexpr Request vipAward{"vipAward"};
+inline const Request<int> vipAward{"vipAward"};
 
 }  // namespace zumel::RPC

@@ -1,6 +1,7 @@
 #include "server/battle/BattleEntrance.h"
 
 #include "battle/BattleConfig.h"
+#include "net/rpc/Battle.h"
 #include "server/host/ServerLog.h"
 #include "server/host/TryCall.h"
 
@@ -49,7 +50,7 @@ const BattleField& BattleEntrance::prepareEnterBattle(const battle::RawBattleFie
   for (const Id& id : field.charList) {
     Log::info("BattleEntrance.prepareEnterBattle", field.key, id);
     if (Player* player = world().getPlayerById(id))
-      player->send("onPrepareEnterBattle", field.data);
+      player->send(RPC::onPrepareEnterBattle, field.data);
   }
   return field;
 }

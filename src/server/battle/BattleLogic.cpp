@@ -1,5 +1,6 @@
 #include "server/battle/BattleLogic.h"
 
+#include "net/rpc/Battle.h"
 #include "server/battle/BattleEntrance.h"
 #include "server/battle/LogReport.h"
 #include "server/host/ServerLog.h"
@@ -16,18 +17,18 @@ std::vector<Key> idsOf(const Value& list) { return {list.list().begin(), list.li
 }  // namespace
 
 BattleLogic::BattleLogic(World& world) : Rules(world) {
-  on({"ping"}, [](Player& player) { player.send("onPing"); });
-  on({"addCommand"}, [this](Player& player, const Id& bfID, const Value& command) {
+  on(RPC::ping, [](Player& player) { player.send(RPC::onPing); });
+  on(RPC::addCommand, [this](Player& player, const Id& bfID, const Value& command) {
     addCommand(player, bfID, command);
   });
-  on({"ready"}, [this](Player& player, const Id& bfID) {
+  on(RPC::ready, [this](Player& player, const Id& bfID) {
     BattleField* field = rules<BattleManager>().getBattleField(bfID);
     if (field && field->getPlayer(player.id())) field->ready.insert(player.id());
   });
   // Entries that are taken and open nothing: a dungeon's battle comes of "dungeonEnter".
-  for (const char* name :
-       {"genData", "dungeonEnterBattle", "challengeEnterBattle", "startPVE", "startPVP"}) {
-    on({name}, [](Player&, const Value&) {});
+  for (const auto* entry : {&RPC::genData, &RPC::dungeonEnterBattle, &RPC::challengeEnterBattle,
+                            &RPC::startPVE, &RPC::startPVP}) {
+    on(*entry, [](Player&, const Value&) {});
   }
   addDevelopersRequests();
 }
@@ -36,31 +37,33 @@ BattleLogic::BattleLogic(World& world) : Rules(world) {
 void BattleLogic::addDevelopersRequests() {
   using Rule = std::function<void(Player&, const Value&, const Value&)>;
   // The mark is the account's, which only an operator sets.
-  const auto onGameMaster = [this](std::string_view name, Rule rule) {
-    on({name}, [this, rule](Player& player, const Value& first, const Value& second) {
+  const auto onGameMaster = [this](const Request<Value, Value>& request, Rule rule) {
+    on(request, [this, rule](Player& player, const Value& first, const Value& second) {
       if (world().host.store.isGameMaster(player.id())) rule(player, first, second);
     });
   };
   auto& entrance = rules<BattleEntrance>();
 
-  onGameMaster("standardEnterBattle", [&entrance](Player& player, const Value& list, const Value&) {
-    entrance.standardEnterBattle(player, idsOf(list));
-  });
-  onGameMaster("pvpEnterBattle", [&entrance](Player& player, const Value& list, const Value&) {
+  onGameMaster(RPC::standardEnterBattle,
+               [&entrance](Player& player, const Value& list, const Value&) {
+                 entrance.standardEnterBattle(player, idsOf(list));
+               });
+  onGameMaster(RPC::pvpEnterBattle, [&entrance](Player& player, const Value& list, const Value&) {
     entrance.pvpEnterBattle(player, idsOf(list));
   });
-  onGameMaster("testEnterBattle", [&entrance](Player& player, const Value&, const Value&) {
+  onGameMaster(RPC::testEnterBattle, [&entrance](Player& player, const Value&, const Value&) {
     entrance.testEnterBattle(player);
   });
-  onGameMaster("testExitBattle",
+  onGameMaster(RPC::testExitBattle,
                [&entrance](Player& player, const Value& bfID, const Value& retData) {
                  entrance.testExitBattle(player, bfID.text(), retData);
                });
-  onGameMaster("addResData", [this](Player&, const Value& data, const Value&) { resData_ = data; });
-  onGameMaster("testSetRes", [this](Player&, const Value& value, const Value& config) {
+  onGameMaster(RPC::addResData,
+               [this](Player&, const Value& data, const Value&) { resData_ = data; });
+  onGameMaster(RPC::testSetRes, [this](Player&, const Value& value, const Value& config) {
     battleRes_ = std::make_unique<BattleRes>(Value::object({{"temp", value}, {"xml", config}}));
   });
-  onGameMaster("testSendLog", [this](Player&, const Value& bfID, const Value& logData) {
+  onGameMaster(RPC::testSendLog, [this](Player&, const Value& bfID, const Value& logData) {
     testSendLog(bfID.text(), logData);
   });
 }

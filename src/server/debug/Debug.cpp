@@ -1,6 +1,7 @@
 #include "server/debug/Debug.h"
 
 #include "battle/ai/dsl/DSLValue.h"
+#include "net/rpc/Debug.h"
 #include "server/host/ServerLog.h"
 #include "server/standin/SceneRules.h"
 #include "server/union/Union.h"
@@ -41,23 +42,23 @@ void Debug::debugWorld(ConnectionId connection, const std::optional<std::string>
 
 void Debug::run(Player& player, const std::optional<std::string>& script,
                 const GmScript::Env& env) {
-  if (!script) return player.send("onDebug", "script empty");
+  if (!script) return player.send(RPC::onDebug, "script empty");
   std::optional<GmScript> compiled;
   try {
     compiled.emplace(*script);
   } catch (const GmScript::CompileError& error) {
     Log::warn("gm script does not compile:", error.what());
-    return player.send("onDebug", "script error");
+    return player.send(RPC::onDebug, "script error");
   }
   running_ = *script;
   const Value::List results = compiled->run(env, limits);
   running_.clear();
   // A first result of nothing is no result, whatever follows it.
   if (results.empty() || results[0].isNull())
-    return player.send("onDebug", "script execute successfully");
-  Value::List answer{"onDebug"};
-  answer.insert(answer.end(), results.begin(), results.end());
-  world_.post(player.connection(), answer);
+    return player.send(RPC::onDebug, "script execute successfully");
+  // The answer holds the first result and, when there is one, the second.
+  world_.post(player.connection(),
+              results.size() > 1 ? RPC::onDebug(results[0], results[1]) : RPC::onDebug(results[0]));
 }
 
 void Debug::reload(const std::string& module) {

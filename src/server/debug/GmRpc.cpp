@@ -1,5 +1,6 @@
 #include "server/debug/GmRpc.h"
 
+#include "net/rpc/Debug.h"
 #include "server/debug/Debug.h"
 #include "server/host/PacketService.h"
 #include "server/host/ServerLog.h"
@@ -8,10 +9,11 @@
 namespace zumel::server {
 
 GmRpc::GmRpc(World& world) : world_(world) {
-  world.host.packets.registerResponser("gmCall", [this](ConnectionId from, Value::List arguments) {
-    return onGmCall(from, std::move(arguments), Side::Scene);
-  });
-  world.host.packets.registerResponser("gmWorldCall",
+  world.host.packets.registerResponser(std::string(RPC::gmCall.name),
+                                       [this](ConnectionId from, Value::List arguments) {
+                                         return onGmCall(from, std::move(arguments), Side::Scene);
+                                       });
+  world.host.packets.registerResponser(std::string(RPC::gmWorldCall.name),
                                        [this](ConnectionId from, Value::List arguments) {
                                          return onGmCall(from, std::move(arguments), Side::World);
                                        });
@@ -28,11 +30,11 @@ Task GmRpc::onGmCall(ConnectionId from, Value::List arguments, Side side) {
     world_.transact([&] {
       Debug& debug = world_.host.modules.get<Debug>();
       side == Side::Scene ? debug.debug(*player, script) : debug.debugWorld(from, script);
-      world_.served(*player, side == Side::Scene ? "gmCall" : "gmWorldCall");
+      world_.served(*player, side == Side::Scene ? RPC::gmCall.name : RPC::gmWorldCall.name);
     });
   } catch (const std::exception& error) {
     Log::warn("gm script failed:", error.what());
-    world_.post(from, {"onDebug", "script error"});
+    world_.post(from, RPC::onDebug("script error"));
   }
   co_return {};
 }

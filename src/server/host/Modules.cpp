@@ -11,6 +11,13 @@ Modules::~Modules() {
   while (!loaded_.empty()) loaded_.pop_back();  // Each before those that it stands on.
 }
 
+void Modules::loadAll() {
+  for (Entry& entry : entries_) {
+    cclog("Require {}", entry.name);
+    load(entry);
+  }
+}
+
 void Modules::require(std::string_view name) {
   const auto found = std::ranges::find(entries_, name, &Entry::name);
   if (found == entries_.end()) throw std::out_of_range(fmt::format("no module {}", name));

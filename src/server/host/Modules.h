@@ -30,6 +30,8 @@ class Modules {
     entries_.back().reloadable = true;
   }
 
+  // Loads every module, in the order of their registration.
+  void loadAll();
   // Throws std::out_of_range for a module that was never registered.
   void require(std::string_view name);
   // Every module below the folder, at any depth, in the order of their registration.

@@ -1,5 +1,6 @@
 #include "server/social/FriendService.h"
 
+#include "net/rpc/Friend.h"
 #include "server/host/ServerLog.h"
 #include "server/social/CharacterDataCacher.h"
 #include "server/standin/SceneRules.h"
@@ -29,7 +30,7 @@ void storeLists(Player& player, const std::string& list, const Id& id, const Val
 
 void FriendService::getCharData(Player& player, const Value& idOrName) const {
   const auto found = rules<CharacterDataCacher>().getCharData(idOrName);
-  if (found) player.send("onGetCharData", SceneRules::getDataForClient(*found));
+  if (found) player.send(RPC::onGetCharData, SceneRules::getDataForClient(*found));
 }
 
 void FriendService::addFriend(Player& player, const Value& idOrName, int kind) const {
@@ -47,12 +48,12 @@ void FriendService::addFriend(Player& player, const Value& idOrName, int kind) c
     if (!player.record().get(FriendService::container)[list].has(id))
       storeLists(player, list, id, entry);
   }
-  player.send("onAddFriend", entry, kind);
+  player.send(RPC::onAddFriend, entry, kind);
 }
 
 void FriendService::delFriend(Player& player, const Id& id, int kind) const {
   if (const char* list = listOf(kind)) storeLists(player, list, id, Value());
-  player.send("onDelFriend", id, kind);
+  player.send(RPC::onDelFriend, id, kind);
 }
 
 }  // namespace zumel::server

@@ -1,4 +1,5 @@
 #include "server/social/GuideService.h"
+#include "net/rpc/Guide.h"
 
 namespace zumel::server {
 
@@ -6,7 +7,7 @@ void GuideService::finishGuide(Player& player, const Id& stepId) const {
   player.setQuietly(GuideService::container,
                     Value(player.record().get(GuideService::container)).set(stepId, true));
   player.save();
-  player.send("onFinishGuide", stepId);
+  player.send(RPC::onFinishGuide, stepId);
 }
 
 }  // namespace zumel::server

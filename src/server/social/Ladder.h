@@ -1,5 +1,5 @@
-// The ladder's two modules, which the server loads and which hold nothing yet: the arena's rules
-// are the stand-in's.
+// The ladder's two modules, kept for the host's scripts. The server loads them, but they are empty
+// and nothing calls them: the arena's rules are the stand-in's LadderRules.
 #pragma once
 
 namespace zumel::server {

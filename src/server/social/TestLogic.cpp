@@ -1,5 +1,7 @@
 #include "server/social/TestLogic.h"
 
+#include "net/rpc/Account.h"
+#include "net/rpc/Quest.h"
 #include "server/host/ServerLog.h"
 #include "server/social/FriendService.h"
 #include "server/standin/NewRecord.h"
@@ -61,7 +63,7 @@ Value testRecord(ConnectionId connection, const Id& id, const std::string& name)
 
 void TestLogic::onLogin(ConnectionId connection, const Id& playerId) {
   Log::info(fmt::format("TestLogic.onLogin{}{}", connection, playerId));
-  world_.post(connection, {"onCreatePlayer"});
+  world_.post(connection, RPC::onCreatePlayer());
 }
 
 void TestLogic::createPlayer(ConnectionId connection, const Id& id, int occupation,
@@ -78,7 +80,7 @@ void TestLogic::createPlayer(ConnectionId connection, const Id& id, int occupati
 
   record.set("serverTime", static_cast<double>(world_.host.clock.seconds()));
   dataInit(record, newRecord());
-  world_.post(connection, {"onPlayerData", record});
+  world_.post(connection, RPC::onPlayerData(record));
   world_.enterScene(connection, record, Value::object(), World::Arrival::New);
   world_.transact([&] {
     Player& player = *world_.getPlayerByCID(connection);
@@ -93,7 +95,7 @@ void TestLogic::onAcceptMission(Player& player, const Id& questId, Value quest) 
   Value kills = quest["killCre"];
   for (const auto& [enemy, count] : kills.map()) kills.set(enemy, 99);
   quest.set("killCre", kills);
-  player.send("onRefreshQuest", questId, quest);
+  player.send(RPC::onRefreshQuest, questId, quest);
 }
 
 void TestLogic::enterBattle(const Player& player, const Id& enemyListId) {

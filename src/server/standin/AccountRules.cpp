@@ -4,6 +4,7 @@
 
 #include "base/StringUtil.h"
 #include "base/Utf8.h"
+#include "net/rpc/Account.h"
 #include "server/host/Network.h"
 #include "server/host/PacketService.h"
 #include "server/standin/NewRecord.h"
@@ -41,8 +42,10 @@ AccountRules::AccountRules(World& world, Network& network, HashCost cost)
       addresses_(perAddress),
       registrations_(registering) {
   PacketService& packets = world.host.packets;
-  packets.registerResponser("login", std::bind_front(&AccountRules::login, this));
-  packets.registerResponser("create", std::bind_front(&AccountRules::create, this));
+  packets.registerResponser(std::string(RPC::login.name),
+                            std::bind_front(&AccountRules::login, this));
+  packets.registerResponser(std::string(RPC::create.name),
+                            std::bind_front(&AccountRules::create, this));
   when(network.closed, [this](ConnectionId id) {
     admitted_.erase(id);
     pauses_.erase(id);
@@ -54,7 +57,7 @@ Task AccountRules::login(ConnectionId from, Value::List arguments) {
   std::tie(account, password) = expectArguments<std::string, std::string>(arguments);
   require(account.size() <= maxAccountBytes && password.size() <= maxPasswordBytes);
   if (admitted_.contains(from) || account.empty() || password.empty()) {
-    world().post(from, {"onMessage", admitted_.contains(from) ? "2" : "4"});
+    world().post(from, RPC::onMessage(admitted_.contains(from) ? "2" : "4"));
     co_return {};
   }
 
@@ -67,7 +70,7 @@ Task AccountRules::login(ConnectionId from, Value::List arguments) {
       wait > 0) {
     pauses_[from] = world().host.timer.setTimeout(wait, [this, from] {
       pauses_.erase(from);
-      world().host.packets.resumeRequest(from, "login", {});
+      world().host.packets.resumeRequest(from, std::string(RPC::login.name), {});
     });
     co_await Task::Resumption{};
   }
@@ -116,7 +119,7 @@ bool AccountRules::queueCheck(ConnectionId from, const std::string& password,
       },
       [this, from, address](const Value& hash) {
         if (--hashing_[address] == 0) hashing_.erase(address);
-        world().host.packets.resumeRequest(from, "login", {hash});
+        world().host.packets.resumeRequest(from, std::string(RPC::login.name), {hash});
       },
       known ? Network::Lane::First : Network::Lane::Second);
   require(queued, busyMessage);
@@ -135,7 +138,7 @@ void AccountRules::admit(ConnectionId from, const std::string& name, const Value
           "2");
 
   if (account->record.isNull()) {
-    world().post(from, {"onCreate"});
+    world().post(from, RPC::onCreate());
   } else {
     dataInit(account->record, newRecord());
     world().enterScene(from, account->record, account->notes, World::Arrival::Returning);

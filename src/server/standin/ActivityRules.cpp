@@ -49,7 +49,7 @@ ActivityRules::ActivityRules(World& world)
     for (const auto& [seat, entry] : seats_.records()) {
       if (entry.has("holder")) all.set(seat, Value::object({{"data", entry["holder"]}}));
     }
-    player.send("onSeatData", all);
+    player.send(RPC::onSeatData, all);
   });
   on(RPC::getSeat, [this](Player& player, const std::string& seat) { getSeat(player, seat); });
   on(RPC::getSeatReward, [this](Player& player) { getSeatReward(player); });
@@ -238,7 +238,7 @@ void ActivityRules::endPeriod(Player& holder, double moment) {
       {"seatIndex", record.get("seatIndex")}};
   for (const auto& [field, value] : fields) {
     if (record.get(field) == value)
-      holder.send("onDataChange", field, value);
+      holder.send(RPC::onDataChange, field, value);
     else
       holder.set(field, value);
   }
@@ -295,7 +295,7 @@ void ActivityRules::getSeatReward(Player& player) const {
 }
 
 void ActivityRules::sendSeats(const Value::List& changes) const {
-  for (Player* each : world().players()) each->send("onSeat", changes);
+  for (Player* each : world().players()) each->send(RPC::onSeat, changes);
 }
 
 }  // namespace zumel::server

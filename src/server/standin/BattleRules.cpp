@@ -74,7 +74,7 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
     Value info = exitInfo(fought.result, Dungeon);
     Value::List rewards;
     activityFought(player, data, fought, info, rewards);
-    player.send("onServerExitBattle", battleId, info, rewards);
+    player.send(RPC::onServerExitBattle, battleId, info, rewards);
     return;
   }
   if (inputs && own && result == battle::BattleResult::Win)
@@ -83,7 +83,7 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
   if (own && !inDungeon) arenaFought(player, data, result);
   const Value::List rewards =
       inDungeon && result == battle::BattleResult::Win ? reward(player, data) : Value::List();
-  player.send("onServerExitBattle", battleId,
+  player.send(RPC::onServerExitBattle, battleId,
               exitInfo(result, inDungeon ? Dungeon : Ladder).set("dungeonID", data["dungeon"]),
               rewards);
 }

@@ -28,12 +28,12 @@ ChatRules::ChatRules(World& world) : Rules(world) {
     for (const auto& [id, entry] : player.record().get("b_friend").map()) {
       if (this->world().getPlayerById(id)) online[id] = true;
     }
-    player.send("onfOnline", Value(std::move(online)));
+    player.send(RPC::onfOnline, Value(std::move(online)));
   });
 
-  when(world.entered, [this](Player& player) { tellWatchers(player, {"ON", charData(player)}); });
+  when(world.entered, [this](Player& player) { tellWatchers(player, RPC::ON(charData(player))); });
   when(world.leaving, [this](Player& player) {
-    tellWatchers(player, {"OFF", player.id()});
+    tellWatchers(player, RPC::OFF(player.id()));
     allowances_.erase(player.id());
   });
 }
@@ -52,15 +52,15 @@ bool ChatRules::isFriend(const Player& player, const Id& id) {
 void ChatRules::talk(Player& player, int channel, const std::string& text) {
   require(channel == worldChannel);
   const Value said = Value::array({channel, charData(player), line(player, text)});
-  for (Player* listener : world().players()) listener->send("onTalk", Value::array({said}));
+  for (Player* listener : world().players()) listener->send(RPC::onTalk, Value::array({said}));
 }
 
 void ChatRules::talkTo(Player& player, const Id& peer, const std::string& text) {
   Player* other = world().getPlayerById(peer);
   require(other && other != &player);
   const std::string said = line(player, text);
-  other->send("onTalkTo", charData(player), said);
-  player.send("onTalkToReply", peer, said);
+  other->send(RPC::onTalkTo, charData(player), said);
+  player.send(RPC::onTalkToReply, peer, said);
 }
 
 // The allowance grows back with time, up to the lines at once. A line refused for its speed costs

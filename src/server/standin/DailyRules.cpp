@@ -91,7 +91,7 @@ void DailyRules::getLoginReward(Player& player, int day) const {
   const Row& gift = required(templates().find("ItemTable", "day" + std::to_string(day)));
   rules<RewardRules>().grant(player, gift, "item", itemTableColumns);
   player.set("loginReward", 1);
-  player.send("onGetLoginReward");
+  player.send(RPC::onGetLoginReward);
 }
 
 void DailyRules::getSevenReward(Player& player, int day) const {
@@ -100,7 +100,7 @@ void DailyRules::getSevenReward(Player& player, int day) const {
   const Row& gift = required(templates().find("ItemTable", "seven" + std::to_string(day)));
   rules<RewardRules>().grant(player, gift, "item", itemTableColumns);
   player.set("sevenReward", 1);
-  player.send("onGetSevenReward");
+  player.send(RPC::onGetSevenReward);
 }
 
 }  // namespace zumel::server

@@ -66,7 +66,7 @@ void DungeonRules::raid(Player& player, const Id& dungeonId) const {
   const DungeonLogic dungeons(templates(), player.record());
   require(dungeons.isClear(dungeonId), "100");
   require(dungeons.mayRaid(dungeonId), "301");
-  player.send("onDungeonRaid", pay(player, dungeon));
+  player.send(RPC::onDungeonRaid, pay(player, dungeon));
   rules<QuestRules>().count(player, {dungeonId, {}});
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/NumberText.h"
 #include "base/Utf8.h"
+#include "net/rpc/Chat.h"
 #include "net/rpc/Guild.h"
 #include "server/host/Storage.h"
 #include "server/standin/Roster.h"
@@ -44,10 +45,10 @@ GuildRules::GuildRules(World& world, bool seedRestingGuilds) : Rules(world) {
   // Friends hear of it from the chat already.
   when(world.entered, [this](Player& player) {
     const Value summary = charSummary(templates(), player.id(), player.record().data());
-    tellMembers(guildOf(player.id()), {"ON", summary}, player.id(), &player);
+    tellMembers(guildOf(player.id()), RPC::ON(summary), player.id(), &player);
   });
   when(world.leaving, [this](Player& player) {
-    tellMembers(guildOf(player.id()), {"OFF", player.id()}, player.id(), &player);
+    tellMembers(guildOf(player.id()), RPC::OFF(player.id()), player.id(), &player);
   });
 
   on(RPC::createGuild, [this](Player& player, const std::string& name) { create(player, name); });
@@ -55,7 +56,7 @@ GuildRules::GuildRules(World& world, bool seedRestingGuilds) : Rules(world) {
     Value::Map directory;
     for (const Id& gid : guilds_.records() | std::views::keys) directory[gid] = listed(gid);
     const Value* own = find(guildOf(player.id()));
-    player.send("onGuildList", Value(std::move(directory)), own ? *own : Value());
+    player.send(RPC::onGuildList, Value(std::move(directory)), own ? *own : Value());
     sendOnline(player);
   });
   on(RPC::applyGuild, [this](Player& player, const Id& gid) { apply(player, gid); });
@@ -182,10 +183,10 @@ void GuildRules::create(Player& player, const std::string& typed) {
                      {"b_apply", Value::object()},
                      {"b_member", Value::object({{id, memberOf(player.record().data(), id)}})}});
   player.set("guild", gid);
-  player.send("onGuildData", guilds_.records().at(gid));
+  player.send(RPC::onGuildData, guilds_.records().at(gid));
   sendOnline(player);
   for (Player* other : world().players()) {
-    if (other != &player) world().post(other->connection(), {"onGuildData", listed(gid)});
+    if (other != &player) world().post(other->connection(), RPC::onGuildData(listed(gid)));
   }
 }
 
@@ -216,10 +217,10 @@ void GuildRules::pass(Player& player, const Id& applicant) {
   withdraw(applicant);
   update(gid, pair("b_member", applicant), member);
   update(gid, "num", static_cast<int>(guilds_.records().at(gid)["b_member"].size()));
-  tellMembers(gid, {"ongMember", online != nullptr, member}, applicant);
+  tellMembers(gid, RPC::ongMember(online != nullptr, member), applicant);
   if (!online) return;
   online->set("guild", gid);
-  online->send("onGuildData", guilds_.records().at(gid));
+  online->send(RPC::onGuildData, guilds_.records().at(gid));
   sendOnline(*online);
 }
 
@@ -258,7 +259,7 @@ void GuildRules::sendOnline(Player& player) const {
       members.push_back(member);
     }
   }
-  player.send("ongOnline", Value(std::move(online)), Value(std::move(members)));
+  player.send(RPC::ongOnline, Value(std::move(online)), Value(std::move(members)));
 }
 
 Id GuildRules::ledBy(const Player& player) const {
@@ -282,7 +283,7 @@ void GuildRules::update(const Id& gid, const Value& key, Value value) {
   // What the guild list shows goes to everyone; who applies and who belongs, to the members.
   if (!key.isList()) {
     for (Player* online : world().players())
-      world().post(online->connection(), {"onGuildChange", gid, key, value});
+      world().post(online->connection(), RPC::onGuildChange(gid, key, value));
     return;
   }
   std::set<Id> told;
@@ -290,7 +291,7 @@ void GuildRules::update(const Id& gid, const Value& key, Value value) {
     for (const Id& id : members->map() | std::views::keys) {
       if (!told.insert(id).second) continue;
       if (Player* online = world().getPlayerById(id))
-        world().post(online->connection(), {"onGuildChange", gid, key, value});
+        world().post(online->connection(), RPC::onGuildChange(gid, key, value));
     }
   }
 }

@@ -154,8 +154,8 @@ void LadderRules::sendLadder(Player& player) {
     }
   }
   player.setNote(offerNote, offer);
-  player.send("onLadderRank", own);
-  player.send("onLadderData", opponents);
+  player.send(RPC::onLadderRank, own);
+  player.send(RPC::onLadderData, opponents);
 }
 
 void LadderRules::challenge(Player& player, const Id& opponent) {
@@ -208,7 +208,7 @@ void LadderRules::settle(Player& player, const Value& battleData, battle::Battle
   if (!theirs || theirs > own || player.note(offerNote)[opponent].integer() != theirs) return;
   setPlace(player.id(), theirs);
   setPlace(opponent, own);
-  player.send("onLadderRank", theirs);
+  player.send(RPC::onLadderRank, theirs);
 }
 
 void LadderRules::setPlace(const Id& id, int place) {

@@ -49,7 +49,7 @@ bool OperationRules::isRunning(const Row& event, std::time_t now) {
 }
 
 OperationRules::OperationRules(World& world) : Rules(world) {
-  when(world.entered, [this](Player& player) { player.send("onAct", events(player)); });
+  when(world.entered, [this](Player& player) { player.send(RPC::onAct, events(player)); });
   on(RPC::getOpAward, [this](Player& player, const Id& eventId, const Id& tier) {
     getOpAward(player, eventId, tier);
   });

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "data/LevelCost.h"
+#include "net/rpc/Account.h"
 #include "rules/Party.h"
 #include "rules/PetCollection.h"
 #include "rules/PetDraws.h"
@@ -44,8 +45,8 @@ void PetRules::employ(Player& player, const Id& petId) const {
   require(player.hasEnoughProp(cost, "petMoney"), "201");
   player.add("petMoney", -cost);
   player.set("b_pet", petId, petEntry(petId, 1));
-  player.send("onPetEmploy", petId);
-  player.send("onMessage", "202");
+  player.send(RPC::onPetEmploy, petId);
+  player.send(RPC::onMessage, "202");
 }
 
 void PetRules::strengthen(Player& player, const Id& petId) const {
@@ -60,8 +61,8 @@ void PetRules::strengthen(Player& player, const Id& petId) const {
   if (const auto slot = PetLogic::getBattleIndex(player.record(), petId)) {
     player.set("b_battlePet", *slot, petEntry(petId, level + 1));
   }
-  player.send("onPetStrengthen", petId);
-  player.send("onMessage", "203");
+  player.send(RPC::onPetStrengthen, petId);
+  player.send(RPC::onMessage, "203");
 }
 
 // A pet that stands in the other slot moves, and one that stood in this slot leaves the party.
@@ -103,10 +104,10 @@ void PetRules::exchange(Player& player, const std::string& kind) const {
 
   const Id petId = drawPet(kind);
   const Row& pet = required(templates().find("Pet", petId));
-  player.send("onPetExchange", petId);
+  player.send(RPC::onPetExchange, petId);
   if (PetLogic::hasPet(player.record(), petId)) {
     player.add("petMoney", pet.number("petBack"));
-    player.send("onPetOwn", petId);
+    player.send(RPC::onPetOwn, petId);
   } else {
     player.set("b_pet", petId, petEntry(petId, 1));
   }

@@ -10,13 +10,13 @@ RankRules::RankRules(World& world) : Rules(world) {
   on(
       RPC::getRankData,
       [this](Player& player, const std::string& type) {
-        player.send("onRankData", type, board(type));
+        player.send(RPC::onRankData, type, board(type));
       },
       lookInterval);
   on(
       RPC::getRank,
       [this](Player& player, const std::string& type) {
-        player.send("onRank", type, ownPlace(player, type));
+        player.send(RPC::onRank, type, ownPlace(player, type));
       },
       lookInterval);
 }

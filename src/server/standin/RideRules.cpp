@@ -28,8 +28,8 @@ RideRules::RideRules(World& world) : Rules(world) {
     const bool crit = this->world().random.unit() < critChance;
     const double exp = train(player, trainType) * (crit ? 2 : 1);
     player.add("rideExp", exp);
-    if (crit) player.send("onRideCrit");
-    player.send("onRideTrain", exp);
+    if (crit) player.send(RPC::onRideCrit);
+    player.send(RPC::onRideTrain, exp);
   });
 }
 

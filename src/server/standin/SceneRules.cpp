@@ -50,7 +50,7 @@ void SceneRules::move(Player& player, double x, double y) {
   world().afterwards([this, connection = player.connection(), x, y] {
     tell(grid_.move(connection, {x, y}), connection);
     if (!grid_.contains(connection)) return;
-    send(grid_.watchers(connection), {"onCharMove", grid_.idOf(connection), x, y});
+    send(grid_.watchers(connection), RPC::onCharMove(grid_.idOf(connection), x, y));
   });
 }
 
@@ -68,7 +68,7 @@ void SceneRules::changeMap(Player& player, const Id& mapId) {
   disappear(player);
   place(player, map);
   player.save();
-  player.send("onChangeScene",
+  player.send(RPC::onChangeScene,
               Value::object({{"scene", mapId}, {"x", map.number("x")}, {"y", map.number("y")}}));
   appear(player);
 }
@@ -112,12 +112,12 @@ void SceneRules::tell(const SceneGrid::Sightings& sightings, ConnectionId newcom
       (begins ? arrivals : departures)[seen].push_back(viewer);
     }
   }
-  if (!seenByNewcomer.empty()) send(std::span(&newcomer, 1), {"onCharData", seenByNewcomer});
+  if (!seenByNewcomer.empty()) send(std::span(&newcomer, 1), RPC::onCharData(seenByNewcomer));
   for (const auto& [seen, viewers] : departures) {
-    send(viewers, {"onCharLeave", seen == gone.first ? gone.second : grid_.idOf(seen)});
+    send(viewers, RPC::onCharLeave(seen == gone.first ? gone.second : grid_.idOf(seen)));
   }
   for (const auto& [seen, viewers] : arrivals) {
-    if (Value data = dataOf(seen); !data.isNull()) send(viewers, {"onCharEnter", std::move(data)});
+    if (Value data = dataOf(seen); !data.isNull()) send(viewers, RPC::onCharEnter(std::move(data)));
   }
 }
 

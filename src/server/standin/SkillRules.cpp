@@ -18,15 +18,15 @@ SkillRules::SkillRules(World& world) : Rules(world) {
   when(world.created, [this](Player& player) { teachFirst(player); });
   on(RPC::advanceSkill, [this](Player& player, int slot) {
     advance(player, slot);
-    player.send("onAdvanceSkill");
+    player.send(RPC::onAdvanceSkill);
   });
   on(RPC::loadSkill, [this](Player& player, const Id& skillId) {
     load(player, skillId);
-    player.send("onLoadSkill", skillId);
+    player.send(RPC::onLoadSkill, skillId);
   });
   on(RPC::unloadSkill, [this](Player& player, const Id& skillId) {
     unload(player, skillId);
-    player.send("onUnloadSkill", skillId);
+    player.send(RPC::onUnloadSkill, skillId);
   });
 }
 

@@ -34,7 +34,7 @@ StarSoulRules::StarSoulRules(World& world) : Rules(world) {
   on(RPC::getWain, [this](Player& player, int tier) { draw(player, tier); });
   on(RPC::collectWain, [this](Player& player, int slot) { collect(player, slot); });
   on(RPC::sellAllWain, [this](Player& player) {
-    player.send("onWainAllSell", sell(player, wainTemp, filledSlots(player, wainTemp)));
+    player.send(RPC::onWainAllSell, sell(player, wainTemp, filledSlots(player, wainTemp)));
   });
   on(RPC::clearWainBag,
      [this](Player& player) { sell(player, wainBag, filledSlots(player, wainBag)); });
@@ -56,7 +56,7 @@ StarSoulRules::StarSoulRules(World& world) : Rules(world) {
   on(RPC::advanceWain, [this](Player& player, const std::string& kind, int slot) {
     const BagType& bag = advancedBag(kind);
     advance(player, bag, slot);
-    player.send("onWainAdvance", kind, player.record().get(bag.container, slot));
+    player.send(RPC::onWainAdvance, kind, player.record().get(bag.container, slot));
   });
 }
 

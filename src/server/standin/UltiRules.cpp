@@ -23,14 +23,14 @@ void lightUp(Player& player, int element, int energy) {
 UltiRules::UltiRules(World& world) : Rules(world) {
   when(world.created, [](Player& player) { player.set("dragonNum", seeksOfANewcomer); });
   on(RPC::advanceUlti, [this](Player& player, int slot) { advance(player, slot); });
-  on(RPC::getPearl, [this](Player& player) { player.send("onGetPearl", seek(player)); });
+  on(RPC::getPearl, [this](Player& player) { player.send(RPC::onGetPearl, seek(player)); });
   on(RPC::lightPearl, [this](Player& player, int element) {
     light(player, element);
-    player.send("onLightPearl");
+    player.send(RPC::onLightPearl);
   });
   on(RPC::callDragon, [this](Player& player) {
     summon(player);
-    player.send("onCallDragon");
+    player.send(RPC::onCallDragon);
   });
 }
 

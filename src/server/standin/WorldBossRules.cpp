@@ -133,7 +133,7 @@ void WorldBossRules::sendStatus(Player& player) const {
   }
   Value own = Value::object();
   if (const Value& mine = today["damage"][player.id()]; !mine.isNull()) own.set("value", mine);
-  player.send("onBossRank", list, own, today["dead"].truthy() ? 1 : 0, today["current"],
+  player.send(RPC::onBossRank, list, own, today["dead"].truthy() ? 1 : 0, today["current"],
               today["max"]);
 }
 

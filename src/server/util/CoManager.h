@@ -1,5 +1,7 @@
 // Gives up coroutines that have waited too long for an answer. Resuming one with a real answer is
 // the business of whoever holds its id.
+// Kept for the host's scripts: the server loads it, but nothing here adds a coroutine to it
+// (addCo), so its sweeps find nothing.
 #pragma once
 
 #include <map>

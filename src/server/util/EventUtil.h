@@ -40,7 +40,8 @@ class EventUtil {
   std::map<Event::Type, Signal<const Event&>> listeners_;
 };
 
-// The same, with listeners of its own.
+// The same, with listeners of its own. Kept for the host's scripts: the server loads it, but
+// nothing here dispatches to it or listens on it.
 class PlayerRefDispatcher : public EventUtil {};
 
 }  // namespace zumel::server

@@ -1,4 +1,5 @@
 // A cache of bounded size, which makes room by evicting what was visited longest ago.
+// Kept for the host's scripts: nothing in this server uses it.
 #pragma once
 
 #include <fmt/format.h>

@@ -1,4 +1,5 @@
 // A player's statistics, as kept in a log record. What was never counted is 0.
+// Kept for the host's scripts: nothing in this server uses it.
 #pragma once
 
 #include "base/Value.h"

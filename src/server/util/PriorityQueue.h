@@ -1,4 +1,5 @@
 // Keys in the order of their values, by default the smallest first.
+// Kept for the host's scripts: nothing in this server uses it.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
 // A stack that pushes and pops several values at a time.
+// Kept for the host's scripts: nothing in this server uses it.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,5 @@
 // The small text formats of the server's design data.
+// Kept for the host's scripts: nothing in this server calls these.
 #pragma once
 
 #include <ctime>

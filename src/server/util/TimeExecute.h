@@ -1,4 +1,5 @@
 // Runs functions during windows of the local calendar.
+// Kept for the host's scripts: nothing in this server uses it.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "server/world/Player.h"
 
+#include "net/rpc/Record.h"
 #include "server/world/World.h"
 
 namespace zumel::server {
@@ -12,20 +13,20 @@ Player::Player(World& world, ConnectionId connection, Value record, Value notes)
 void Player::set(std::string_view field, Value value) {
   if (record().get(field) == value) return;
   change().record.set(field, value);
-  send("onDataChange", field, value);
+  send(RPC::onDataChange, field, value);
 }
 
 void Player::set(std::string_view container, const Key& slot, Value value) {
   if (record().get(container, slot) == value) return;
   change().record.set(container, slot, value);
-  send("onDataChange", Value::array({container, slot.id()}), value);
+  send(RPC::onDataChange, Value::array({container, slot.id()}), value);
 }
 
 void Player::swap(const BagType& bag1, const Key& slot1, const BagType& bag2, const Key& slot2) {
   const Value first = record().get(bag1.container, slot1);
   change().record.set(bag1.container, slot1, record().get(bag2.container, slot2));
   change().record.set(bag2.container, slot2, first);
-  send("swap", bag1.name, slot1.id(), bag2.name, slot2.id());
+  send(RPC::swap, bag1.name, slot1.id(), bag2.name, slot2.id());
 }
 
 void Player::setQuietly(std::string_view field, Value value) {

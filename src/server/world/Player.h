@@ -2,6 +2,7 @@
 // once the whole request has been stored, and undone if the request is refused.
 #pragma once
 
+#include "net/Request.h"
 #include "rules/BagType.h"
 #include "rules/PlayerRecord.h"
 #include "server/host/Clients.h"
@@ -39,8 +40,10 @@ class Player {
   void setNote(std::string_view key, Value value);
 
   // Goes out in order with the pushes.
-  void send(std::string_view message, const auto&... arguments) {
-    post({message, Value(arguments)...});
+  template <class... Args, class... Given>
+  requires(Message<Args...>::Signature::template accepts<Given...>()) void send(
+      const Message<Args...>& message, const Given&... arguments) {
+    post(message(arguments...));
   }
 
  private:

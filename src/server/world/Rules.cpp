@@ -1,11 +1,12 @@
 #include "server/world/Rules.h"
 
+#include "net/rpc/Account.h"
 #include "server/host/PacketService.h"
 #include "server/host/TryCall.h"
 
 namespace zumel::server {
 
-void Rules::add(const Request& request, Rule rule, Milliseconds interval) {
+void Rules::add(const RequestName& request, Rule rule, Milliseconds interval) {
   // The coroutine's captures live in PacketService's table, which outlasts every request.
   world_.host.packets.registerResponser(
       std::string(request.name),
@@ -29,7 +30,7 @@ void Rules::answer(ConnectionId to, const std::function<void()>& serve) const {
     serve();
   } catch (const Refusal& refusal) {
     if (refusal.messageId.empty()) throw;
-    world_.post(to, {"onMessage", refusal.messageId});
+    world_.post(to, RPC::onMessage(refusal.messageId));
   }
 }
 

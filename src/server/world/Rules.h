@@ -43,9 +43,11 @@ class Rules {
     return world_.host.modules.get<T>();
   }
 
-  // A request that costs more than most may come from one connection only once in `interval`.
-  void on(const Request& request, auto rule, Milliseconds interval = 0) {
-    onChecked(request, std::function(std::move(rule)), interval);
+  // The rule's parameters after the player must be exactly the request's declared arguments. A
+  // request that costs more than most may come from one connection only once in `interval`.
+  template <class... Args>
+  void on(const Request<Args...>& request, auto rule, Milliseconds interval = 0) {
+    onChecked<Args...>(request, std::function(std::move(rule)), interval);
   }
   // Listens, for as long as the server runs.
   template <class... Args>
@@ -61,18 +63,20 @@ class Rules {
  private:
   using Rule = std::function<void(Player&, Arguments)>;
 
-  template <class... Types>
-  void onChecked(const Request& request, std::function<void(Player&, Types...)> rule,
+  template <class... Args, class... Types>
+  void onChecked(const RequestName& request, std::function<void(Player&, Types...)> rule,
                  Milliseconds interval) {
+    static_assert(std::is_same_v<std::tuple<Args...>, std::tuple<std::remove_cvref_t<Types>...>>,
+                  "the rule's parameters are not the request's arguments");
     add(
         request,
         [rule = std::move(rule)](Player& player, Arguments arguments) {
           std::apply([&](auto&&... values) { rule(player, values...); },
-                     expectArguments<Types...>(arguments));
+                     expectArguments<Args...>(arguments));
         },
         interval);
   }
-  void add(const Request& request, Rule rule, Milliseconds interval);
+  void add(const RequestName& request, Rule rule, Milliseconds interval);
 
   World& world_;
   std::vector<Subscription> subscriptions_;

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "net/rpc/Account.h"
 #include "server/host/TryCall.h"
 #include "server/world/PlayerStore.h"
 
@@ -126,7 +127,7 @@ void World::enterScene(ConnectionId connection, Value record, Value notes, Arriv
       if (arrival == Arrival::New) created(player);
       entering(player);
       player.inScene_ = true;
-      player.send("onEnterScene", player.record().data(), host.clock.seconds());
+      player.send(RPC::onEnterScene, player.record().data(), host.clock.seconds());
       entered(player);
     });
   } catch (...) {

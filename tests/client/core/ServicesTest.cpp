@@ -16,12 +16,12 @@ using testing::ElementsAre;
 TEST(NetService, DropsRequestsUntilConnectedAndThenSendsEachOnItsChannel) {
   test::ScriptedClient client;
   NetService& net = client.game().host().net;
-  net.call(RPC::move, {1, 2});
+  net.call(RPC::move, 1, 2);
   client.step();
-  net.call(RPC::login, {"a", "b"});
-  net.call(RPC::getGoalReward, {});
+  net.call(RPC::login, "a", "b");
+  net.call(RPC::getGoalReward);
   client.loseConnection();
-  net.call(RPC::move, {1, 2});
+  net.call(RPC::move, 1, 2);
 
   EXPECT_THAT(client.frames(), ElementsAre(testing::Field(&Frame::channel, Channel::World),
                                            testing::Field(&Frame::channel, Channel::Scene)));

@@ -37,7 +37,7 @@ TEST_F(TouchAttack, NoTouchesBreakTheClientOrSetItAtOddsWithTheServer) {
   for (int login = 0; login < rounds(6); ++login) {
     // New accounts now and then, but no more than one address may register in a while.
     gamer.logInAgain(login % 3 == 2 ? "N" + std::to_string(login % 15) : "Veteran");
-    if (login % 3 == 1) gamer.core().net.call(RPC::dungeonEnter, {random.between(1, 10)});
+    if (login % 3 == 1) gamer.core().net.call(RPC::dungeonEnter, random.between(1, 10));
 
     for (int i = 0; i < 600; ++i) {
       act();
