@@ -58,7 +58,7 @@ void HolywarPanel::addTotals() {
   add<Window>(Size{300, 260}, "主角属性加成").at(280, 200);
   for (size_t track = 0; track < propertyList.size(); ++track) {
     const Row* property = templates().get("Property", propertyList[track]);
-    auto& line = add<CaptionValue>(property ? property->text("dsp") + "：" : "",
+    auto& line = add<CaptionValue>(property ? property->text("dsp") : "",
                                    RowStyle{.value = ColorConfig::green});
     totals_.push_back(&line.at(165, 180 - 40.0 * track));
   }
@@ -66,7 +66,7 @@ void HolywarPanel::addTotals() {
 
 void HolywarPanel::addRequirement() {
   add<Window>(Size{300, 200}, "当前激活需求").at(280, -90);
-  for (int line = 0; const char* caption : {"等级需求：", "激活效果：", "消耗战魂："}) {
+  for (int line = 0; const char* caption : {"等级需求", "激活效果", "消耗战魂"}) {
     details_.push_back(&add<CaptionValue>(caption).at(150, -125 - 40.0 * line++));
   }
 }

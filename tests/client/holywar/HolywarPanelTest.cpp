@@ -42,6 +42,8 @@ TEST_F(Constellations, ATrackShowsItsTierItsLitStarsAndWhatTheNextLevelAsks) {
   EXPECT_TRUE(client.findText("生命+20"));
   EXPECT_TRUE(red("2800"));
   EXPECT_TRUE(client.findText("+180")) << "nine levels of 20";
+  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"等级需求", "激活效果", "消耗战魂", "生命"}))
+      << "captions stand bare";
 
   showTrack(2);
   EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) << "a new tier, all dark";
