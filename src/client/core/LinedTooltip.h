@@ -28,6 +28,8 @@ class LinedTooltip : public TooltipFrame {
   void begin(const std::string& icon, std::string title, Color color = ColorConfig::white);
   // Lays out what has been added and opens the tooltip on top.
   void finish();
+  // Lays out what has been added, where the tooltip stands.
+  void layOut();
 
   void setTitle(std::string title);
   // A short text at the right of the title, such as a level.
@@ -42,8 +44,6 @@ class LinedTooltip : public TooltipFrame {
   Button& addButton(std::string caption, std::function<void()> handler);
 
  private:
-  void layOut();
-
   Sprite& icon_;
   Label& title_;
   Label& headNote_;

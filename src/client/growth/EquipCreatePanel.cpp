@@ -19,8 +19,8 @@ constexpr int recipeMaterials = 3;
 
 }  // namespace
 
-EquipCreatePanel::EquipCreatePanel(Core& core, ItemFeature& items)
-    : ForgeTab(core, items, "EquipCreatePanel", GuideConfig::equip_create) {
+EquipCreatePanel::EquipCreatePanel(Core& core, ItemFeature& items, ForgeHighlight& highlight)
+    : ForgeTab(core, items, highlight, "EquipCreatePanel", GuideConfig::equip_create) {
   Node& shown = details();
   shown.add<Sprite>(uiPicture("char", "equipCreateBack")).at(0, 165);
   for (const double x : {-100.0, 100.0}) {

@@ -12,7 +12,7 @@ class Sprite;
 
 class EquipCreatePanel : public ForgeTab {
  public:
-  EquipCreatePanel(Core& core, ItemFeature& items);
+  EquipCreatePanel(Core& core, ItemFeature& items, ForgeHighlight& highlight);
 
  private:
   struct Material {

@@ -62,9 +62,11 @@ EquipGemPanel::EquipGemPanel(Core& core, ItemFeature& items, Selection<PartySlot
 
   addBag(items);
   redraw();
-  for (const auto event :
-       {EventConfig::b_equip, EventConfig::b_petEquip, EventConfig::b_battlePet}) {
-    watch(event, [this] { redraw(); });
+  for (const bool ofPets : {false, true}) {
+    watch(ofPets ? EventConfig::b_petEquip : EventConfig::b_equip,
+          [this, ofPets](const Event& change) {
+            if (changes(change, ofPets, chosen_.key())) redraw();
+          });
   }
   keep(chosen.onChange([this] { redraw(); }));
 }
@@ -93,14 +95,12 @@ void EquipGemPanel::reset(std::optional<PartySlot> slot) { chosen_.select(slot);
 
 int EquipGemPanel::getPageIndex() const { return shown_.pageIndex(); }
 
-// A slot that has been emptied, or a battle slot that a pet has left, ends the choice.
+// A slot that has been emptied ends the choice. The choice is of a battle slot, which keeps its
+// equipment whoever stands in it, so a change of the party leaves it.
 void EquipGemPanel::redraw() {
   const auto& slot = chosen_.key();
-  const bool petLeft =
-      slot && slot->petIndex != 0 && !PetLogic::getBattlePet(player(), slot->petIndex);
   const BagType& bag = outfits::equipment.bag(slot ? slot->petIndex : 0);
-  const SlotItem equip =
-      slot && !petLeft ? items_.logic.slotAt(bag, slot->key(), slot->slot) : SlotItem{};
+  const SlotItem equip = slot ? items_.logic.slotAt(bag, slot->key(), slot->slot) : SlotItem{};
   if (slot && equip.empty()) return chosen_.clear();
 
   const Row* item = equip.empty() ? nullptr : templates().get("Item", equip.id());

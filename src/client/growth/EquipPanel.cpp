@@ -16,7 +16,7 @@ constexpr int wybqResources = 2;
 }  // namespace
 
 EquipPanel::EquipPanel(Core& core, ItemFeature& items, Selection<PartySlot>& gemChoice)
-    : Panel(core, "EquipPanel", Reopen::Closes, Cleanup::No), items_(items) {
+    : Panel(core, "EquipPanel", Reopen::Closes, Cleanup::No) {
   auto& frame = addFullFrame();
   tabs_ = &frame.add<TabStrip>(TabStrip::Labels{"强化", "进阶", "镶嵌"}).at(-300, 275);
   for (int tab = StrengthenTab; tab <= GemTab; ++tab) {
@@ -29,9 +29,9 @@ EquipPanel::EquipPanel(Core& core, ItemFeature& items, Selection<PartySlot>& gem
     views_.push_back(&view);
     this->core().anchors.add(name, view);
   };
-  auto& strengthen = page.add<EquipStrengthenPanel>(core, items, *this);
+  auto& strengthen = page.add<EquipStrengthenPanel>(core, items, highlight_, *this);
   addView(strengthen, strengthen.name());
-  auto& create = page.add<EquipCreatePanel>(core, items);
+  auto& create = page.add<EquipCreatePanel>(core, items, highlight_);
   addView(create, create.name());
   addView(page.add<EquipGemPanel>(core, items, gemChoice), "EquipGemPanel");
   selectPage(StrengthenTab);
@@ -49,7 +49,6 @@ int EquipPanel::currentIndex() const { return tabs_->current(); }
 void EquipPanel::askForGold() { askGoTo("金币不足，是否去获取金币", "WybqPanel", wybqResources); }
 
 void EquipPanel::onClose() {
-  items_.tooltips.hideAll();
   for (const auto step : {GuideConfig::trace5, GuideConfig::trace9, GuideConfig::trace12}) {
     showGuide(step);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/core/Panel.h"
+#include "client/growth/ForgeTab.h"
 #include "rules/Party.h"
 #include "ui/Selection.h"
 
@@ -24,7 +25,7 @@ class EquipPanel : public Panel {
  private:
   void onClose() override;
 
-  ItemFeature& items_;
+  ForgeHighlight highlight_;
   TabStrip* tabs_;
   std::vector<Node*> views_;
 };

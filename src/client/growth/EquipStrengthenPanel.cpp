@@ -22,8 +22,9 @@ std::string levelText(int level) { return fmt::format("{}级", level); }
 
 }  // namespace
 
-EquipStrengthenPanel::EquipStrengthenPanel(Core& core, ItemFeature& items, EquipPanel& screen)
-    : ForgeTab(core, items, "EquipStrengthenPanel", GuideConfig::equip_strengthen),
+EquipStrengthenPanel::EquipStrengthenPanel(Core& core, ItemFeature& items,
+                                           ForgeHighlight& highlight, EquipPanel& screen)
+    : ForgeTab(core, items, highlight, "EquipStrengthenPanel", GuideConfig::equip_strengthen),
       screen_(screen) {
   area().add<CurrencyBox>(core, "gold").at(10, 228);
 

@@ -12,7 +12,8 @@ class Sprite;
 
 class EquipStrengthenPanel : public ForgeTab {
  public:
-  EquipStrengthenPanel(Core& core, ItemFeature& items, EquipPanel& screen);
+  EquipStrengthenPanel(Core& core, ItemFeature& items, ForgeHighlight& highlight,
+                       EquipPanel& screen);
 
  private:
   void reset(const Value& equip) override;

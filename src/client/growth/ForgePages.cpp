@@ -27,7 +27,10 @@ StrengthenEquipCell::StrengthenEquipCell(ForgeTab& tab, int slot)
       mark_(add<SelectionMark>(skin("select"), cellSize, 20)) {
   add<Sprite>(uiPicture("item", slot)).at(0, 12).z(-1);
   add<Label>(18, slotNames[(slot - 1) % std::size(slotNames)]).outlined().at(0, -50);
-  mark_.follow<PartySlot>(tab.chosen(), [this] { return partySlot(); });
+  mark_.follow<ForgeMark>(tab.highlight(), [this]() -> std::optional<ForgeMark> {
+    if (const auto slot = partySlot()) return ForgeMark{&tab_, *slot};
+    return std::nullopt;
+  });
 }
 
 void StrengthenEquipCell::setData(const SlotItem& slot) {

@@ -11,11 +11,13 @@
 
 namespace zumel {
 
-ForgeTab::ForgeTab(Core& core, ItemFeature& items, std::string name, GuideStep selectStep)
+ForgeTab::ForgeTab(Core& core, ItemFeature& items, ForgeHighlight& highlight, std::string name,
+                   GuideStep selectStep)
     : NodeOf(core.engine),
       Module(core),
       name_(std::move(name)),
       selectStep_(selectStep),
+      highlight_(highlight),
       shown_(core) {
   add<PartyPager>(core, rowsOf<EquipStrengthenCell>(items, *this), shown_).at(-213, 0);
 
@@ -25,14 +27,18 @@ ForgeTab::ForgeTab(Core& core, ItemFeature& items, std::string name, GuideStep s
   details_ = &right.add<Group>();
   showNotice("当前无选中装备");
 
-  for (const auto event :
-       {EventConfig::b_equip, EventConfig::b_petEquip, EventConfig::b_battlePet}) {
-    watch(event, [this] { refresh(); });
+  // The pages follow the party by themselves; the choice, made of a battle slot, stays.
+  for (const bool ofPets : {false, true}) {
+    watch(ofPets ? EventConfig::b_petEquip : EventConfig::b_equip,
+          [this, ofPets](const Event& change) {
+            if (changes(change, ofPets, chosen_.key())) refresh();
+          });
   }
 }
 
 void ForgeTab::select(PartySlot slot) {
   chosen_.select(slot);
+  highlight_.select(ForgeMark{this, slot});
   refresh();
   showGuide(selectStep_);
 }
@@ -54,13 +60,14 @@ void ForgeTab::showNotice(std::string text) {
   details_->setVisible(false);
 }
 
-// A slot that has been emptied, or a battle slot that a pet has left, ends the choice.
+// A slot that has been emptied ends the choice, and takes the highlight with it.
 void ForgeTab::refresh() {
-  const auto& slot = chosen_.key();
-  const bool petLeft =
-      slot && slot->petIndex != 0 && !PetLogic::getBattlePet(player(), slot->petIndex);
-  const Value* equip = petLeft ? nullptr : selected();
-  if (slot && !equip) chosen_.clear();
+  const auto slot = chosen_.key();
+  const Value* equip = selected();
+  if (slot && !equip) {
+    if (highlight_.is(ForgeMark{this, *slot})) highlight_.clear();
+    chosen_.clear();
+  }
   if (!equip) return showNotice("当前无选中装备");
   notice_->setVisible(false);
   details_->setVisible(true);

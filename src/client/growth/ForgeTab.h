@@ -14,19 +14,32 @@
 namespace zumel {
 
 class EquipPanel;
+class ForgeTab;
 class ItemFeature;
 class Label;
 class PartyPager;
+
+// The one highlight of the slots of both tabs: it stands on the slot last tapped, in either tab,
+// while each tab keeps its own choice.
+struct ForgeMark {
+  const ForgeTab* tab;
+  PartySlot slot;
+
+  bool operator==(const ForgeMark&) const = default;
+};
+using ForgeHighlight = Selection<ForgeMark>;
 
 class ForgeTab : public NodeOf<ForgeTab>, public Module {
  public:
   // A tap on an occupied slot of this tab's pages.
   void select(PartySlot slot);
   const Selection<PartySlot>& chosen() const { return chosen_; }
+  const ForgeHighlight& highlight() const { return highlight_; }
   const std::string& name() const { return name_; }
 
  protected:
-  ForgeTab(Core& core, ItemFeature& items, std::string name, GuideStep selectStep);
+  ForgeTab(Core& core, ItemFeature& items, ForgeHighlight& highlight, std::string name,
+           GuideStep selectStep);
 
   // The record of the chosen equipment, or nothing.
   const Value* selected() const;
@@ -54,6 +67,7 @@ class ForgeTab : public NodeOf<ForgeTab>, public Module {
   std::string name_;
   GuideStep selectStep_;
   Selection<PartySlot> chosen_;
+  ForgeHighlight& highlight_;
   SheetMember shown_;
   Node* area_;
   Label* notice_;

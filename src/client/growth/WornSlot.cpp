@@ -1,5 +1,6 @@
 #include "client/growth/WornSlot.h"
 
+#include "client/core/EventBus.h"
 #include "client/core/NetService.h"
 #include "rules/BagType.h"
 
@@ -10,6 +11,11 @@ std::optional<PartySlot> wornSlot(const SlotItem& slot) {
   if (slot.container == bags::petEquip.container) return PartySlot::ofPetKey(slot.key);
   if (slot.container == bags::equip.container) return PartySlot{0, Value(slot.key).integer()};
   return std::nullopt;
+}
+
+bool changes(const Event& change, bool ofPets, const std::optional<PartySlot>& slot) {
+  return slot && !change.slot.empty() && (slot->petIndex != 0) == ofPets &&
+         slot->key() == change.slot;
 }
 
 void requestForWorn(NetService& net, PartySlot slot, const RequestName& ofCharacter,

@@ -9,9 +9,13 @@
 namespace zumel {
 
 class NetService;
+struct Event;
 
 // Nothing for a slot that lies in no container of worn things.
 std::optional<PartySlot> wornSlot(const SlotItem& slot);
+// Whether a change of the character's worn things (or, with `ofPets`, of the pets') is one of
+// `slot` itself. A push of the whole container is a change of no slot.
+bool changes(const Event& change, bool ofPets, const std::optional<PartySlot>& slot);
 
 void requestForWorn(NetService& net, PartySlot slot, const RequestName& ofCharacter,
                     const RequestName& ofPet, Value::List more = {});

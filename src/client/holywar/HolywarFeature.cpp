@@ -1,8 +1,10 @@
 #include "client/holywar/HolywarFeature.h"
 
 #include "client/guide/MarkLogic.h"
+#include "client/holywar/HolywarCells.h"
 #include "client/holywar/HolywarPanel.h"
 #include "ui/Attention.h"
+#include "ui/ScrollPanel.h"
 
 namespace zumel {
 namespace {
@@ -14,6 +16,8 @@ constexpr const char* menuEntry = "MainMenuToy.6";
 HolywarFeature::HolywarFeature(Core& core) : Module(core) {
   Screens& screens = core.screens;
   screens.add<HolywarPanel>("HolywarPanel");
+  core.cells.add("ConstellationCell", rowsOf<ConstellationCell>(core));
+  core.cells.add("HolywarScrollCell", rowsOf<HolywarScrollCell>(core));
 
   // Only this takes the entry's hint away; the badges put it up.
   core.menuHandlers.add("openStarPanel", [this, &core, &screens] {

@@ -1,13 +1,11 @@
 #include "client/holywar/HolywarPanel.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "base/NumberText.h"
 #include "client/core/CurrencyBox.h"
 #include "client/core/MessageService.h"
-#include "client/holywar/StarItem.h"
+#include "client/holywar/StarMap.h"
 #include "data/Template.h"
 #include "engine/Engine.h"
 #include "engine/Texture.h"
@@ -22,16 +20,8 @@
 namespace zumel {
 namespace {
 
-constexpr int tiers = 5;
-constexpr int stars = HolywarLogic::starsPerTier;
-constexpr double lineThickness = 8;
 constexpr const char* tooLittle = "11";  // "战魂不足"
 constexpr const char* earnedIn = "LadderPanel";
-
-std::string background(int track) { return uiPicture("holywar", "back", track); }
-
-// The tier whose picture a level shows. The last level shows the last tier complete.
-int tierOf(int level) { return std::min(level / stars + 1, tiers); }
 
 }  // namespace
 
@@ -58,7 +48,7 @@ void HolywarPanel::addTotals() {
   add<Window>(Size{300, 260}, "主角属性加成").at(280, 200);
   for (size_t track = 0; track < propertyList.size(); ++track) {
     const Row* property = templates().get("Property", propertyList[track]);
-    auto& line = add<CaptionValue>(property ? property->text("dsp") + "：" : "",
+    auto& line = add<CaptionValue>(property ? property->text("dsp") : "",
                                    RowStyle{.value = ColorConfig::green});
     totals_.push_back(&line.at(165, 180 - 40.0 * track));
   }
@@ -66,7 +56,7 @@ void HolywarPanel::addTotals() {
 
 void HolywarPanel::addRequirement() {
   add<Window>(Size{300, 200}, "当前激活需求").at(280, -90);
-  for (int line = 0; const char* caption : {"等级需求：", "激活效果：", "消耗战魂："}) {
+  for (int line = 0; const char* caption : {"等级需求", "激活效果", "消耗战魂"}) {
     details_.push_back(&add<CaptionValue>(caption).at(150, -125 - 40.0 * line++));
   }
 }
@@ -81,16 +71,14 @@ void HolywarPanel::addStarArea() {
     anchor("toggle" + std::to_string(track), tab);
   }
 
-  back_ = &add<Sprite>(background(1)).at(-90, -10);
-  for (int line = 1; line < stars; ++line) {
-    lines_.push_back(&back_->add<Sprite>(skin("split3")).z(1));
-  }
-  for (int star = 1; star <= stars; ++star) stars_.push_back(&back_->add<StarItem>().z(2));
+  map_ = &add<StarMap>(core()).at(-90, -10);
 }
 
+int HolywarPanel::levelOf(int track) const { return levelOf(player(), track); }
+
 // Whatever the record says, no track has more levels than the table.
-int HolywarPanel::levelOf(int track) const {
-  return std::clamp(player().get("b_holywar", track).integer(), 0, maxLevel);
+int HolywarPanel::levelOf(const PlayerRecord& player, int track) {
+  return std::clamp(player.get("b_holywar", track).integer(), 0, maxLevel);
 }
 
 void HolywarPanel::reset(const Value&) {
@@ -101,16 +89,15 @@ void HolywarPanel::reset(const Value&) {
 // The backgrounds are loaded again on the next opening.
 void HolywarPanel::onClose() {
   for (int track = 1; track <= HolywarLogic::tracks; ++track) {
-    engine().textures().remove(background(track));
+    engine().textures().remove(StarMap::background(track));
   }
-  for (StarItem* star : stars_) star->stop();
+  map_->stop();
   showGuide(GuideConfig::trace11);
 }
 
 void HolywarPanel::selectPage(int track) {
   currentPage_ = track;
   tabs_->setCurrent(track);
-  back_->setImage(background(track));
   onUpdate();
 }
 
@@ -120,39 +107,21 @@ void HolywarPanel::onUpdate() {
   setRequirement();
 }
 
-void HolywarPanel::setStars() {
-  const int level = levelOf(currentPage_);
-  const int tier = tierOf(level);
-  const int lit = level >= maxLevel ? stars : level % stars;
-  for (int number = 1; StarItem * star : stars_) {
-    const Row* place = templates().get("Holywar", stars * (currentPage_ - 1) + number);
-    star->stop();
-    if (place) {
-      star->at(place->number("x" + std::to_string(tier)),
-               place->number("y" + std::to_string(tier)));
+void HolywarPanel::setStars() { map_->show(currentPage_, levelOf(currentPage_)); }
+
+double HolywarPanel::totalOf(const Template& templates, int track, int level) {
+  double total = 0;
+  for (int each = 1; each <= level; ++each) {
+    if (const Row* row = templates.get("Holywar", each)) {
+      total += row->number("value" + std::to_string(track));
     }
-    star->setState(number <= lit ? tier : 0);
-    if (number++ <= lit) star->start();
   }
-  // Each line lies along the way from one star to the next, a vertical one included.
-  for (size_t line = 0; line < lines_.size(); ++line) {
-    const Point from = stars_[line]->position(), to = stars_[line + 1]->position();
-    const Point way = to - from;
-    lines_[line]->at((from + to) * 0.5);
-    lines_[line]->setSize({way.length(), lineThickness});
-    lines_[line]->setRotation(-std::atan2(way.y, way.x) * 180 / std::numbers::pi);
-  }
+  return total;
 }
 
 void HolywarPanel::setTotal() {
   for (int track = 1; track <= HolywarLogic::tracks; ++track) {
-    double total = 0;
-    for (int level = 1; level <= levelOf(track); ++level) {
-      if (const Row* row = templates().get("Holywar", level)) {
-        total += row->number("value" + std::to_string(track));
-      }
-    }
-    totals_[track - 1]->setValue("+" + numberText(total));
+    totals_[track - 1]->setValue("+" + numberText(totalOf(templates(), track, levelOf(track))));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "client/character/EventNames.h"
 #include "client/core/Panel.h"
 #include "client/holywar/GuideSteps.h"
+#include "client/holywar/StarMap.h"
 #include "rules/HolywarLogic.h"
 
 namespace zumel {
@@ -18,7 +19,7 @@ class TabStrip;
 
 class HolywarPanel : public Panel {
  public:
-  static constexpr int maxLevel = 50;
+  static constexpr int maxLevel = StarMap::maxLevel;
   // Under whose names each track's total shows: the flat additions to hit points, attack, defence,
   // hit and dodge.
   static constexpr std::array<const char*, HolywarLogic::tracks> propertyList{"112", "211", "221",
@@ -28,7 +29,11 @@ class HolywarPanel : public Panel {
 
   void selectPage(int track);
   int currentPage() const { return currentPage_; }
-  const StarItem& star(int number) const { return *stars_.at(number - 1); }
+  const StarItem& star(int number) const { return map_->star(number); }
+
+  static int levelOf(const PlayerRecord& player, int track);
+  // What a track adds up to its level.
+  static double totalOf(const Template& templates, int track, int level);
 
  private:
   void reset(const Value& = {}) override;
@@ -47,9 +52,7 @@ class HolywarPanel : public Panel {
 
   int currentPage_ = 1;
   TabStrip* tabs_;
-  Sprite* back_;
-  std::vector<StarItem*> stars_;
-  std::vector<Sprite*> lines_;
+  StarMap* map_;
   std::vector<CaptionValue*> totals_, details_;
 };
 

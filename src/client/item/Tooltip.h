@@ -8,8 +8,9 @@ namespace zumel {
 
 class Tooltip : public LinedTooltip {
  public:
-  // On top, also when it is open already. Unless a tooltip says otherwise, it closes by itself when
-  // the slot's item changes, so that its buttons never act on another item than the one it shows.
+  // On top, also when it is open already. While the slot keeps the same item (one more of it, a new
+  // level), the tooltip stays open and shows the slot anew; it closes by itself once the slot is
+  // emptied or holds another item, so that its buttons never act on an item that it does not show.
   void show(const Row& item, const SlotItem& slot);
 
  protected:
@@ -22,13 +23,15 @@ class Tooltip : public LinedTooltip {
 
   void addDescription(const Row& item, Color color = {246, 230, 189});
 
-  // The slot now holds `item`, which may be nothing.
-  virtual void onSlotChange(const Value& /*item*/) { close(); }
+  // The slot still holds the item shown, as `item` says now.
+  virtual void onSlotChange(const Value& item);
 
  private:
   void onClose() override { slotWatch_.cancel(); }
+  void draw(const Row& item);
 
   SlotItem slot_;
+  Id shownId_;
   Subscription slotWatch_;
 };
 

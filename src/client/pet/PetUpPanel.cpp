@@ -21,8 +21,6 @@ void PetUpPanel::init() {
                        [&back](const Touch& touch) { return back.contains(touch.location); });
   const Point middle = back.size().center();
   image_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
-  quality_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
-  name_ = &back.add<Label>(22).outlined().at(middle + Point{0, 34});
   for (size_t i = 0; i < petStats.size(); ++i) {
     const double y = middle.y - 5 - 34.0 * i;
     back.add<Label>(22, std::string(petStats[i].name))
@@ -43,9 +41,6 @@ void PetUpPanel::show(const Key& petId, int level) {
   const Row* row = templates().get("Pet", petId);
   if (!row) return;
   image_->setImage("res/icon/pet/" + row->text("icon") + PathConfig::iconFormat);
-  quality_->setImage(uiPicture("pet", row->text("color")));
-  name_->setText(row->text("name") + "  Lv" + std::to_string(level));
-  name_->colored(ColorConfig::getColor(row->text("color")).value_or(ColorConfig::white));
   const auto rise = petStatRise(templates(), row->id(), level);
   for (size_t i = 0; i < petStats.size(); ++i) {
     valueList_[i]->setText(numberText(rise[i].before));

@@ -30,8 +30,7 @@ class PetUpPanel : public Module {
   void init();
 
   std::shared_ptr<Node> root_;
-  Sprite *image_ = nullptr, *quality_ = nullptr;
-  Label* name_ = nullptr;
+  Sprite* image_ = nullptr;
   std::array<Label*, petStats.size()> valueList_{}, addList_{};
   Ticker* thread_ = nullptr;
   Node::ActionId action_ = Node::ActionId::None;

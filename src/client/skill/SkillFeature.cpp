@@ -2,6 +2,7 @@
 
 #include "client/guide/EventNames.h"
 #include "client/skill/SkillPanel.h"
+#include "client/skill/SkillScrollCell.h"
 #include "client/skill/UltiPanel.h"
 #include "client/skill/UltiResPanel.h"
 #include "net/rpc/Skill.h"
@@ -22,6 +23,16 @@ SkillFeature::SkillFeature(Core& core) : Module(core) {
     screens.open("UltiResPanel");
     showGuide(GuideConfig::ultiRes_get);
   });
+  // Its slots choose on the skill screen, which is built for the first such page.
+  core.cells.add("SkillScrollCell",
+                 CellType<int>{SkillScrollCell::cellSize,
+                               [&core](Node& list) -> std::shared_ptr<ScrollCell> {
+                                 return list.make<SkillScrollCell>(core,
+                                                                   core.screens.get<SkillPanel>());
+                               },
+                               [](ScrollCell& page, const int& number) {
+                                 static_cast<SkillScrollCell&>(page).onUpdate(number);
+                               }});
   core.panelScript.add("skill", [&screens](const ScriptCall&) { screens.open("SkillPanel"); });
   core.panelScript.add("ulti", [&screens](const ScriptCall&) { screens.open("UltiPanel"); });
 

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "client/core/CurrencyBox.h"
+#include "client/skill/UltiResPanel.h"
 #include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -15,6 +16,12 @@ namespace zumel {
 UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
   addFullFrame({.title = "必杀技"});
   add<CurrencyBox>(core, "dragonMoney").at(-330, 288);
+  // Once this screen is there, the seven elements' counter keeps up with the record too.
+  watch(EventConfig::dragonMoney, [this] {
+    if (this->core().screens.isBuilt("UltiResPanel")) {
+      this->core().screens.get<UltiResPanel>().onDragonMoneyUpdate();
+    }
+  });
   anchor("topBtn", add<Button>(ButtonLook::common("topBtn01"), "寻找奇迹"))
       .at(280, 288)
       .onTap([this] { openUltiResPanel(); });

@@ -1,7 +1,6 @@
 #include "client/skill/UltiResPanel.h"
 
 #include "base/NumberText.h"
-#include "client/core/CurrencyBox.h"
 #include "client/core/Layers.h"
 #include "client/skill/DragonPearl.h"
 #include "engine/Label.h"
@@ -13,6 +12,7 @@
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"
+#include "ui/ValueLabels.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -33,7 +33,7 @@ std::string unlitPicture(int element) { return uiPicture("ulti", element, "_2");
 
 UltiResPanel::UltiResPanel(Core& core) : Panel(core, "UltiResPanel", Reopen::Closes) {
   addFullFrame({.title = "奇迹能量"});
-  add<CurrencyBox>(core, "dragonMoney").at(-330, 288);
+  dragonMoney_ = &add<MoneyLabel>("dragonMoney").at(-330, 288);
   anchor("ultiBtn", add<Button>(ButtonLook::common("topBtn01"), "培养必杀"))
       .at(280, 288)
       .onTap([this] { openUltiPanel(); });
@@ -58,6 +58,7 @@ UltiResPanel::UltiResPanel(Core& core) : Panel(core, "UltiResPanel", Reopen::Clo
   shows_ = &add<Group>().z(5);
 
   onPearlUpdate();
+  onDragonMoneyUpdate();
   resetNum();
   watch(EventConfig::dragonNum, [this] { resetNum(); });
 }
@@ -87,6 +88,13 @@ void UltiResPanel::onPearlUpdate() {
   }
 }
 
+void UltiResPanel::onDragonMoneyUpdate() { dragonMoney_->setNum(player().number("dragonMoney")); }
+
+void UltiResPanel::onLightPearl() {
+  onPearlUpdate();
+  onDragonMoneyUpdate();
+}
+
 void UltiResPanel::resetNum() {
   const int seeks = player().integer("dragonNum");
   btn1_->showNum(seeks);
@@ -101,7 +109,11 @@ void UltiResPanel::onGetPearl(int element) {
       .element = element,
       .place = ringCentre + places[element - 1],
       .onFound = [this, energy] { rise("奇迹能量 +" + numberText(energy)); },
-      .onArrived = [this] { onPearlUpdate(); }};
+      .onArrived =
+          [this] {
+            onPearlUpdate();
+            onDragonMoneyUpdate();
+          }};
   shows_->add<DragonPearl>(core().random, course).at(ringCentre);
 }
 
@@ -117,12 +129,15 @@ void UltiResPanel::onCallDragon() {
   }
   auto& dragon = shows_->add<Sprite>(uiPicture("ulti", "dragon")).at(ringCentre).hidden();
   const Action pulse = sequence({scaleTo(0.1, 1.1), scaleTo(0.1, 1)});
-  dragon.run(
-      sequence({delay(0.5), call([&gathering, &dragon] {
-                  gathering.removeFromParent();
-                  dragon.setVisible(true);
-                }),
-                pulse, pulse, delay(0.6), call([this] { rise(miracleText); }), fadeTo(1, 0)}));
+  dragon.run(sequence({delay(0.5), call([&gathering, &dragon] {
+                         gathering.removeFromParent();
+                         dragon.setVisible(true);
+                       }),
+                       pulse, pulse, delay(0.6), call([this] {
+                         rise(miracleText);
+                         onDragonMoneyUpdate();
+                       }),
+                       fadeTo(1, 0)}));
 }
 
 void UltiResPanel::rise(const std::string& text) const {
@@ -132,6 +147,7 @@ void UltiResPanel::rise(const std::string& text) const {
 void UltiResPanel::onClose() {
   shows_->removeAllChildren();
   onPearlUpdate();
+  onDragonMoneyUpdate();
 }
 
 void UltiResPanel::openUltiPanel() {

@@ -14,6 +14,7 @@ namespace zumel {
 
 class Button;
 class MenuItem;
+class MoneyLabel;
 
 class UltiResPanel : public Panel {
  public:
@@ -23,8 +24,11 @@ class UltiResPanel : public Panel {
 
   // The server's answers.
   void onGetPearl(int element);
-  void onLightPearl() { onPearlUpdate(); }
+  void onLightPearl();
   void onCallDragon();
+  // The energy shown keeps to what a roll has told so far, not to the record: the record's pushes
+  // come before the roll that should reveal them.
+  void onDragonMoneyUpdate();
 
   bool isLit(int element) const;
 
@@ -38,6 +42,7 @@ class UltiResPanel : public Panel {
   // Over the middle of the window.
   void rise(const std::string& text) const;
 
+  MoneyLabel* dragonMoney_;
   std::array<MenuItem*, elements> dragons_;
   Button* btn1_;
   // What the rolls and the miracle put up, taken down when the screen closes.

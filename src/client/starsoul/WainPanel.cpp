@@ -10,6 +10,7 @@
 #include "client/starsoul/WainCells.h"
 #include "engine/ScaleSprite.h"
 #include "net/rpc/StarSoul.h"
+#include "rules/Party.h"
 #include "rules/property/Bonuses.h"
 #include "rules/property/Property.h"
 #include "ui/Boxes.h"
@@ -35,7 +36,11 @@ WainPanel::WainPanel(Core& core, ItemFeature& items, const Panel& sheet, SheetMe
 
   watch(EventConfig::b_wainBag, [this](const Event& change) { updateWainBag(change); });
   watch(EventConfig::b_wain, [this](const Event& change) { onWorn(change); });
-  watch(EventConfig::b_petWain, [this](const Event& change) { onWorn(change); });
+  // A block of a battle slot that holds no pet is on no page.
+  watch(EventConfig::b_petWain, [this](const Event& change) {
+    if (change.slot.empty()) return;
+    if (PetLogic::getBattlePet(player(), PartySlot::ofPetKey(change.slot).petIndex)) onWorn(change);
+  });
 }
 
 void WainPanel::addBag(const Panel& sheet) {

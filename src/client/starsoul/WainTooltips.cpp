@@ -23,7 +23,6 @@ void WainTooltipBase::followAdvances(std::string kind) {
 }
 
 void WainTooltipBase::fill(const Row& item) {
-  shownId_ = item.id();
   color_ = ItemLogic::getColor(item.text("color"));
   const Row* kind = templates().get("Wain", item.id());
   const Row* property = kind ? Property::getTemplate(templates(), kind->text("pro1")) : nullptr;
@@ -40,10 +39,6 @@ void WainTooltipBase::update(const Value& soul) {
   setHeadNote(top ? "Lv. Max" : "Lv. " + numberText(level), color_);
   exp_->setText(top ? "Max" : numberText(soul["exp"].number()) + '/' + numberText(neededExp));
   bonus_->setText('+' + numberText(bonus));
-}
-
-void WainTooltipBase::onSlotChange(const Value& item) {
-  item["id"].text() == shownId_ ? update(item) : close();
 }
 
 WainTooltip::WainTooltip(Core& core, const WainLogic& souls, const SheetMember& shown)

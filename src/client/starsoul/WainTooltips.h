@@ -23,11 +23,10 @@ class WainTooltipBase : public Tooltip {
 
  private:
   void fill(const Row& item) override;
-  // An advance keeps the tooltip open; any other change leaves it nothing to act on.
-  void onSlotChange(const Value& item) override;
+  // Only the level and the experience move while the soul stays.
+  void onSlotChange(const Value& item) override { update(item); }
 
   const WainLogic& souls_;
-  Id shownId_;
   Color color_;
   Label* exp_ = nullptr;
   Label* bonus_ = nullptr;

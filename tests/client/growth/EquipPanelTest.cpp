@@ -5,6 +5,7 @@
 
 #include "clients/TestClient.h"
 #include "engine/Label.h"
+#include "ui/Selection.h"
 
 namespace zumel {
 namespace {
@@ -129,6 +130,17 @@ TEST_F(EquipPanelTest, ScriptsOpenItOnTheirTabAndTheMenuTogglesIt) {
     EXPECT_EQ(client.core().screens.get<EquipPanel>().currentIndex(), tab) << name;
   }
   EXPECT_TRUE(client.core().screens.isOpen("EquipPanel")) << "toggled thrice";
+
+  // Only the character sheet and the reward screen take every tooltip with them.
+  client.wait(0.4);
+  client.tapText("镶嵌");
+  client.wait(0.4);
+  client.tapImage("res/icon/item/sapphire.png");
+  client.wait(0.4);
+  client.core().menuHandlers.call("openStrengthenPanel");
+  EXPECT_FALSE(client.core().screens.isOpen("EquipPanel"));
+  EXPECT_EQ(client.core().panels.openList().size(), 1);
+  EXPECT_TRUE(client.shows("1级蓝宝石"));
 }
 
 TEST_F(EquipPanelTest, APetIsNamedByItsBattleSlot) {
@@ -142,8 +154,40 @@ TEST_F(EquipPanelTest, APetIsNamedByItsBattleSlot) {
 
   client.push("b_petEquip", 53, equip(302, 2));
   EXPECT_TRUE(client.shows("等级：2级"));
+  // The equipment belongs to the battle slot, whoever stands in it.
   client.push("b_battlePet", 2, Value());
-  EXPECT_TRUE(client.shows("当前无选中装备")) << "the pet has left";
+  EXPECT_TRUE(client.shows("等级：2级"));
+  client.push("b_equip", Value::object({{"3", equip(301, 30)}}));
+  client.push("b_petEquip", 52, equip(303, 1));
+  EXPECT_FALSE(client.shows("当前无选中装备"));
+  client.tapText("强化");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipForge", 2, "3"])"));
+  client.push("b_petEquip", 53, Value());
+  EXPECT_TRUE(client.shows("当前无选中装备"));
+}
+
+// The highlight stands on the slot last tapped, in either tab, while each tab keeps its choice.
+TEST_F(EquipPanelTest, OneHighlightServesTheSlotsOfBothTabs) {
+  const auto marked = [&](const char* tab) {
+    int shown = 0;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+      if (const auto* mark = dynamic_cast<const SelectionMark*>(&node); mark && mark->visible()) {
+        ++shown;
+      }
+      for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*client.core().anchors.find(tab));
+    return shown;
+  };
+  tapItem("sword3");
+  EXPECT_EQ(marked("EquipStrengthenPanel"), 1);
+  client.tapText("进阶");
+  tapItem("gloves1");
+  EXPECT_EQ(marked("EquipStrengthenPanel"), 0);
+  EXPECT_EQ(marked("EquipCreatePanel"), 1);
+  client.tap(*client.core().anchors.find("EquipPanel.btn1"));
+  client.wait(0.4);
+  EXPECT_TRUE(client.shows("等级：12级")) << "the strengthening tab keeps its choice";
 }
 
 TEST_F(EquipPanelTest, AdvanceShowsTheRecipeAndWhatThePlayerHas) {
@@ -191,6 +235,10 @@ TEST_F(EquipPanelTest, GemsAreSetIntoTheChosenEquipmentAndTakenOut) {
   EXPECT_TRUE(client.shows("镶嵌成功"));
   EXPECT_TRUE(client.findImage("res/icon/item/sapphire.png")) << "in its socket";
   client.wait(3);  // Till the power has counted up.
+  const Value inlaid = equip(113, 12).set("gems", map({{"1", item(1011)}, {"2", item(1021)}}));
+  client.push("b_equip", map({{"1", inlaid}, {"3", equip(301, 30)}}));
+  EXPECT_FALSE(client.shows("镶嵌成功")) << "a whole container is no change";
+  EXPECT_TRUE(client.findImage("res/icon/item/sapphire.png"));
 
   turnPage();
   // The sword is still the one chosen.

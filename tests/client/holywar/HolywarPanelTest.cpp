@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/holywar/HolywarCells.h"
 #include "client/holywar/HolywarPanel.h"
 #include "client/holywar/StarItem.h"
 #include "clients/TestClient.h"
@@ -42,6 +43,8 @@ TEST_F(Constellations, ATrackShowsItsTierItsLitStarsAndWhatTheNextLevelAsks) {
   EXPECT_TRUE(client.findText("生命+20"));
   EXPECT_TRUE(red("2800"));
   EXPECT_TRUE(client.findText("+180")) << "nine levels of 20";
+  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"等级需求", "激活效果", "消耗战魂", "生命"}))
+      << "captions stand bare";
 
   showTrack(2);
   EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) << "a new tier, all dark";
@@ -111,6 +114,27 @@ TEST_F(Constellations, LinesJoinTheStarsAVerticalOneIncluded) {
   const auto* line = static_cast<const Sprite*>(panel().star(5).parent()->children()[4].get());
   EXPECT_EQ(std::abs(line->rotation()), 90);
   EXPECT_EQ(line->width(), std::abs(six.y - five.y));
+}
+
+TEST_F(Constellations, ListRowsShowATracksStarsOrWhatItAdds) {
+  Node& stage = *client.core().mainView;
+  const auto stars = client.core().cells.get<int>("ConstellationCell");
+  EXPECT_EQ(stars.size, (Size{440, 520}));
+  auto& map = static_cast<ConstellationCell&>(stage.addChild(stars.create(stage)));
+  stars.update(map, 4);
+  EXPECT_EQ(map.map().star(9).state(), 5);
+  EXPECT_EQ(map.map().star(10).state(), 0);
+  client.push("b_holywar", 4, 50);
+  EXPECT_EQ(map.map().star(10).state(), 5) << "it follows the record";
+
+  const auto summary = client.core().cells.get<int>("HolywarScrollCell");
+  EXPECT_EQ(summary.size, (Size{422, 512}));
+  auto& card = stage.addChild(summary.create(stage));
+  summary.update(static_cast<ScrollCell&>(card), 1);
+  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"Lv9", "+180"}));
+  EXPECT_TRUE(client.findImage("res/ui/holywar/btn1.png"));
+  map.removeFromParent();
+  card.removeFromParent();
 }
 
 }  // namespace

@@ -90,12 +90,23 @@ TEST_F(ItemSlotTest, AnItemInTheBagIsEitherUsedOrSold) {
                                                  R"(["sellItem", "bag", "2"])"));
 }
 
-TEST_F(ItemSlotTest, ATooltipClosesWhenItsOwnSlotChanges) {
-  tap(show<ItemCell>(firstPage()).getCell(2));
+TEST_F(ItemSlotTest, ATooltipFollowsItsSlotUntilTheItemThereChanges) {
+  auto& bag = show<ItemCell>(firstPage());
+  tap(bag.getCell(2));
   client.push("b_bag", 1, Value());
+  client.push("b_bag", 2, item("905", 3));  // One more of the same.
   EXPECT_TRUE(client.shows("赤岩矿石"));
+  EXPECT_EQ(client.core().panels.openList().size(), 1);
+  client.tapText("出售");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["sellItem", "bag", "2"])"));
+
+  tap(bag.getCell(2));
   client.receive("swap", "bag", 33, "bag", 2);
   EXPECT_FALSE(client.shows("赤岩矿石"));
+  client.push("b_bag", 1, item("951", 2));
+  tap(bag.getCell(1));
+  client.push("b_bag", 1, Value());
+  EXPECT_THAT(client.core().panels.openList(), IsEmpty());
 }
 
 TEST_F(ItemSlotTest, RewardsSuitTheJobAndAreOnlyToBeLookedAt) {

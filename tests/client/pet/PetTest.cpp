@@ -112,6 +112,8 @@ TEST_F(PetTest, ALevelRisePopsUpForTwoSecondsEvenWithTheRosterClosed) {
   // The knight is born with 800 and grows by 60 a level.
   EXPECT_TRUE(client.findText("+60"));
   EXPECT_TRUE(client.findText("980"));
+  EXPECT_THAT(client.texts(), testing::Not(testing::Contains(testing::HasSubstr("Lv4"))))
+      << "the picture, the icon and the five rows only";
 
   client.wait(1.5);
   client.push("b_pet", knight, pet(knight, 6));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/skill/SkillPanel.h"
+#include "client/skill/SkillScrollCell.h"
 #include "clients/TestClient.h"
 
 namespace zumel {
@@ -116,6 +117,21 @@ TEST_F(SkillScreen, TheTopLevelHasNoPrice) {
   client.push("b_skill", 1101, learned(30));
   tapSlot(1);
   EXPECT_TRUE(client.shows("升级消耗：N/A技能点"));
+}
+
+// The list's page of the same slots follows the record, and chooses on the screen.
+TEST_F(SkillScreen, APageOfSkillsListsTheSameSlots) {
+  const auto type = client.core().cells.get<int>("SkillScrollCell");
+  EXPECT_EQ(type.size, (Size{540, 517}));
+  auto& page = static_cast<SkillScrollCell&>(
+      client.core().mainView->addChild(type.create(*client.core().mainView)));
+  type.update(page, 1);
+  const auto level = [&](int slot) { return page.cellContainer().getCell(slot)->data().level; };
+  EXPECT_EQ(level(3), 8);
+  EXPECT_EQ(page.cellContainer().getCell(14)->data().skillId, "1102") << "loaded second";
+  client.push("b_skill", 1103, learned(9));
+  EXPECT_EQ(level(3), 9);
+  page.removeFromParent();
 }
 
 }  // namespace

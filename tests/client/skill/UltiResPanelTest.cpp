@@ -61,9 +61,11 @@ TEST_F(Elements, ASoughtElementLightsOnlyWhenItsRollHasLanded) {
   client.wait(0.15);
   EXPECT_TRUE(client.shows("奇迹能量 +4"));
   client.saveGallery("DragonPearl");
+  EXPECT_FALSE(client.shows("44")) << "the counter waits for the roll";
   client.wait(1);
   EXPECT_FALSE(shows(4, 2));
   EXPECT_FALSE(client.find<DragonPearl>());
+  EXPECT_TRUE(client.shows("44"));
 }
 
 TEST_F(Elements, TheMiracleGathersTheSevenAndClosingTakesItDown) {

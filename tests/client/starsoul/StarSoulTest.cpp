@@ -139,6 +139,9 @@ TEST_F(StarSoulTab, EachChangeOfWhatIsWornSpeaksOnce) {
   client.wait(0.6);
   client.push("b_wain", Value::object({{"1", soul(2007, 1)}}));
   EXPECT_THAT(client.texts(), Not(Contains(testing::EndsWith("成功"))));
+  client.push("b_petWain", 3, soul(2003, 1));  // Battle slot 1, where no pet stands.
+  client.push("b_petWain", 3, soul(2003, 2));
+  EXPECT_THAT(client.texts(), Not(Contains(testing::HasSubstr("成功"))));
 }
 
 TEST_F(StarSoulTab, TheBagIsNotTouchedThroughATooltip) {
