@@ -28,7 +28,7 @@ std::vector<std::string> namesOf(const Value& entries) {
 }
 
 // One connection may look at the ladder and the boards only so often.
-Value::List look(test::WireClient& client, const Request& request, const auto&... arguments) {
+Value::List look(test::WireClient& client, const RequestName& request, const auto&... arguments) {
   client.server().clock().advance(0.2);
   return client.call(request, arguments...);
 }

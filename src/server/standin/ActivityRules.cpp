@@ -8,6 +8,7 @@
 #include "net/rpc/Banquet.h"
 #include "net/rpc/BountyHunter.h"
 #include "net/rpc/Quiz.h"
+#include "net/rpc/Record.h"
 #include "net/rpc/Seat.h"
 #include "rules/Activities.h"
 #include "rules/ActivityTimes.h"
