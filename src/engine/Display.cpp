@@ -86,7 +86,15 @@ bool hasGraphicsCard() {
 SDL_Renderer* openRenderer(SDL_Window* window) {
   const bool chosen =
       SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-  if (chosen) return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (chosen) {
+    // SDL's software renderer hands its picture to OpenGL unless told otherwise, which without a
+    // graphics card loads a whole compiler and costs more than the drawing itself. Only a choice
+    // of that hint by the user overrides this.
+    if (!hasGraphicsCard()) {
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  }
   if (hasGraphicsCard()) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -105,6 +105,8 @@ void Engine::run() {
   // After a stall the game loses time, where catching up would race.
   constexpr auto maxBacklog = 8 * stepLength;
 
+  // The first picture goes up before anything else is done, such as connecting.
+  display().present(stage());
   uint64_t steps = 0, shownAt = 0;
   for (auto due = Clock::now(); !ended_; std::this_thread::sleep_until(due)) {
     pollInput();

@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/NumberText.h"
@@ -61,6 +65,26 @@ uint32_t grayed(uint32_t pixel) {
   return (pixel & 0xff000000) | light * 0x010101;
 }
 
+// A PNG file tells its size in its first 24 bytes, so that it need not be decoded to be laid out.
+std::optional<Size> pngSize(const std::filesystem::path& file) {
+  if (file.extension() != ".png") return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!stream.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  constexpr std::array<unsigned char, 16> start{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (!std::equal(start.begin(), start.end(), head.begin())) return std::nullopt;
+  const auto number = [&](size_t at) {
+    return uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 | uint32_t{head[at + 2]} << 8 |
+           head[at + 3];
+  };
+  const uint32_t width = number(16), height = number(20);
+  // What SDL could not make a texture of is decoded now, and reported if it fails.
+  constexpr uint32_t largest = 16384;
+  if (width == 0 || height == 0 || width > largest || height > largest) return std::nullopt;
+  return Size(width, height);
+}
+
 size_t sum(const std::vector<Texture::Piece>& pieces) {
   size_t total = 0;
   for (const Texture::Piece& piece : pieces) {
@@ -79,11 +103,26 @@ Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface& pixels,
       size_(pixels.w, pixels.h),
       bytes_(sum(normal_)) {}
 
+Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, std::filesystem::path file, Size size)
+    : renderer_(std::move(renderer)),
+      file_(std::move(file)),
+      size_(size),
+      bytes_(static_cast<size_t>(size.width * size.height) * sizeof(uint32_t)),
+      held_(false),
+      read_(false) {}
+
 const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
   idleRounds_ = 0;
   if (!held_) {
     held_ = true;
-    if (const Surface picture = loadPixels(file_)) normal_ = upload(*renderer_, *picture);
+    if (const Surface picture = loadPixels(file_)) {
+      normal_ = upload(*renderer_, *picture);
+    } else {
+      // The header promised a picture that does not decode.
+      if (!read_) logMissing("picture", file_.string());
+      normal_ = upload(*renderer_, *placeholder());
+    }
+    if (!std::exchange(read_, true)) bytes_ = sum(normal_);
   }
   if (gray && gray_.empty()) {
     const Surface picture = loadPixels(file_);
@@ -198,6 +237,9 @@ void TextureCache::countAllAsIdle() {
 
 TexturePtr TextureCache::load(const std::string& path) const {
   const std::filesystem::path file = files_.find(path).value_or("");
+  if (const std::optional<Size> size = pngSize(file)) {
+    return std::make_shared<Texture>(renderer_, file, *size);
+  }
   if (const Surface pixels = loadPixels(file)) {
     return std::make_shared<Texture>(renderer_, *pixels, file);
   }

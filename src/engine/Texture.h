@@ -31,11 +31,15 @@ class Texture {
   // asked for.
   Texture(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface& pixels,
           std::filesystem::path file = {});
+  // A picture of a known size whose file is read only when it is first drawn: a screen that is
+  // built but not yet shown costs no decoding and no pixels.
+  Texture(std::shared_ptr<SDL_Renderer> renderer, std::filesystem::path file, Size size);
 
   Size size() const { return size_; }
-  // Pixels that were let go are read again from the file.
+  // Pixels not read yet, or let go, are read from the file.
   const std::vector<Piece>& pieces(bool gray = false) const;
-  // What its pixels take when they are held, grey ones included.
+  // What its pixels take when they are held, grey ones included. Before the file has first been
+  // read, what the whole picture would take.
   size_t bytes() const;
 
   // A screen that is built but closed keeps its pictures without drawing them. Whatever was asked
@@ -46,9 +50,12 @@ class Texture {
   void countAsIdle(int rounds) const { idleRounds_ = std::max(idleRounds_, rounds); }
   // What its pixels take now.
   size_t heldBytes() const;
-  // While held, the pixels stay however idle they are: for what must be at hand the moment it is
-  // first drawn, like a fight's effects.
-  void holdPixels() const { ++holders_; }
+  // While held, the pixels are read and stay however idle they are: for what must be at hand the
+  // moment it is first drawn, like a fight's effects.
+  void holdPixels() const {
+    ++holders_;
+    pieces();
+  }
   void releasePixels() const { --holders_; }
 
  private:
@@ -57,8 +64,9 @@ class Texture {
   mutable std::vector<Piece> gray_;
   std::filesystem::path file_;
   Size size_;
-  size_t bytes_ = 0;
+  mutable size_t bytes_ = 0;
   mutable bool held_ = true;
+  mutable bool read_ = true;  // The file has been read once, so that its pieces are known.
   mutable int idleRounds_ = 0;
   mutable int holders_ = 0;
 };

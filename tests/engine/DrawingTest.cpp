@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/FileLookup.h"
 #include "content/Image.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -187,14 +188,20 @@ TEST_F(DrawingTest, TheCacheKeepsWhatWasUsedLastUpToItsBudget) {
 }
 
 TEST_F(DrawingTest, APictureThatNoFrameDrawsLetsItsPixelsGoAndReadsThemAgain) {
-  for (const char* name : {"closed.png", "outside.png"}) {
+  for (const char* name : {"closed.png", "outside.png", "unseen.png"}) {
     std::filesystem::copy_file(dir.path() / "quad.png", dir.path() / name);
   }
   constexpr size_t picture = 40 * 40 * 4;
-  auto& closed = engine.stage().add<Sprite>("closed.png").at(100, 100).hidden();
+  auto& closed = engine.stage().add<Sprite>("closed.png").at(100, 100);
   engine.stage().add<Sprite>("outside.png").at(-500, -500);
   engine.stage().add<Sprite>("quad.png").at(300, 300);
+  auto& unseen = engine.stage().add<Sprite>("unseen.png").at(100, 100).hidden();
   TextureCache& cache = engine.textures();
+  EXPECT_EQ(unseen.size(), Size(40, 40)) << "known before it is read";
+  EXPECT_EQ(cache.heldBytes(), 0) << "nothing is read before it is drawn";
+  upperLeft();
+  EXPECT_EQ(cache.heldBytes(), 3 * picture) << "all but the unseen one";
+  closed.setVisible(false);
   for (int round = 0; round < TextureCache::idleRounds; ++round) {
     upperLeft();
     EXPECT_EQ(cache.letGoOfIdle(), 0) << "not idle long enough";
@@ -202,11 +209,15 @@ TEST_F(DrawingTest, APictureThatNoFrameDrawsLetsItsPixelsGoAndReadsThemAgain) {
   upperLeft();
   EXPECT_EQ(cache.letGoOfIdle(), picture) << "only the closed one";
   EXPECT_EQ(cache.heldBytes(), 2 * picture);
-  EXPECT_EQ(cache.bytes(), 3 * picture) << "what it takes when drawn";
+  EXPECT_EQ(cache.bytes(), 4 * picture) << "what it takes when drawn";
 
   closed.setVisible(true);
   EXPECT_EQ(upperLeft(), red);
   EXPECT_EQ(cache.heldBytes(), 3 * picture);
+  unseen.setVisible(true);
+  closed.setVisible(false);
+  EXPECT_EQ(upperLeft(), red) << "read at its first frame";
+  EXPECT_EQ(cache.heldBytes(), 4 * picture);
 }
 
 TEST_F(DrawingTest, AfterASceneChangeWhatTheNextFrameDoesNotDrawGoesAtOnceUnlessHeld) {
@@ -242,6 +253,20 @@ TEST_F(DrawingTest, ATextureOutlivesItsCacheEntryAndAMissingOneIsAPlaceholder) {
   EXPECT_EQ(log.text(), "missing picture: ../quad.png\n");
   EXPECT_NE(upperLeft(), black);
   EXPECT_EQ(engine.textures().size(), 1);
+}
+
+TEST_F(DrawingTest, APictureWhoseSizeReadsButWhosePixelsDoNotIsReportedWhenFirstDrawn) {
+  const std::string whole = readFile(dir.path() / "quad.png").value();
+  dir.write("cut.png", whole.substr(0, 40));
+  auto& sprite = engine.stage().add<Sprite>("cut.png").at(100, 100).hidden();
+  EXPECT_EQ(sprite.size(), Size(40, 40));
+
+  const test::LogCapture log;
+  sprite.setVisible(true);
+  EXPECT_NE(upperLeft(), black) << "a placeholder";
+  EXPECT_THAT(log.text(), testing::MatchesRegex("missing picture: .*cut.png\n"));
+  upperLeft();
+  EXPECT_THAT(log.text(), testing::MatchesRegex("missing picture: .*cut.png\n")) << "once";
 }
 
 }  // namespace

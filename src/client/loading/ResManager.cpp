@@ -29,7 +29,8 @@ void ResManager::tick() {
   for (int i = 0; i < entriesPerTick && handled_ < list_.size(); ++i) {
     const Entry entry = std::move(list_[handled_++]);
     if (const auto* path = std::get_if<std::string>(&entry)) {
-      engine_.textures().get(*path);
+      // Decoded now, under the progress bar, rather than when the map is first drawn.
+      engine_.textures().get(*path)->pieces();
     } else {
       std::get<std::function<void()>>(entry)();
     }
