@@ -20,8 +20,7 @@ using test::WireClient;
 
 Value argumentsOf(const Value::List& messages, std::string_view name) {
   for (const Value& message : messages) {
-    if (message.at(0) == name)
-      return Value::List(message.list().begin() + 1, message.list().end());
+    if (message.at(0) == name) return Value::List(message.list().begin() + 1, message.list().end());
   }
   return {};
 }
