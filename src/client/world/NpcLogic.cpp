@@ -13,8 +13,13 @@ NpcLogic::NpcLogic(Core& core, NPCManager& npcs)
   watch(EventConfig::level, [this] { refresh(); });
 }
 
+// One who has nothing more to say opens what the character stands for instead, when it has
+// anything: a merchant's shop, or the screen that the character's quests led to.
 void NpcLogic::onTouch(const Id& npcId) const {
-  if (const Row* npc = templates().get("Npc", npcId)) runScript(npc->text("clickScript"), npcId);
+  const Row* npc = templates().get("Npc", npcId);
+  if (!npc) return;
+  const bool idle = npc->has("idleScript") && buildEntries(npcId).empty();
+  runScript(npc->text(idle ? "idleScript" : "clickScript"), npcId);
 }
 
 const std::vector<QuestEntry>& NpcLogic::getNpcPanelData(const Id& npcId) {
@@ -74,6 +79,12 @@ void NpcLogic::onQuestChange(const Event& change) {
   refresh(quest->text("acceptNpc"));
   refresh(quest->text("submitNpc"));
   if (const Row* next = handedIn ? quests_.next(*quest) : nullptr) refresh(next->text("acceptNpc"));
+  // A line of another character may wait for this quest.
+  if (handedIn) {
+    for (const Row* follower : templates().getTemplateCondition("Quest", {{"pre", quest->id()}})) {
+      refresh(follower->text("acceptNpc"));
+    }
+  }
 
   if (!quest->has(handedIn ? "submitNpc" : "acceptNpc")) return;
   const char* story = handedIn ? "submitDlg" : "acceptDlg";
