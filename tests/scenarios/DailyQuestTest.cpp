@@ -16,6 +16,7 @@ TEST(DailyQuestTest, IsDoneByAQuickClearAndFillsTheScoreBar) {
   gamer.arrange([](server::Player& player) {
     player.set("b_bag", Value::object());
     player.set("questScore", 19);
+    player.set("vip", 1);  // The first chapter's quick clears.
   });
   const auto tap = [&](const char* text) {
     gamer.tapText(text);

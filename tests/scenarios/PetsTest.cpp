@@ -5,6 +5,7 @@
 #include "client/pet/PetListCell.h"
 #include "client/pet/PopupPet.h"
 #include "clients/Fighter.h"
+#include "engine/Text.h"
 #include "rules/Party.h"
 #include "scenarios/Newcomer.h"
 #include "ui/Button.h"
@@ -106,6 +107,19 @@ TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
     gamer.tap(button);
     ASSERT_TRUE(gamer.waitUntil([&] { return gamer.find<PopupPet>(); }));
     gamer.wait(0.6);
+    // The card's pill tells the level of the pet as the player now has it.
+    const Node* card = gamer.find<PopupPet>();
+    const auto onCard = [&](const Node& node) {
+      for (const Node* up = &node; up; up = up->parent()) {
+        if (up == card) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(std::ranges::any_of(gamer.shownNodes(), [&](const Node* node) {
+      const auto* text = dynamic_cast<const Text*>(node);
+      return text && onCard(*text) && text->text().starts_with("Lv");
+    }));
+    gamer.saveGallery("PopupPet");
     gamer.tapImage("res/ui/charSelect/back2.png");
     ASSERT_TRUE(gamer.waitUntil([&] { return !gamer.find<PopupPet>(); }));
   };

@@ -62,7 +62,7 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
   close("ExchangePanel");
   script("Panel:open(shop, 2)");
   buy("卫兵头盔");
-  EXPECT_EQ(held("gold"), gold - 2000);
+  EXPECT_EQ(held("gold"), gold - 400);
   gamer.answerPrompts();
   close("ExchangePanel");
   script("Panel:open(shop, 1)");

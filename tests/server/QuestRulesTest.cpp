@@ -128,6 +128,7 @@ TEST_F(QuestRulesTest, TheMainLineNeedsNoGrindingAndGivesAPetAndAnUltimate) {
 }
 
 TEST_F(QuestRulesTest, DungeonsCheckLocksVigourAndTheRightToRaid) {
+  set("vip", 1);  // The first chapter's quick clears; the heroes' need more.
   EXPECT_EQ(client->call(RPC::dungeonEnter, "2"), refusal("10"));
   set("level", 9);
   EXPECT_THAT(client->call(RPC::dungeonEnter, "2"), IsEmpty());
@@ -178,6 +179,7 @@ TEST_F(QuestRulesTest, VigourComesBackOnlineAndOfflineUpToItsLimit) {
 
 TEST_F(QuestRulesTest, DailyQuestsAreDealtPaidAndRenewed) {
   set("level", 10);
+  set("vip", 1);
   set("exp", 4500);
   clear(1);
   ASSERT_EQ(dailyQuest("daily1"), "201");

@@ -26,18 +26,18 @@ struct ShopRulesTest : testing::Test {
 };
 
 TEST_F(ShopRulesTest, EachShopChargesItsOwnCurrencyOnceTheGoodsFit) {
-  hold({{"money", 15}, {"gold", 2500}, {"wainMoney", 299}});
+  hold({{"money", 15}, {"gold", 500}, {"wainMoney", 299}});
   client.call(RPC::exchange, "953");
   EXPECT_EQ(held("money"), 5);
   EXPECT_EQ(client.record().get("b_bag", 1)["id"], "953");
   EXPECT_EQ(client.call(RPC::exchange, 953), refusal("7"));
   EXPECT_EQ(client.call(RPC::exchange, "2001"), refusal("408")) << "points, not diamonds";
   client.call(RPC::exchange, "202");
-  EXPECT_EQ(held("gold"), 500);
+  EXPECT_EQ(held("gold"), 100);
   EXPECT_EQ(client.call(RPC::exchange, "202"), refusal("6"));
   client.call(RPC::exchange, "111");
   EXPECT_NE(client.resultCode(), 0) << "sold nowhere";
-  EXPECT_EQ(held("gold"), 500);
+  EXPECT_EQ(held("gold"), 100);
 
   hold({{"gold", 9000}}, 0);
   EXPECT_EQ(client.call(RPC::exchange, "202"), refusal("50"));

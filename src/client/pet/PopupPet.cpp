@@ -1,6 +1,7 @@
 #include "client/pet/PopupPet.h"
 
 #include "data/Content.h"
+#include "rules/Party.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/ScaleSprite.h"
@@ -27,6 +28,10 @@ PopupPet::PopupPet(Core& core, const Id& petId) : NodeOf(core.engine), Module(co
   if (pet) {
     sprite_->add<Sprite>(uiPicture("charSelect", "streamer", pet->text("color"))).at(0, 140);
     sprite_->add<Label>(22, pet->text("name")).outlined().at(0, 141);
+    // The card's pill at its foot holds the level, as on the party's cards.
+    sprite_->add<Label>(20, "Lv" + std::to_string(PetLogic::getLevel(player(), petId)))
+        .colored(ColorConfig::yellow)
+        .at(0, -151);
     sprite_
         ->add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),
                            SceneObject::Textures::Remove)

@@ -26,6 +26,7 @@ struct DungeonTest : testing::Test {
 };
 
 TEST_F(DungeonTest, OnlyAnUnlockedCardLeadsIntoItsDungeon) {
+  client.push("vip", 1);  // The first chapter's quick clears.
   run("Panel:open(dungeonSet, 1)");
   client.saveGallery("DungeonSeriesPanel");
   EXPECT_FALSE(client.shows("风之遗迹"));
@@ -60,6 +61,7 @@ TEST_F(DungeonTest, TheQuickClearFollowsTheVipLevel) {
 
 TEST_F(DungeonTest, TooLittleVigourAsksInsteadOfSending) {
   client.push("vigor", 4);
+  client.push("vip", 1);
   run("Panel:open(dungeon, 1)");
   client.tapText("快速通关");
   client.tapText("取消");

@@ -163,7 +163,8 @@ TEST_F(QuestTest, TheLogListsNoDailyQuestAndTracesItsOwnRow) {
 }
 
 TEST_F(QuestTest, AQuestsEventKeepsTheMarkerCurrentWhileItIsAccepted) {
-  enter(15, 18, Value().set("side", accepted(102, 2)));
+  // Below the level of what the smith asks once the story is over.
+  enter(14, 18, Value().set("side", accepted(102, 2)));
   NpcLogic& npcs = client.world().npcLogic;
   EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestState::Accepted);
   for (int slot = 1; slot <= 8; ++slot) client.push("b_equip", slot, Value().set("id", "111"));
