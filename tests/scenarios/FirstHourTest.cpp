@@ -345,7 +345,7 @@ void FirstHourTest::chatFriendsAndGuild() {
   bo.closeAll();
 
   // He founded his guild long ago, as far as the newcomer can tell.
-  bo.game().host().net.call(RPC::createGuild, {Value("晨风骑士团")});
+  bo.game().host().net.call(RPC::createGuild, std::string("晨风骑士团"));
   bothWait();
   ASSERT_FALSE(bo.player().text("guild").empty());
   bo.openFromMenu("guild");

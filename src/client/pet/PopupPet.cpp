@@ -1,12 +1,12 @@
 #include "client/pet/PopupPet.h"
 
 #include "data/Content.h"
-#include "rules/Party.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchLayer.h"
+#include "rules/Party.h"
 #include "ui/ContinueKey.h"
 #include "ui/Pictures.h"
 #include "ui/SceneObject.h"
