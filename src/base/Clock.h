@@ -30,8 +30,4 @@ class ManualClock final : public Clock {
   double now_;
 };
 
-// In the device's time zone.
-std::tm localTime(std::time_t time);
-bool isSameDay(std::time_t a, std::time_t b);
-
 }  // namespace zumel

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "net/Frame.h"
+#include "net/NetConfig.h"
 
 namespace zumel {
 
 struct Endpoint {
-  std::string host = "127.0.0.1";
-  std::string port = "9999";
+  std::string host = NetConfig::host;
+  std::string port = NetConfig::port;
 
   // From "HOST:PORT". Throws std::invalid_argument.
   static Endpoint parse(std::string_view text);

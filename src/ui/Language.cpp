@@ -20,10 +20,14 @@ std::string getColorText(const Key& quality) {
 
 std::string getJob(const Key& job) { return nth(job, Value::array({"剑士", "红帽", "魔女"})); }
 
+}  // namespace zumel::Language
+
+namespace zumel::LanguageCN {
+
 std::string getNumberString(double value) {
   if (value >= 1e8) return numberText(std::floor(value / 1e8)) + "亿";
   if (value >= 1e5) return numberText(std::floor(value / 1e4)) + "万";
   return numberText(value);
 }
 
-}  // namespace zumel::Language
+}  // namespace zumel::LanguageCN

@@ -11,7 +11,12 @@ namespace zumel::Language {
 std::string getColorText(const Key& quality);
 std::string getJob(const Key& job);
 
+}  // namespace zumel::Language
+
+// The rules of the Chinese texts themselves, the only language that the game speaks.
+namespace zumel::LanguageCN {
+
 // From 100 000 in whole 万, and from 100 000 000 in whole 亿.
 std::string getNumberString(double value);
 
-}  // namespace zumel::Language
+}  // namespace zumel::LanguageCN

@@ -37,7 +37,7 @@ class CurrencySlot : public SlotCell {
  public:
   CurrencySlot(Engine& engine, const Reward& reward) : SlotCell(engine) {
     add<Sprite>(currencyIcon(reward.currency)).at(0, 12);
-    add<Label>(18, Language::getNumberString(reward.amount))
+    add<Label>(18, LanguageCN::getNumberString(reward.amount))
         .colored(ColorConfig::heading)
         .outlined()
         .at(0, -20);

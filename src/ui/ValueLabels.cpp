@@ -15,7 +15,7 @@ MoneyLabel::MoneyLabel(Engine& engine, std::string_view currency) : NodeOf(engin
   amount_ = &add<Label>(20).anchored(1, 0.5).at(width() - 25, height() / 2);
 }
 
-void MoneyLabel::setNum(double amount) { amount_->setText(Language::getNumberString(amount)); }
+void MoneyLabel::setNum(double amount) { amount_->setText(LanguageCN::getNumberString(amount)); }
 
 PropertyLabel::PropertyLabel(Engine& engine, const Template& templates, const Key& property)
     : NodeOf(engine, skin(Box::label.picture), Box::label.insets) {

@@ -73,6 +73,6 @@ void PriceTag::setCurrency(std::string currency) {
   findCurrency(currency) ? icon_.setImage(currencyIcon(currency)) : icon_.hideImage();
 }
 
-void PriceTag::setPrice(double amount) { amount_.setText(Language::getNumberString(amount)); }
+void PriceTag::setPrice(double amount) { amount_.setText(LanguageCN::getNumberString(amount)); }
 
 }  // namespace zumel

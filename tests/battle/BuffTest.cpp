@@ -127,7 +127,7 @@ TEST_F(Buffs, LeechFeedsOnWhatTheDefenceLetsThrough) {
   give(foe(), "steady");
   EXPECT_EQ(damageOfASlash(), 50);
   EXPECT_EQ(hp(hero()), 507);
-  EXPECT_EQ(foe().state(), StateType::Stand);
+  EXPECT_EQ(foe().state(), BattleStateConfig::Stand);
 }
 
 TEST_F(Buffs, PoisonKillsForItsCasterButIsNoSkillDamage) {
@@ -160,7 +160,7 @@ TEST_F(Buffs, PetrifyingIsResistedOrStopsTheVictimDead) {
     stats.set(411, resistance);
     begin();
     perform(hero(), "slash");
-    EXPECT_EQ(foe().state() == StateType::OutOfControl, stoned);
+    EXPECT_EQ(foe().state() == BattleStateConfig::OutOfControl, stoned);
     EXPECT_EQ(foe().view.pose().frame, stoned ? 1 : 8);
   }
 }
@@ -168,8 +168,9 @@ TEST_F(Buffs, PetrifyingIsResistedOrStopsTheVictimDead) {
 TEST_F(Buffs, ConfusionForbidsSkills) {
   begin("Buff chaos life=20 beforeAction=no\nBattleScript no func=beforeChaosAction");
   give(hero(), "chaos");
-  EXPECT_EQ(runUntil([&] { return hero().state() != StateType::Stand; }, {.tapSkill = "slash"}),
-            21);
+  EXPECT_EQ(
+      runUntil([&] { return hero().state() != BattleStateConfig::Stand; }, {.tapSkill = "slash"}),
+      21);
 }
 
 TEST_F(Buffs, AShotGoesToTheCasterIfTheRelationHolds) {

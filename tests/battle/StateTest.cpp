@@ -6,11 +6,11 @@ namespace zumel::battle {
 namespace {
 
 using testing::ElementsAre;
-using enum StateType;
+using enum BattleStateConfig;
 
 class States : public Arena {
  protected:
-  int framesUntil(const BattleObj& obj, StateType state, const PadState& pad = {}) {
+  int framesUntil(const BattleObj& obj, BattleStateConfig state, const PadState& pad = {}) {
     return runUntil([&] { return obj.state() == state; }, pad);
   }
 
@@ -28,7 +28,7 @@ class States : public Arena {
 
 TEST_F(States, ThePadRunsAndStopsTheHero) {
   begin("Buff root beforeMove=noMove\nBattleScript noMove func=disableMove");
-  framesUntil(hero(), StateType::Run, {.dir = -1});
+  framesUntil(hero(), BattleStateConfig::Run, {.dir = -1});
   EXPECT_EQ(field->tick(), 165);
   run(3, {.dir = -1});
   EXPECT_EQ(hero().x(), 470);
@@ -148,7 +148,7 @@ TEST_F(States, TheAIClosesInAlongBothAxesAndStrikes) {
   foes[0].set("posx", 650);
   begin();
   hero().setPz(100);
-  EXPECT_EQ(framesUntil(foe(), StateType::Run), 30);
+  EXPECT_EQ(framesUntil(foe(), BattleStateConfig::Run), 30);
   framesUntil(foe(), BeforeAttack);
   EXPECT_EQ(foe().x(), 590);
   EXPECT_NEAR(foe().pz(), 61.8, 1e-9);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 
 namespace zumel::test {
 

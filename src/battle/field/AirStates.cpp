@@ -2,7 +2,7 @@
 
 #include "battle/PositionUtil.h"
 #include "battle/field/BattleObj.h"
-#include "battle/field/Breaks.h"
+#include "battle/field/BreakManager.h"
 #include "battle/field/CostScript.h"
 #include "battle/field/StateManager.h"
 
@@ -57,7 +57,7 @@ void AirState::move() {
   showPose();
   // A jump that is taken up again in mid-air, after an attack, is only a fall.
   if (!inited_) takeOff(obj_.reachGround() ? JUMP_Y : 0);
-  progressBreakValue(obj_);
+  BreakManager::progressBreakValue(obj_);
   obj_.updatePosition(false);
   obj_.setPz(obj_.pz() + directionEx_ * obj_.runSpeed() * BattleConfig::depthPace);
   xs_ = obj_.getProp(prop::flyXSpeed);
@@ -117,7 +117,7 @@ void FlyingState::move() {
   } else {
     obj_.view.play("fly");
   }
-  progressBreakValue(obj_);
+  BreakManager::progressBreakValue(obj_);
 
   const Command* flight = obj_.lastCommand.get();
   if (!flight || flight->type != Fly || !flight->pos) return;

@@ -13,7 +13,7 @@ namespace zumel::battle {
 
 void AttackPhase::clear() { obj_.lastCommand = nullptr; }
 
-bool AttackPhase::brokenOff() const { return obj_.state() == StateType::OutOfControl; }
+bool AttackPhase::brokenOff() const { return obj_.state() == BattleStateConfig::OutOfControl; }
 
 void AttackPhase::stepPath() {
   // Held for the step, since a script that the path runs may drop it.

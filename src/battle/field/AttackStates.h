@@ -25,21 +25,21 @@ class AttackPhase : public BattleState {
 
 class BeforeAttackState final : public AttackPhase {
  public:
-  explicit BeforeAttackState(BattleObj& obj) : AttackPhase(obj, StateType::BeforeAttack) {}
+  explicit BeforeAttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::BeforeAttack) {}
   void init() override;
   void exec() override;
 };
 
 class AttackState final : public AttackPhase {
  public:
-  explicit AttackState(BattleObj& obj) : AttackPhase(obj, StateType::Attack) {}
+  explicit AttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::Attack) {}
   void init() override { frames_ = 0; }
   void exec() override;
 };
 
 class AfterAttackState final : public AttackPhase {
  public:
-  explicit AfterAttackState(BattleObj& obj) : AttackPhase(obj, StateType::AfterAttack) {}
+  explicit AfterAttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::AfterAttack) {}
   void init() override;
   void exec() override;
 

@@ -47,7 +47,7 @@ BattleObj::BattleObj(BattleField& field, ObjectData data, BattleProperty propert
 
 BattleObj::~BattleObj() = default;
 
-StateType BattleObj::state() const { return states_->current().type; }
+BattleStateConfig BattleObj::state() const { return states_->current().type; }
 
 void BattleObj::process() {
   if (isFreeze()) {

@@ -7,9 +7,9 @@
 #include "battle/field/BattleData.h"
 #include "battle/field/BattleListener.h"
 #include "battle/field/BattleObjView.h"
+#include "battle/field/BattleStateConfig.h"
 #include "battle/field/BuffManager.h"
 #include "battle/field/SkillCDManager.h"
-#include "battle/field/StateType.h"
 #include "battle/property/BattleProperty.h"
 #include "battle/property/EnergyRecovery.h"
 
@@ -75,7 +75,7 @@ class BattleObj final : public AIObject {
   bool isDead() const override { return buffs.has(Condition::Dead); }
   bool hasBuff(const Id& id) const override { return buffs.hasBuff(id); }
   bool isFreeze() const { return freeze > 0; }
-  StateType state() const;
+  BattleStateConfig state() const;
   StateManager& states() { return *states_; }
   // Null without an AI.
   ObjectAI* ai() { return ai_.get(); }

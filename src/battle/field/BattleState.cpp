@@ -33,7 +33,7 @@ void BattleState::adopt(const CommandPtr& command) { obj_.lastCommand = data = c
 bool BattleState::mayStart(Command& action) {
   const bool allowed = obj_.buffs.beforeAction();
   if (allowed && SkillLogic::checkAction(obj_, action)) return true;
-  if (type == StateType::Stand) logPrint(allowed ? "bad 1" : "bad 2");
+  if (type == BattleStateConfig::Stand) logPrint(allowed ? "bad 1" : "bad 2");
   return false;
 }
 

@@ -6,20 +6,20 @@
 #include <initializer_list>
 
 #include "battle/command/Command.h"
-#include "battle/field/StateType.h"
+#include "battle/field/BattleStateConfig.h"
 
 namespace zumel::battle {
 
 class BattleState {
  public:
-  BattleState(BattleObj& obj, StateType type) : type(type), obj_(obj) {}
+  BattleState(BattleObj& obj, BattleStateConfig type) : type(type), obj_(obj) {}
   BattleState(const BattleState&) = delete;
 
   virtual void init() {}
   virtual void exec() = 0;
   virtual void clear() {}
 
-  const StateType type;
+  const BattleStateConfig type;
   CommandPtr data;  // The command that it is carrying out, if any.
 
  protected:

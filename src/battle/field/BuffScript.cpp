@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "battle/Named.h"
-#include "battle/field/Breaks.h"
+#include "battle/field/BattleLogicUtil.h"
 #include "battle/field/ScriptSupport.h"
 #include "battle/field/SkillScript.h"
 #include "battle/field/StateManager.h"
@@ -154,7 +154,7 @@ void sharehp(const Call& call, const HitEvent& hit) {
   }
   guard.setProp(prop::hp, 0);
   hit.record.multValue(prop::hp, (damage - guardHp) / damage);
-  checkDeath(guard, hit.attacker, -hit.attacker.dir());
+  BattleLogicUtil::checkDeath(guard, hit.attacker, -hit.attacker.dir());
 }
 
 void lifeLeech(const Call&, const HitEvent& hit) {
@@ -176,7 +176,7 @@ void poisionScript(const Call& call) {
   record->propList.push_back({prop::hp, -poisonDose(call), DamageType::Mag});
   owner.buffs.onTickHurt({caster, owner, *record});
   owner.property.changeHP(record->getValue(prop::hp));
-  checkDeath(owner, caster, -caster.dir());
+  BattleLogicUtil::checkDeath(owner, caster, -caster.dir());
 }
 
 void buffShoot(const Call& call) {

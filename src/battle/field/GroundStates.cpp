@@ -5,7 +5,7 @@
 #include "base/StringUtil.h"
 #include "battle/PositionUtil.h"
 #include "battle/field/BattleField.h"
-#include "battle/field/Breaks.h"
+#include "battle/field/BreakManager.h"
 #include "battle/field/ObjectAI.h"
 #include "battle/field/StateManager.h"
 #include "data/Row.h"
@@ -14,7 +14,7 @@ namespace zumel::battle {
 
 using enum CommandType;
 
-StandState::StandState(BattleObj& obj) : BattleState(obj, StateType::Stand) {
+StandState::StandState(BattleObj& obj) : BattleState(obj, BattleStateConfig::Stand) {
   const Row* creature = obj.data().creature;
   if (!creature || !creature->has("StandSkill")) return;
   for (const Id& id : split(creature->text("StandSkill"), "|")) {
@@ -30,7 +30,7 @@ void StandState::init() {
 
 void StandState::exec() {
   obj_.view.play(obj_.reachGround() ? "stand" : "walk");
-  progressBreakValue(obj_);
+  BreakManager::progressBreakValue(obj_);
   if (obj_.ai() && !standSkillArray_.empty() && obj_.states().helper.justStand()) {
     addCommandDirect(Command::action(standSkillArray_[obj_.random() % standSkillArray_.size()]));
   }
@@ -72,7 +72,7 @@ void MoveState::takeCommand(CommandType own, CommandType other) {
 void WalkState::init() { showMove("walk"); }
 
 void WalkState::exec() {
-  progressBreakValue(obj_);
+  BreakManager::progressBreakValue(obj_);
   showMove("walk");
   const double speed = obj_.getProp(prop::walkSpeed);
   if (mayMove()) obj_.moveForward(speed);
@@ -86,7 +86,7 @@ void RunState::init() {
 }
 
 void RunState::exec() {
-  progressBreakValue(obj_);
+  BreakManager::progressBreakValue(obj_);
   showMove("run");
   const double speed = obj_.reachGround() ? obj_.runSpeed() : obj_.flySpeedX();
   if (mayMove()) {

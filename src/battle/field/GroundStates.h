@@ -37,14 +37,14 @@ class MoveState : public BattleState {
 
 class WalkState final : public MoveState {
  public:
-  explicit WalkState(BattleObj& obj) : MoveState(obj, StateType::Walk) {}
+  explicit WalkState(BattleObj& obj) : MoveState(obj, BattleStateConfig::Walk) {}
   void init() override;
   void exec() override;
 };
 
 class RunState final : public MoveState {
  public:
-  explicit RunState(BattleObj& obj) : MoveState(obj, StateType::Run) {}
+  explicit RunState(BattleObj& obj) : MoveState(obj, BattleStateConfig::Run) {}
   void init() override;
   void exec() override;
 
@@ -54,7 +54,7 @@ class RunState final : public MoveState {
 
 class DefendState final : public BattleState {
  public:
-  explicit DefendState(BattleObj& obj) : BattleState(obj, StateType::Defend) {}
+  explicit DefendState(BattleObj& obj) : BattleState(obj, BattleStateConfig::Defend) {}
   void init() override;
   void exec() override;
   void clear() override;

@@ -7,7 +7,7 @@
 #include "base/NumberText.h"
 #include "battle/Named.h"
 #include "battle/field/BattleField.h"
-#include "battle/field/Breaks.h"
+#include "battle/field/BreakManager.h"
 #include "battle/field/FormulaScript.h"
 #include "battle/field/Projectile.h"
 #include "battle/field/SkillLogic.h"
@@ -102,13 +102,14 @@ void land(const Strike& strike, BattleObj& target, const std::shared_ptr<HitData
 
   const double total = record->getValue(prop::hp);
   if (total <= 0) target.setProp(prop::hp, std::max(target.getProp(prop::hp) + total, 0.0));
-  accumulateBreak(target, *record);
-  checkBreak(target, strike.span);
+  BreakManager::accumulateBreak(target, *record);
+  BreakManager::checkBreak(target, strike.span);
 
-  newCheckStateChange(attacker, target.dir(), target);
+  SkillLogic::newCheckStateChange(attacker, target.dir(), target);
   field.listener().onHit(target,
                          {std::abs(std::ceil(-total)), critical, strike.span.hitEffect, target.pt});
-  newCheckStateChange(target, strike.skill.ori ? -attacker.dir() : attacker.dir(), attacker);
+  SkillLogic::newCheckStateChange(target, strike.skill.ori ? -attacker.dir() : attacker.dir(),
+                                  attacker);
 }
 
 void hurtScript(const Strike& strike) {
@@ -146,8 +147,8 @@ void healScript(const Strike& strike) {
     target->property.changeHP(healAmount);
     strike.log.hit(strike.spanIndex, target->index, frameHits(strike.span, taken),
                    healer.field().tick());
-    newCheckStateChange(healer, target->dir(), *target);
-    newCheckStateChange(*target, healer.dir(), healer);
+    SkillLogic::newCheckStateChange(healer, target->dir(), *target);
+    SkillLogic::newCheckStateChange(*target, healer.dir(), healer);
   }
 }
 

@@ -1,4 +1,4 @@
-// Whether a skill may start.
+// Whether a skill may start, and what a hit does to the state of those whom it touches.
 #pragma once
 
 namespace zumel::battle {
@@ -13,6 +13,11 @@ namespace SkillLogic {
 bool checkAction(BattleObj& obj, Command& command);
 // False while the object is dead, staggered or launched: then it can strike nobody.
 bool checkStateAction(const BattleObj& obj);
+
+// After a hit: lets the object die, stagger, succumb to a stunning buff or fly. `dir` is the way
+// that the blow goes; the object turns to face it.
+void newCheckStateChange(BattleObj& obj, int dir, BattleObj& caster);
+void setOutofControl(BattleObj& obj, int dir);
 
 }  // namespace SkillLogic
 }  // namespace zumel::battle

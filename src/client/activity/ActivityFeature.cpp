@@ -7,7 +7,6 @@
 #include "client/activity/GuideSteps.h"
 #include "client/activity/PartyPanel.h"
 #include "client/activity/SeatPanel.h"
-#include "net/rpc/Seat.h"
 #include "net/rpc/WorldBoss.h"
 
 namespace zumel {
@@ -48,14 +47,6 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   handle(RPC::onBossRank, [&core](const Value::List& ranking, const Value& own, int dead,
                                   double current, double maximum) {
     core.screens.get<BossPanel>().onBossRank(ranking, own, dead, current, maximum);
-  });
-  handle(RPC::onSeatData, [this, &core](const Value& all) {
-    seats.onSeatData(all);
-    core.screens.get<SeatPanel>().refresh();
-  });
-  handle(RPC::onSeat, [this, &core](const Value::List& changes) {
-    seats.onSeat(changes);
-    core.screens.get<SeatPanel>().refresh();
   });
 }
 

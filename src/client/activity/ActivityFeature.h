@@ -5,6 +5,7 @@
 #include "client/activity/ActivityLogic.h"
 #include "client/activity/AnswerPanel.h"
 #include "client/activity/SeatLogic.h"
+#include "client/activity/SeatService.h"
 
 namespace zumel {
 
@@ -17,6 +18,9 @@ class ActivityFeature : public Module {
   ActivityLogic activities{core()};
   AnswerRewardModel answerResult;
   SeatLogic seats{core()};
+
+ private:
+  SeatService seatService_{core(), seats};
 };
 
 }  // namespace zumel

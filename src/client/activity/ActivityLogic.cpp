@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "data/Content.h"
 #include "ui/ScrollPanel.h"
 

@@ -49,7 +49,7 @@ void BHCell::setData(const Record& target) {
     return;
   }
   const int level = player().level();
-  gold_->setText(Language::getNumberString(BountyLogic::getGold(level, color)));
+  gold_->setText(LanguageCN::getNumberString(BountyLogic::getGold(level, color)));
   petMoney_->setText(numberText(BountyLogic::getPetMoney(level, color)));
 }
 

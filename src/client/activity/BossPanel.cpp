@@ -31,7 +31,7 @@ constexpr RewardKind rewardKinds[] = {{"first", "首击奖励："},
                                       {"rank", "排名奖励："},
                                       {"hurt", "伤害奖励："}};
 
-std::string amount(double value) { return Language::getNumberString(std::floor(value)); }
+std::string amount(double value) { return LanguageCN::getNumberString(std::floor(value)); }
 
 }  // namespace
 

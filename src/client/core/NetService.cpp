@@ -36,20 +36,20 @@ void NetService::send(const RequestName& request, Value::List arguments) {
 }
 
 Subscription NetService::handle(std::string_view name, std::function<bool(Arguments)> handler) {
-  return handlers_[std::string(name)].connect(
+  return packetHandler_[std::string(name)].connect(
       [name = std::string(name), handler = std::move(handler)](Arguments arguments) {
         if (!handler(arguments)) logPrint("dropped a message with wrong arguments:", name);
       });
 }
 
 bool NetService::answers(std::string_view name) const {
-  const auto found = handlers_.find(name);
-  return (found != handlers_.end() && found->second.size() > 0) || ignored_.contains(name);
+  const auto found = packetHandler_.find(name);
+  return (found != packetHandler_.end() && found->second.size() > 0) || ignored_.contains(name);
 }
 
 size_t NetService::handlerCount() const {
   size_t count = 0;
-  for (const auto& [name, signal] : handlers_) count += signal.size();
+  for (const auto& [name, signal] : packetHandler_) count += signal.size();
   return count;
 }
 
@@ -57,7 +57,8 @@ void NetService::receive(std::string_view payload) {
   const std::optional<Value> message = amf3::decode(payload);
   if (!message) return;
   if (!message->isList()) return logPrint("dropped a message that is no array");
-  if (const auto found = handlers_.find(message->at(0).text()); found != handlers_.end()) {
+  if (const auto found = packetHandler_.find(message->at(0).text());
+      found != packetHandler_.end()) {
     found->second(Arguments(message->list()).subspan(1));
   }
 }

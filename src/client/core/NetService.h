@@ -68,7 +68,10 @@ class NetService {
   Connection& connection_;
   Endpoint endpoint_;
   bool connected_ = false;
-  std::map<std::string, Signal<Arguments>, std::less<>> handlers_;
+  // The message-handler table: each feature adds its handlers as it is built, and removes them
+  // when it goes.
+  using PacketHandler = std::map<std::string, Signal<Arguments>, std::less<>>;
+  PacketHandler packetHandler_;
   std::set<std::string, std::less<>> ignored_;
 };
 

@@ -1,16 +1,11 @@
 #include "client/dungeon/DungeonFeature.h"
 
-#include "base/NumberText.h"
-#include "client/core/MessageService.h"
 #include "client/dungeon/DungeonPanel.h"
 #include "client/dungeon/DungeonSeriesPanel.h"
 #include "client/dungeon/EventNames.h"
 #include "client/dungeon/GuideSteps.h"
 #include "client/quest/QuestTrace.h"
 #include "net/rpc/Battle.h"
-#include "net/rpc/Dungeon.h"
-#include "ui/Currency.h"
-#include "ui/Rewards.h"
 
 namespace zumel {
 namespace {
@@ -50,7 +45,6 @@ DungeonFeature::DungeonFeature(Core& core, QuestTrace& trace, TooltipManager& to
   addRoute("Route:dungeon", EventConfig::DungeonArrowShow);
   addRoute("Route:raid", EventConfig::RaidArrowShow);
 
-  handle(RPC::onDungeonRaid, [this](const Value::List& gains) { onDungeonRaid(gains); });
   handle(RPC::onPrepareEnterBattle, [&core] {
     core.screens.close("DungeonPanel");
     core.screens.close("DungeonSeriesPanel");
@@ -63,22 +57,6 @@ void DungeonFeature::openDungeon(const Value& dungeonId) const {
   core().screens.open("DungeonSeriesPanel", dungeon->text("set"));
   core().screens.open("DungeonPanel", dungeonId);
   core().events.dispatch(EventConfig::DungeonArrowShow);
-}
-
-void DungeonFeature::onDungeonRaid(const Value::List& gains) const {
-  std::string text = "获得", separator;
-  const auto append = [&](const std::string& gain, const char* after) {
-    text += std::exchange(separator, after) + gain;
-  };
-  // This toast calls gold "金钱", where every other text says "金币".
-  for (const Reward& gain : readRewards(gains)) {
-    if (gain.currency == "gold") append("金钱" + numberText(gain.amount), "，");
-    if (gain.currency == "exp") append(currencyName("exp") + numberText(gain.amount), "，");
-    if (const Row* item = gain.isItem() ? templates().get("Item", gain.item) : nullptr) {
-      append(item->text("name") + 'X' + numberText(gain.amount), ",");
-    }
-  }
-  core().messages.showMessage(text);
 }
 
 }  // namespace zumel

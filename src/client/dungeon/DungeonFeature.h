@@ -1,7 +1,7 @@
 // The dungeon screens, the ways that lead to them, and the server's word on a quick clear.
 #pragma once
 
-#include "client/core/Module.h"
+#include "client/dungeon/DungeonService.h"
 
 namespace zumel {
 
@@ -14,7 +14,8 @@ class DungeonFeature : public Module {
 
  private:
   void openDungeon(const Value& dungeonId) const;
-  void onDungeonRaid(const Value::List& gains) const;
+
+  DungeonService service_{core()};
 };
 
 }  // namespace zumel

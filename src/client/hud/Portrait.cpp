@@ -65,7 +65,7 @@ void Portrait::addPurse(Node& plate, EventConfig::Name field, double x) {
   plate.add<Sprite>(currencyIcon(field)).at(x, 73);
   auto& amount = plate.add<Label>(20).anchored(1, 0.5).at(x + 95, 73);
   follow({field}, [this, field, &amount] {
-    amount.setText(Language::getNumberString(player().number(field)));
+    amount.setText(LanguageCN::getNumberString(player().number(field)));
   });
 }
 

@@ -1,7 +1,7 @@
 // The arena ladder: the place and opponents that the server sends, and the ladder screen.
 #pragma once
 
-#include "client/ladder/LadderModel.h"
+#include "client/ladder/LadderService.h"
 
 namespace zumel {
 
@@ -12,6 +12,9 @@ class LadderFeature {
   LadderFeature(Core& core, const PropertyManager& properties);
 
   LadderModel model;
+
+ private:
+  LadderService service_;
 };
 
 }  // namespace zumel

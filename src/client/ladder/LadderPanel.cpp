@@ -89,8 +89,8 @@ void LadderPanel::setRank() {
   rankLabel_->setValue(place.text());
   const auto reward = LadderTerms::rewardOf(templates(), place.number());
   if (!reward) return;
-  goldLabel_->setText(Language::getNumberString(reward->gold) + "金币");
-  holyLabel_->setText(Language::getNumberString(reward->holy) + "战魂");
+  goldLabel_->setText(LanguageCN::getNumberString(reward->gold) + "金币");
+  holyLabel_->setText(LanguageCN::getNumberString(reward->holy) + "战魂");
 }
 
 void LadderPanel::setLadderJL() {

@@ -29,7 +29,7 @@ void OpRewardCell::onUpdate(const Record& tier) {
   const Row* condition = templates().find("OpAct", tier.event["key"].text());
   condition_->setText(condition ? condition->text("info") : "");
   value_->setText(cmpSign(tier.event["cmp"]) +
-                  Language::getNumberString(tier.tier["value"].number()));
+                  LanguageCN::getNumberString(tier.tier["value"].number()));
   items_->setRewards(readRewards(tier.tier["items"]));
   claim_->setState(tier.hasGet ? ClaimState::Claimed : ClaimState::CanClaim);
 }

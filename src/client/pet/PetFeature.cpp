@@ -1,14 +1,9 @@
 #include "client/pet/PetFeature.h"
 
-#include "base/NumberText.h"
-#include "client/core/Layers.h"
-#include "client/core/MessageService.h"
 #include "client/pet/PetCollectPanel.h"
 #include "client/pet/PetExchangePanel.h"
 #include "client/pet/PetInfoPanel.h"
 #include "client/pet/PetListPanel.h"
-#include "client/pet/PopupPet.h"
-#include "net/rpc/Pet.h"
 
 namespace zumel {
 
@@ -30,20 +25,6 @@ PetFeature::PetFeature(Core& core) : Module(core) {
   });
   core.panelScript.add("pet", [&core](auto&) { core.screens.open("PetListPanel"); });
   core.panelScript.add("petEx", [&core](auto&) { core.screens.open("PetExchangePanel"); });
-
-  handle(RPC::onPetExchange,
-         [&core](const Id& petId) { core.layers.pop().add<PopupPet>(core, petId); });
-
-  handle(RPC::onPetOwn, [this](const Id& petId) { onPetOwn(petId); });
-  // The roster and the pet's screen follow the record's b_pet, b_battlePet and petMoney.
-  ignore(RPC::onPetEmploy);
-  ignore(RPC::onPetStrengthen);
-}
-
-void PetFeature::onPetOwn(const Id& petId) const {
-  if (const Row* pet = templates().get("Pet", petId)) {
-    core().messages.showMessage("招募到已有宠物，佣兵值: +" + numberText(pet->number("petBack")));
-  }
 }
 
 }  // namespace zumel

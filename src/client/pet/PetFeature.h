@@ -1,6 +1,7 @@
 // The pets: the roster and a pet's detail, recruiting by draws, and collections.
 #pragma once
 
+#include "client/pet/PetService.h"
 #include "client/pet/PetUpPanel.h"
 
 namespace zumel {
@@ -12,7 +13,7 @@ class PetFeature : public Module {
   PetUpPanel levelUp{core()};
 
  private:
-  void onPetOwn(const Id& petId) const;
+  PetService service_{core()};
 };
 
 }  // namespace zumel

@@ -42,7 +42,7 @@ void DailyQuestCell::setData(const Record& data) {
   badge_->setImage("res/icon/dailyQuest/" + data.grade + PathConfig::iconFormat);
   const auto show = [&](CaptionValue* row, double amount) {
     row->value().colored(data.color());
-    row->setValue('+' + Language::getNumberString(amount));
+    row->setValue('+' + LanguageCN::getNumberString(amount));
   };
   const auto reward = DailyQuestLogic::getReward(templates(), player().level(), data.grade);
   show(score_, reward.score);

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "base/TimeUtil.h"
 #include "client/reward/EventNames.h"
 #include "net/rpc/Daily.h"
 

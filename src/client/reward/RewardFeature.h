@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/reward/DailyLogic.h"
+#include "client/reward/RewardService.h"
 
 namespace zumel {
 
@@ -12,6 +13,9 @@ class RewardFeature : public Module {
   RewardFeature(Core& core, ItemFeature& items);
 
   DailyLogic daily;
+
+ private:
+  RewardService service_{core()};
 };
 
 }  // namespace zumel

@@ -2,13 +2,16 @@
 // on a training.
 #pragma once
 
-#include "client/core/Module.h"
+#include "client/ride/RideService.h"
 
 namespace zumel {
 
 class RideFeature : public Module {
  public:
   explicit RideFeature(Core& core);
+
+ private:
+  RideService service_{core()};
 };
 
 }  // namespace zumel

@@ -56,7 +56,7 @@ void ExchangePanel::reset(const Value& shopId) {
 }
 
 void ExchangePanel::updateMoney(const ShopInfo& shop) {
-  balance_->setText(shop.prefix + Language::getNumberString(player().number(shop.moneyType)));
+  balance_->setText(shop.prefix + LanguageCN::getNumberString(player().number(shop.moneyType)));
 }
 
 }  // namespace zumel

@@ -5,7 +5,6 @@
 #include "client/skill/SkillScrollCell.h"
 #include "client/skill/UltiPanel.h"
 #include "client/skill/UltiResPanel.h"
-#include "net/rpc/Skill.h"
 
 namespace zumel {
 
@@ -37,18 +36,10 @@ SkillFeature::SkillFeature(Core& core) : Module(core) {
   core.panelScript.add("ulti", [&screens](const ScriptCall&) { screens.open("UltiPanel"); });
 
   const auto skills = [&screens]() -> SkillPanel& { return screens.get<SkillPanel>(); };
-  handle(RPC::onLoadSkill, [skills](const Id& skillId) { skills().onLoadSkill(skillId); });
-  handle(RPC::onUnloadSkill, [skills](const Id& skillId) { skills().onUnloadSkill(skillId); });
-  handle(RPC::onAdvanceSkill, [skills] { skills().onAdvanceSkill(); });
   // Opening the screen starts at the first slot, so only a screen that is built needs to hear.
   watch(EventConfig::SkillPromptTapped, [skills, &screens](const Event& prompt) {
     if (screens.isBuilt("SkillPanel")) skills().selectedIndex.select(prompt.value.integer());
   });
-
-  const auto elements = [&screens]() -> UltiResPanel& { return screens.get<UltiResPanel>(); };
-  handle(RPC::onGetPearl, [elements](int element) { elements().onGetPearl(element); });
-  handle(RPC::onLightPearl, [elements] { elements().onLightPearl(); });
-  handle(RPC::onCallDragon, [elements] { elements().onCallDragon(); });
 }
 
 }  // namespace zumel

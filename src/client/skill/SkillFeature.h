@@ -5,12 +5,16 @@
 #include "client/core/Module.h"
 #include "client/skill/EventNames.h"
 #include "client/skill/GuideSteps.h"
+#include "client/skill/SkillService.h"
 
 namespace zumel {
 
 class SkillFeature : public Module {
  public:
   explicit SkillFeature(Core& core);
+
+ private:
+  SkillService service_{core()};
 };
 
 }  // namespace zumel

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "net/rpc/Apple.h"
 #include "net/rpc/Banquet.h"
 #include "net/rpc/BountyHunter.h"

@@ -1,6 +1,7 @@
 #include "server/standin/DailyQuestRules.h"
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "net/rpc/Quest.h"
 #include "rules/DailyQuestLogic.h"
 #include "server/standin/LevelRules.h"

@@ -1,6 +1,7 @@
 #include "server/standin/DailyRules.h"
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "net/rpc/Activeness.h"
 #include "net/rpc/Daily.h"
 #include "net/rpc/Diamond.h"

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "net/rpc/Ladder.h"
 #include "rules/LadderTerms.h"
 #include "server/battle/BattleEntrance.h"

@@ -1,6 +1,7 @@
 #include "server/standin/PetRules.h"
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "data/LevelCost.h"
 #include "net/rpc/Account.h"
 #include "rules/Party.h"

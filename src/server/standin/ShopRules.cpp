@@ -1,6 +1,7 @@
 #include "server/standin/ShopRules.h"
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "net/rpc/Shop.h"
 #include "server/standin/GainRules.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 #include "net/rpc/WorldBoss.h"
 #include "rules/ActivityTimes.h"
 #include "rules/Vocabulary.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Clock.h"
+#include "base/TimeUtil.h"
 
 namespace zumel::server {
 

@@ -128,7 +128,7 @@ TEST(Language, ShortensLargeNumbers) {
                                                                   {1e5, "10万"},
                                                                   {99999999, "9999万"},
                                                                   {2.5e8, "2亿"}}) {
-    EXPECT_EQ(Language::getNumberString(number), text);
+    EXPECT_EQ(LanguageCN::getNumberString(number), text);
   }
 }
 

@@ -58,4 +58,11 @@ class BTNode {
   RootNode& root_;
 };
 
+// The nodes that have children: the composites and the decorators. Every node keeps its children
+// in BTNode, so that the tree is built alike for all; this base only names the family.
+class InnerNode : public BTNode {
+ public:
+  using BTNode::BTNode;
+};
+
 }  // namespace zumel::battle

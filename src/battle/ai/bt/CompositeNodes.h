@@ -5,10 +5,25 @@
 
 namespace zumel::battle {
 
-// Runs its first child that is ready. A condition child is asked for its effects, and never chosen.
-class LinearSelNode : public BTNode {
+class CompositeNode : public InnerNode {
  public:
-  using BTNode::BTNode;
+  using InnerNode::InnerNode;
+};
+
+class SelectorNode : public InnerNode {
+ public:
+  using InnerNode::InnerNode;
+};
+
+class SequenceNode : public CompositeNode {
+ public:
+  using CompositeNode::CompositeNode;
+};
+
+// Runs its first child that is ready. A condition child is asked for its effects, and never chosen.
+class LinearSelNode : public SelectorNode {
+ public:
+  using SelectorNode::SelectorNode;
 
   ERunningStatus exe() override;
   void transition() override;
@@ -23,9 +38,9 @@ class LinearSelNode : public BTNode {
 
 // Draws one of its ready children and stays with it to its end. Without weights, the first and the
 // last candidate have half the chance of the others.
-class RanSelNode : public BTNode {
+class RanSelNode : public SelectorNode {
  public:
-  using BTNode::BTNode;
+  using SelectorNode::SelectorNode;
 
   ERunningStatus exe() override;
   void transition() override;
@@ -40,9 +55,9 @@ class RanSelNode : public BTNode {
 
 // Runs its children in turn, one a step at most. A condition that has passed is not asked again
 // until the sequence starts over.
-class LinearSeqNode : public BTNode {
+class LinearSeqNode : public SequenceNode {
  public:
-  using BTNode::BTNode;
+  using SequenceNode::SequenceNode;
 
   ERunningStatus exe() override;
   void transition() override;

@@ -5,9 +5,9 @@
 
 namespace zumel::battle {
 
-class DecratorNode : public BTNode {
+class DecratorNode : public InnerNode {
  public:
-  using BTNode::BTNode;
+  using InnerNode::InnerNode;
 
   void transition() override { child().transition(); }
 

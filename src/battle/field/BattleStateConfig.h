@@ -4,7 +4,7 @@
 
 namespace zumel::battle {
 
-enum class StateType {
+enum class BattleStateConfig {
   Stand,
   Walk,
   Run,
@@ -17,6 +17,6 @@ enum class StateType {
   OutOfControl,
 };
 
-constexpr bool isIdleState(StateType type) { return type <= StateType::Run; }
+constexpr bool isIdleState(BattleStateConfig type) { return type <= BattleStateConfig::Run; }
 
 }  // namespace zumel::battle
