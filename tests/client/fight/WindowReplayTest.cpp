@@ -187,11 +187,13 @@ class WindowReplay : public testing::Test, public test::ScriptedClient {
   }
 
   // Until the client reports the end, or gives up. Then the server calls it a draw, which takes
-  // the client back to town with no panel.
+  // the client back to town with no panel. The hands are busy from the first frame on, so they
+  // also press and touch while the dungeon's story and intro hold the battle, and go on past them
+  // by keys and taps, as an impatient player does.
   std::optional<Value> fight(const Value& data, int seed) {
     receive("onPrepareEnterBattle", data);
     test::Fighter fighter(*this);
-    EXPECT_TRUE(fighter.begin());
+    EXPECT_TRUE(waitUntil([&] { return fighter.scene(); }));
     RestlessPlayer hands(*this, seed);
     std::optional<Value> report;
     for (double waited = 0; fighter.scene() && !(report = exitReport()) && waited < patienceSeconds;
@@ -203,11 +205,14 @@ class WindowReplay : public testing::Test, public test::ScriptedClient {
             Value::object({{"result", 3}, {"exitConfig", 1}, {"dungeonID", data["dungeon"]}}),
             Value::array());
     EXPECT_TRUE(waitUntil([&] { return !fighter.scene(); }));
-    takeRequests();
+    const std::vector<std::string> requests = takeRequests();
+    held_ += std::ranges::any_of(
+        requests, [](const std::string& request) { return request.starts_with("[\"seen\""); });
     return report;
   }
 
   bool entered_ = false;
+  int held_ = 0;  // Fights that a story or an intro held at their start.
 };
 
 TEST_F(WindowReplay, EveryFightOnTheWindowIsTheFightThatTheServerFightsAgain) {
@@ -246,12 +251,15 @@ TEST_F(WindowReplay, EveryFightOnTheWindowIsTheFightThatTheServerFightsAgain) {
       }
     }
   }
-  std::cout << fmt::format("{} fights, {} judged by the client ({} won), {} replayed alike\n",
-                           fights, fights - unjudged, won, agreed);
+  std::cout << fmt::format(
+      "{} fights, {} held by a story or an intro, {} judged by the client ({} won), {} replayed "
+      "alike\n",
+      fights, held_, fights - unjudged, won, agreed);
   RecordProperty("fights", fights);
   RecordProperty("agreed", agreed);
   EXPECT_EQ(agreed, fights - unjudged);
   EXPECT_GT(won, 0);
+  EXPECT_GT(held_, 0);
   EXPECT_LT(unjudged, fights / 4 + 1);
 }
 
