@@ -131,6 +131,18 @@ TEST_F(BattleRulesTest, AWinIsPaidOnlyIfTheReportsInputsWinTheBattleAgain) {
     EXPECT_TRUE(log.contains(logged)) << log.text();
     EXPECT_NE(log.contains("is no win"), log.contains("cannot be read")) << log.text();
   }
+  // A made-up entry shows on one line of the log, and only its beginning.
+  {
+    const test::LogCapture log;
+    const std::string forged =
+        "x\nwarn: the replay of 9 's battle 1 is won" + std::string(1 << 20, 'y');
+    EXPECT_EQ(exit(claim(enter(client), 1, Value::array({Value::array({33, 6, 1, forged})}))), 3);
+    EXPECT_TRUE(
+        log.contains(R"(entry 0 is [33, 6, 1, "x\x0awarn: the replay of 9 's battle 1 is won)"))
+        << log.text();
+    EXPECT_FALSE(log.contains("\nwarn: the replay of 9 's battle 1 is won"));
+    EXPECT_LT(log.text().size(), 2000u);
+  }
   // The same inputs, against another battle, do not win it.
   const Value won = test::foughtReport(battleData(client), client.record().id());
   EXPECT_EQ(exit(claim(enter(client), 1, won["inputs"])), 3);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Utf8.h"
 #include "battle/BattleExit.h"
 #include "battle/field/BattleReplay.h"
 #include "net/rpc/Battle.h"
@@ -13,6 +14,24 @@ namespace {
 
 // A victory that is rewarded, while its player has not come back to town.
 constexpr const char* pendingVictory = "victory";
+// Of an entry that a client sent, the log shows this many characters.
+constexpr size_t shownCharacters = 120;
+
+// An entry as the log shows it: on one line, and short, since a made-up one can be as long as a
+// frame and would push everything else out of the log.
+std::string shown(const Value& entry) {
+  const std::u32string described = utf8::decode(entry.describe());
+  std::u32string line;
+  for (const char32_t c : described.substr(0, shownCharacters)) {
+    if (c < 0x20 || c == 0x7f) {
+      for (const char escaped : fmt::format("\\x{:02x}", static_cast<unsigned>(c))) line += escaped;
+    } else {
+      line += c;
+    }
+  }
+  if (described.size() > shownCharacters) line += U'…';
+  return utf8::encode(line);
+}
 
 BattleRules::Victory readVictory(const Value& note) {
   BattleRules::Victory victory{note["dungeon"].text(), {}};
@@ -125,7 +144,7 @@ BattleRules::Replayed BattleRules::replay(const Player& player, const Value& dat
   if (replayed.fault) {
     const auto& [index, entry] = *replayed.fault;
     const std::string fault =
-        index < 0 ? "they are no list" : fmt::format("entry {} is {}", index, entry.describe());
+        index < 0 ? "they are no list" : fmt::format("entry {} is {}", index, shown(entry));
     Log::warn("the inputs of", player.id(), "'s battle", data["bfInstID"],
               "cannot be read:", fault);
     return {};
