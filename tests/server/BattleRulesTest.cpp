@@ -68,7 +68,9 @@ TEST_F(BattleRulesTest, AWinIsRewardedOnceAndCountsWhenThePlayerIsBackInTown) {
   const Value answer = report(client, battle, 1);
   EXPECT_EQ(answer.at(1), Value::object({{"result", 1}, {"exitConfig", 1}, {"dungeonID", "1"}}));
   EXPECT_THAT(answer.at(2).list(), testing::Contains(Value("loot")));
-  EXPECT_EQ(report(client, battle, 1).at(2), Value::array());
+  const Value again = report(client, battle, 1);
+  EXPECT_EQ(again.at(1)["result"], 3) << "a second report is checked no more";
+  EXPECT_EQ(again.at(2), Value::array());
   EXPECT_EQ(events, "won 1 ");
 
   client.call(RPC::clientExit, battle);
@@ -81,12 +83,14 @@ TEST_F(BattleRulesTest, EveryReportIsAnsweredButOnlyThatOfOnesOwnOpenBattleCount
   const Id replaced = enter(client);
   const Id battle = enter(client);
 
-  EXPECT_EQ(argumentsOf(other.call(RPC::exitBattle,
-                                   test::foughtReport(opened.at(battle), client.record().id())),
-                        "onServerExitBattle")
-                .at(0),
-            battle);
-  EXPECT_EQ(report(client, replaced, 1).at(0), replaced);
+  const Value stolen = argumentsOf(
+      other.call(RPC::exitBattle, test::foughtReport(opened.at(battle), client.record().id())),
+      "onServerExitBattle");
+  EXPECT_EQ(stolen.at(0), battle);
+  EXPECT_EQ(stolen.at(1)["result"], 3) << "a win of someone else's battle";
+  const Value stale = report(client, replaced, 1);
+  EXPECT_EQ(stale.at(0), replaced);
+  EXPECT_EQ(stale.at(1)["result"], 3) << "a claimed win of a battle that is no longer open";
   EXPECT_EQ(report(client, battle, 2).at(1)["dungeonID"], "1");
   EXPECT_EQ(report(client, battle, 1).at(0), battle);
   EXPECT_EQ(events, "");

@@ -96,8 +96,13 @@ void BattleRules::exitBattle(Player& player, const Id& battleId, const Value& re
     player.send(RPC::onServerExitBattle, battleId, info, rewards);
     return;
   }
-  if (inputs && own && result == battle::BattleResult::Win)
+  // A client's report of a battle that is not open for it, such as one reported twice or one that
+  // a restart has forgotten, cannot be checked: it ends as a battle that is left.
+  if (inputs && !own) {
+    result = battle::BattleResult::Draw;
+  } else if (inputs && result == battle::BattleResult::Win) {
     result = replayed(player, data, *inputs);
+  }
   const bool inDungeon = data.has("dungeon");
   if (own && !inDungeon) arenaFought(player, data, result);
   const Value::List rewards =
