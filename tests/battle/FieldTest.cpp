@@ -112,6 +112,25 @@ TEST_F(Field, AGateHoldsEveryFrameButTheFirst) {
   EXPECT_THAT(ticks, ElementsAre(0, 33, 33, 33, 66));
 }
 
+// An empty slot, a skill without a row and one that is not the hero's own are no button: the frame
+// is what the stick alone gives, and the inputs stay such as the server reads.
+TEST_F(Field, AButtonThatOffersNoSkillOfTheHerosRunsOrStands) {
+  begin("Skill kick res=attack");
+  const std::pair<PadState, Value> cases[] = {{{1, ""}, Value::array({33, 2, 1, ""})},
+                                              {{0, ""}, Value::array({66, 0, 0, ""})},
+                                              {{-1, "kick"}, Value::array({99, 2, -1, ""})},
+                                              {{0, "unknown"}, Value::array({132, 0, 0, ""})},
+                                              {{0, "slash"}, Value::array({165, 6, 1, "slash"})}};
+  Value::List expected;
+  for (const auto& [pad, entry] : cases) {
+    const test::LogCapture log;  // The unknown skill is logged as missing.
+    run(1, pad);
+    expected.push_back(entry);
+  }
+  EXPECT_EQ(toValue(field->inputs()), Value(expected));
+  EXPECT_TRUE(readInputs(toValue(field->inputs()), design().templates(), {"slash"}, 1000));
+}
+
 TEST_F(Field, IsJudgedOnceAndRunsUntilTheServerAnswers) {
   begin();
   foe().setProp(prop::hp, 30);
