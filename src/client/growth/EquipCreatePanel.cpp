@@ -9,6 +9,7 @@
 #include "rules/property/Property.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/ValueRows.h"
 
@@ -31,8 +32,9 @@ EquipCreatePanel::EquipCreatePanel(Core& core, ItemFeature& items, ForgeHighligh
   intoIcon_ = &shown.add<Sprite>().at(100, 165);
   shown.add<Sprite>(uiPicture("char", "arrow1")).at(0, 165);
 
+  constexpr Across frames{{-124, 38}, 124};
   for (int i = 0; i < recipeMaterials; ++i) {
-    auto& frame = shown.add<Group>().at(-124 + 124 * i, 38);
+    auto& frame = shown.add<Group>().at(frames.place(i));
     frame.add<Sprite>(uiPicture("item", "cell2"));
     materials_.push_back({&frame, &frame.add<Sprite>(), &frame.add<Label>(18).outlined().at(0, -58),
                           &frame.add<HaveNeedLabel>(18).at(0, -82)});

@@ -1,6 +1,7 @@
 #include "client/guide/WybqPanel.h"
 
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/TabStrip.h"
 
@@ -42,12 +43,13 @@ WybqPanel::WybqPanel(Core& core) : Panel(core, "WybqPanel", Reopen::Closes) {
 }
 
 void WybqPanel::addEntries(int tab) {
+  constexpr Column buttons{{0, 0}, 76};
   Node& column = *(entryButtons_[tab] = &add<Group>().at(-327, 144));
   for (int entry = 1; entry <= entriesPerTab; ++entry) {
     const Row* row = findEntry(tab, entry);
     if (!row) continue;
     auto& button = column.add<Button>(ButtonLook::plain(), row->text("label"));
-    button.at(0, -76 * (entry - 1)).onTap([=, this] { click(tab, entry); });
+    button.at(buttons.row(entry - 1)).onTap([=, this] { click(tab, entry); });
     anchor("subBtn" + std::to_string(entry + entriesPerTab * (tab - 1)), button);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 
 namespace zumel {
@@ -25,9 +26,10 @@ GuildCreatePanel::GuildCreatePanel(Core& core, const GuildLogic& logic)
   guildTabs::addBox(*this, {560, 170}, {0, -40});
   add<Label>(22, "创建公会需要达到以下条件").colored(ColorConfig::heading).at(0, 15);
   const char* conditions[] = {"玩家等级超过25级", "金币50万"};
+  constexpr Column dots{{-150, -35}, 45}, lines{{-130, -35}, 45};
   for (int i = 0; i < 2; ++i) {
-    add<Sprite>(skin("dot")).at(-150, -35 - 45.0 * i);
-    add<Label>(20, conditions[i]).anchored(0, 0.5).at(-130, -35 - 45.0 * i);
+    add<Sprite>(skin("dot")).at(dots.row(i));
+    add<Label>(20, conditions[i]).anchored(0, 0.5).at(lines.row(i));
   }
   add<Button>(ButtonLook::confirm(), "创建").at(0, -200).onTap([this] { create(); });
 }

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "rules/Party.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/ValueRows.h"
@@ -32,10 +33,11 @@ PetInfoPanel::PetInfoPanel(Core& core) : Panel(core, "PetInfoPanel", Reopen::Sta
   name_ = &add<Label>(24).outlined().at(-245, -6);
 
   add<Window>(Size{460, 200}, "佣兵属性").at(100, 130);
+  constexpr Column stats{{-90, 132}, 31};
   for (size_t i = 0; i < petStats.size(); ++i) {
     auto& row = add<CurrentNextRow>(std::string(petStats[i].caption), RowStyle{.fontSize = 20},
                                     NextColumns{.current = 90, .arrow = 200, .next = 240});
-    rows_[i] = &row.at(-90, 132 - 31.0 * i);
+    rows_[i] = &row.at(stats.row(i));
   }
   add<Window>(Size{460, 110}, "佣兵技能").at(100, -72);
   skillTitle_ =

@@ -7,6 +7,7 @@
 #include "engine/ScaleSprite.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/TabStrip.h"
 #include "ui/ValueRows.h"
@@ -39,10 +40,11 @@ RankPanel::RankPanel(Core& core, RankLogic& ranks)
 }
 
 void RankPanel::addRankPlayer(RankLogic& ranks) {
+  constexpr Column buttons{{-330, 140}, 80};
   for (size_t board = 0; board < RankLogic::boards.size(); ++board) {
     add<Button>(ButtonLook::common("panelBtn01", "panelBtn02"),
                 std::string(RankLogic::boards[board].label))
-        .at(-330, 140 - 80.0 * board)
+        .at(buttons.row(board))
         .onTap([&ranks, board] { ranks.getRankData(RankLogic::boards[board].type); });
   }
 }

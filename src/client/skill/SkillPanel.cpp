@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Skill.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"
@@ -27,8 +28,9 @@ SkillPanel::SkillPanel(Core& core) : Panel(core, "SkillPanel", Reopen::Closes) {
   addFullFrame();
   add<CurrencyBox>(core, "skillMoney").at(-330, 288);
 
+  constexpr Across streamers{{-345, 158}, 180};
   for (int loaded = 0; loaded < LearnSkillLogic::loadedSkills; ++loaded) {
-    add<Sprite>(uiPicture("skill", "streamer")).at(-345 + 180 * loaded, 158);
+    add<Sprite>(uiPicture("skill", "streamer")).at(streamers.place(loaded));
   }
   add<InnerBox>(Box::sunken, Size{490, 360}).at(-168, -112);
   cellContainer_ = &add<CellContainer<SkillCell>>(SkillLayout(), *this).autoBackground();
