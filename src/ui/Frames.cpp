@@ -34,7 +34,7 @@ TitlePanel& TitlePanel::addTitle(std::string text, double margin) {
 
 FullPanel::FullPanel(Engine& engine)
     : NodeOf(engine, skin("fullPanelBack30"), UIConfig::panelPadding, engine.winSize()),
-      titlePanel_(add<TitlePanel>(Size{884, 554}, skin("panelBack30_2")).at(0, -25)) {
+      titlePanel_(add<TitlePanel>(Size{884, 554}, skin("panelBack30_2")).at(middle)) {
   constexpr Column splits{{0, 232}, 72};
   for (int line = 0; line < 7; ++line) {
     titlePanel_.add<ScaleSprite>(skin("split0"), Insets{1, 0}).sized(860, 4).at(splits.row(line));

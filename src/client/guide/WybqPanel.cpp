@@ -29,7 +29,8 @@ std::vector<WybqCard> cardsOf(const Row* entry) {
 
 WybqPanel::WybqPanel(Core& core) : Panel(core, "WybqPanel", Reopen::Closes) {
   panel_ = &addFullFrame();
-  tabs_ = &add<TabStrip>(topList).at(-300, 275).onSelect([this](int tab) { selectPage(tab); });
+  tabs_ =
+      &add<TabStrip>(topList).at(FullPanel::tabs).onSelect([this](int tab) { selectPage(tab); });
 
   add<ScaleSprite>(skin("spriteBack30_1"), UIConfig::panelPadding).sized(190, 476).at(-327, -46);
   for (int tab = 1; tab <= std::ssize(topList); ++tab) {

@@ -15,11 +15,14 @@ namespace zumel {
 GuildCreatePanel::GuildCreatePanel(Core& core, const GuildLogic& logic)
     : NodeOf(core.engine), Module(core), logic_(logic) {
   add<Sprite>(uiPicture("guild", "guildName")).at(-270, 140);
-  add<MenuItem>(uiPicture("guild", "nameBox")).at(20, 140).onTap([this] { guildName_->focus(); });
+  constexpr Point fieldPlace{20, 140};
+  add<MenuItem>(uiPicture("guild", "nameBox")).at(fieldPlace).onTap([this] {
+    guildName_->focus();
+  });
   guildName_ = &add<TextField>(20, 380, Align::Left)
                     .placeholder("点击输入公会名称")
                     .maxLength(10)
-                    .at(20, 140);
+                    .at(fieldPlace);
   guildName_->onEnter([this] { create(); });
   add<Label>(18, "(长度为2-5个汉字或4-10个字符)").colored(ColorConfig::gray).at(20, 95);
 

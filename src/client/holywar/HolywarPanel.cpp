@@ -28,7 +28,7 @@ constexpr const char* earnedIn = "LadderPanel";
 
 HolywarPanel::HolywarPanel(Core& core) : Panel(core, "HolywarPanel", Reopen::Closes) {
   addFullFrame();
-  add<CurrencyBox>(core, "holyMoney").at(-330, 288);
+  add<CurrencyBox>(core, "holyMoney").at(FullPanel::currency);
   addTotals();
   addRequirement();
   addStarArea();

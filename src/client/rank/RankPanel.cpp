@@ -17,15 +17,16 @@ namespace zumel {
 RankPanel::RankPanel(Core& core, RankLogic& ranks)
     : Panel(core, "RankPanel", Reopen::Stays, Cleanup::No) {
   addFullFrame();
-  toggleList_ = &add<TabStrip>(TabStrip::Labels{"个人排名"}).at(-300, 275);
+  toggleList_ = &add<TabStrip>(TabStrip::Labels{"个人排名"}).at(FullPanel::tabs);
   addRankPlayer(ranks);
 
-  add<InnerBox>(Box::sunken, Size{650, 390}).at(90, 10);
+  constexpr Point listPlace{90, 10};
+  add<InnerBox>(Box::sunken, Size{650, 390}).at(listPlace);
   const RowStyle heading{.value = ColorConfig::heading};
-  labelList_ =
-      &add<ColumnRow>(RankCell::columns, heading).at(90 - RankCell::cellSize.width / 2, 180);
+  labelList_ = &add<ColumnRow>(RankCell::columns, heading)
+                    .at(listPlace.x - RankCell::cellSize.width / 2, 180);
   scroll_ = &add<ScrollPanel<RankRow>>(Size{RankCell::cellSize.width, 280}, rowsOf<RankCell>());
-  scroll_->vertical().at(90, 10);
+  scroll_->vertical().at(listPlace);
   rankLabel_ =
       &add<CaptionValue>("我的排名: ", RowStyle{.fontSize = 22, .caption = ColorConfig::heading})
            .at(-220, -160)

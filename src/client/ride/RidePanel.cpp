@@ -33,12 +33,13 @@ std::string ridePicture(const Row& row) { return "res/ride/" + row.text("res") +
 
 RidePanel::RidePanel(Core& core) : Panel(core, "RidePanel", Reopen::Closes) {
   addFullFrame();
-  add<Button>(ButtonLook::common("topBtn01"), "培养规则").at(280, 288).onTap([&core] {
+  add<Button>(ButtonLook::common("topBtn01"), "培养规则").at(FullPanel::topButton).onTap([&core] {
     core.screens.open("RideRulePanel");
   });
 
-  add<InnerBox>(Box::sunken, Size{paneSize.width, paneSize.height}).at(-170, 62);
-  picturePane_ = &add<Group>().sized(paneSize.width, paneSize.height).at(-170, 62);
+  constexpr Point panePlace{-170, 62};
+  add<InnerBox>(Box::sunken, Size{paneSize.width, paneSize.height}).at(panePlace);
+  picturePane_ = &add<Group>().sized(paneSize.width, paneSize.height).at(panePlace);
   picturePane_->setClipping(true);
   picture_ = &picturePane_->add<Sprite>().at(paneSize.center());
 
@@ -68,15 +69,16 @@ void RidePanel::addBonusPane() {
 
 void RidePanel::addBottomPane() {
   add<InnerBox>(Box::sunken, Size{860, 170}).at(0, -212);
-  bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(0, -148);
-  barText_ = &add<Label>(18).outlined().at(0, -148);
+  constexpr Point barPlace{0, -148}, stagePlace{100, -196};
+  bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(barPlace);
+  barText_ = &add<Label>(18).outlined().at(barPlace);
 
   constexpr Across stars{{-390, -196}, 36};
   for (int star = 0; star < starsPerStage; ++star) {
     stars_.push_back(&add<Sprite>(skin("star02")).at(stars.place(star)));
   }
-  add<Streamer>(200).at(100, -196);
-  stage_ = &add<Label>(22, "0阶0星").colored(ColorConfig::yellow).at(100, -196);
+  add<Streamer>(200).at(stagePlace);
+  stage_ = &add<Label>(22, "0阶0星").colored(ColorConfig::yellow).at(stagePlace);
   add<Button>(ButtonLook::plain(), "侍奉").at(340, -196).onTap([this] {
     core().screens.open("RideBuffPanel");
   });
