@@ -22,6 +22,7 @@ void ClaimButton::setState(ClaimState state) {
     case ClaimState::CanClaim: setLabel(captions_.canClaim); break;
     case ClaimState::Claimed: setLabel(captions_.claimed); break;
     case ClaimState::NotYet: setLabel(captions_.notYet); break;
+    case ClaimState::Unchosen: setLabel(captions_.unchosen); break;
   }
   setEnabled(state == ClaimState::CanClaim || whenIdle_ == WhenIdle::StaysEnabled);
 }

@@ -5,13 +5,16 @@
 
 namespace zumel {
 
-enum class ClaimState { CanClaim, Claimed, NotYet };
+// Unchosen is a screen's button before a reward has been picked, such as one of several days.
+enum class ClaimState { CanClaim, Claimed, NotYet, Unchosen };
 
 struct ClaimCaptions {
-  std::string canClaim = "领取奖励", claimed = "已领取", notYet = "不可领取";
+  std::string canClaim = "领取奖励", claimed = "已领取", notYet = "不可领取", unchosen = "领取";
 
   // One caption whatever the state: only the button's look tells them apart.
-  static ClaimCaptions same(const std::string& caption) { return {caption, caption, caption}; }
+  static ClaimCaptions same(const std::string& caption) {
+    return {caption, caption, caption, caption};
+  }
 };
 
 class ClaimButton : public NodeOf<ClaimButton, Button> {

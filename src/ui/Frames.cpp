@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 
 namespace zumel {
 
@@ -33,11 +34,10 @@ TitlePanel& TitlePanel::addTitle(std::string text, double margin) {
 
 FullPanel::FullPanel(Engine& engine)
     : NodeOf(engine, skin("fullPanelBack30"), UIConfig::panelPadding, engine.winSize()),
-      titlePanel_(add<TitlePanel>(Size{884, 554}, skin("panelBack30_2")).at(0, -25)) {
+      titlePanel_(add<TitlePanel>(Size{884, 554}, skin("panelBack30_2")).at(middle)) {
+  constexpr Column splits{{0, 232}, 72};
   for (int line = 0; line < 7; ++line) {
-    titlePanel_.add<ScaleSprite>(skin("split0"), Insets{1, 0})
-        .sized(860, 4)
-        .at(0, -200 + 72 * line);
+    titlePanel_.add<ScaleSprite>(skin("split0"), Insets{1, 0}).sized(860, 4).at(splits.row(line));
   }
   backBtn_ = addCornerButton(ButtonLook::common("back0"), Side::Left);
 }

@@ -47,6 +47,11 @@ class FullPanel : public NodeOf<FullPanel, ScalePanel> {
  public:
   explicit FullPanel(Engine& engine);
 
+  // What the screens on this frame share: the middle and the size of the field that its title
+  // panel leaves, the tabs on the field's top, and the currency and the button above them.
+  static constexpr Point middle{0, -25}, tabs{-300, 275}, currency{-330, 288}, topButton{280, 288};
+  static constexpr Size field{860, 530};
+
   // These add the buttons in the top corners. Without a back button an ornament stands there.
   FullPanel& onClose(std::function<void()> handler);
   FullPanel& onBack(std::function<void()> handler);

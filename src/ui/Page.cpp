@@ -22,4 +22,9 @@ void Page::update(int page) {
   }
 }
 
+PageArrows::PageArrows(Engine& engine, double apart) : NodeOf(engine) {
+  add<Sprite>(skin("gleft")).at(-apart, 0);
+  add<Sprite>(skin("gright")).at(apart, 0);
+}
+
 }  // namespace zumel

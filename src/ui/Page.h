@@ -1,4 +1,5 @@
-// The dots under a paged list, in a row that is centred on the node's position.
+// The dots under a paged list, in a row that is centred on the node's position, and the arrows on
+// either side of it.
 #pragma once
 
 #include "engine/Node.h"
@@ -18,6 +19,12 @@ class Page : public NodeOf<Page> {
  private:
   int count_;
   int current_ = 1;
+};
+
+// Each `apart` from the node's position, left and right.
+class PageArrows : public NodeOf<PageArrows> {
+ public:
+  PageArrows(Engine& engine, double apart);
 };
 
 }  // namespace zumel

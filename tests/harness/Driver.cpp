@@ -102,9 +102,20 @@ std::vector<Node*> Driver::shownNodes() const {
   return nodes;
 }
 
-std::vector<std::string> Driver::texts() const {
+std::vector<std::string> Driver::texts() const { return texts(stage()); }
+
+std::vector<Node*> Driver::shownNodes(const Node& within) const {
+  std::vector<Node*> nodes = shownNodes();
+  std::erase_if(nodes, [&within](const Node* node) {
+    while (node && node != &within) node = node->parent();
+    return !node;
+  });
+  return nodes;
+}
+
+std::vector<std::string> Driver::texts(const Node& within) const {
   std::vector<std::string> texts;
-  for (Node* node : shownNodes()) {
+  for (Node* node : shownNodes(within)) {
     const auto* label = dynamic_cast<Text*>(node);
     if (label && !label->text().empty()) texts.push_back(label->text());
   }

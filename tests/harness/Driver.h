@@ -40,6 +40,9 @@ class Driver {
   // These look at what is shown, in drawing order; the finders give the topmost.
   std::vector<Node*> shownNodes() const;
   std::vector<std::string> texts() const;
+  // The same for one node and what it holds, such as a row of a list.
+  std::vector<Node*> shownNodes(const Node& within) const;
+  std::vector<std::string> texts(const Node& within) const;
   // Whether any text contains this.
   bool shows(std::string_view part) const;
   Node* findText(std::string_view text) const;
@@ -51,6 +54,20 @@ class Driver {
       if (auto* found = dynamic_cast<T*>(node)) topmost = found;
     }
     return topmost;
+  }
+
+  // What stands beside a text: in the nearest of its holders that shows a T besides the text
+  // itself, the first such T. So a row's button or value is found by the row's caption.
+  template <class T>
+  T* findBeside(std::string_view text) const {
+    const Node* label = findText(text);
+    for (const Node* holder = label ? label->parent() : nullptr; holder;
+         holder = holder->parent()) {
+      for (Node* node : shownNodes(*holder)) {
+        if (auto* found = dynamic_cast<T*>(node); found && node != label) return found;
+      }
+    }
+    return nullptr;
   }
 
   // Writes "gallery/<name>.png" in the build folder.

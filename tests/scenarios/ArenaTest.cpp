@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "clients/Fighter.h"
+#include "engine/Text.h"
 #include "scenarios/Gamer.h"
 #include "server/standin/LadderRules.h"
 
@@ -47,7 +48,9 @@ TEST(Arena, TwoPlayersMeetOnTheBoardsAndTheLadder) {
   const auto& ladder = server.world().host.modules.get<server::LadderRules>();
   EXPECT_EQ(ladder.placeOf(bo.player().id()), 9) << "the place that was won";
   EXPECT_EQ(ladder.placeOf(ann.player().id()), 10);
-  EXPECT_TRUE(bo.findText("9"));
+  const auto* place = bo.findBeside<Text>("排  名:");
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->text(), "9");
   EXPECT_EQ(bo.player().number("ladderNum"), 4);
 }
 

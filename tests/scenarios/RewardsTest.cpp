@@ -4,6 +4,7 @@
 #include "scenarios/Steps.h"
 #include "scenarios/Veteran.h"
 #include "server/standin/VipRules.h"
+#include "ui/ClaimButton.h"
 
 namespace zumel {
 namespace {
@@ -33,6 +34,17 @@ struct RewardsTest : testing::Test {
     gamer.wait(0.5);
   }
   void tapAnchor(const char* name) { gamer.tapAnchor(name); }
+  // Taps the claim button of this caption, and hands it back, to be read again.
+  const ClaimButton* claim(std::string_view caption) {
+    const Node* label = gamer.findText(caption);
+    const auto* button = label ? dynamic_cast<const ClaimButton*>(label->parent()) : nullptr;
+    EXPECT_TRUE(button) << "no claim button says " << caption;
+    tap(caption);
+    return button;
+  }
+  static std::string captionOf(const ClaimButton* button) {
+    return button ? button->label().text() : "";
+  }
   void buy(std::string_view name) { test::buy(gamer, name); }
   void script(const char* text) {
     gamer.core().scripts.exec(text, {gamer.player()});
@@ -98,9 +110,10 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
 
   // The VIP screen's gift of the first level.
   tap("充值VIP");
-  tap("领取");
+  const ClaimButton* vipGift = claim("领取");
   EXPECT_EQ(gamer.player().get("b_vip", "1"), 1);
-  EXPECT_TRUE(gamer.findText("已领取"));
+  EXPECT_EQ(captionOf(vipGift), "已领取");
+  EXPECT_EQ(gamer.findBeside<ClaimButton>("VIP1充值礼包"), vipGift) << "the first level's";
   close("VipPanel");
   close("DiamondPanel");
 
@@ -115,17 +128,17 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
   EXPECT_EQ(held("loginReward"), 1);
   close("RewardPanel");
   tapAnchor("MainUI.sevenBtn");
-  tap("可领取");
+  const ClaimButton* sevenGift = claim("可领取");
   EXPECT_EQ(held("sevenReward"), 1);
-  EXPECT_TRUE(gamer.findText("已领取"));
+  EXPECT_EQ(captionOf(sevenGift), "已领取");
   close("SevenPanel");
 
   // The first event's first tier: the veteran's level reaches it.
   tapAnchor("MainUI.opBtn");
   EXPECT_TRUE(gamer.findText("冲级大礼"));
-  tap("领取");
+  const ClaimButton* firstTier = claim("领取");
   EXPECT_EQ(gamer.player().get("b_act", "1")["t"]["1"], 1);
-  EXPECT_TRUE(gamer.findText("已领取"));
+  EXPECT_EQ(captionOf(firstTier), "已领取");
   close("OpPanel");
 
   // After midnight the client asks within a minute, and the day starts over.

@@ -116,6 +116,7 @@ TEST(ClaimButtonTest, OnlyAClaimableRewardTakesTapsUnlessTheServerDecides) {
   const std::tuple<ClaimState, std::string, bool> cases[] = {
       {ClaimState::CanClaim, "领取奖励", true},
       {ClaimState::Claimed, "已领取", false},
+      {ClaimState::Unchosen, "领取", false},
       {ClaimState::NotYet, "不可领取", false},
   };
   for (const auto& [state, caption, enabled] : cases) {

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/Frames.h"
+#include "ui/Page.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -66,9 +67,9 @@ ActivityPanel::ActivityPanel(Core& core, ActivityLogic& activities)
   const Size page{740, 260};
   auto pages = pagesOf<ActivityCell>(page, TileLayout(ActivityLogic::pageCells, page), *this);
   scroll_ = &anchor("scroll", add<ScrollPanel<std::vector<ActivityItem>>>(page, pages));
-  scroll_->paged([this](int page) { setPage(page); }).at(0, 72);
-  add<Sprite>(skin("gleft")).at(-400, 72);
-  add<Sprite>(skin("gright")).at(400, 72);
+  constexpr Point pagesPlace{0, 72};
+  scroll_->paged([this](int page) { setPage(page); }).at(pagesPlace);
+  add<PageArrows>(400).at(pagesPlace);
 
   anchor("container", add<ScaleSprite>(skin("panelBack14"), UIConfig::innerPanelPadding))
       .sized(840, 176)

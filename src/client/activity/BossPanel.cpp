@@ -13,6 +13,7 @@
 #include "net/rpc/WorldBoss.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Language.h"
 #include "ui/Pictures.h"
@@ -30,6 +31,13 @@ constexpr RewardKind rewardKinds[] = {{"first", "首击奖励："},
                                       {"kill", "击杀奖励："},
                                       {"rank", "排名奖励："},
                                       {"hurt", "伤害奖励："}};
+
+// The boss with its bar above and its attack below; the ranking and the rewards in two boxes on the
+// right, their lines from one left edge.
+constexpr Point barPlace{-200, 140}, bossPlace{-200, -40};
+constexpr double boxesX = 245, linesLeft = 85;
+constexpr Column rankingLines{{linesLeft, 116}, 22};
+constexpr Column rewardLines{{linesLeft, -166}, 30};
 
 std::string amount(double value) { return LanguageCN::getNumberString(std::floor(value)); }
 
@@ -55,10 +63,10 @@ BossPanel::BossPanel(Core& core, const ActivityLogic& activities)
   add<Sprite>(uiPicture("boss", "back")).at(-200, -50);
   add<Label>(20, "活动时间: 19:00 ~ 20:00").colored(ColorConfig::yellow).at(-310, 188);
   bar_ = &add<ProgressBar>(skin("loadingProgress"), skin("loadingProgressBack"), 15, 420);
-  bar_->at(-200, 140);
-  barLabel_ = &add<Label>(18).outlined().at(-200, 140);
-  add<Sprite>(uiPicture("boss", "boss")).at(-200, -40);
-  end_ = &add<Sprite>(uiPicture("boss", "text")).at(-200, -40);
+  bar_->at(barPlace);
+  barLabel_ = &add<Label>(18).outlined().at(barPlace);
+  add<Sprite>(uiPicture("boss", "boss")).at(bossPlace);
+  end_ = &add<Sprite>(uiPicture("boss", "text")).at(bossPlace);
   box_ = &anchor("box", add<Button>(ButtonLook{uiPicture("boss", "box")}));
   box_->at(-20, -150).onTap([this] { get(); });
   anchor("attackBtn",
@@ -66,18 +74,18 @@ BossPanel::BossPanel(Core& core, const ActivityLogic& activities)
       .at(-200, -240)
       .onTap([this] { enter(); });
 
-  add<InnerBox>(Box::sunken, Size{350, 300}).at(245, 45);
-  add<Label>(20, "伤害排名").colored(ColorConfig::yellow).at(245, 175);
-  own_ = &add<Label>(18).colored(ColorConfig::green).anchored(0, 0.5).at(85, 149);
-  add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(320, 2).at(245, 134);
-  for (int place = 1; place <= places; ++place) {
-    lines_.push_back(&add<Label>(18).anchored(0, 0.5).at(85, 116 - (place - 1) * 22));
+  add<InnerBox>(Box::sunken, Size{350, 300}).at(boxesX, 45);
+  add<Label>(20, "伤害排名").colored(ColorConfig::yellow).at(boxesX, 175);
+  own_ = &add<Label>(18).colored(ColorConfig::green).anchored(0, 0.5).at(linesLeft, 149);
+  add<ScaleSprite>(skin("split"), Insets{1, 0}).sized(320, 2).at(boxesX, 134);
+  for (int line = 0; line < places; ++line) {
+    lines_.push_back(&add<Label>(18).anchored(0, 0.5).at(rankingLines.row(line)));
   }
 
-  add<InnerBox>(Box::sunken, Size{350, 180}).at(245, -205);
-  add<Label>(20, "奖励").colored(ColorConfig::yellow).at(245, -135);
-  for (int kind = 0; kind < 4; ++kind) {
-    rewards_.push_back(&add<Label>(18).anchored(0, 0.5).at(85, -166 - kind * 30));
+  add<InnerBox>(Box::sunken, Size{350, 180}).at(boxesX, -205);
+  add<Label>(20, "奖励").colored(ColorConfig::yellow).at(boxesX, -135);
+  for (size_t kind = 0; kind < std::size(rewardKinds); ++kind) {
+    rewards_.push_back(&add<Label>(18).anchored(0, 0.5).at(rewardLines.row(kind)));
   }
 
   watch(EventConfig::BossDead, [this] { showEnd(); });

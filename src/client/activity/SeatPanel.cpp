@@ -12,6 +12,7 @@
 #include "net/rpc/Seat.h"
 #include "ui/Boxes.h"
 #include "ui/ClaimButton.h"
+#include "ui/Column.h"
 #include "ui/Dialog.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
@@ -39,8 +40,9 @@ class SeatCell : public SlotCell, public Module {
     grade_ = &add<Sprite>().at(0, 62);
     portrait_ = &add<Sprite>().at(0, 0);
     shield_ = &add<Sprite>(uiPicture("game/seat", "shield")).at(58, 30);
-    add<Sprite>(skin("textBack")).at(0, -66).setScale(0.4, 1);
-    name_ = &add<Label>(18).at(0, -66);
+    constexpr Point namePlace{0, -66};
+    add<Sprite>(skin("textBack")).at(namePlace).setScale(0.4, 1);
+    name_ = &add<Label>(18).at(namePlace);
   }
 
   void setData(const Record& seat) {
@@ -80,10 +82,11 @@ SeatPanel::SeatPanel(Core& core, SeatLogic& seats)
 
   add<InnerBox>(Box::sunken, Size{560, 96}).at(-120, -235);
   const RowStyle style{.fontSize = 18, .caption = ColorConfig::yellow};
-  seat_ = &add<CaptionValue>("当前席位：", style).at(-385, -212);
-  time_ = &add<CaptionValue>("修炼时间：", style).at(-385, -258);
-  exp_ = &add<CaptionValue>("获得经验：", style).at(-120, -212);
-  guard_ = &add<CaptionValue>("守护时间：", style).at(-120, -258);
+  constexpr Column left{{-385, -212}, 46}, right{{-120, -212}, 46};
+  seat_ = &add<CaptionValue>("当前席位：", style).at(left.row(0));
+  time_ = &add<CaptionValue>("修炼时间：", style).at(left.row(1));
+  exp_ = &add<CaptionValue>("获得经验：", style).at(right.row(0));
+  guard_ = &add<CaptionValue>("守护时间：", style).at(right.row(1));
   anchor("shieldBtn", add<Button>(ButtonLook::plain(), "购买守护")).at(240, -235).onTap([this] {
     showMessage("999");
   });

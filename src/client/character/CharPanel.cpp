@@ -13,6 +13,7 @@
 #include "engine/Label.h"
 #include "rules/LevelProgress.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Page.h"
 #include "ui/ProgressBar.h"
@@ -64,7 +65,7 @@ void CharPanel::onClose() {
 }
 
 void CharPanel::addTabs(Node& frame) {
-  tabs_ = &frame.add<TabStrip>(TabStrip::Labels{"角色", "神拳"}).at(-300, 275);
+  tabs_ = &frame.add<TabStrip>(TabStrip::Labels{"角色", "神拳"}).at(FullPanel::tabs);
   anchor("btn1", tabs_->tab(CharacterTab));
   anchor("btn2", tabs_->tab(StarSoulTab));
 
@@ -84,15 +85,17 @@ void CharPanel::addTabs(Node& frame) {
 void CharPanel::addCharacterPage(Node& frame, const PropertyManager& properties,
                                  SheetMember& shown) {
   Node& page = *(characterPage_ = &frame.add<Group>());
-  page.add<InnerBox>(Box::sunken, Size{860, 530}).at(0, -25);
+  page.add<InnerBox>(Box::sunken, FullPanel::field).at(FullPanel::middle);
 
   page.add<PartyPager>(core(), rowsOf<CharCell>(items_, properties), shown).at(-213, 0);
-  progress_ = &page.add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 400)
-                   .at(-213, -217);
-  progressLabel_ = &page.add<Label>(16).outlined().at(-213, -217);
-  addButton(page, "背包", {-351, -258}).onTap([this] { openBag(); });
-  anchor("trainBtn", addButton(page, "培养", {-213, -258})).onTap([this] { openTrain(); });
-  addButton(page, "详细", {-75, -258}).onTap([this] { openDetail(); });
+  constexpr Point barPlace{-213, -217};
+  progress_ =
+      &page.add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 400).at(barPlace);
+  progressLabel_ = &page.add<Label>(16).outlined().at(barPlace);
+  constexpr Across buttons{{-351, -258}, 138};
+  addButton(page, "背包", buttons.place(0)).onTap([this] { openBag(); });
+  anchor("trainBtn", addButton(page, "培养", buttons.place(1))).onTap([this] { openTrain(); });
+  addButton(page, "详细", buttons.place(2)).onTap([this] { openDetail(); });
 
   auto& right = page.add<Group>().at(210, -25);
   right.add<InnerBox>(Box::strip, Size{416, 510});

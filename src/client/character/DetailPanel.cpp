@@ -4,6 +4,7 @@
 #include "client/character/EventNames.h"
 #include "client/character/PropertyManager.h"
 #include "client/character/SheetMember.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/ValueLabels.h"
 
@@ -21,10 +22,10 @@ constexpr const char* DetailPropertyList[][2] = {
 DetailPanel::DetailPanel(const PropertyManager& properties, SheetMember& shown)
     : NodeOf(shown.core().engine), Module(shown.core()), properties_(properties), shown_(shown) {
   add<Sprite>(uiPicture("char", "detailTitle")).at(0, 222);
-  for (double y = 190; const auto& [left, right] : DetailPropertyList) {
-    lines_[left] = &add<PropertyLabel>(templates(), left).at(-188, y);
-    lines_[right] = &add<PropertyLabel>(templates(), right).at(8, y);
-    y -= 48;
+  constexpr Column lefts{{-188, 190}, 48}, rights{{8, 190}, 48};
+  for (int line = 0; const auto& [left, right] : DetailPropertyList) {
+    lines_[left] = &add<PropertyLabel>(templates(), left).at(lefts.row(line));
+    lines_[right] = &add<PropertyLabel>(templates(), right).at(rights.row(line++));
   }
 
   reset();

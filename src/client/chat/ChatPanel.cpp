@@ -33,17 +33,18 @@ ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
   setTouchFrame(frame.frameSize());
   buildInput();
 
-  add<InnerBox>(Box::sunken.withInsets(15), Size{197, faceListHeight + 12}).at(-362, -40);
+  constexpr Point facesPlace{-362, -40}, textsPlace{95, -88};
+  add<InnerBox>(Box::sunken.withInsets(15), Size{197, faceListHeight + 12}).at(facesPlace);
   faceScroll_ = &add<ScrollPanel<ChatModel::Contact>>(
       Size{ChatFaceCell::cellSize.width, faceListHeight},
       rowsOf<ChatFaceCell>(openContact_,
                            [this](const ChatModel::Contact& contact) { setTopSprite(contact); }));
-  faceScroll_->vertical().at(-362, -40);
+  faceScroll_->vertical().at(facesPlace);
 
-  add<InnerBox>(Box::sunken.withInsets(15), Size{722, textListHeight + 12}).at(95, -88);
+  add<InnerBox>(Box::sunken.withInsets(15), Size{722, textListHeight + 12}).at(textsPlace);
   textScroll_ = &add<ScrollPanel<ChatLine>>(Size{ChatCell::cellSize.width, textListHeight},
                                             rowsOf<ChatCell>());
-  textScroll_->vertical().at(95, -88);
+  textScroll_->vertical().at(textsPlace);
   buildTopBar();
   buildTabs();
 
@@ -54,9 +55,10 @@ ChatPanel::ChatPanel(Core& core, ChatModel& chat, const ChatLogic& sender,
 }
 
 void ChatPanel::buildInput() {
-  add<Sprite>(uiPicture("chat", "border1")).at(-100, 262);
-  add<MenuItem>(uiPicture("chat", "border2")).at(-100, 262).onTap([this] { input_->focus(); });
-  input_ = &add<TextField>(20, 660, Align::Left).maxLength(ChatLogic::maxInput).at(-100, 262);
+  constexpr Point inputPlace{-100, 262};
+  add<Sprite>(uiPicture("chat", "border1")).at(inputPlace);
+  add<MenuItem>(uiPicture("chat", "border2")).at(inputPlace).onTap([this] { input_->focus(); });
+  input_ = &add<TextField>(20, 660, Align::Left).maxLength(ChatLogic::maxInput).at(inputPlace);
   input_->onEnter([this] { post(); });
   auto& send = add<Button>(ButtonLook::common("panelBtn13", "panelBtn14")).at(360, 262);
   send.add<Sprite>(uiPicture("chat", "enter"));

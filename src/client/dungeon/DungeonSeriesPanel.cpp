@@ -44,7 +44,7 @@ DungeonSeriesPanel::DungeonSeriesPanel(Core& core)
   const Size page{780, 400};
   auto cards = pagesOf<DungeonCell>(page, TileLayout(maxCells, {896, 400}), core);
   scroll_ = &anchor("scroll", add<ScrollPanel<std::vector<DungeonLogic::Entry>>>(page, cards));
-  scroll_->paged().dots(anchor("page", add<Page>().at(0, -250))).at(0, -25);
+  scroll_->paged().dots(anchor("page", add<Page>().at(0, -250))).at(FullPanel::middle);
 }
 
 void DungeonSeriesPanel::reset(const Value& setId) {

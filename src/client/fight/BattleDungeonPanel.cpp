@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchLayer.h"
+#include "ui/Column.h"
 #include "ui/ContinueKey.h"
 #include "ui/Pictures.h"
 #include "ui/Rewards.h"
@@ -63,10 +64,12 @@ void BattleDungeonPanel::showRewards(const Value::List& rewards, TooltipManager&
 // Every place for a star has its beat, whether or not the star was earned.
 void BattleDungeonPanel::reveal(Ratings ratings) {
   std::vector<Action> steps{delay(slideSeconds)};
+  constexpr Column rows{{-120, 145}, 62};
   for (int row = 0; const int earned : {ratings.time, ratings.hp, ratings.total()}) {
+    const Across stars{rows.row(row), 60};
     for (int column = 0; column < starsInRow; ++column) {
       steps.push_back(delay(beatSeconds));
-      const Point place(-120 + 60 * column, 145 - 62 * row);
+      const Point place = stars.place(column);
       if (column < earned) {
         steps.push_back(
             call([this, place] { stamp(add<Sprite>(uiPicture("battle", "s")).at(place)); }));

@@ -9,6 +9,7 @@
 #include "rules/property/Property.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/ValueRows.h"
 
@@ -22,17 +23,20 @@ constexpr int recipeMaterials = 3;
 EquipCreatePanel::EquipCreatePanel(Core& core, ItemFeature& items, ForgeHighlight& highlight)
     : ForgeTab(core, items, highlight, "EquipCreatePanel", GuideConfig::equip_create) {
   Node& shown = details();
-  shown.add<Sprite>(uiPicture("char", "equipCreateBack")).at(0, 165);
-  for (const double x : {-100.0, 100.0}) {
-    shown.add<Sprite>(uiPicture("item", "equipCreateBack")).at(x, 165);
-    shown.add<Sprite>(uiPicture("item", "cell2")).at(x, 165);
+  // What is advanced, an arrow, and what it becomes.
+  constexpr Across change{{-100, 165}, 100};
+  shown.add<Sprite>(uiPicture("char", "equipCreateBack")).at(change.place(1));
+  for (const int side : {0, 2}) {
+    shown.add<Sprite>(uiPicture("item", "equipCreateBack")).at(change.place(side));
+    shown.add<Sprite>(uiPicture("item", "cell2")).at(change.place(side));
   }
-  fromIcon_ = &shown.add<Sprite>().at(-100, 165);
-  intoIcon_ = &shown.add<Sprite>().at(100, 165);
-  shown.add<Sprite>(uiPicture("char", "arrow1")).at(0, 165);
+  fromIcon_ = &shown.add<Sprite>().at(change.place(0));
+  intoIcon_ = &shown.add<Sprite>().at(change.place(2));
+  shown.add<Sprite>(uiPicture("char", "arrow1")).at(change.place(1));
 
+  constexpr Across frames{{-124, 38}, 124};
   for (int i = 0; i < recipeMaterials; ++i) {
-    auto& frame = shown.add<Group>().at(-124 + 124 * i, 38);
+    auto& frame = shown.add<Group>().at(frames.place(i));
     frame.add<Sprite>(uiPicture("item", "cell2"));
     materials_.push_back({&frame, &frame.add<Sprite>(), &frame.add<Label>(18).outlined().at(0, -58),
                           &frame.add<HaveNeedLabel>(18).at(0, -82)});

@@ -47,13 +47,14 @@ GemScrollCell::GemScrollCell(ItemFeature& items, EquipGemPanel& tab)
 
 EquipGemPanel::EquipGemPanel(Core& core, ItemFeature& items, Selection<PartySlot>& chosen)
     : NodeOf(core.engine), Module(core), items_(items), chosen_(chosen), shown_(core) {
-  add<InnerBox>(Box::strip, Size{420, 250}).at(-212, 128);
-  auto& scroll = add<PartyPager>(core, rowsOf<GemScrollCell>(items, *this), shown_).at(-212, 128);
+  constexpr Point partyPlace{-212, 128}, equipPlace{-212, -130};
+  add<InnerBox>(Box::strip, Size{420, 250}).at(partyPlace);
+  auto& scroll = add<PartyPager>(core, rowsOf<GemScrollCell>(items, *this), shown_).at(partyPlace);
   core.anchors.add("EquipGemPanel.scroll", scroll);
 
-  add<InnerBox>(Box::strip, Size{420, 250}).at(-212, -130);
-  add<Sprite>(uiPicture("char", "strengthenBack1")).at(-212, -130);
-  icon_ = &add<Sprite>().at(-212, -130).scaled(1.5);
+  add<InnerBox>(Box::strip, Size{420, 250}).at(equipPlace);
+  add<Sprite>(uiPicture("char", "strengthenBack1")).at(equipPlace);
+  icon_ = &add<Sprite>().at(equipPlace).scaled(1.5);
   core.anchors.add("EquipGemPanel.icon", *icon_);
   gemContainer_ = &add<CellContainer<GemCell>>(GemLayout({320, 220}), items.tooltips);
   gemContainer_->autoBackground().at(-372, -240);

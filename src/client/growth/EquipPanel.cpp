@@ -18,13 +18,13 @@ constexpr int wybqResources = 2;
 EquipPanel::EquipPanel(Core& core, ItemFeature& items, Selection<PartySlot>& gemChoice)
     : Panel(core, "EquipPanel", Reopen::Closes, Cleanup::No) {
   auto& frame = addFullFrame();
-  tabs_ = &frame.add<TabStrip>(TabStrip::Labels{"强化", "进阶", "镶嵌"}).at(-300, 275);
+  tabs_ = &frame.add<TabStrip>(TabStrip::Labels{"强化", "进阶", "镶嵌"}).at(FullPanel::tabs);
   for (int tab = StrengthenTab; tab <= GemTab; ++tab) {
     anchor("btn" + std::to_string(tab), tabs_->tab(tab));
   }
   tabs_->onSelect([this](int tab) { selectPage(tab); });
 
-  auto& page = frame.add<Group>().at(0, -25);
+  auto& page = frame.add<Group>().at(FullPanel::middle);
   const auto addView = [this](Node& view, const std::string& name) {
     views_.push_back(&view);
     this->core().anchors.add(name, view);

@@ -29,8 +29,9 @@ EquipStrengthenPanel::EquipStrengthenPanel(Core& core, ItemFeature& items,
   area().add<CurrencyBox>(core, "gold").at(10, 228);
 
   Node& shown = details();
-  shown.add<Sprite>(uiPicture("char", "strengthenBack1")).at(0, 140);
-  icon_ = &shown.add<Sprite>().at(0, 140).scaled(1.3);
+  constexpr Point iconPlace{0, 140};
+  shown.add<Sprite>(uiPicture("char", "strengthenBack1")).at(iconPlace);
+  icon_ = &shown.add<Sprite>().at(iconPlace).scaled(1.3);
   shown.add<InnerBox>(Box::night, Size{370, 240}).at(0, -52);
   name_ = &shown.add<Label>(24).outlined().at(0, 40);
   level_ = &shown.add<ChangeRow>().at(0, -2);

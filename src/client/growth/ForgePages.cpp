@@ -14,6 +14,7 @@
 namespace zumel {
 namespace {
 
+constexpr Point iconPlace{0, 12};
 constexpr const char* slotNames[] = {"武器", "头盔", "护手", "衣服",
                                      "护腿", "鞋子", "项链", "戒指"};
 
@@ -23,9 +24,9 @@ StrengthenEquipCell::StrengthenEquipCell(ForgeTab& tab, int slot)
     : SlotCell(tab.engine()),
       Module(tab.core()),
       tab_(tab),
-      icon_(add<Sprite>().at(0, 12)),
+      icon_(add<Sprite>().at(iconPlace)),
       mark_(add<SelectionMark>(skin("select"), cellSize, 20)) {
-  add<Sprite>(uiPicture("item", slot)).at(0, 12).z(-1);
+  add<Sprite>(uiPicture("item", slot)).at(iconPlace).z(-1);
   add<Label>(18, slotNames[(slot - 1) % std::size(slotNames)]).outlined().at(0, -50);
   mark_.follow<ForgeMark>(tab.highlight(), [this]() -> std::optional<ForgeMark> {
     if (const auto slot = partySlot()) return ForgeMark{&tab_, *slot};

@@ -9,6 +9,7 @@
 #include "net/rpc/Training.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 #include "ui/ValueLabels.h"
@@ -71,10 +72,10 @@ TrainPanel::TrainPanel(Core& core, SheetMember& party)
   add<Sprite>(uiPicture("char", "trainTitle")).at(0, 218);
   add<Label>(22, "原属性").colored(ColorConfig::heading).at(-98, 170);
   add<Label>(22, "新属性").colored(ColorConfig::heading).at(98, 170);
-  for (double y = 145; const char* property : TrainPropertyList) {
-    pro_.push_back(&add<PropertyLabel>(templates(), property).at(-188, y));
-    proAdd_.push_back(&add<TrainLabel>().at(8, y));
-    y -= 52;
+  constexpr Column saved{{-188, 145}, 52}, candidates{{8, 145}, 52};
+  for (int line = 0; const char* property : TrainPropertyList) {
+    pro_.push_back(&add<PropertyLabel>(templates(), property).at(saved.row(line)));
+    proAdd_.push_back(&add<TrainLabel>().at(candidates.row(line++)));
   }
 
   add<InnerBox>(Box::night, Size{384, 180}).at(0, -101);

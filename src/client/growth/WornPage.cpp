@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/Bags.h"
+#include "ui/Page.h"
 #include "ui/Pictures.h"
 
 namespace zumel {
@@ -19,8 +20,7 @@ WornPage::WornPage(Engine& engine, Core& core, ItemFeature& items, double width,
                 .at(width / 2, plateY)
                 .add<Label>(22)
                 .at(110, 20)) {
-  add<Sprite>(skin("gleft")).at(14, arrowsY);
-  add<Sprite>(skin("gright")).at(width - 14, arrowsY);
+  add<PageArrows>(width / 2 - 14).at(width / 2, arrowsY);
   for (const auto event : {EventConfig::b_equip, EventConfig::b_petEquip, EventConfig::b_pet}) {
     watch(event, [this] { refresh(); });
   }

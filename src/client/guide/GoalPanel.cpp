@@ -28,8 +28,9 @@ void GoalPanel::addStageBox() {
   auto& promise = add<Label>(20, "达到本阶段所有目标，还可以获得神秘宝箱");
   promise.colored(ColorConfig::green).anchored(0, 0.5).at(-400, 120);
 
-  add<Sprite>(uiPicture("item", "cell1")).at(190, 152);
-  boxIcon_ = &add<Sprite>().at(190, 152);
+  constexpr Point boxPlace{190, 152};
+  add<Sprite>(uiPicture("item", "cell1")).at(boxPlace);
+  boxIcon_ = &add<Sprite>().at(boxPlace);
   boxName_ = &add<Label>(20).colored(ColorConfig::yellow).at(190, 98);
   anchor("rewardBtn", add<Button>(ButtonLook::confirm(), "领取宝箱")).at(333, 145).onTap([this] {
     request(RPC::getGoalReward);

@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
@@ -24,8 +25,9 @@ WybqCell::WybqCell(Panel& hub) : SlotCell(hub.engine()), Module(hub.core()), hub
 
   auto& bar = add<Group>().at(0, -87);
   bar.add<Sprite>(uiPicture("wybq", "starBack"));
+  constexpr Across places{{-56, 0}, 28};
   for (int star = 0; star < maxStars; ++star) {
-    stars_.push_back(&bar.add<Sprite>(uiPicture("wybq", "star")).at(-56 + 28 * star, 0));
+    stars_.push_back(&bar.add<Sprite>(uiPicture("wybq", "star")).at(places.place(star)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "client/guide/WybqPanel.h"
 
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/TabStrip.h"
 
@@ -28,7 +29,8 @@ std::vector<WybqCard> cardsOf(const Row* entry) {
 
 WybqPanel::WybqPanel(Core& core) : Panel(core, "WybqPanel", Reopen::Closes) {
   panel_ = &addFullFrame();
-  tabs_ = &add<TabStrip>(topList).at(-300, 275).onSelect([this](int tab) { selectPage(tab); });
+  tabs_ =
+      &add<TabStrip>(topList).at(FullPanel::tabs).onSelect([this](int tab) { selectPage(tab); });
 
   add<ScaleSprite>(skin("spriteBack30_1"), UIConfig::panelPadding).sized(190, 476).at(-327, -46);
   for (int tab = 1; tab <= std::ssize(topList); ++tab) {
@@ -42,12 +44,13 @@ WybqPanel::WybqPanel(Core& core) : Panel(core, "WybqPanel", Reopen::Closes) {
 }
 
 void WybqPanel::addEntries(int tab) {
+  constexpr Column buttons{{0, 0}, 76};
   Node& column = *(entryButtons_[tab] = &add<Group>().at(-327, 144));
   for (int entry = 1; entry <= entriesPerTab; ++entry) {
     const Row* row = findEntry(tab, entry);
     if (!row) continue;
     auto& button = column.add<Button>(ButtonLook::plain(), row->text("label"));
-    button.at(0, -76 * (entry - 1)).onTap([=, this] { click(tab, entry); });
+    button.at(buttons.row(entry - 1)).onTap([=, this] { click(tab, entry); });
     anchor("subBtn" + std::to_string(entry + entriesPerTab * (tab - 1)), button);
   }
 }

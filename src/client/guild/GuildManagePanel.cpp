@@ -6,10 +6,18 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Guild.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/TabStrip.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
+namespace {
+
+// Both pages have a list with buttons under it, at three places.
+constexpr Point listPlace{0, -45};
+constexpr Across buttons{{-120, -225}, 120};
+
+}  // namespace
 
 GuildManagePanel::GuildManagePanel(Core& core, GuildModel& model)
     : NodeOf(core.engine), Module(core), model_(model) {
@@ -40,8 +48,10 @@ Node& GuildManagePanel::buildApplyPage() {
   applyScroll_ = &page.add<ScrollPanel<Value>>(
       Size{GuildApplyCell::cellSize.width, 285},
       rowsOf<GuildApplyCell>([this](const Id& id) { request(RPC::applyPass, id); }));
-  applyScroll_->vertical().at(0, -45);
-  page.add<Button>(ButtonLook::plain(), "全部拒绝").at(0, -225).onTap([this] { ignoreAll(); });
+  applyScroll_->vertical().at(listPlace);
+  page.add<Button>(ButtonLook::plain(), "全部拒绝").at(buttons.place(1)).onTap([this] {
+    ignoreAll();
+  });
   return page;
 }
 
@@ -53,9 +63,9 @@ Node& GuildManagePanel::buildManagePage() {
   manageScroll_ = &page.add<ScrollPanel<Value>>(
       Size{GuildManageCell::cellSize.width, 285},
       rowsOf<GuildManageCell>(chosen_, [this](const Value& member) { setManageData(member); }));
-  manageScroll_->vertical().at(0, -45);
-  page.add<Button>(ButtonLook::plain(), "驱逐").at(-120, -225).onTap([this] { kick(); });
-  page.add<Button>(ButtonLook::plain(), "转让").at(120, -225).onTap([this] { trans(); });
+  manageScroll_->vertical().at(listPlace);
+  page.add<Button>(ButtonLook::plain(), "驱逐").at(buttons.place(0)).onTap([this] { kick(); });
+  page.add<Button>(ButtonLook::plain(), "转让").at(buttons.place(2)).onTap([this] { trans(); });
   return page;
 }
 

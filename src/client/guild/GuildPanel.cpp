@@ -6,6 +6,7 @@
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/TabStrip.h"
@@ -57,8 +58,9 @@ GuildContributionPanel::GuildContributionPanel(Core& core)
     const char* cost;
   };
   const Offer offers[] = {{"祈福1", "金币:50000"}, {"祈福2", "钻石:30"}, {"祈福3", "钻石:90"}};
+  constexpr Column rows{{0, 120}, 150};
   for (int i = 0; i < 3; ++i) {
-    const double y = 120 - 150.0 * i;
+    const double y = rows.row(i).y;
     add<Sprite>(uiPicture("guild", "contribution", i + 1)).at(-140, y);
     add<Label>(22, offers[i].name).colored(ColorConfig::heading).anchored(0, 0.5).at(-85, y + 18);
     add<Label>(18, offers[i].cost).anchored(0, 0.5).at(-85, y - 18);

@@ -11,6 +11,7 @@
 #include "engine/Texture.h"
 #include "net/rpc/Constellation.h"
 #include "rules/property/Property.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/TabStrip.h"
@@ -27,7 +28,7 @@ constexpr const char* earnedIn = "LadderPanel";
 
 HolywarPanel::HolywarPanel(Core& core) : Panel(core, "HolywarPanel", Reopen::Closes) {
   addFullFrame();
-  add<CurrencyBox>(core, "holyMoney").at(-330, 288);
+  add<CurrencyBox>(core, "holyMoney").at(FullPanel::currency);
   addTotals();
   addRequirement();
   addStarArea();
@@ -46,18 +47,20 @@ HolywarPanel::HolywarPanel(Core& core) : Panel(core, "HolywarPanel", Reopen::Clo
 
 void HolywarPanel::addTotals() {
   add<Window>(Size{300, 260}, "主角属性加成").at(280, 200);
+  constexpr Column rows{{165, 180}, 40};
   for (size_t track = 0; track < propertyList.size(); ++track) {
     const Row* property = templates().get("Property", propertyList[track]);
     auto& line = add<CaptionValue>(property ? property->text("dsp") : "",
                                    RowStyle{.value = ColorConfig::green});
-    totals_.push_back(&line.at(165, 180 - 40.0 * track));
+    totals_.push_back(&line.at(rows.row(track)));
   }
 }
 
 void HolywarPanel::addRequirement() {
   add<Window>(Size{300, 200}, "当前激活需求").at(280, -90);
+  constexpr Column rows{{150, -125}, 40};
   for (int line = 0; const char* caption : {"等级需求", "激活效果", "消耗战魂"}) {
-    details_.push_back(&add<CaptionValue>(caption).at(150, -125 - 40.0 * line++));
+    details_.push_back(&add<CaptionValue>(caption).at(rows.row(line++)));
   }
 }
 

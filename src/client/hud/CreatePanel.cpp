@@ -15,6 +15,7 @@
 #include "net/rpc/Account.h"
 #include "rules/WordFilter.h"
 #include "ui/Backdrop.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 
 namespace zumel {
@@ -68,10 +69,11 @@ void CreatePanel::selectJob(int job) {
   jobView_->removeAllChildren();
   jobView_->add<Sprite>(uiPicture("create", "avatar", job)).at(right / 2 + 60, top / 2 + 45);
   jobView_->add<Sprite>(uiPicture("create", "info", job)).at(160, top - 250);
+  const Column jobs{{right - 150, top - 100}, 150};
   for (int place = 0; const int each : {swordsman, witch, redHat}) {
     const std::string chosen = uiPicture("create", each, 1), other = uiPicture("create", each, 2);
     jobView_->add<MenuItem>(each == job ? chosen : other, each == redHat ? other : chosen)
-        .at(right - 150, top - 100 - 150 * place++)
+        .at(jobs.row(place++))
         .onTap([this, each] { selectJob(each); });
   }
 }

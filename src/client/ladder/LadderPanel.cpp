@@ -10,6 +10,7 @@
 #include "net/rpc/Ladder.h"
 #include "rules/LadderTerms.h"
 #include "ui/ClaimButton.h"
+#include "ui/Column.h"
 #include "ui/Language.h"
 #include "ui/Pictures.h"
 #include "ui/ScalePanel.h"
@@ -62,9 +63,10 @@ void LadderPanel::buildPlayer() {
   add<Label>(22, player().text("name")).colored(ColorConfig::yellow).at(-355, 250);
   add<Sprite>(uiPicture("create", std::clamp(player().integer("job"), 1, 3), 1)).at(-355, 160);
   const RowStyle line{.caption = ColorConfig::heading};
-  levelLabel_ = &add<CaptionValue>("等  级:", line).at(-430, 60);
-  rankLabel_ = &add<CaptionValue>("排  名:", line).at(-430, 28);
-  powerLabel_ = &add<CaptionValue>("战斗力:", line).at(-430, -4);
+  constexpr Column lines{{-430, 60}, 32};
+  levelLabel_ = &add<CaptionValue>("等  级:", line).at(lines.row(0));
+  rankLabel_ = &add<CaptionValue>("排  名:", line).at(lines.row(1));
+  powerLabel_ = &add<CaptionValue>("战斗力:", line).at(lines.row(2));
 }
 
 void LadderPanel::buildReward() {

@@ -13,8 +13,9 @@ PetCoCell::PetCoCell(Core& core) : SlotCell(core.engine), Module(core), shown_(a
   quality_ = &shown_.add<Sprite>().scaled(0.68).at(0, 14);
   shown_.add<Sprite>(uiPicture("pet", "ribbon")).scaled(0.8).at(0, -44);
   name_ = &shown_.add<Label>(16).outlined().at(0, -45);
-  shown_.add<Sprite>(uiPicture("pet", "plate")).at(46, 48);
-  level_ = &shown_.add<Label>(16).colored(ColorConfig::yellow).at(46, 48);
+  constexpr Point platePlace{46, 48};
+  shown_.add<Sprite>(uiPicture("pet", "plate")).at(platePlace);
+  level_ = &shown_.add<Label>(16).colored(ColorConfig::yellow).at(platePlace);
 }
 
 void PetCoCell::setData(const Record& member) {

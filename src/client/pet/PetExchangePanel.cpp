@@ -2,6 +2,7 @@
 
 #include "client/core/CurrencyBox.h"
 #include "client/pet/PetExchangeItem.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 
 namespace zumel {
@@ -14,9 +15,10 @@ PetExchangePanel::PetExchangePanel(Core& core) : Panel(core, "PetExchangePanel",
     openPetListPanel();
   });
 
+  constexpr Across kinds{{-290, 15}, 290};
   for (int index = 1; const PetDraw& draw : PetDraws::kinds) {
     auto& item = add<PetExchangeItem>(core, index, [this, kind = draw.kind] { exchange(kind); });
-    item.at(-290 + 290 * (index - 1), 15);
+    item.at(kinds.place(index - 1));
     const std::string name = "item" + std::to_string(index++);
     anchor(name, item);
     anchor(name + ".exchangeBtn", item.exchangeBtn());

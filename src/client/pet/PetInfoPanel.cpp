@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "rules/Party.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/ValueRows.h"
@@ -26,16 +27,18 @@ PetInfoPanel::PetInfoPanel(Core& core) : Panel(core, "PetInfoPanel", Reopen::Sta
   addTitleFrame({700, 460}, {.title = "佣兵"});
 
   add<InnerBox>(Box::night.withInsets(15), Size{190, 370}).at(-245, 0);
-  icon_ = &add<Sprite>().at(-245, 110);
-  quality_ = &add<Sprite>().at(-245, 110);
+  constexpr Point iconPlace{-245, 110};
+  icon_ = &add<Sprite>().at(iconPlace);
+  quality_ = &add<Sprite>().at(iconPlace);
   level_ = &add<Label>(22).colored(ColorConfig::yellow).outlined().at(-245, 28);
   name_ = &add<Label>(24).outlined().at(-245, -6);
 
   add<Window>(Size{460, 200}, "佣兵属性").at(100, 130);
+  constexpr Column stats{{-90, 132}, 31};
   for (size_t i = 0; i < petStats.size(); ++i) {
     auto& row = add<CurrentNextRow>(std::string(petStats[i].caption), RowStyle{.fontSize = 20},
                                     NextColumns{.current = 90, .arrow = 200, .next = 240});
-    rows_[i] = &row.at(-90, 132 - 31.0 * i);
+    rows_[i] = &row.at(stats.row(i));
   }
   add<Window>(Size{460, 110}, "佣兵技能").at(100, -72);
   skillTitle_ =
@@ -45,9 +48,11 @@ PetInfoPanel::PetInfoPanel(Core& core) : Panel(core, "PetInfoPanel", Reopen::Sta
   const auto battleButton = [this](const char* image, const char* member) -> Button& {
     return anchor(member, add<Button>(picture(image))).hidden();
   };
-  button1_ = &battleButton("a1", "button1").at(-245, -62).onTap([this] { setBattle(1); });
-  button2_ = &battleButton("a2", "button2").at(-245, -118).onTap([this] { setBattle(2); });
-  button3_ = &battleButton("c", "button3").at(-245, -62).onTap([this] { cancelBattle(); });
+  // The way out of the battle slots stands where the first way in does.
+  constexpr Column buttons{{-245, -62}, 56};
+  button1_ = &battleButton("a1", "button1").at(buttons.row(0)).onTap([this] { setBattle(1); });
+  button2_ = &battleButton("a2", "button2").at(buttons.row(1)).onTap([this] { setBattle(2); });
+  button3_ = &battleButton("c", "button3").at(buttons.row(0)).onTap([this] { cancelBattle(); });
   hireButton_ = &anchor("hireButton", add<Button>(ButtonLook::primary(), "招募"));
   hireButton_->at(100, -182).onTap([this] { hire(); });
 

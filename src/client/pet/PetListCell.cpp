@@ -16,8 +16,9 @@ PetListCell::PetListCell(PetListPanel& roster)
     : SlotCell(roster.engine()), Module(roster.core()), roster_(roster), card_(add<Group>()) {
   card_.add<Sprite>(uiPicture("pet", "card"));
   name_ = &card_.add<Label>(22).outlined().at(0, 88);
-  icon_ = &card_.add<Sprite>().scaled(0.92).at(0, 18);
-  quality_ = &card_.add<Sprite>().scaled(0.92).at(0, 18);
+  constexpr Point iconPlace{0, 18};
+  icon_ = &card_.add<Sprite>().scaled(0.92).at(iconPlace);
+  quality_ = &card_.add<Sprite>().scaled(0.92).at(iconPlace);
   battle_ = &card_.add<Sprite>(uiPicture("pet", "battle")).at(-48, 60);
   lock_ = &card_.add<Sprite>(uiPicture("pet", "lock")).at(0, 10);
   level_ =

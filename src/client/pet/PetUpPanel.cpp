@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchLayer.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
@@ -21,8 +22,9 @@ void PetUpPanel::init() {
                        [&back](const Touch& touch) { return back.contains(touch.location); });
   const Point middle = back.size().center();
   image_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
+  const Column rows{{0, middle.y - 5}, 34};
   for (size_t i = 0; i < petStats.size(); ++i) {
-    const double y = middle.y - 5 - 34.0 * i;
+    const double y = rows.row(i).y;
     back.add<Label>(22, std::string(petStats[i].name))
         .colored(ColorConfig::heading)
         .anchored(0, 0.5)

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "rules/DailyQuestLogic.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Language.h"
 #include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
@@ -23,9 +24,10 @@ DailyQuestCell::DailyQuestCell(Core& core, const Selection<Id>& chosen,
   icon_ = &add<Sprite>().at(0, 42);
   badge_ = &add<Sprite>().at(-55, 95);
   const RowStyle reward{.caption = ColorConfig::brown};
-  score_ = &add<CaptionValue>("积分  ", reward).at(-66, -42);
-  exp_ = &add<CaptionValue>("经验  ", reward).at(-66, -68);
-  gold_ = &add<CaptionValue>("金币  ", reward).at(-66, -94);
+  constexpr Column lines{{-66, -42}, 26};
+  score_ = &add<CaptionValue>("积分  ", reward).at(lines.row(0));
+  exp_ = &add<CaptionValue>("经验  ", reward).at(lines.row(1));
+  gold_ = &add<CaptionValue>("金币  ", reward).at(lines.row(2));
   mark_ = &add<SelectionMark>("res/icon/dailyQuest/select.png", Size{194, 249});
   mark_->follow<Id>(chosen, [this]() -> std::optional<Id> {
     return data_.quest ? std::optional(data_.quest->id()) : std::nullopt;

@@ -61,12 +61,12 @@ class MissionCell : public ScrollCell {
 MissionPanel::MissionPanel(Core& core, const QuestLogic& quests, QuestTrace& trace)
     : Panel(core, "MissionPanel", Reopen::Closes), quests_(quests), trace_(trace) {
   addFullFrame();
-  tabs_ = &add<TabStrip>(TabStrip::Labels{"已接任务", "可接任务"}).at(-300, 275);
+  tabs_ = &add<TabStrip>(TabStrip::Labels{"已接任务", "可接任务"}).at(FullPanel::tabs);
   tabs_->onSelect([this](int tab) { selectPage(tab); });
   anchor("btn1", tabs_->tab(1));
   anchor("btn2", tabs_->tab(2));
   scroll_ = &add<ScrollPanel<const Row*>>(Size{820, 518}, rowsOf<MissionCell>(*this, quests));
-  anchor("scroll", *scroll_).vertical().paged().at(0, -25);
+  anchor("scroll", *scroll_).vertical().paged().at(FullPanel::middle);
 }
 
 void MissionPanel::reset(const Value&) { tabs_->select(acceptedTab); }

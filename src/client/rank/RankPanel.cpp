@@ -7,6 +7,7 @@
 #include "engine/ScaleSprite.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/TabStrip.h"
 #include "ui/ValueRows.h"
@@ -16,15 +17,16 @@ namespace zumel {
 RankPanel::RankPanel(Core& core, RankLogic& ranks)
     : Panel(core, "RankPanel", Reopen::Stays, Cleanup::No) {
   addFullFrame();
-  toggleList_ = &add<TabStrip>(TabStrip::Labels{"个人排名"}).at(-300, 275);
+  toggleList_ = &add<TabStrip>(TabStrip::Labels{"个人排名"}).at(FullPanel::tabs);
   addRankPlayer(ranks);
 
-  add<InnerBox>(Box::sunken, Size{650, 390}).at(90, 10);
+  constexpr Point listPlace{90, 10};
+  add<InnerBox>(Box::sunken, Size{650, 390}).at(listPlace);
   const RowStyle heading{.value = ColorConfig::heading};
-  labelList_ =
-      &add<ColumnRow>(RankCell::columns, heading).at(90 - RankCell::cellSize.width / 2, 180);
+  labelList_ = &add<ColumnRow>(RankCell::columns, heading)
+                    .at(listPlace.x - RankCell::cellSize.width / 2, 180);
   scroll_ = &add<ScrollPanel<RankRow>>(Size{RankCell::cellSize.width, 280}, rowsOf<RankCell>());
-  scroll_->vertical().at(90, 10);
+  scroll_->vertical().at(listPlace);
   rankLabel_ =
       &add<CaptionValue>("我的排名: ", RowStyle{.fontSize = 22, .caption = ColorConfig::heading})
            .at(-220, -160)
@@ -39,10 +41,11 @@ RankPanel::RankPanel(Core& core, RankLogic& ranks)
 }
 
 void RankPanel::addRankPlayer(RankLogic& ranks) {
+  constexpr Column buttons{{-330, 140}, 80};
   for (size_t board = 0; board < RankLogic::boards.size(); ++board) {
     add<Button>(ButtonLook::common("panelBtn01", "panelBtn02"),
                 std::string(RankLogic::boards[board].label))
-        .at(-330, 140 - 80.0 * board)
+        .at(buttons.row(board))
         .onTap([&ranks, board] { ranks.getRankData(RankLogic::boards[board].type); });
   }
 }

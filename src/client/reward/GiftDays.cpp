@@ -19,6 +19,7 @@ ClaimState loginDayState(const PlayerRecord& player, int day) {
 }
 
 ClaimState sevenDayState(const PlayerRecord& player, int day) {
+  if (day < 1) return ClaimState::Unchosen;
   return dayState(day, player.integer(EventConfig::sevenCount),
                   player.number(EventConfig::sevenReward) != 0);
 }

@@ -11,6 +11,7 @@ class PlayerRecord;
 // The login gifts: today is `loginCount`, and it is claimed once `loginReward` is not 0.
 ClaimState loginDayState(const PlayerRecord& player, int day);
 // The first week's gifts: today is `sevenCount`, and it is claimed once `sevenReward` is not 0.
+// Before a day is chosen (day 0) the screen's button waits, Unchosen.
 ClaimState sevenDayState(const PlayerRecord& player, int day);
 
 }  // namespace zumel

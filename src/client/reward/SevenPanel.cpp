@@ -24,15 +24,15 @@ SevenPanel::SevenPanel(Core& core, ItemLogic& items, TooltipManager& tooltips)
 
   const ButtonLook look{uiPicture("seven", "btn1"), uiPicture("seven", "btn2"),
                         uiPicture("seven", "btn3"), nullptr};
-  getBtn_ =
-      &anchor("getBtn", add<ClaimButton>(look, ClaimCaptions{"可领取", "已领取", "不可领取"}));
-  getBtn_->setLabel("领取");
+  getBtn_ = &anchor("getBtn",
+                    add<ClaimButton>(look, ClaimCaptions{"可领取", "已领取", "不可领取", "领取"}));
   getBtn_->at(300, -220);
   getBtn_->onTap([this] {
     if (chosen_.key()) request(RPC::getSevenReward, *chosen_.key());
   });
 
   watch(EventConfig::sevenReward, [this] { setGetBtn(); });
+  setGetBtn();
 }
 
 void SevenPanel::reset(const Value&) {

@@ -9,6 +9,7 @@
 #include "rules/VipLogic.h"
 #include "ui/Animation.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/ProgressBar.h"
 #include "ui/UIConfig.h"
@@ -32,12 +33,13 @@ std::string ridePicture(const Row& row) { return "res/ride/" + row.text("res") +
 
 RidePanel::RidePanel(Core& core) : Panel(core, "RidePanel", Reopen::Closes) {
   addFullFrame();
-  add<Button>(ButtonLook::common("topBtn01"), "培养规则").at(280, 288).onTap([&core] {
+  add<Button>(ButtonLook::common("topBtn01"), "培养规则").at(FullPanel::topButton).onTap([&core] {
     core.screens.open("RideRulePanel");
   });
 
-  add<InnerBox>(Box::sunken, Size{paneSize.width, paneSize.height}).at(-170, 62);
-  picturePane_ = &add<Group>().sized(paneSize.width, paneSize.height).at(-170, 62);
+  constexpr Point panePlace{-170, 62};
+  add<InnerBox>(Box::sunken, Size{paneSize.width, paneSize.height}).at(panePlace);
+  picturePane_ = &add<Group>().sized(paneSize.width, paneSize.height).at(panePlace);
   picturePane_->setClipping(true);
   picture_ = &picturePane_->add<Sprite>().at(paneSize.center());
 
@@ -54,8 +56,9 @@ void RidePanel::addBonusPane() {
   add<Window>(Size{340, 365}, "属性加成").at(265, 195);
   add<Label>(20, "当前属性").colored(ColorConfig::yellow).at(180, 180);
   add<Label>(20, "下级属性").colored(ColorConfig::green).at(350, 180);
+  constexpr Column rows{{102, 145}, 36};
   for (size_t line = 0; line < RidePropertyList.size(); ++line) {
-    auto& row = add<ColumnRow>(lineColumns, RowStyle{.fontSize = 18}).at(102, 145 - 36.0 * line);
+    auto& row = add<ColumnRow>(lineColumns, RowStyle{.fontSize = 18}).at(rows.row(line));
     for (size_t column = 0; column < lineColumns.size(); ++column) {
       row.column(column).anchored(column % 2 == 0 ? 0 : 1, 0.5);
       if (column >= 2) row.column(column).colored(ColorConfig::green);
@@ -66,14 +69,16 @@ void RidePanel::addBonusPane() {
 
 void RidePanel::addBottomPane() {
   add<InnerBox>(Box::sunken, Size{860, 170}).at(0, -212);
-  bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(0, -148);
-  barText_ = &add<Label>(18).outlined().at(0, -148);
+  constexpr Point barPlace{0, -148}, stagePlace{100, -196};
+  bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(barPlace);
+  barText_ = &add<Label>(18).outlined().at(barPlace);
 
+  constexpr Across stars{{-390, -196}, 36};
   for (int star = 0; star < starsPerStage; ++star) {
-    stars_.push_back(&add<Sprite>(skin("star02")).at(-390 + 36 * star, -196));
+    stars_.push_back(&add<Sprite>(skin("star02")).at(stars.place(star)));
   }
-  add<Streamer>(200).at(100, -196);
-  stage_ = &add<Label>(22, "0阶0星").colored(ColorConfig::yellow).at(100, -196);
+  add<Streamer>(200).at(stagePlace);
+  stage_ = &add<Label>(22, "0阶0星").colored(ColorConfig::yellow).at(stagePlace);
   add<Button>(ButtonLook::plain(), "侍奉").at(340, -196).onTap([this] {
     core().screens.open("RideBuffPanel");
   });
@@ -81,8 +86,9 @@ void RidePanel::addBottomPane() {
   const auto look = ButtonLook::common("panelBtn04", "panelBtn05", "panelBtn03");
   const std::array<std::pair<const char*, const char*>, 3> trainings{
       {{"普通培养", "1"}, {"钻石培养", "2"}, {"批量培养", "3"}}};
+  constexpr Across buttons{{-300, -262}, 220};
   for (int number = 1; const auto& [caption, trainType] : trainings) {
-    auto& button = add<Button>(look, caption).at(-300 + 220 * (number - 1), -262);
+    auto& button = add<Button>(look, caption).at(buttons.place(number - 1));
     button.onTap([this, trainType] { trainRide(trainType); });
     if (number == 1) trainBtn1_ = &button;
     anchor("trainBtn" + std::to_string(number++), button);

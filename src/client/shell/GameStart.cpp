@@ -14,6 +14,7 @@
 #include "net/rpc/Account.h"
 #include "ui/Backdrop.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
@@ -33,16 +34,18 @@ std::string noServerText(const Endpoint& server) {
 }  // namespace
 
 GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
-  constexpr double row = 63;
+  // The two fields, then the button, from the first field's middle.
+  constexpr Column lines{{0, 0}, 63};
   const Point first = engine().winSize().center() - Point{0, 15};
 
   add<Backdrop>(loginImagePath);
   startBtn_ = &add<MenuItem>(uiPicture("create", "start01"), uiPicture("create", "start02"))
-                   .at(first.x, first.y - 2 * row)
+                   .at(first + lines.row(2))
                    .onTap([this] { login(); });
   startContainer_ = add<Group>().at(first);
-  account_ = &addField(accountKey, "账号", 0).onTab([this] { password_->focus(); });
-  password_ = &addField(passwordKey, "密码", -row).masked().onTab([this] { account_->focus(); });
+  account_ = &addField(accountKey, "账号", lines.row(0).y).onTab([this] { password_->focus(); });
+  password_ =
+      &addField(passwordKey, "密码", lines.row(1).y).masked().onTab([this] { account_->focus(); });
 
   noServer_ = &add<Label>(20, "").colored({255, 110, 90}).outlined().at(first.x, 90).hidden();
   subscriptions_.push_back(host.net.unreachable.connect([this](const Endpoint& server) {

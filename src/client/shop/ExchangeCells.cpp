@@ -30,11 +30,12 @@ ExchangeCell::ExchangeCell(Core& core, const Style& style, Size back)
     : SlotCell(core.engine), Module(core) {
   content_ = &add<Group>().hidden();
   content_->add<InnerBox>(Box::sunken, Size{back.width, back.height});
-  auto& frame = content_->add<Sprite>(style.frame).at(-155, 0);
+  constexpr Point iconPlace{-155, 0};
+  auto& frame = content_->add<Sprite>(style.frame).at(iconPlace);
   // A taller frame, such as the star-soul bag's, is shrunk into the row.
   const double room = back.height - 12;
   if (frame.size().height > room) frame.scaled(room / frame.size().height);
-  icon_ = &content_->add<Sprite>().at(-155, 0);
+  icon_ = &content_->add<Sprite>().at(iconPlace);
   name_ = &content_->add<Label>(20).anchored(0, 0.5).at(textLeft, 24);
   button_ = &content_->add<Button>(buyLook(), style.caption).at(135, 0);
   button_->onTap([this] {

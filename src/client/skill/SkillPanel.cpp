@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Skill.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/Popups.h"
@@ -25,10 +26,11 @@ constexpr const char* targetsEnemies = "4";
 
 SkillPanel::SkillPanel(Core& core) : Panel(core, "SkillPanel", Reopen::Closes) {
   addFullFrame();
-  add<CurrencyBox>(core, "skillMoney").at(-330, 288);
+  add<CurrencyBox>(core, "skillMoney").at(FullPanel::currency);
 
+  constexpr Across streamers{{-345, 158}, 180};
   for (int loaded = 0; loaded < LearnSkillLogic::loadedSkills; ++loaded) {
-    add<Sprite>(uiPicture("skill", "streamer")).at(-345 + 180 * loaded, 158);
+    add<Sprite>(uiPicture("skill", "streamer")).at(streamers.place(loaded));
   }
   add<InnerBox>(Box::sunken, Size{490, 360}).at(-168, -112);
   cellContainer_ = &add<CellContainer<SkillCell>>(SkillLayout(), *this).autoBackground();
@@ -44,8 +46,9 @@ SkillPanel::SkillPanel(Core& core) : Panel(core, "SkillPanel", Reopen::Closes) {
 
 void SkillPanel::addPane() {
   add<InnerBox>(Box::sunken, Size{330, 520}).at(262, -30);
-  add<Sprite>(SkillCell::backgroundImage).at(160, 160);
-  icon_ = &add<Sprite>().at(160, 160);
+  constexpr Point iconPlace{160, 160};
+  add<Sprite>(SkillCell::backgroundImage).at(iconPlace);
+  icon_ = &add<Sprite>().at(iconPlace);
   nameLabel_ = &add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(225, 180);
   levelLabel_ = &add<Label>(20).anchored(0, 0.5).at(225, 140);
 

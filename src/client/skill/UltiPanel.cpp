@@ -15,7 +15,7 @@ namespace zumel {
 
 UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
   addFullFrame({.title = "必杀技"});
-  add<CurrencyBox>(core, "dragonMoney").at(-330, 288);
+  add<CurrencyBox>(core, "dragonMoney").at(FullPanel::currency);
   // Once this screen is there, the seven elements' counter keeps up with the record too.
   watch(EventConfig::dragonMoney, [this] {
     if (this->core().screens.isBuilt("UltiResPanel")) {
@@ -23,7 +23,7 @@ UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
     }
   });
   anchor("topBtn", add<Button>(ButtonLook::common("topBtn01"), "寻找奇迹"))
-      .at(280, 288)
+      .at(FullPanel::topButton)
       .onTap([this] { openUltiResPanel(); });
 
   add<InnerBox>(Box::sunken, Size{840, 190}).at(0, 110);
@@ -31,8 +31,9 @@ UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
   anchor("cellContainer", *cellContainer_).at(0, 20);
 
   add<InnerBox>(Box::night, Size{840, 270}).at(0, -160);
-  add<Sprite>(uiPicture("skill", "ultiBack")).at(-320, -140);
-  icon_ = &add<Sprite>().at(-320, -140);
+  constexpr Point iconPlace{-320, -140};
+  add<Sprite>(uiPicture("skill", "ultiBack")).at(iconPlace);
+  icon_ = &add<Sprite>().at(iconPlace);
   name_ = &add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(-220, -60);
   des_ = &add<Label>(20).boxed(600).anchored(0, 1).at(-220, -90);
   cost_ = &add<Label>(20).colored(ColorConfig::green).anchored(0, 0.5).at(-220, -250);

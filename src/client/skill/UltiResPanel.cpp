@@ -33,9 +33,9 @@ std::string unlitPicture(int element) { return uiPicture("ulti", element, "_2");
 
 UltiResPanel::UltiResPanel(Core& core) : Panel(core, "UltiResPanel", Reopen::Closes) {
   addFullFrame({.title = "奇迹能量"});
-  dragonMoney_ = &add<MoneyLabel>("dragonMoney").at(-330, 288);
+  dragonMoney_ = &add<MoneyLabel>("dragonMoney").at(FullPanel::currency);
   anchor("ultiBtn", add<Button>(ButtonLook::common("topBtn01"), "培养必杀"))
-      .at(280, 288)
+      .at(FullPanel::topButton)
       .onTap([this] { openUltiPanel(); });
 
   add<Sprite>(uiPicture("ulti", "ultiBack")).at(ringCentre);

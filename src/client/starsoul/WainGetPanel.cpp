@@ -12,6 +12,7 @@
 #include "engine/ScaleSprite.h"
 #include "rules/Astrology.h"
 #include "ui/Boxes.h"
+#include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/MenuItemForGuide.h"
 #include "ui/Pictures.h"
@@ -41,17 +42,19 @@ void WainGetPanel::addCounters() {
   look.font = Font::title;
   anchor("topBtn", add<Button>(look, "神拳")).at(0, 258).onTap([this] { openWainPanel(); });
 
-  add<CurrencyBox>(core(), "money").at(-420, 212);
-  add<CurrencyBox>(core(), "gold").at(-236, 212);
-  add<CurrencyBox>(core(), "wainEnergy").at(-52, 212);
+  constexpr Across purses{{-420, 212}, 184};
+  for (int place = 0; const char* currency : {"money", "gold", "wainEnergy"}) {
+    add<CurrencyBox>(core(), currency).at(purses.place(place++));
+  }
   add<Button>(ButtonLook{uiPicture("wain", "shop")}).at(404, 222).onTap([this] {
     openWainShopPanel();
   });
 }
 
 void WainGetPanel::addTiers() {
+  constexpr Across tiers{{-344, 146}, 172};
   for (int tier = 1; tier <= astrology::tiers; ++tier) {
-    const Point place{-344.0 + 172 * (tier - 1), 146};
+    const Point place = tiers.place(tier - 1);
     const std::string lit = uiPicture("wain", tierColors[tier - 1]);
     auto& button = add<MenuItemForGuide>(lit, lit, uiPicture("wain", "grey")).at(place);
     anchor("WainBtn" + std::to_string(tier), button).onTap([this, tier] {

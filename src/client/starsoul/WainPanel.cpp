@@ -15,6 +15,7 @@
 #include "rules/property/Property.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/Frames.h"
 #include "ui/Popups.h"
 
 namespace zumel {
@@ -29,7 +30,7 @@ Button& addButton(Node& parent, std::string caption, Point position, double widt
 
 WainPanel::WainPanel(Core& core, ItemFeature& items, const Panel& sheet, SheetMember& shown)
     : NodeOf(core.engine), Module(core), items_(items) {
-  add<InnerBox>(Box::sunken, Size{860, 530}).at(0, -25);
+  add<InnerBox>(Box::sunken, FullPanel::field).at(FullPanel::middle);
   auto& scroll = add<PartyPager>(core, core.cells.get<PartyMember>("WainScrollCell"), shown);
   core.anchors.add("WainPanel.scroll", scroll.at(-213, -10));
   addBag(sheet);

@@ -8,12 +8,14 @@
 #include "rules/VipLogic.h"
 #include "ui/Boxes.h"
 #include "ui/ClaimButton.h"
+#include "ui/Column.h"
 
 namespace zumel {
 namespace {
 
 constexpr Size boxSize{382, 350};
 constexpr double leftBox = 200, rightBox = 600, headingY = 328;
+constexpr Column privilegeLines{{leftBox - 170, 276}, 40};
 
 }  // namespace
 
@@ -25,7 +27,7 @@ VipCell::VipCell(Core& core, ItemLogic& items, TooltipManager& tooltips)
   }
   heading_ = &add<Label>(24).colored(ColorConfig::heading).at(leftBox, headingY);
   for (int line = 0; line < privileges; ++line) {
-    lines_.push_back(&add<Label>(20).anchored(0, 0.5).at(leftBox - 170, 276 - 40 * line));
+    lines_.push_back(&add<Label>(20).anchored(0, 0.5).at(privilegeLines.row(line)));
   }
 
   giftHeading_ = &add<Label>(24).colored(ColorConfig::heading).at(rightBox, headingY);

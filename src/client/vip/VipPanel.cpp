@@ -10,6 +10,7 @@
 #include "rules/VipLogic.h"
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
+#include "ui/Page.h"
 #include "ui/Pictures.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScrollPanel.h"
@@ -33,10 +34,10 @@ VipPanel::VipPanel(Core& core, ItemFeature& items)
   for (int level = 1; level <= VipLogic::topLevel; ++level) levels.push_back(level);
   auto& pages =
       add<ScrollPanel<int>>(Size{800, 360}, rowsOf<VipCell>(core, items.logic, items.tooltips));
-  pages.paged().at(0, -105);
+  constexpr Point pagesPlace{0, -105};
+  pages.paged().at(pagesPlace);
   pages.setData(levels);
-  add<Sprite>(skin("gleft")).at(-420, -105);
-  add<Sprite>(skin("gright")).at(420, -105);
+  add<PageArrows>(420).at(pagesPlace);
 
   watch(EventConfig::pay, [this] { update(); });
   watch(EventConfig::vip, [this] { update(); });

@@ -4,6 +4,7 @@
 #include "client/holywar/HolywarPanel.h"
 #include "client/holywar/StarItem.h"
 #include "clients/TestClient.h"
+#include "engine/Text.h"
 
 namespace zumel {
 namespace {
@@ -29,7 +30,15 @@ struct Constellations : testing::Test {
   void showTrack(int track) {
     client.tap(*client.core().anchors.find("HolywarPanel.toggle" + std::to_string(track)));
   }
-  bool red(const char* text) { return client.findText(text)->color() == Color{255, 0, 0}; }
+  // The value of the line with this caption, and whether it is red.
+  std::string valueOf(const char* caption) {
+    const Text* value = client.findBeside<Text>(caption);
+    return value ? value->text() : "no line " + std::string(caption);
+  }
+  bool red(const char* caption) {
+    const Text* value = client.findBeside<Text>(caption);
+    return value && value->color() == Color{255, 0, 0};
+  }
 
   test::ScriptedClient client;
 };
@@ -39,17 +48,20 @@ TEST_F(Constellations, ATrackShowsItsTierItsLitStarsAndWhatTheNextLevelAsks) {
   EXPECT_THAT(states(), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
   EXPECT_TRUE(panel().star(9).twinkling());
   EXPECT_FALSE(panel().star(10).twinkling());
-  EXPECT_FALSE(red("10"));
-  EXPECT_TRUE(client.findText("生命+20"));
-  EXPECT_TRUE(red("2800"));
-  EXPECT_TRUE(client.findText("+180")) << "nine levels of 20";
+  EXPECT_EQ(valueOf("等级需求"), "10");
+  EXPECT_FALSE(red("等级需求"));
+  EXPECT_EQ(valueOf("激活效果"), "生命+20");
+  EXPECT_EQ(valueOf("消耗战魂"), "2800");
+  EXPECT_TRUE(red("消耗战魂"));
+  EXPECT_EQ(valueOf("生命"), "+180") << "nine levels of 20";
   EXPECT_THAT(client.texts(), testing::IsSupersetOf({"等级需求", "激活效果", "消耗战魂", "生命"}))
       << "captions stand bare";
 
   showTrack(2);
   EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) << "a new tier, all dark";
-  EXPECT_TRUE(red("11"));
-  EXPECT_TRUE(client.findText("3850"));
+  EXPECT_EQ(valueOf("等级需求"), "11");
+  EXPECT_TRUE(red("等级需求"));
+  EXPECT_EQ(valueOf("消耗战魂"), "3850");
   showTrack(4);
   EXPECT_THAT(states(), ElementsAre(5, 5, 5, 5, 5, 5, 5, 5, 5, 0));
   showTrack(5);
@@ -96,10 +108,10 @@ TEST_F(Constellations, ALitStarOfAnyTrackIsAnnouncedWhileTheShownOneStays) {
   EXPECT_THAT(states(), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
   client.push("b_holywar", 1, 10);
   EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-  EXPECT_TRUE(client.findText("+200"));
+  EXPECT_EQ(valueOf("生命"), "+200");
 
   client.push("b_holywar", 1, 0);  // Taken back, which has no row to announce.
-  EXPECT_TRUE(client.findText("+0"));
+  EXPECT_EQ(valueOf("生命"), "+0");
 }
 
 TEST_F(Constellations, LinesJoinTheStarsAVerticalOneIncluded) {

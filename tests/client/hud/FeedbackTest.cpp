@@ -7,6 +7,7 @@
 #include "rules/LadderTerms.h"
 #include "support/Fixtures.h"
 #include "ui/Animation.h"
+#include "ui/Dialog.h"
 #include "ui/NumberLabel.h"
 #include "ui/Popups.h"
 
@@ -137,7 +138,9 @@ TEST_F(FeedbackTest, TheLadderDialogPricesTheNextChallenge) {
 
   pop().add<LadderDialog>(client.core(), [] {});
   client.push("ladderAdd", 6);
-  EXPECT_TRUE(client.findText("50"));
+  ASSERT_TRUE(client.find<PriceRow>());
+  EXPECT_THAT(client.texts(*client.find<PriceRow>()),
+              testing::ElementsAre("是否花费", "50", "钻石", "购买挑战次数"));
   client.saveGallery("LadderDialog");
 }
 

@@ -4,6 +4,7 @@
 #include "client/operation/OperationModel.h"
 #include "clients/TestClient.h"
 #include "engine/Sprite.h"
+#include "ui/ClaimButton.h"
 
 namespace zumel {
 namespace {
@@ -86,9 +87,16 @@ TEST_F(Operations, TheFirstEventShowsItsTiersFromTheLowestDown) {
   EXPECT_TRUE(client.findText("角色等级达到"));
   const double top = client.findText("＜5")->toStage()({0, 0}).y;
   EXPECT_GT(top, client.findText("＜10万")->toStage()({0, 0}).y);
-  EXPECT_TRUE(client.findText("已领取"));
+  // Each tier's own button: only the third has been claimed.
+  for (const auto& [tier, caption] :
+       {std::pair{"＜5", "领取"}, {"＜10万", "已领取"}, {"＜7", "领取"}}) {
+    const auto* claim = client.findBeside<ClaimButton>(tier);
+    ASSERT_TRUE(claim) << tier;
+    EXPECT_EQ(claim->label().text(), caption) << tier;
+  }
 
-  tap("领取");
+  client.tap(*client.findBeside<ClaimButton>("＜5"));
+  client.wait(0.4);
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getOpAward", 1, "1"])"));
 }
 

@@ -57,7 +57,11 @@ TEST_F(Rewards, TheActivenessPageCountsTheTasksAndClaimsTheNextBox) {
   client.saveGallery("RewardPanel");
   EXPECT_TRUE(client.findText("35/120")) << "every task of the table counts";
   EXPECT_TRUE(client.findText("50活跃度宝箱:  小钱袋x1 金币x3000"));
-  EXPECT_TRUE(client.findText("【1/3】") && client.findText("+30"));
+  const auto row = [this](std::string_view task) {
+    return client.texts(*client.findText(task)->parent());
+  };
+  EXPECT_THAT(row("挑战副本并获胜"), ElementsAre("挑战副本并获胜", "【1/3】", "+20", "未完成"));
+  EXPECT_THAT(row("完成日常任务"), ElementsAre("完成日常任务", "【2/2】", "+30", "已完成"));
   EXPECT_EQ(static_cast<Label*>(client.findText("已完成"))->color(), ColorConfig::green);
   EXPECT_GT(client.findText("挑战副本并获胜")->toStage()({0, 0}).y,
             client.findText("完成日常任务")->toStage()({0, 0}).y)

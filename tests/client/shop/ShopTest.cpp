@@ -112,7 +112,13 @@ TEST_F(Shops, TheMysteryShopShowsTheOffersOfTheRecord) {
 
   EXPECT_TRUE(client.findText("烤肉") && client.findText("小钱袋") && client.findText("黏液"));
   EXPECT_FALSE(client.findText("技能书"));
-  EXPECT_TRUE(client.findText("3")) << "a count beside the icon";
+  // A count beside the icon, above the name, when an offer is of more than one.
+  const auto offer = [this](std::string_view name) {
+    return client.texts(*client.findText(name)->parent());
+  };
+  EXPECT_EQ(offer("烤肉").front(), "3");
+  EXPECT_EQ(offer("黏液").front(), "5");
+  EXPECT_EQ(offer("小钱袋").front(), "小钱袋");
   const auto* slime = static_cast<const Label*>(client.findText("黏液"));
   EXPECT_EQ(slime->color(), (Color{153, 153, 153})) << "quality 1 is grey here";
 

@@ -5,11 +5,13 @@
 #include "clients/TestClient.h"
 #include "ui/Attention.h"
 #include "ui/Button.h"
+#include "ui/ClaimButton.h"
 #include "ui/NumberLabel.h"
 
 namespace zumel {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -26,6 +28,16 @@ struct Vip : testing::Test {
   Button& claimButton() {
     return *dynamic_cast<Button*>(client.core().anchors.find("DiamondPanel.claimBtn"));
   }
+  // The sentence over the bar, word by word.
+  std::vector<std::string> header() const {
+    const Node* start = client.findText("再充值 ");
+    return start ? client.texts(*start->parent()) : std::vector<std::string>{};
+  }
+  // The caption of the button on the page of this gift.
+  std::string claimCaption(std::string_view gift) const {
+    const auto* claim = client.findBeside<ClaimButton>(gift);
+    return claim ? claim->label().text() : "no button beside " + std::string(gift);
+  }
 
   test::ScriptedClient client;
 };
@@ -33,20 +45,19 @@ struct Vip : testing::Test {
 TEST_F(Vip, TheHeaderMeasuresFromOneLevelToTheNext) {
   enter({{"vip", 0}, {"pay", 0}});
   client.open("VipPanel");
-  EXPECT_TRUE(client.findText("再充值 ") && client.findText("60") &&
-              client.findText(" 钻石您将升级到VIP ") && client.findText("1"));
+  EXPECT_THAT(header(), ElementsAre("再充值 ", "60", " 钻石您将升级到VIP ", "1"));
   EXPECT_TRUE(client.findText("0/60"));
 
   client.push("pay", 700);
   client.push("vip", 3);
   EXPECT_TRUE(client.findText("100/400")) << "from 600 to 1000";
-  EXPECT_TRUE(client.findText("300"));
+  EXPECT_THAT(header(), ElementsAre("再充值 ", "300", " 钻石您将升级到VIP ", "4"));
   client.push("vip", 4);
   EXPECT_TRUE(client.findText("-300/1000")) << "shown as computed until the pay catches up";
   EXPECT_EQ(client.find<NumberLabel>()->text(), "4");
 
   client.push("vip", 11);
-  EXPECT_TRUE(client.findText("12"));
+  EXPECT_THAT(header(), ElementsAre("再充值 ", _, " 钻石您将升级到VIP ", "12"));
   client.push("vip", 12);
   EXPECT_TRUE(client.findText("啊啊, 你太牛B了！VIP已经到顶级！"));
   EXPECT_FALSE(client.shows("再充值"));
@@ -57,18 +68,18 @@ TEST_F(Vip, EveryUnclaimedGiftCanBeAskedFor) {
   client.open("VipPanel");
   client.saveGallery("VipPanel");
   EXPECT_TRUE(client.shows("VIP1 特权") && client.shows("体力上限提升至110"));
-  EXPECT_TRUE(client.findText("已领取"));
-  EXPECT_FALSE(client.findText("领取"));
+  EXPECT_EQ(claimCaption("VIP1充值礼包"), "已领取");
+  EXPECT_EQ(client.findBeside<ClaimButton>("VIP1充值礼包")->state(), ClaimState::Claimed);
   tap("充值");
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 
   client.drag({700, 200}, {200, 200});
   client.wait(1);
-  EXPECT_TRUE(client.shows("VIP2充值礼包"));
+  EXPECT_EQ(claimCaption("VIP2充值礼包"), "领取");
   tap("领取");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["vipAward", 2])"));
   client.push("b_vip", 2, 1);
-  EXPECT_TRUE(client.findText("已领取"));
+  EXPECT_EQ(claimCaption("VIP2充值礼包"), "已领取");
 }
 
 TEST_F(Vip, FreeDiamondsWaitFifteenMinutesAfterEachClaim) {
