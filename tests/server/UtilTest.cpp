@@ -106,17 +106,29 @@ TEST(CoManager, GivesUpACoroutineAtEverySweepUntilItEnds) {
   EXPECT_FALSE(manager.hasPlayer("7"));
 }
 
-TEST(EventUtil, AListenerHearsItsTargetOrAll) {
+std::string eventsHeard;
+void hearOne(const Event&, const Value::List& extra) {
+  eventsHeard += extra.empty() ? "1" : extra[0].text();
+}
+void hearAll(const Event&, const Value::List&) { eventsHeard += '*'; }
+
+TEST(EventUtil, AListenerHearsItsTargetOrAllAndIsRegisteredOnce) {
   EventUtil events;
-  std::string heard;
-  const auto one =
-      events.addEventListener(&heard, Event::Type::ItemAdd, [&](auto&) { heard += '1'; });
-  const auto all =
-      events.addEventListener(nullptr, Event::Type::ItemAdd, [&](auto&) { heard += '*'; });
-  events.dispatchEvent({&heard, Event::Type::ItemAdd});
+  eventsHeard.clear();
+  const int source = 0;
+  const auto one = events.addEventListener(&source, Event::Type::ItemAdd, hearOne, {"a"});
+  const auto again = events.addEventListener(&source, Event::Type::ItemAdd, hearOne, {"b"});
+  const auto all = events.addEventListener(nullptr, Event::Type::ItemAdd, hearAll);
+  const auto elsewhere = events.addEventListener(&events, Event::Type::ItemAdd, hearOne);
+  events.dispatchEvent({&source, Event::Type::ItemAdd});
   events.dispatchEvent({&events, Event::Type::ItemAdd});
-  events.dispatchEvent({&heard, Event::Type::ItemDel});
-  EXPECT_EQ(heard, "1**");
+  events.dispatchEvent({&source, Event::Type::ItemDel});
+  EXPECT_EQ(eventsHeard, "a**1") << "the second registration is ignored, with its values";
+
+  eventsHeard.clear();
+  events.removeEventListener(&source, Event::Type::ItemAdd, hearOne);
+  events.dispatchEvent({&source, Event::Type::ItemAdd});
+  EXPECT_EQ(eventsHeard, "*");
 }
 
 TEST(StringHandler, ReadsTheSmallFormats) {
