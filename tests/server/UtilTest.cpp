@@ -82,6 +82,15 @@ TEST(Modules, AFolderLoadsWhatLiesBelowItOnce) {
   EXPECT_EQ(loaded, "ba");
 }
 
+TEST(Modules, TheServerLoadsTheConstantsAmongTheUtilities) {
+  test::TestServer server;
+  const std::vector<std::string> order = server.world().host.modules.loadOrder();
+  ASSERT_GE(order.size(), 5u);
+  EXPECT_THAT(std::vector(order.begin(), order.begin() + 5),
+              ElementsAre("util.EventUtil", "util.CoManager", "scene.Config",
+                          "util.PlayerRefDispatcher", "scene.debug.Debug"));
+}
+
 Task waitTwice(std::string& heard) {
   for (int i = 0; i < 2; ++i) {
     const Value answer = co_await Task::Resumption{};
