@@ -72,6 +72,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
   for (const Line& line : lines_) {
     const double lineHeight = textSize_.height / static_cast<double>(lines_.size());
     top -= lineHeight;
+    if (box_.height > 0 && top < 0) break;  // A box of fixed height shows what fits in it.
     drawLine(canvas, paint, line,
              {(width() - line.width) * slackBefore(align_), top, line.width, lineHeight});
   }

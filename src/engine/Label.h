@@ -18,7 +18,7 @@ class Label : public NodeOf<Label, Text> {
   Label(Engine& engine, int fontSize, std::string text = "");
 
   // Wraps the text within a box, from its top, and gives the label the box's size. With a height
-  // of 0 the box is as high as its lines.
+  // of 0 the box is as high as its lines; otherwise the lines that do not fit are not drawn.
   Label& boxed(double width, double height = 0, Align align = Align::Left);
   // An edge all round, for text that stands on scenery: dark for light text, pale for dark.
   Label& outlined();

@@ -29,6 +29,15 @@ double BountyLogic::getPetMoney(int level, const Id& color) {
   return std::ceil(tens(level) * colorRate(color).value_or(0));
 }
 
+BountyTargets::BountyTargets(const Template& templates) {
+  for (const Row* row : templates.getTemplate("Bh")) targets_.emplace(row->text("el"), row);
+}
+
+const Row* BountyTargets::find(const Id& el) const {
+  const auto found = targets_.find(el);
+  return found == targets_.end() ? nullptr : found->second;
+}
+
 int AppleLogic::allowance(const Template& templates, const PlayerRecord& player) {
   return static_cast<int>(VipLogic::getLevelValue(templates, player, "apple"));
 }

@@ -9,6 +9,7 @@
 namespace zumel {
 
 class PlayerRecord;
+class Row;
 class Template;
 
 namespace BountyLogic {
@@ -20,6 +21,20 @@ double getGold(int level, const Id& color);
 double getPetMoney(int level, const Id& color);
 
 }  // namespace BountyLogic
+
+// The bounty targets, read once from "Bh" and kept under their `el`, which is what the record's
+// slots name: a row's id plays no part.
+class BountyTargets {
+ public:
+  explicit BountyTargets(const Template& templates);
+
+  // None for an `el` that no row has.
+  const Row* find(const Id& el) const;
+  const IdMap<const Row*>& all() const { return targets_; }
+
+ private:
+  IdMap<const Row*> targets_;
+};
 
 namespace AppleLogic {
 

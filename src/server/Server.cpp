@@ -80,8 +80,9 @@ Server::Server(const Options& options, const Content& content, const Clock& cloc
   // while it is made (rules<T>() loads that one first), but handlers register only by being made.
   modules.add<EventUtil>("util.EventUtil");
   modules.add<CoManager>("util.CoManager", parts_->timer, clock);
-  modules.add<PlayerRefDispatcher>("util.PlayerRefDispatcher");
+  // The designers' constants come among the utilities, as every module after them may read them.
   modules.addReloadable<Config>("scene.Config", world.random, parts_->formulas);
+  modules.add<PlayerRefDispatcher>("util.PlayerRefDispatcher");
   modules.add<Debug>("scene.debug.Debug", world);
   modules.add<SceneRules>("scene.scene.SceneService", world);
   modules.add<LevelRules>("scene.character.player.LevelRules", world);

@@ -3,6 +3,7 @@
 #include "base/Value.h"
 #include "rules/Activities.h"
 #include "rules/ActivityTimes.h"
+#include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
@@ -16,6 +17,16 @@ std::tm at(int weekday, int hour, int minute) {
 }
 
 TimeObject point(const Value& fields) { return TimeObject::from(fields); }
+
+TEST(BountyTargets, AreFoundByTheirElAndNotByTheRowId) {
+  const test::TestTables tables{{{"Bh", "id,el,res,color\n1,7,wolf,2\n7,30,slime,1"}}};
+  const BountyTargets targets(tables);
+  ASSERT_TRUE(targets.find("7"));
+  EXPECT_EQ(targets.find("7")->text("res"), "wolf");
+  EXPECT_EQ(targets.find("30")->text("res"), "slime");
+  EXPECT_FALSE(targets.find("1"));
+  EXPECT_EQ(targets.all().size(), 2);
+}
 
 TEST(ActivityWindow, TestsTheWeekdayAndTheTimeOfDayApart) {
   const ActivityWindow evenings{point(Value::object({{"wday", 2}, {"hour", 20}, {"min", 30}})),

@@ -9,6 +9,7 @@
 #include "client/starsoul/WainCells.h"
 #include "client/world/WorldFeature.h"
 #include "clients/Fighter.h"
+#include "rules/Party.h"
 #include "scenarios/Newcomer.h"
 #include "scenarios/Steps.h"
 #include "server/standin/GainRules.h"
@@ -72,6 +73,9 @@ struct PlayThroughTest : testing::TestWithParam<int> {
   void visit(const Id& npc);
   void guidance();
 
+  Subscription guideSteps;
+  std::vector<Subscription> dungeonHints;
+  std::set<Id> raisedSteps;  // Of the tutorial, whether they were due or not.
   test::TestServer server{
       [](server::Server::Options& options) { options.restingCharacters = true; }};
   test::Newcomer player{server};
@@ -80,6 +84,12 @@ struct PlayThroughTest : testing::TestWithParam<int> {
 
 void PlayThroughTest::playTheStory() {
   player.signUp(GetParam());
+  guideSteps = player.core().events.add(
+      "GuideArrowShow", [this](const Event& step) { raisedSteps.insert(step.value.text()); });
+  // Row 3 is no screen's step: it is drawn by the arrows that a script's way into a dungeon shows.
+  for (const char* hint : {"DungeonArrowShow", "RaidArrowShow"}) {
+    dungeonHints.push_back(player.core().events.add(hint, [this] { raisedSteps.insert("3"); }));
+  }
   player.wait(0.5);
   player.tapText("立即领取");
   ASSERT_TRUE(player.followUntil([&] { return player.wields('3'); }));
@@ -146,7 +156,7 @@ void PlayThroughTest::starSouls() {
   player.openFromMenu("wain");
   player.tapAnchor("WainGetPanel.WainBtn1");
   ASSERT_TRUE(until([&] { return record().get("b_wainTemp").size() == 1; }));
-  tap("一键拾取");
+  player.tapAnchor("WainGetPanel.cellContainer", "1");  // Collected one by one.
   ASSERT_TRUE(until([&] { return record().get("b_wainBag").size() == 1; }));
   player.tapAnchor("WainGetPanel.topBtn");
   player.tapAnchor("WainPanel.wainContainer", "1");
@@ -194,6 +204,7 @@ void PlayThroughTest::skillsAndUltimates() {
   player.tapAnchor("UltiResPanel.ultiBtn");
   tap("升级");
   ASSERT_TRUE(until([&] { return record().get("b_ulti").size() > 0; }));
+  player.closeScreen("UltiPanel");
   player.closeAll();
   letToastsFade();
 }
@@ -214,6 +225,18 @@ void PlayThroughTest::petsAndMount() {
   player.tap(hiredCard());
   player.wait(0.4);
   ASSERT_TRUE(player.core().screens.isOpen("PetInfoPanel"));
+  if (PetLogic::isBattlePet(record(), pet)) {  // A rest, and then the card again.
+    player.tapAnchor("PetInfoPanel.button3");
+    ASSERT_TRUE(until([&] { return !PetLogic::isBattlePet(record(), pet); }));
+    player.core().screens.close("PetInfoPanel");
+    for (Node* node : player.shownNodes()) {
+      const auto* again = dynamic_cast<const PetListCell*>(node);
+      if (again && again->petId() == pet) player.tap(*again);
+    }
+    player.wait(0.4);
+  }
+  player.tapAnchor("PetInfoPanel.button1");
+  ASSERT_TRUE(until([&] { return PetLogic::isBattlePet(record(), pet); }));
   player.closeAll();
 
   player.openFromMenu("summon");
@@ -232,10 +255,13 @@ void PlayThroughTest::petsAndMount() {
   tap("培养规则");
   tap("侍奉");
   player.closeAll();
+  player.openFromMenu("ride");
+  player.closeScreen("RidePanel");
 
   player.openFromMenu("star");
   tapImage("res/ui/star/btnText.png");
   ASSERT_TRUE(until([&] { return record().get("b_holywar").size() > 0; }));
+  player.closeScreen("HolywarPanel");
   player.closeAll();
   letToastsFade();
 }
@@ -346,6 +372,7 @@ void PlayThroughTest::activities() {
   tap("摇一摇");
   ASSERT_TRUE(until([&] { return held("appleNum") == 1; }));
   letToastsFade();
+  player.tapAnchor("ApplePanel.titlePanel.closeBtn");
   player.closeAll();
 
   enter("res/icon/activity/bh.png");
@@ -473,6 +500,9 @@ void PlayThroughTest::rewards() {
   letToastsFade();
   tap("领取");
   EXPECT_TRUE(player.findImage("res/icon/dailyQuest/woodOpen.png"));
+  const double diamonds = held("money");
+  tap("钻石完成");  // The next one, done at once for diamonds.
+  ASSERT_TRUE(until([&] { return held("money") < diamonds; }));
   player.closeAll();
   letToastsFade();
 
@@ -521,6 +551,10 @@ TEST_P(PlayThroughTest, ANewPlayerGoesFromTheWelcomeThroughEveryFeature) {
   ASSERT_NO_FATAL_FAILURE(guidance());
   for (const std::string& screen : player.core().screens.names()) {
     EXPECT_TRUE(player.seen().contains(screen)) << screen << " has not been reached";
+  }
+  for (const Row* step : templates().getTemplate("Guide")) {
+    EXPECT_TRUE(raisedSteps.contains(step->id()))
+        << "the tutorial's step " << step->id() << " has not been raised";
   }
   EXPECT_THAT(player.seen(),
               testing::IsSupersetOf({"ItemTooltip", "EquipTooltip", "EquipInfoTooltip",

@@ -4,6 +4,7 @@
 #include "server/union/Union.h"
 #include "server/world/PlayerStore.h"
 #include "servers/TestServer.h"
+#include "support/Fixtures.h"
 
 namespace zumel::server {
 namespace {
@@ -65,6 +66,22 @@ TEST_F(DebugTest, AnswersWhatTheScriptGives) {
   for (const auto& [script, answer] : cases) {
     EXPECT_THAT(gm.call(gmCall, script), ElementsAre(answer)) << script;
   }
+}
+
+TEST_F(DebugTest, TheTracesTellTheModuleAndTheScriptsStack) {
+  const test::LogCapture log;
+  server.world().host.modules.get<Debug>().pt();
+  const int line = __LINE__ - 1;
+  server.world().host.modules.get<Debug>().pt2();
+  EXPECT_THAT(gm.call(gmCall, "pt(); 1;\n player:get(pt2())"),
+              ElementsAre(onDebug("script execute successfully")));
+  EXPECT_TRUE(log.contains(fmt::format("TACEBACK1: tests.server.DebugTest ", line))) << log.text();
+  EXPECT_TRUE(log.contains(fmt::format(" {}\n", line)));
+  EXPECT_TRUE(log.contains("TACEBACK2: no script runs\n"));
+  EXPECT_TRUE(log.contains("TACEBACK1: gmScript main 1\n"));
+  EXPECT_TRUE(
+      log.contains("TACEBACK2: stack traceback:\n\tin function pt2\n"
+                   "\tin statement 3: player:get(pt2())\n"));
 }
 
 TEST_F(DebugTest, AScriptThatFailsChangesNothing) {

@@ -4,6 +4,8 @@
 
 #include "base/Amf3.h"
 #include "base/Log.h"
+#include "server/host/TryCall.h"
+#include "support/Fixtures.h"
 
 namespace zumel::server {
 namespace {
@@ -22,12 +24,12 @@ struct PacketServiceTest : testing::Test, Clients {
   PacketService packets{*this, clock};
 };
 
-Task echo(ConnectionId, Value::List arguments) {
+Task echo(Caller, Value::List arguments) {
   if (arguments.empty()) throw std::runtime_error("nothing to echo");
   co_return arguments;
 }
 
-Task waitForAnswer(ConnectionId, Value::List) { co_return co_await Task::Resumption{}; }
+Task waitForAnswer(Caller, Value::List) { co_return co_await Task::Resumption{}; }
 
 TEST_F(PacketServiceTest, RepliesWithACodeAndCountsTheIntervalFromTheLastAccepted) {
   packets.registerResponser("echo", echo, 1000);
@@ -67,11 +69,33 @@ TEST_F(PacketServiceTest, ALineThatAConnectionRepeatsIsCountedAndSummarised) {
 
   EXPECT_THAT(lines, testing::ElementsAre(
                          testing::HasSubstr("nonsense0 from 1"),
+                         testing::StartsWith("error: nothing to echo"),
                          testing::HasSubstr("Request error for echo from 1\n"),
                          testing::HasSubstr("nonsense from 2"),
                          testing::HasSubstr("99999 more of \"No responser\" from 1"),
                          testing::HasSubstr("nonsense from 1"),
-                         testing::HasSubstr("99999 more of \"Request error echo\" from 1")));
+                         testing::HasSubstr("99999 more of \"Request error echo\" from 1"),
+                         testing::HasSubstr("99999 more of \"Request failed echo\" from 1")));
+}
+
+TEST_F(PacketServiceTest, AResponderGetsTheConnectionsPlayerWhenThereIsOne) {
+  // Never followed here: the service only hands it on.
+  auto* const ann = reinterpret_cast<Player*>(0x10);
+  packets.findPlayersBy([&](ConnectionId id) { return id == 1 ? ann : nullptr; });
+  packets.registerResponser("who", [&](Caller from, Value::List) -> Task {
+    co_return Value::List{static_cast<double>(from.connection), from.player == ann};
+  });
+  EXPECT_EQ(ask(1, {"who"}), R"(1:["who", 1, 1, true])");
+  EXPECT_EQ(ask(2, {"who"}), R"(2:["who", 1, 2, false])") << "the connection alone";
+}
+
+TEST(TryCall, AnswersTrueAndTheResultsOrFalse) {
+  EXPECT_EQ(tryCall([] { return Value::List{1, "a"}; }), (Value::List{1, "a"}));
+  EXPECT_TRUE(tryCall([] {}));
+  const test::LogCapture log;
+  EXPECT_FALSE(tryCall([]() -> int { throw std::runtime_error("broken"); }));
+  EXPECT_FALSE(tryCall([] { throw std::runtime_error("broken"); }));
+  EXPECT_TRUE(log.contains("warn: tryCall broken")) << log.text();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "server/social/TestLogic.h"
 #include "servers/TestServer.h"
+#include "support/Fixtures.h"
 
 namespace zumel::server {
 namespace {
@@ -15,6 +16,7 @@ TEST(TestLogicTest, FillsANewCharacterAndKeepsTenAtMost) {
   test::TestServer server;
   World& world = server.world();
   TestLogic logic(world);
+  const test::LogCapture log;
   for (int i = 1; i <= 11; ++i) {
     logic.createPlayer(firstConnection + i, fmt::format("{}", 900 + i), 3, fmt::format("t{}", i));
   }
@@ -25,11 +27,14 @@ TEST(TestLogicTest, FillsANewCharacterAndKeepsTenAtMost) {
   const Player* last = world.getPlayerById("911");
   ASSERT_NE(last, nullptr);
   const PlayerRecord& record = last->record();
-  EXPECT_EQ(record.get("job"), 1) << "whatever was asked";
+  EXPECT_EQ(record.get("occupation"), 1) << "whatever was asked";
+  EXPECT_EQ(record.get("job"), 1);
   EXPECT_EQ(record.get("name"), "t11");
   EXPECT_EQ(record.get("gold"), 100000);
   EXPECT_EQ(record.get("b_signin", "awardId"), "1");
-  EXPECT_EQ(record.get("b_quest", "main")["index"], 1) << "the first quest is taken";
+  // The test quest, which the sample game lacks, and not the main line's first.
+  EXPECT_EQ(record.get("b_quest").size(), 0u);
+  EXPECT_TRUE(log.contains("TestLogic: no quest quest0001 to take")) << log.text();
   EXPECT_EQ(record.get("b_title")["titleList"]["title2"], Value::object({{"startTime", 0}}));
   EXPECT_TRUE(record.get("bag_max").isNumber()) << "the rest from the default record";
 }

@@ -82,6 +82,15 @@ TEST(Modules, AFolderLoadsWhatLiesBelowItOnce) {
   EXPECT_EQ(loaded, "ba");
 }
 
+TEST(Modules, TheServerLoadsTheConstantsAmongTheUtilities) {
+  test::TestServer server;
+  const std::vector<std::string> order = server.world().host.modules.loadOrder();
+  ASSERT_GE(order.size(), 5u);
+  EXPECT_THAT(std::vector(order.begin(), order.begin() + 5),
+              ElementsAre("util.EventUtil", "util.CoManager", "scene.Config",
+                          "util.PlayerRefDispatcher", "scene.debug.Debug"));
+}
+
 Task waitTwice(std::string& heard) {
   for (int i = 0; i < 2; ++i) {
     const Value answer = co_await Task::Resumption{};
@@ -106,17 +115,29 @@ TEST(CoManager, GivesUpACoroutineAtEverySweepUntilItEnds) {
   EXPECT_FALSE(manager.hasPlayer("7"));
 }
 
-TEST(EventUtil, AListenerHearsItsTargetOrAll) {
+std::string eventsHeard;
+void hearOne(const Event&, const Value::List& extra) {
+  eventsHeard += extra.empty() ? "1" : extra[0].text();
+}
+void hearAll(const Event&, const Value::List&) { eventsHeard += '*'; }
+
+TEST(EventUtil, AListenerHearsItsTargetOrAllAndIsRegisteredOnce) {
   EventUtil events;
-  std::string heard;
-  const auto one =
-      events.addEventListener(&heard, Event::Type::ItemAdd, [&](auto&) { heard += '1'; });
-  const auto all =
-      events.addEventListener(nullptr, Event::Type::ItemAdd, [&](auto&) { heard += '*'; });
-  events.dispatchEvent({&heard, Event::Type::ItemAdd});
+  eventsHeard.clear();
+  const int source = 0;
+  const auto one = events.addEventListener(&source, Event::Type::ItemAdd, hearOne, {"a"});
+  const auto again = events.addEventListener(&source, Event::Type::ItemAdd, hearOne, {"b"});
+  const auto all = events.addEventListener(nullptr, Event::Type::ItemAdd, hearAll);
+  const auto elsewhere = events.addEventListener(&events, Event::Type::ItemAdd, hearOne);
+  events.dispatchEvent({&source, Event::Type::ItemAdd});
   events.dispatchEvent({&events, Event::Type::ItemAdd});
-  events.dispatchEvent({&heard, Event::Type::ItemDel});
-  EXPECT_EQ(heard, "1**");
+  events.dispatchEvent({&source, Event::Type::ItemDel});
+  EXPECT_EQ(eventsHeard, "a**1") << "the second registration is ignored, with its values";
+
+  eventsHeard.clear();
+  events.removeEventListener(&source, Event::Type::ItemAdd, hearOne);
+  events.dispatchEvent({&source, Event::Type::ItemAdd});
+  EXPECT_EQ(eventsHeard, "*");
 }
 
 TEST(StringHandler, ReadsTheSmallFormats) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/NumberText.h"
 #include "client/activity/EventNames.h"
+#include "data/Content.h"
 #include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -18,7 +19,8 @@
 
 namespace zumel {
 
-BHCell::BHCell(Core& core) : SlotCell(core.engine), Module(core) {
+BHCell::BHCell(Core& core, const BountyTargets& targets)
+    : SlotCell(core.engine), Module(core), targets_(targets) {
   add<Sprite>(uiPicture("game/bh", "back"));
   add<Button>(ButtonLook{skin("close4")}).at(105, 148).onTap([this] {
     request(RPC::bhGiveUp, std::to_string(target_.slot));
@@ -35,7 +37,7 @@ BHCell::BHCell(Core& core) : SlotCell(core.engine), Module(core) {
 // A slot without a target, or a target without a row, shows an empty card.
 void BHCell::setData(const Record& target) {
   target_ = target;
-  const Row* row = target.el.empty() ? nullptr : templates().find("Bh", target.el);
+  const Row* row = target.el.empty() ? nullptr : targets_.find(target.el);
   for (Node* node : std::initializer_list<Node*>{picture_, gold_, petMoney_, enter_}) {
     node->setVisible(row);
   }
@@ -58,9 +60,11 @@ void BHCell::enter() const {
   request(RPC::bhEnter, std::to_string(target_.slot));
 }
 
-BHPanel::BHPanel(Core& core) : Panel(core, "BHPanel", Reopen::Closes) {
+BHPanel::BHPanel(Core& core)
+    : Panel(core, "BHPanel", Reopen::Closes), targets_(core.content.templates) {
   addFullFrame({.title = "赏金猎人"});
-  cells_ = &anchor("cellContainer", add<CellContainer<BHCell>>(TileLayout(3, {780, 344}), core));
+  cells_ = &anchor("cellContainer",
+                   add<CellContainer<BHCell>>(TileLayout(3, {780, 344}), core, targets_));
   cells_->at(-390, -160);
 
   count_ = &add<NumberLabel>(Digits::bounty, Align::Right).at(-250, -232);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/core/Panel.h"
+#include "rules/Activities.h"
 #include "ui/CellContainer.h"
 
 namespace zumel {
@@ -22,7 +23,7 @@ class BHCell : public SlotCell, public Module {
   using Record = BountyTarget;
   static constexpr Size cellSize{260, 344};
 
-  explicit BHCell(Core& core);
+  BHCell(Core& core, const BountyTargets& targets);
 
   void setData(const Record& target);
   Button& enterButton() const { return *enter_; }
@@ -30,6 +31,7 @@ class BHCell : public SlotCell, public Module {
  private:
   void enter() const;
 
+  const BountyTargets& targets_;
   Record target_;
   Sprite* picture_;
   Text *gold_, *petMoney_;
@@ -47,6 +49,7 @@ class BHPanel : public Panel {
   void resetHasGet();
   void resetBuyNum();
 
+  BountyTargets targets_;
   CellContainer<BHCell>* cells_;
   Text *count_, *num_;
   Sprite* hasGet_;

@@ -55,7 +55,7 @@ BossRulePanel::BossRulePanel(Core& core) : Panel(core, "BossRulePanel", Reopen::
 
 BossPanel::BossPanel(Core& core, const ActivityLogic& activities)
     : Panel(core, "BossPanel", Reopen::Closes), activities_(activities) {
-  addFullFrame({.title = "世界BOSS"});
+  addFullFrame();
   anchor("ruleBtn", add<Button>(ButtonLook::plain(), "奖励说明")).at(-110, 188).onTap([&core] {
     core.screens.open("BossRulePanel");
   });

@@ -75,7 +75,7 @@ class SeatCell : public SlotCell, public Module {
 SeatPanel::SeatPanel(Core& core, SeatLogic& seats)
     : Panel(core, "SeatPanel", Reopen::Closes), seats_(seats) {
   addFullFrame({.title = "秘境修炼"});
-  const Size page{768, 366};
+  const Size page{768, 384};
   auto pages = pagesOf<SeatCell>(page, TileLayout(SeatLogic::maxPageCells, page), core, seats_);
   scroll_ = &anchor("scroll", add<ScrollPanel<SeatLogic::Page>>(page, pages));
   scroll_->paged([this](int shown) { page_ = shown; }).at(0, 5);

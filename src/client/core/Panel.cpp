@@ -48,6 +48,8 @@ void Panel::open(const Value& argument) {
     reset(argument);
   } else if (reopen_ == Reopen::Closes) {
     close();
+  } else if (reopen_ == Reopen::Refreshes) {
+    reset(argument);
   }
 }
 

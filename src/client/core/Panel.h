@@ -22,8 +22,8 @@ struct PanelFrame {
 
 class Panel : public NodeOf<Panel, StackedPanel>, public Module {
  public:
-  // What opening does to a panel that is open.
-  enum class Reopen { Closes, Stays };
+  // What opening does to a panel that is open: close it, nothing, or run its reset again.
+  enum class Reopen { Closes, Stays, Refreshes };
 
   const std::string& name() const { return name_; }
   bool isOpen() const { return core().panels.contains(*this); }

@@ -28,7 +28,7 @@ ClaimState dailyRewardState(const PlayerRecord& player) {
 }  // namespace
 
 LadderPanel::LadderPanel(Core& core, LadderModel& ladder, const PropertyManager& properties)
-    : Panel(core, "LadderPanel", Reopen::Stays, Cleanup::No),
+    : Panel(core, "LadderPanel", Reopen::Refreshes, Cleanup::No),
       ladder_(ladder),
       properties_(properties) {
   auto& back = add<ScalePanel>(uiPicture("ladder", "back"), Insets{}, winSize());

@@ -76,10 +76,14 @@ void PetListCell::onTouchButton() {
   }
 }
 
-// The tutorial points at the card and waits for it to be tapped, pet or no pet.
+// The tutorial points at the detail's button that sends the pet into battle, which only a pet
+// that is hired and resting has: for any other card the step would point at a hidden button.
 void PetListCell::onTap() {
-  if (!petId_.empty()) core().screens.open("PetInfoPanel", petId_);
-  showGuide(GuideConfig::pet_inBattle);
+  if (petId_.empty()) return;
+  core().screens.open("PetInfoPanel", petId_);
+  if (PetLogic::hasPet(player(), petId_) && !PetLogic::isBattlePet(player(), petId_)) {
+    showGuide(GuideConfig::pet_inBattle);
+  }
 }
 
 }  // namespace zumel

@@ -26,11 +26,7 @@ AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
   infoLabel_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, 100);
 
   add<InnerBox>(Box::sunken, Size{800, 340}).at(0, -110);
-  add<InnerBox>(Box::strip, Size{790, 32}).at(0, 42);
-  for (const auto& [x, caption] :
-       {std::pair{-200.0, "任务"}, {-20.0, "进度"}, {80.0, "活跃度"}, {160.0, "状态"}}) {
-    add<Label>(18, caption).colored(ColorConfig::heading).at(x, 42);
-  }
+  add<InnerBox>(Box::strip, Size{790, 32}).at(0, 42);  // A band with no captions.
   list_ = &add<ScrollPanel<AliveRow>>(Size{620, 260}, rowsOf<AliveCell>(core));
   list_->vertical().at(0, -122);
 

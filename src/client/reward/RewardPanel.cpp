@@ -15,7 +15,7 @@ const TabStrip::Labels pages{"日常奖励", "登陆奖励"};
 
 RewardPanel::RewardPanel(Core& core, ItemLogic& items, TooltipManager& tooltips)
     : Panel(core, "RewardPanel", Reopen::Closes, Cleanup::No), tooltips_(tooltips) {
-  panel_ = &addFullFrame({.title = pages[0]});
+  panel_ = &addFullFrame();  // Untitled until a tab is chosen.
   tabs_ = &add<TabStrip>(pages, Point{135, 0}).at(-350, 275);
   tabs_->onSelect([this](int tab) { selectPage(tab); });
   anchor("btn1", tabs_->tab(1));

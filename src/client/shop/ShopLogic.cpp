@@ -22,14 +22,18 @@ const ShopInfo* ShopLogic::getShopInfo(const Key& shopId) {
 ShopLogic::ShopLogic(const Template& templates) {
   for (const Row* row : templates.getTemplate("Shop")) {
     for (size_t shop = 0; shop < shops().size(); ++shop) {
-      if (row->text("shopId") == shops()[shop].id) catalogues_[shop][row->text("index")] = row;
+      if (row->text("shopId") != shops()[shop].id) continue;
+      catalogues_[shop][row->text("index")] = row;
+      ++counts_[shop];
     }
   }
 }
 
 int ShopLogic::getCount(const Key& shopId) const {
-  const auto* catalogue = getShopData(shopId);
-  return catalogue ? static_cast<int>(catalogue->size()) : 0;
+  for (size_t shop = 0; shop < shops().size(); ++shop) {
+    if (shops()[shop].id == shopId.id()) return counts_[shop];
+  }
+  return 0;
 }
 
 const IdMap<const Row*>* ShopLogic::getShopData(const Key& shopId) const {
@@ -44,7 +48,7 @@ std::vector<ShopLogic::Page> ShopLogic::generateDataList(const Key& shopId,
   std::vector<Page> pages;
   const auto* catalogue = getShopData(shopId);
   if (!catalogue || cellsPerPage <= 0) return pages;
-  const int count = static_cast<int>(catalogue->size());
+  const int count = getCount(shopId);
   for (int first = 1; first <= count; first += cellsPerPage) {
     Page& page = pages.emplace_back();
     for (int index = first; index < first + cellsPerPage; ++index) {

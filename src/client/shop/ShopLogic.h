@@ -28,6 +28,7 @@ class ShopLogic {
   // Null for an id that names no shop.
   static const ShopInfo* getShopInfo(const Key& shopId);
 
+  // The shop's rows, also those whose index another row of the shop has taken.
   int getCount(const Key& shopId) const;
   // By `index`, for "1", "2" or "3"; nothing for another id.
   const IdMap<const Row*>* getShopData(const Key& shopId) const;
@@ -37,6 +38,7 @@ class ShopLogic {
 
  private:
   std::array<IdMap<const Row*>, 3> catalogues_;
+  std::array<int, 3> counts_{};
 };
 
 }  // namespace zumel

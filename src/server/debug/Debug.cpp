@@ -1,5 +1,8 @@
 #include "server/debug/Debug.h"
 
+#include <algorithm>
+#include <source_location>
+
 #include "battle/ai/dsl/DSLValue.h"
 #include "net/rpc/Debug.h"
 #include "server/host/ServerLog.h"
@@ -15,6 +18,21 @@ void setAt(Player& player, const Value& value, const Value::List& keys) {
   if (keys.size() == 1) return player.set(keys[0].text(), value);
   if (keys.size() == 2) return player.set(keys[0].text(), keys[1].text(), value);
   throw battle::DSLError("give a field, or a container and a slot");
+}
+
+// The module of a source file: its path below the project's folder, with dots for slashes and
+// without its extension, as "src.server.debug.Debug". A path outside the project stays as it is.
+std::string moduleOf(std::string_view path) {
+  constexpr std::string_view self = "src/server/debug/Debug.cpp";
+  const std::string_view here = std::source_location::current().file_name();
+  const std::string_view root =
+      here.ends_with(self) ? here.substr(0, here.size() - self.size()) : std::string_view();
+  if (root.empty() || !path.starts_with(root)) return std::string(path);
+  path.remove_prefix(root.size());
+  if (const size_t dot = path.rfind('.'); dot != std::string_view::npos) path = path.substr(0, dot);
+  std::string name(path);
+  std::ranges::replace(name, '/', '.');
+  return name;
 }
 
 std::string textAt(const Value::List& arguments, size_t index) {
@@ -50,9 +68,12 @@ void Debug::run(Player& player, const std::optional<std::string>& script,
     Log::warn("gm script does not compile:", error.what());
     return player.send(RPC::onDebug, "script error");
   }
-  running_ = *script;
+  running_ = &*compiled;
+  struct Ended {
+    const GmScript*& running;
+    ~Ended() { running = nullptr; }
+  } ended{running_};
   const Value::List results = compiled->run(env, limits);
-  running_.clear();
   // A first result of nothing is no result, whatever follows it.
   if (results.empty() || results[0].isNull())
     return player.send(RPC::onDebug, "script execute successfully");
@@ -82,10 +103,17 @@ void Debug::sendTo(const Player& gm, const std::string& message, const Id& targe
 }
 
 void Debug::pt(std::source_location where) const {
-  logPrint("TACEBACK1:", where.file_name(), where.function_name(), where.line());
+  logPrint("TACEBACK1:", moduleOf(where.file_name()), where.function_name(),
+           static_cast<double>(where.line()));
 }
 
-void Debug::pt2() const { logPrint("TACEBACK2:", running_.empty() ? "no script" : running_); }
+void Debug::pt2() const {
+  const std::vector<std::string> frames =
+      running_ ? running_->traceback() : std::vector<std::string>{};
+  std::string trace = "stack traceback:";
+  for (const std::string& frame : frames) trace += "\n\t" + frame;
+  logPrint("TACEBACK2:", frames.empty() ? "no script runs" : trace);
+}
 
 GmScript::Env Debug::environment(Player& player) {
   const auto rest = [](const Value::List& arguments, size_t from) {
@@ -125,8 +153,10 @@ GmScript::Env Debug::environment(Player& player) {
     sendTo(player, textAt(arguments, 0), arguments[1].text(), rest(arguments, 2));
     return Value();
   };
+  // Called from a script, the caller is the script's own statement.
   env.functions["pt"] = [this](const Value::List&) {
-    pt();
+    logPrint("TACEBACK1:", "gmScript", "main",
+             static_cast<double>(running_ ? running_->statement() : 0));
     return Value();
   };
   env.functions["pt2"] = [this](const Value::List&) {

@@ -29,7 +29,9 @@ class Debug {
   void sendTo(const Player& gm, const std::string& message, const Id& target,
               const Value::List& values);
 
-  // Trace lines for developers: where they are called from, and what the script was running.
+  // Trace lines for developers. `pt` tells the module, the function and the line that it is called
+  // from: a module by its source's path, as in "src.server.debug.Debug". `pt2` tells where the game
+  // master's script that runs is, innermost first.
   void pt(std::source_location where = std::source_location::current()) const;
   void pt2() const;
 
@@ -40,7 +42,7 @@ class Debug {
   void run(Player& player, const std::optional<std::string>& script, const GmScript::Env& env);
 
   World& world_;
-  std::string running_;  // The script that runs now, for pt2.
+  const GmScript* running_ = nullptr;  // For the traces.
 };
 
 }  // namespace zumel::server

@@ -10,17 +10,18 @@ namespace zumel::server {
 
 GmRpc::GmRpc(World& world) : world_(world) {
   world.host.packets.registerResponser(std::string(RPC::gmCall.name),
-                                       [this](ConnectionId from, Value::List arguments) {
+                                       [this](Caller from, Value::List arguments) {
                                          return onGmCall(from, std::move(arguments), Side::Scene);
                                        });
   world.host.packets.registerResponser(std::string(RPC::gmWorldCall.name),
-                                       [this](ConnectionId from, Value::List arguments) {
+                                       [this](Caller from, Value::List arguments) {
                                          return onGmCall(from, std::move(arguments), Side::World);
                                        });
 }
 
-Task GmRpc::onGmCall(ConnectionId from, Value::List arguments, Side side) {
-  Player* player = world_.getPlayerByCID(from);
+Task GmRpc::onGmCall(Caller caller, Value::List arguments, Side side) {
+  const ConnectionId from = caller.connection;
+  Player* player = caller.player;
   if (!player || !world_.host.store.isGameMaster(player->id())) co_return {};
 
   std::optional<std::string> script;

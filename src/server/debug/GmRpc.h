@@ -4,6 +4,7 @@
 // that no script can take the server down.
 #pragma once
 
+#include "server/host/PacketService.h"
 #include "server/host/Task.h"
 #include "server/world/World.h"
 
@@ -17,7 +18,7 @@ class GmRpc {
   // "gmWorldCall" runs the script as the world's side would, where it knows the player's union.
   enum class Side { Scene, World };
 
-  Task onGmCall(ConnectionId from, Value::List arguments, Side side);
+  Task onGmCall(Caller from, Value::List arguments, Side side);
 
   World& world_;
 };

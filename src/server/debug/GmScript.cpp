@@ -1,5 +1,6 @@
 #include "server/debug/GmScript.h"
 
+#include <fmt/format.h>
 #include <deque>
 #include <set>
 
@@ -47,8 +48,9 @@ struct Given {
 // One run: what the script's names stand for, and what keeps their maps and functions alive.
 class Run final : public battle::DSLHandlers {
  public:
-  Run(const GmScript::Env& env, GmScript::Limits limits)
+  Run(const GmScript::Env& env, GmScript::Limits limits, std::vector<std::string>& calls)
       : env_(env),
+        calls_(calls),
         stepsLeft_(limits.steps),
         deadline_(std::chrono::steady_clock::now() + limits.time) {
     give_ = [this](DSLArguments arguments) -> DSLValue {
@@ -71,10 +73,10 @@ class Run final : public battle::DSLHandlers {
     fill(map, object.value);
     for (const auto& [member, method] : object.methods) {
       // Called as object:member(...), a method gets the object first, and needs it not.
-      map.emplace_back(member, keep([this, &method](DSLArguments arguments) {
-                         return call(method,
-                                     arguments.subspan(std::min<size_t>(arguments.size(), 1)));
-                       }));
+      map.emplace_back(
+          member, keep([this, &method, called = name + ':' + member](DSLArguments arguments) {
+            return call(called, method, arguments.subspan(std::min<size_t>(arguments.size(), 1)));
+          }));
     }
     return &map;
   }
@@ -84,8 +86,8 @@ class Run final : public battle::DSLHandlers {
     if (name == "give") return &give_;
     const auto found = env_.functions.find(name);
     if (found == env_.functions.end()) throw DSLError("no function is called " + name);
-    return keep([this, &function = found->second](DSLArguments arguments) {
-      return call(function, arguments);
+    return keep([this, &function = found->second, name](DSLArguments arguments) {
+      return call(name, function, arguments);
     });
   }
 
@@ -110,10 +112,16 @@ class Run final : public battle::DSLHandlers {
   }
 
  private:
-  DSLValue call(const GmScript::Function& function, DSLArguments arguments) const {
+  DSLValue call(const std::string& name, const GmScript::Function& function,
+                DSLArguments arguments) const {
     step();
     Value::List values;
     for (const DSLValue& argument : arguments) values.push_back(fromScript(argument));
+    calls_.push_back(name);
+    struct Return {
+      std::vector<std::string>& calls;
+      ~Return() { calls.pop_back(); }
+    } popped{calls_};
     return toScript(function(values));
   }
 
@@ -150,6 +158,7 @@ class Run final : public battle::DSLHandlers {
   }
 
   const GmScript::Env& env_;
+  std::vector<std::string>& calls_;
   mutable int stepsLeft_;
   std::chrono::steady_clock::time_point deadline_;
   DSLCallable give_;
@@ -166,21 +175,41 @@ GmScript::GmScript(std::string_view text) {
     auto parsed = battle::parseDSL(piece);
     if (!parsed.tree) throw CompileError(parsed.failure);
     pieces_.push_back(std::move(*parsed.tree));
+    texts_.emplace_back(piece);
   }
 }
 
 GmScript::~GmScript() = default;
 
 Value::List GmScript::run(const Env& env, Limits limits) const {
-  const Run run(env, limits);
+  const Run run(env, limits, calls_);
+  struct Ended {
+    const GmScript& script;
+    ~Ended() {
+      script.statement_ = 0;
+      script.calls_.clear();
+    }
+  } ended{*this};
   try {
     Value last;
-    for (const battle::AST& piece : pieces_)
+    for (const battle::AST& piece : pieces_) {
+      ++statement_;
       last = run.fromScript(battle::DSLCal::calAST(&piece, run));
+    }
     return last.isNull() ? Value::List{} : Value::List{last};
   } catch (const Given& given) {
     return given.results;
   }
+}
+
+std::vector<std::string> GmScript::traceback() const {
+  if (statement_ == 0) return {};
+  std::vector<std::string> frames(calls_.rbegin(), calls_.rend());
+  for (std::string& frame : frames) frame = "in function " + frame;
+  const std::string& text = texts_[statement_ - 1];
+  const size_t start = std::min(text.find_first_not_of(" \t\r\n"), text.size());
+  frames.push_back(fmt::format("in statement {}: {}", statement_, text.substr(start)));
+  return frames;
 }
 
 }  // namespace zumel::server

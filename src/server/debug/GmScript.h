@@ -47,8 +47,17 @@ class GmScript {
   // None, one or two results. Throws battle::DSLError, and whatever a function throws.
   Value::List run(const Env& env, Limits limits) const;
 
+  // While the script runs, where it is, innermost first: the functions that it is calling, then
+  // its statement with the statement's number. Empty when it does not run.
+  std::vector<std::string> traceback() const;
+  // The number of the statement that runs, from 1; 0 when none does.
+  size_t statement() const { return statement_; }
+
  private:
   std::vector<battle::AST> pieces_;
+  std::vector<std::string> texts_;
+  mutable size_t statement_ = 0;
+  mutable std::vector<std::string> calls_;
 };
 
 }  // namespace zumel::server

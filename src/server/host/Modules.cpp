@@ -50,7 +50,10 @@ void* Modules::get(std::type_index type) {
 }
 
 void* Modules::load(Entry& entry) {
-  if (!entry.module) entry.module = loaded_.emplace_back(entry.make()).get();
+  if (!entry.module) {
+    entry.module = loaded_.emplace_back(entry.make()).get();
+    order_.push_back(entry.name);
+  }
   return entry.module;
 }
 

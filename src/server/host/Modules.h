@@ -40,6 +40,9 @@ class Modules {
   // module that was never registered, and std::logic_error for one that cannot be reloaded.
   void reload(std::string_view name);
 
+  // The names of the modules loaded so far, in the order of their loading.
+  std::vector<std::string> loadOrder() const { return order_; }
+
   // Loads the module first, if need be.
   template <class T>
   T& get() {
@@ -60,6 +63,7 @@ class Modules {
 
   std::vector<Entry> entries_;
   std::vector<std::shared_ptr<void>> loaded_;
+  std::vector<std::string> order_;
 };
 
 }  // namespace zumel::server

@@ -71,8 +71,9 @@ void PacketService::handleRequest(ConnectionId from, std::string_view bytes) {
   }
 
   packet.timestamp = now;
+  const Caller caller{from, findPlayer_ ? findPlayer_(from) : nullptr};
   packet.handler.emplace(
-      responder->second.responser(from, {request->list().begin() + 1, request->list().end()}));
+      responder->second.responser(caller, {request->list().begin() + 1, request->list().end()}));
   advance(from, name, packet, {}, false);
 }
 
@@ -91,6 +92,9 @@ void PacketService::advance(ConnectionId from, const std::string& name, Packet& 
     if (!packet.handler->done()) return;
     reply(from, name, ResultCode::RequestSuccess, packet.handler->results());
   } catch (const std::exception& error) {
+    // The error for the operator first, then the request it ended; a peer that repeats it is
+    // counted, not written again.
+    log_.error(from, "Request failed " + name, error.what());
     log_.warn(from, "Request error " + name,
               fmt::format("Request error for {} from {}{}{}", name, from, resumed ? ", " : "\n",
                           error.what()));

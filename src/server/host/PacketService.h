@@ -20,13 +20,24 @@ enum class ResultCode {
   TimeoutRequest,   // The last one is still in progress.
 };
 
+class Player;  // Of the world above; the service only hands it on.
+
+// Who sent a request: its connection, and the connection's player once it has one.
+struct Caller {
+  ConnectionId connection = 0;
+  Player* player = nullptr;
+};
+
 class PacketService {
  public:
-  using Responser = std::function<Task(ConnectionId from, Value::List arguments)>;
+  using Responser = std::function<Task(Caller from, Value::List arguments)>;
+  using FindPlayer = std::function<Player*(ConnectionId)>;
 
   PacketService(Clients& clients, const Clock& clock);
 
   void registerResponser(std::string name, Responser responser, Milliseconds interval = 0);
+  // How a connection's player is found for its responders; until this is set, none has one.
+  void findPlayersBy(FindPlayer find) { findPlayer_ = std::move(find); }
 
   void handleRequest(ConnectionId from, std::string_view bytes);
   // Continues a request whose responder is waiting.
@@ -52,6 +63,7 @@ class PacketService {
 
   Clients& clients_;
   const Clock& clock_;
+  FindPlayer findPlayer_;
   std::map<std::string, Responder> responders_;
   std::map<ConnectionId, std::map<std::string, Packet>> packets_;
   RepeatLog log_{clock_};

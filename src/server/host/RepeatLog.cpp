@@ -10,17 +10,25 @@ constexpr Milliseconds summaryPeriod = 60'000;
 }  // namespace
 
 void RepeatLog::warn(ConnectionId from, const std::string& kind, const std::string& line) {
+  if (due(from, kind)) Log::warn(line);
+}
+
+void RepeatLog::error(ConnectionId from, const std::string& kind, const std::string& line) {
+  if (due(from, kind)) Log::error(line);
+}
+
+bool RepeatLog::due(ConnectionId from, const std::string& kind) {
   const Milliseconds now = getMilliSeconds(clock_);
   auto& ofConnection = counts_[from];
   const auto found = ofConnection.find(kind);
   if (found != ofConnection.end() && now - found->second.since < summaryPeriod &&
       now >= found->second.since) {
     ++found->second.unwritten;
-    return;
+    return false;
   }
   if (found != ofConnection.end()) summarise(from, kind, found->second);
   ofConnection[kind] = {now, 0};
-  Log::warn(line);
+  return true;
 }
 
 void RepeatLog::closed(ConnectionId from) {

@@ -16,6 +16,8 @@ class RepeatLog {
   explicit RepeatLog(const Clock& clock) : clock_(clock) {}
 
   void warn(ConnectionId from, const std::string& kind, const std::string& line);
+  // The same for a line that goes through the log's errors.
+  void error(ConnectionId from, const std::string& kind, const std::string& line);
   // Writes what is still counted for the connection, and forgets it.
   void closed(ConnectionId from);
 
@@ -25,6 +27,8 @@ class RepeatLog {
     uint64_t unwritten = 0;
   };
 
+  // Whether a line of this kind is due, rather than only counted.
+  bool due(ConnectionId from, const std::string& kind);
   void summarise(ConnectionId from, const std::string& kind, const Count& count) const;
 
   const Clock& clock_;

@@ -12,8 +12,8 @@
 namespace zumel::server {
 namespace {
 
-// The first quest of the main line, which every test character has taken.
-constexpr const char* firstQuest = "1";
+// The quest that every test character takes, when the design data has it.
+constexpr const char* testQuest = "quest0001";
 
 Value testRecord(ConnectionId connection, const Id& id, const std::string& name) {
   const auto empty = [] { return Value::object(); };
@@ -21,7 +21,8 @@ Value testRecord(ConnectionId connection, const Id& id, const std::string& name)
   Value record = Value::object({
       {"id", id},
       {"clientId", static_cast<double>(connection)},
-      {"job", 1},  // The occupation, by the name that the record gives it.
+      {"occupation", 1},
+      {"job", 1},  // The same, by the name that the rest of the record's readers use.
       {"name", name},
       {"str", 1},
       {"int", 2},
@@ -84,8 +85,10 @@ void TestLogic::createPlayer(ConnectionId connection, const Id& id, int occupati
   world_.enterScene(connection, record, Value::object(), World::Arrival::New);
   world_.transact([&] {
     Player& player = *world_.getPlayerByCID(connection);
-    if (const Row* quest = world_.host.content.templates.find("Quest", firstQuest)) {
+    if (const Row* quest = world_.host.content.templates.find("Quest", testQuest)) {
       player.set("b_quest", quest->text("set"), QuestRules::freshRecord(*quest));
+    } else {
+      Log::warn("TestLogic: no quest", testQuest, "to take");
     }
     player.set("b_signin", "awardId", "1");
   });

@@ -18,7 +18,7 @@ class TestLogic {
 
   // Always asks for a character to be created.
   void onLogin(ConnectionId connection, const Id& playerId);
-  // The job is always the first, whatever is asked.
+  // The job is always the first, whatever is asked, and the quest is always "quest0001".
   void createPlayer(ConnectionId connection, const Id& id, int occupation, const std::string& name);
   // Every kill that the quest counts is done at once.
   void onAcceptMission(Player& player, const Id& questId, Value quest);

@@ -42,10 +42,15 @@ AccountRules::AccountRules(World& world, Network& network, HashCost cost)
       addresses_(perAddress),
       registrations_(registering) {
   PacketService& packets = world.host.packets;
+  // Both come before a player is there: the connection is all that they have.
   packets.registerResponser(std::string(RPC::login.name),
-                            std::bind_front(&AccountRules::login, this));
+                            [this](Caller from, Value::List arguments) {
+                              return login(from.connection, std::move(arguments));
+                            });
   packets.registerResponser(std::string(RPC::create.name),
-                            std::bind_front(&AccountRules::create, this));
+                            [this](Caller from, Value::List arguments) {
+                              return create(from.connection, std::move(arguments));
+                            });
   when(network.closed, [this](ConnectionId id) {
     admitted_.erase(id);
     pauses_.erase(id);

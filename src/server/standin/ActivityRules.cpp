@@ -135,9 +135,9 @@ bool ActivityRules::shake(Player& player) const {
 
 Value ActivityRules::drawTarget() const {
   IdMap<double> weights;
-  for (const Row* target : templates().getTemplate("Bh")) {
+  for (const auto& [el, target] : targets_.all()) {
     const auto weight = colorWeights.find(target->text("color"));
-    if (weight != colorWeights.end()) weights[target->id()] = weight->second;
+    if (weight != colorWeights.end()) weights[el] = weight->second;
   }
   const auto el = random_.randomIndex(weights);
   require(el.has_value());
@@ -156,7 +156,7 @@ void ActivityRules::bhEnter(Player& player, const std::string& slot) const {
   const int index = bountySlot(player, slot);
   require(player.record().number("bhNum") > 0, "17");
   const Value el = player.record().get("b_bhEl")[index]["el"];
-  required(templates().find("Bh", el));
+  required(targets_.find(el.text()));
   const Id enemies = "bh" + el.text();
   required(templates().find("EnemyList", enemies));
   player.add("bhNum", -1);
@@ -169,7 +169,7 @@ void ActivityRules::bhWon(Player& player, const Value& battleData, Value::List& 
   const int index = battleData["bhSlot"].integer();
   const Value& el = battleData["bhEl"];
   if (player.record().get("b_bhEl")[index]["el"] != el) return;
-  const Row* target = templates().find("Bh", el);
+  const Row* target = targets_.find(el.text());
   if (!target) return;
   const int level = player.record().level();
   const double gold = BountyLogic::getGold(level, target->text("color"));

@@ -29,6 +29,7 @@
 // in bhHasGet, and bhGet opens one for 100 pet money.
 #pragma once
 
+#include "rules/Activities.h"
 #include "rules/script/ScriptEngine.h"
 #include "server/standin/BattleRules.h"
 #include "server/world/RecordTable.h"
@@ -64,6 +65,7 @@ class ActivityRules : public Rules {
   static void endPeriod(Player& holder, double moment);
 
   ScriptEngine scripts_;
+  BountyTargets targets_{templates()};
   // Its own, so that drawing targets changes no other feature's draws.
   mutable Random random_;
   // By seat number: {name, holder: {id, name, job, endTime, proTime} while it is held, ended:

@@ -10,11 +10,11 @@ void Rules::add(const RequestName& request, Rule rule, Milliseconds interval) {
   // The coroutine's captures live in PacketService's table, which outlasts every request.
   world_.host.packets.registerResponser(
       std::string(request.name),
-      [this, rule = std::move(rule), name = request.name](ConnectionId from,
+      [this, rule = std::move(rule), name = request.name](Caller from,
                                                           Value::List arguments) -> Task {
-        Player* player = world_.getPlayerByCID(from);
+        Player* player = from.player;
         if (!player) throw std::invalid_argument("not logged in");
-        answer(from, [&] {
+        answer(from.connection, [&] {
           world_.transact([&] {
             rule(*player, arguments);
             world_.served(*player, name);

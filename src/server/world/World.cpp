@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "net/rpc/Account.h"
+#include "server/host/PacketService.h"
 #include "server/host/TryCall.h"
 #include "server/world/PlayerStore.h"
 
@@ -13,7 +14,11 @@ namespace zumel::server {
 World::World(const Host& services)
     : host(services),
       random(getMilliSeconds(services.clock)),
-      onClosed_(services.clients.closed.connect([this](ConnectionId id) { leaveScene(id); })) {}
+      onClosed_(services.clients.closed.connect([this](ConnectionId id) { leaveScene(id); })) {
+  host.packets.findPlayersBy([this](ConnectionId id) { return getPlayerByCID(id); });
+}
+
+World::~World() { host.packets.findPlayersBy({}); }
 
 Player* World::getPlayerById(const Id& id) const {
   for (const auto& [connection, player] : players_) {

@@ -30,6 +30,8 @@ class World {
   };
 
   explicit World(const Host& host);
+  World(const World&) = delete;
+  ~World();
 
   const Host host;
   Random random;

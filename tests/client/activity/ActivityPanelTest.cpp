@@ -60,7 +60,8 @@ TEST_F(ActivityPanelTest, TurningThePageForgetsTheChoice) {
   panel.select({"activity6", 6});
   ASSERT_TRUE(enterButton().visible());
   panel.enterActivity();
-  EXPECT_TRUE(panel.isOpen()) << "an activity without a script cannot be entered";
+  EXPECT_FALSE(panel.isOpen());
+  EXPECT_TRUE(client.core().screens.isOpen("LadderPanel")) << "the arena's card leads to it";
 }
 
 }  // namespace

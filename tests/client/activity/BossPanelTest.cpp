@@ -42,6 +42,7 @@ TEST_F(BossPanelTest, TheStatusShowsTheRankingAndTheHitPoints) {
   EXPECT_TRUE(client.shows("1.阿青 35万") && client.shows("10.金铃 12万"));
   EXPECT_FALSE(client.shows("柯南")) << "ten places";
   EXPECT_TRUE(client.shows("当前血量：29万/100万(29%)")) << "not 28";
+  EXPECT_FALSE(client.shows("世界BOSS")) << "the frame has no title";
   client.saveGallery("BossPanel");
 
   status(3, Value::object(), 0, -500, 1000000);

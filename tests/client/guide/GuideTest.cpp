@@ -3,6 +3,7 @@
 #include "client/core/Layers.h"
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
+#include "client/pet/PetListCell.h"
 #include "data/Content.h"
 
 namespace zumel {
@@ -77,6 +78,31 @@ TEST(Guide, AStepWithoutATargetLeavesNoArrowToBlockTheHints) {
   client.core().events.dispatch("DungeonArrowShow");
   EXPECT_EQ(client.pointedAt(), client.anchor("DungeonPanel.raidBtn")) << "a hint replaces none";
   EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
+TEST(Guide, TheRosterPointsOnlyAtABattleButtonThatShows) {
+  GuideClient client(Value::object({{"b_quest", Value().set("main", GuideClient::quest(4))},
+                                    {"b_pet", Value().set("2", Value().set("level", 1))}}));
+  client.raise(1);
+  client.takeRequests();
+  client.open("PetListPanel");
+  client.takeRequests();
+  const auto card = [&](const char* pet) -> PetListCell& {
+    for (Node* node : client.shownNodes()) {
+      auto* cell = dynamic_cast<PetListCell*>(node);
+      if (cell && cell->petId() == pet) return *cell;
+    }
+    throw std::runtime_error("no card");
+  };
+  card("1").onTap();  // Not hired: its detail has no battle button.
+  EXPECT_NE(client.pointedAt(), client.anchor("PetInfoPanel.button1"));
+  EXPECT_THAT(client.takeRequests(), Not(Contains(R"(["guide", "19"])")));
+  client.core().screens.close("PetInfoPanel");
+
+  card("2").onTap();
+  EXPECT_EQ(client.pointedAt(), client.anchor("PetInfoPanel.button1"));
+  EXPECT_TRUE(client.anchor("PetInfoPanel.button1")->visible());
+  EXPECT_THAT(client.takeRequests(), Contains(R"(["guide", "19"])"));
 }
 
 TEST(Guide, TheHintReturnsThreeSecondsAfterABeginnersFirstStepAndAfterABattle) {

@@ -75,6 +75,12 @@ TEST_F(LadderTest, TheScreenShowsThePlaceTheOpponentsAndTheDaysTries) {
   client.tapText("确定");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["ladderBuy"])"));
 
+  // Each opening asks again and shows the level anew, also while the screen is open.
+  client.push("level", 47);
+  client.open("LadderPanel");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getLadderData"])"));
+  EXPECT_TRUE(client.core().screens.isOpen("LadderPanel"));
+  EXPECT_TRUE(client.shows("47"));
   client.core().screens.close("LadderPanel");
   client.open("LadderPanel");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getLadderData"])"));

@@ -75,13 +75,22 @@ TEST_F(Operations, TheFirstEventShowsItsTiersFromTheLowestDown) {
 
   const Value tiers =
       Value::object({{"1", tier(5)}, {"3", tier(100000)}, {"10", tier(7)}, {"11", tier(9)}});
-  Value first = Value::array({event(1, -1, tiers), event(2)});
+  Value long1 = event(1, -1, tiers);
+  long1.set("msg", std::string(40, '.') + std::string(800, 'x'));  // Far too long.
+  Value first = Value::array({long1, event(2)});
   client.receive("onAct", first);
   client.push("b_act", 1, Value::object({{"t", Value::object({{"3", 1}})}}));
   client.wait(0.4);
   client.saveGallery("OpPanel");
   EXPECT_TRUE(client.findText("1月1日  至  1月7日"));
-  EXPECT_TRUE(client.findText("第1个活动的说明"));
+  const Node* info = client.findText(std::string(40, '.') + std::string(800, 'x'));
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->size(), (Size{600, 200}));
+  const Node* list = client.findText("＜5");
+  while (list && list->height() != 234) list = list->parent();  // The list of the tiers.
+  ASSERT_TRUE(list);
+  EXPECT_GE(info->toStage()({0, 0}).y, list->toStage()({0, list->height()}).y)
+      << "the description ends above the tiers";
   EXPECT_TRUE(client.findText("＜5") && client.findText("＜10万") && client.findText("＜7"));
   EXPECT_FALSE(client.findText("＜9")) << "no tier 11";
   EXPECT_TRUE(client.findText("角色等级达到"));

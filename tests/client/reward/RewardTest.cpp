@@ -62,6 +62,8 @@ TEST_F(Rewards, TheActivenessPageCountsTheTasksAndClaimsTheNextBox) {
   };
   EXPECT_THAT(row("挑战副本并获胜"), ElementsAre("挑战副本并获胜", "【1/3】", "+20", "未完成"));
   EXPECT_THAT(row("完成日常任务"), ElementsAre("完成日常任务", "【2/2】", "+30", "已完成"));
+  EXPECT_EQ(count("日常奖励"), 1) << "the tab, and no title before a tab is chosen";
+  for (const char* caption : {"任务", "进度", "状态"}) EXPECT_FALSE(client.findText(caption));
   EXPECT_EQ(static_cast<Label*>(client.findText("已完成"))->color(), ColorConfig::green);
   EXPECT_GT(client.findText("挑战副本并获胜")->toStage()({0, 0}).y,
             client.findText("完成日常任务")->toStage()({0, 0}).y)
@@ -97,6 +99,7 @@ TEST_F(Rewards, TheLoginPageOffersOnlyTodayUnclaimed) {
   enter({{"loginCount", 3}, {"loginReward", 0}});
   client.open("RewardPanel");
   tap("登陆奖励");
+  EXPECT_EQ(count("登陆奖励"), 2) << "the tab and the title that choosing it gave";
   client.saveGallery("LoginRewardPanel");
   EXPECT_TRUE(client.findText("第3天奖励"));
   EXPECT_EQ(std::ranges::count(client.texts(), "技能书"), 1) << "the third day's gift";

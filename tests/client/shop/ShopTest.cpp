@@ -2,9 +2,11 @@
 
 #include "client/shop/ExchangeCells.h"
 #include "client/shop/MysteryCell.h"
+#include "client/shop/ShopLogic.h"
 #include "clients/TestClient.h"
 #include "data/Content.h"
 #include "engine/Label.h"
+#include "support/Fixtures.h"
 #include "ui/Page.h"
 
 namespace zumel {
@@ -35,6 +37,24 @@ struct Shops : testing::Test {
 
   test::ScriptedClient client;
 };
+
+TEST(ShopLogicTest, EveryRowCountsAndEachPageHoldsItsEightIndexes) {
+  std::string csv = "id,shopId,index\n";
+  for (int row = 1; row <= 16; ++row) csv += fmt::format("a{},2,{}\n", row, row);
+  // A row that reuses an index still counts, and so adds a page; one of no shop is ignored.
+  csv += "b,2,3\nc,4,1\nd,1,1\n";
+  const test::TestTables tables{{{"Shop", csv}}};
+  const ShopLogic shops(tables);
+  EXPECT_EQ(shops.getCount("2"), 17);
+  EXPECT_EQ(shops.getCount("1"), 1);
+  EXPECT_EQ(shops.getCount("3"), 0);
+  const auto pages = shops.generateDataList("2");
+  ASSERT_EQ(pages.size(), 3);
+  EXPECT_EQ(pages[0][2]->id(), "b") << "the later row of an index";
+  EXPECT_EQ(pages[1][7]->id(), "a16");
+  EXPECT_EQ(std::ranges::count(pages[2], nullptr), 8) << "the 17th row has no index of its own";
+  EXPECT_TRUE(shops.generateDataList("3").empty());
+}
 
 TEST_F(Shops, TheEquipmentShopSellsAtOnceAndShowsWhatItSells) {
   client.open("ExchangePanel", "2");
