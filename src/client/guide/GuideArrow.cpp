@@ -100,19 +100,24 @@ GuideArrow::Place GuideArrow::clearPlace(const Rect& around, const Tappables& av
   const Point ownMiddle = target->toStage()(own_.position);
   const auto inTarget = [&](Point onStage) { return target->toLocal(onStage); };
 
+  // Its own place first, then the other side, which keeps to the row of what it points at, then
+  // below and above, the nearer first.
   std::vector<Place> places{own_};
   if (std::fmod(own_.rotation, 180) == 0) {
     places.push_back(
         {inTarget({2 * middle.x - ownMiddle.x, ownMiddle.y}), std::fmod(own_.rotation + 180, 360)});
   }
   const double halfLength = arrowSize.width / 2;
-  places.push_back({inTarget({middle.x, around.y - gap - halfLength}), 270});
-  places.push_back({inTarget({middle.x, around.y + around.height + gap + halfLength}), 90});
-  // The nearest first, its own place before all.
-  std::stable_sort(places.begin() + 1, places.end(), [&](const Place& a, const Place& b) {
-    return (target->toStage()(a.position) - ownMiddle).length() <
-           (target->toStage()(b.position) - ownMiddle).length();
-  });
+  const Place below{inTarget({middle.x, around.y - gap - halfLength}), 270};
+  const Place above{inTarget({middle.x, around.y + around.height + gap + halfLength}), 90};
+  const auto distance = [&](const Place& place) {
+    return (target->toStage()(place.position) - ownMiddle).length();
+  };
+  if (distance(below) <= distance(above)) {
+    places.insert(places.end(), {below, above});
+  } else {
+    places.insert(places.end(), {above, below});
+  }
 
   const Place* best = nullptr;
   std::pair<double, double> least;
