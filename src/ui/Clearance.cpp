@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/MenuItem.h"
 #include "ui/Frames.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupTip.h"
+#include "ui/ScalePanel.h"
+#include "ui/TabStrip.h"
 
 namespace zumel {
 namespace {
@@ -28,6 +32,42 @@ void collectHeaders(const Node& node, std::vector<Rect>& headers) {
   if (const auto* frame = dynamic_cast<const FullPanel*>(&node)) close = frame->closeBtn();
   if (close && close->visible()) headers.push_back(stageBounds(*close));
   for (const auto& child : node.children()) collectHeaders(*child, headers);
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y &&
+         outer.x + outer.width >= inner.x + inner.width &&
+         outer.y + outer.height >= inner.y + inner.height;
+}
+
+// A frame takes the touches that miss what stands on it.
+bool isFrame(const Node& item) {
+  const auto* frame = dynamic_cast<const ScalePanel*>(item.parent());
+  return frame && item.size() == frame->frameSize();
+}
+
+bool isTabOrClose(const Node& item) {
+  const auto* button = dynamic_cast<const Button*>(item.parent());
+  return dynamic_cast<const ToggleButton*>(&item) || (button && button->closes());
+}
+
+void collectTappables(const Node& node, const Node* except, const Rect& exceptBox,
+                      Tappables& boxes) {
+  if (!node.visible() || &node == except) return;
+  // The tab of the page that shows says only where one is.
+  if (const auto* tab = dynamic_cast<const ToggleButton*>(&node); tab && tab->selected()) return;
+  if (dynamic_cast<const MenuItem*>(&node) || dynamic_cast<const KeepClear*>(&node)) {
+    const Rect box = stageBounds(node);
+    if (!box.empty() && !isFrame(node) && !(except && holds(box, exceptBox))) {
+      (isTabOrClose(node) ? boxes.tabs : boxes.others).push_back(box);
+    }
+    if (dynamic_cast<const MenuItem*>(&node)) return;
+  }
+  for (const auto& child : node.children()) {
+    if (!dynamic_cast<const StackedPanel*>(child.get())) {
+      collectTappables(*child, except, exceptBox, boxes);
+    }
+  }
 }
 
 bool isNotice(const Node& node) {
@@ -57,6 +97,18 @@ std::vector<Rect> screenHeaders(const PanelManager& panels) {
     if (panel && panel->shown()) collectHeaders(*panel.get(), headers);
   }
   return headers;
+}
+
+std::vector<Rect> Tappables::all() const {
+  std::vector<Rect> boxes = tabs;
+  boxes.insert(boxes.end(), others.begin(), others.end());
+  return boxes;
+}
+
+Tappables tappables(const Node& root, const Node* except) {
+  Tappables boxes;
+  collectTappables(root, except, except ? stageBounds(*except) : Rect{}, boxes);
+  return boxes;
 }
 
 std::vector<Placed> notices(const Node& popLayer, const Node* except) {
@@ -97,6 +149,16 @@ std::optional<double> clearHeightAbove(double x, double wanted, Size size,
     if (freeAt(x, y, size, avoid)) return y;
   }
   return std::nullopt;
+}
+
+void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid) {
+  node.setPosition(rest);
+  const Rect box = stageBounds(node);
+  if (std::ranges::none_of(avoid, [&](const Rect& other) { return overlaps(box, other); })) return;
+  const double wanted = box.center().y;
+  const double y = clearHeight(box.center().x, wanted, box.size(), avoid, node.engine().winSize());
+  const double scale = node.parent() ? node.parent()->toStage().d : 1;
+  node.setPosition(rest + Point{0, (y - wanted) / (scale == 0 ? 1 : scale)});
 }
 
 }  // namespace zumel

@@ -1,7 +1,9 @@
 // Where the notices over the town stand. A prompt keeps the middle of the window. The power counter
 // and the toasts keep their own places unless a prompt, another notice, or what the player must see
 // of an open screen (its title bars, its close buttons, a speaker) is there; then they move up or
-// down to the nearest place that is free.
+// down to the nearest place that is free. The names over the town's characters likewise keep clear
+// of the main screen's buttons, and the tutorial's arrow of the buttons beside the one it points
+// at.
 #pragma once
 
 #include <optional>
@@ -32,6 +34,17 @@ bool overlaps(const Rect& a, const Rect& b);
 // Title bars, close buttons and what stands in a KeepClear, of every open screen.
 std::vector<Rect> screenHeaders(const PanelManager& panels);
 
+// What may be tapped under `root` (buttons, menu items, tabs, cells) and what stands in a
+// KeepClear, but for the screens that stand in it, the subtree of `except`, a backdrop that holds
+// all of `except`, and the tab that is chosen. Tabs and close buttons come apart, as what must show
+// above all.
+struct Tappables {
+  std::vector<Rect> tabs, others;
+
+  std::vector<Rect> all() const;
+};
+Tappables tappables(const Node& root, const Node* except = nullptr);
+
 struct Placed {
   Node* node;
   Rect box;
@@ -45,5 +58,9 @@ double clearHeight(double x, double wanted, Size size, const std::vector<Rect>& 
 // The same, looking only from `wanted` up; none when there is no room.
 std::optional<double> clearHeightAbove(double x, double wanted, Size size,
                                        const std::vector<Rect>& avoid, Size window);
+
+// Puts the node at `rest`, a place of its parent's space, or as little above or below it as it
+// takes to meet none of `avoid`.
+void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid);
 
 }  // namespace zumel

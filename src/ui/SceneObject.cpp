@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/NumberText.h"
 #include "data/PathConfig.h"
+#include "ui/Clearance.h"
 #include "ui/FigureSprite.h"
 
 namespace zumel {
@@ -82,6 +83,20 @@ void SceneObject::showShadow(Node& layer) {
 void SceneObject::update() {
   setZOrder(toInt(std::ceil(-position().y)));
   if (Node* shadow = shadow_.get()) shadow->setPosition(position());
+}
+
+}  // namespace zumel
+
+namespace zumel {
+
+void SceneObject::setTag(Node& tag, Point rest) {
+  tag_ = &tag;
+  tagRest_ = rest;
+  tag.setPosition(rest);
+}
+
+void SceneObject::keepTagClear(const std::vector<Rect>& buttons) {
+  if (tag_) keepClear(*tag_, tagRest_, buttons);
 }
 
 }  // namespace zumel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "data/ResLogic.h"
 #include "engine/Node.h"
@@ -47,6 +48,11 @@ class SceneObject : public NodeOf<SceneObject> {
   // Takes the depth that goes with its place, and brings the shadow along.
   void update();
 
+  // What stands over the figure, its name and any marker, at `rest` unless that is under a button
+  // of the main screen: then as little higher or lower as it takes to meet none of `buttons`.
+  void setTag(Node& tag, Point rest);
+  void keepTagClear(const std::vector<Rect>& buttons);
+
  private:
   Node& addPart(const std::string& path);
   void unload(std::string_view folder);
@@ -56,6 +62,8 @@ class SceneObject : public NodeOf<SceneObject> {
   Textures textures_;
   Node& figure_;
   NodeRef<> shadow_;
+  Node* tag_ = nullptr;
+  Point tagRest_;
   std::string action_;
   Size bodySize_;
   std::set<std::string> usedKeys_;

@@ -31,9 +31,12 @@ TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
     player.set("petMoney", 1000);
     player.set("level", 2);  // Which brings the pets into the menus.
   });
-  for (int prompt = 0; prompt < 4; ++prompt) {
+  // The new skill's prompt comes last, and shows before those of the new functions.
+  for (int prompt = 0; prompt < 5; ++prompt) {
     gamer.wait(0.6);
-    if (gamer.findImage("res/ui/guide/guideBack.png")) gamer.tapImage("res/ui/guide/guideBack.png");
+    for (const char* back : {"res/ui/guide/guideBack.png", "res/ui/guide/skill.png"}) {
+      if (gamer.findImage(back)) gamer.tapImage(back);
+    }
   }
   const auto card = [&]() -> PetListCell& {
     for (Node* node : gamer.shownNodes()) {

@@ -11,6 +11,7 @@
 #include "engine/Scheduler.h"
 #include "net/rpc/Guide.h"
 #include "rules/QuestLogic.h"
+#include "ui/Clearance.h"
 
 namespace zumel {
 namespace {
@@ -35,25 +36,50 @@ GuideLogic::GuideLogic(Core& core) : Module(core) {
   // Prompts that waited under a screen may be tapped after the quest change whose trace they held
   // back, and nothing would point the way on.
   watch(EventConfig::PromptsGone, [this] { questTraceTick(); });
-  every(coverCheckSeconds, [this] { hideUnderScreens(); });
+  every(coverCheckSeconds, [this] { keepClear(); });
+}
+
+void GuideLogic::keepClear() {
+  GuideArrow* arrow = arrow_.get();
+  if (!arrow || !arrow->parent()) return;
+  hideUnderScreens(*arrow);
+  if (arrow->visible()) keepButtonsClear(*arrow);
 }
 
 // An arrow at something of the main screen, the quest button above all, would stand over whatever
 // a screen opened above it shows there: its close button, its tabs, its own buttons. It waits
 // hidden until the screens have gone. An arrow within a screen stays, as the tutorial leads there.
-void GuideLogic::hideUnderScreens() {
-  Node* arrow = arrow_.get();
-  if (!arrow || !arrow->parent()) return;
+void GuideLogic::hideUnderScreens(GuideArrow& arrow) const {
   bool screenOpen = false, onMainScreen = false;
   for (const auto& open : core().panels.openList()) screenOpen |= open && open->shown();
-  for (const Node* node = arrow->parent(); node; node = node->parent()) {
+  for (const Node* node = arrow.parent(); node; node = node->parent()) {
     for (const auto& open : core().panels.openList()) {
-      if (node == open.get()) return arrow->setVisible(true);
+      if (node == open.get()) return arrow.setVisible(true);
     }
     // Prompts and the like stand above the screens.
     onMainScreen |= node == core().mainView.get();
   }
-  arrow->setVisible(!(screenOpen && onMainScreen));
+  arrow.setVisible(!(screenOpen && onMainScreen));
+}
+
+// An arrow at a button would hide those beside it, the tabs beside a tab or what stands left of a
+// close button; it moves to the nearest side of its target where it hides none. An arrow at a spot
+// of a screen stays where its row puts it.
+void GuideLogic::keepButtonsClear(GuideArrow& arrow) const {
+  Node* target = arrow.parent();
+  if (dynamic_cast<const StackedPanel*>(target)) return;
+  const Node* within = nullptr;
+  for (const Node* node = target; node && !within; node = node->parent()) {
+    if (dynamic_cast<const StackedPanel*>(node) || node == core().mainView.get()) within = node;
+  }
+  // A screen that pops in is not yet where it will stand.
+  if (!within || within->scaleX() != 1) return;
+  // What the target covers, and what stands around it, without the arrow.
+  arrow.setVisible(false);
+  const Rect around = stageBounds(*target);
+  const auto avoid = tappables(*within, target);
+  arrow.setVisible(true);
+  arrow.standAt(arrow.clearPlace(around, avoid, winSize()));
 }
 
 void GuideLogic::showQuestTraceArrow() {
@@ -88,6 +114,7 @@ void GuideLogic::showArrow(const Key& stepId) {
   if (!target) return;
   const bool inBag = step->text("tarType") == "bag";
   arrow_ = target->add<GuideArrow>(*step, inBag ? weaponCellPosition() : positionOf(*step));
+  keepClear();
   request(RPC::guide, step->id());
 }
 
@@ -103,6 +130,7 @@ void GuideLogic::showHint(GuideStep step, std::string_view anchor) {
   if (arrow_ || !target) return;
   if (const Row* row = templates().get("Guide", step.id)) {
     arrow_ = target->add<GuideArrow>(*row, positionOf(*row));
+    keepClear();
   }
 }
 

@@ -6,6 +6,8 @@
 
 namespace zumel {
 
+class GuideArrow;
+
 class GuideLogic : public Module {
  public:
   explicit GuideLogic(Core& core);
@@ -24,9 +26,11 @@ class GuideLogic : public Module {
   // A hint is shown whatever the progress, and the server does not hear of it.
   void showHint(GuideStep step, std::string_view anchor);
   Point weaponCellPosition() const;
-  void hideUnderScreens();
+  void keepClear();
+  void hideUnderScreens(GuideArrow& arrow) const;
+  void keepButtonsClear(GuideArrow& arrow) const;
 
-  NodeRef<> arrow_;
+  NodeRef<GuideArrow> arrow_;
   Subscription idleTimer_;
 };
 

@@ -12,12 +12,15 @@
 namespace zumel {
 
 Prompt::Prompt(Core& core, bool Prompts::*flag, std::string_view back)
-    : Notice(core.engine), Module(core) {
+    : Notice(core.engine), Module(core), order_(++core.prompts.made) {
   core.prompts.*flag = true;
+  for (Prompt* older : waiting()) older->setVisible(false);
   back_ = &add<MenuItem>(uiPicture("guide", back));
   back_->onTap([this, &core, flag] {
     const auto keepAlive = shared_from_this();
     core.prompts.*flag = false;
+    tapped_ = true;
+    showNewest();
     back_->removeFromParent();
     placeCheck_.cancel();
     if (parent() != &core.layers.pop()) core.layers.pop().addChild(keepAlive);
@@ -33,7 +36,31 @@ Prompt::Prompt(Core& core, bool Prompts::*flag, std::string_view back)
   placeCheck_ = core.engine.scheduler().every(0.1, [this] { keepHeadersClear(); });
 }
 
+std::vector<Prompt*> Prompt::waiting() const {
+  std::vector<Prompt*> prompts;
+  const auto collect = [&](const Node& holder) {
+    for (const auto& child : holder.children()) {
+      auto* prompt = dynamic_cast<Prompt*>(child.get());
+      if (prompt && !prompt->tapped_) prompts.push_back(prompt);
+    }
+  };
+  collect(core().layers.pop());
+  for (const auto& panel : core().panels.openList()) {
+    if (panel) collect(*panel.get());
+  }
+  return prompts;
+}
+
+void Prompt::showNewest() const {
+  const auto prompts = waiting();
+  const auto newest = std::ranges::max_element(prompts, {}, &Prompt::order_);
+  for (Prompt* prompt : prompts) prompt->setVisible(prompt == *newest);
+}
+
 void Prompt::keepHeadersClear() {
+  // One that was newer may have gone without a tap, as a stale offer of equipment does.
+  showNewest();
+  if (!visible()) return;
   Node& pop = core().layers.pop();
   StackedPanel* top = nullptr;
   for (const auto& panel : core().panels.openList()) {

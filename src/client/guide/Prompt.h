@@ -1,5 +1,7 @@
 // A picture that grows out of the middle of the window to announce something new, and stays until
 // it is tapped. Its kind's flag is up from its making until any prompt of that kind is tapped.
+// Prompts that come together stand at the same place, of which only the newest shows: the others,
+// of other sizes, would show their edges, hints and headlines around it. Each shows in its turn.
 #pragma once
 
 #include "client/core/Module.h"
@@ -23,8 +25,14 @@ class Prompt : public Notice, public Module {
   // Under an open screen whose title bar, close button or speaker it would cover, it waits beneath
   // that screen, and comes back on top when the screen closes.
   void keepHeadersClear();
+  // Those that have not been tapped, wherever they wait.
+  std::vector<Prompt*> waiting() const;
+  // Shows the newest of them alone.
+  void showNewest() const;
 
   MenuItem* back_;
+  int order_;
+  bool tapped_ = false;
   Subscription placeCheck_;
 };
 

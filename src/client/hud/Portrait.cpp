@@ -14,6 +14,7 @@
 #include "rules/LevelProgress.h"
 #include "rules/VipLogic.h"
 #include "ui/Button.h"
+#include "ui/Clearance.h"
 #include "ui/Currency.h"
 #include "ui/Language.h"
 #include "ui/NumberLabel.h"
@@ -25,7 +26,9 @@ namespace zumel {
 Portrait::Portrait(Core& core, const PropertyManager& properties)
     : NodeOf(core.engine), Module(core) {
   const double top = winSize().height;
-  auto& plate = add<Sprite>(uiPicture("portrait", "back")).anchored(0, 1).at(0, top - 5);
+  // Names in the town and the tutorial's arrow keep clear of it.
+  auto& plate =
+      add<KeepClear>().add<Sprite>(uiPicture("portrait", "back")).anchored(0, 1).at(0, top - 5);
   plate.add<Sprite>(uiPicture("portrait", player().text("job"))).at(60, 77);
 
   auto& level = plate.add<Label>(20).at(30, 27);

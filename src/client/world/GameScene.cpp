@@ -10,9 +10,12 @@
 #include "engine/Scheduler.h"
 #include "engine/TouchLayer.h"
 #include "net/rpc/Scene.h"
+#include "ui/Clearance.h"
 
 namespace zumel {
 namespace {
+
+constexpr double buttonCheckSeconds = 0.1;
 
 std::string mapRoot(const Row& map) { return "res/scene/" + map.text("res"); }
 
@@ -41,6 +44,8 @@ void GameScene::enter() {
 
   build();
   updating_ = core().engine.scheduler().every(0, [this] { update(); });
+  // The main screen's buttons move seldom, and only a little: as menus fold and items come.
+  every(buttonCheckSeconds, [this] { hudButtons_ = tappables(*core().mainView).all(); });
   entered();
   core().audio.playSceneMusic();
 }
@@ -72,6 +77,9 @@ void GameScene::update() {
   }
   npcs_.update(-offset.x, winSize().width - offset.x);
   chars_.update();
+  for (const auto& child : layers.chars().children()) {
+    if (auto* avatar = dynamic_cast<SceneObject*>(child.get())) avatar->keepTagClear(hudButtons_);
+  }
 }
 
 Point GameScene::cameraOffset() const {

@@ -41,6 +41,8 @@ class GameScene : public Module {
   NpcLogic& npcLogic_;
   NodeRef<> map_;
   Subscription updating_;
+  // Where the names over the characters must not stand.
+  std::vector<Rect> hudButtons_;
 };
 
 }  // namespace zumel

@@ -39,16 +39,19 @@ NPC::NPC(const Host& host, const Row& row, ResPack pack)
     : NodeOf(host.engine, host.content.battleRes, std::move(pack)),
       host_(host),
       row_(row),
-      marker_(add<Sprite>()) {
+      tag_(add<Group>()),
+      marker_(tag_.add<Sprite>()) {
   setFigureScale(row.number("scale"));
   at(row.number("xpos"), row.number("ypos"));
 
+  const Point rest = overhead(10);
+  setTag(tag_, rest);
   if (row.has("pic")) {
-    add<Sprite>("res/icon/npc/" + row.text("pic") + PathConfig::iconFormat).at(overhead(10));
-    marker_.at(overhead(70));
+    tag_.add<Sprite>("res/icon/npc/" + row.text("pic") + PathConfig::iconFormat);
+    marker_.at(overhead(70) - rest);
   } else {
-    add<SceneText>().setString(row.text("name")).colored(nameColor(row)).at(overhead(10));
-    marker_.at(overhead(50));
+    tag_.add<SceneText>().setString(row.text("name")).colored(nameColor(row));
+    marker_.at(overhead(50) - rest);
   }
 }
 

@@ -24,6 +24,7 @@ class NPC : public NodeOf<NPC, SceneObject> {
  private:
   const Host& host_;
   const Row& row_;
+  Node& tag_;  // The name and the marker.
   Sprite& marker_;
 };
 

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "client/core/Layers.h"
+#include "client/core/Panel.h"
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
 #include "client/pet/PetListCell.h"
 #include "data/Content.h"
+#include "engine/Sprite.h"
+#include "ui/Clearance.h"
+#include "ui/PanelManager.h"
 
 namespace zumel {
 namespace {
@@ -140,6 +146,100 @@ TEST(Guide, TheQuestArrowWaitsHiddenUnderAnOpenScreen) {
   EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
 }
 
+// Where its row puts it, the arrow at the quest button stood over the rewards button, those at the
+// top rows over their neighbours or under the portrait, and those in screens over tabs and over
+// what stands left of a close button.
+struct ArrowCase {
+  const char* name;
+  int level, quest, step;
+  const char* screen = nullptr;  // The arrow stands in it.
+};
+
+// Whether a ray from the arrow's middle, the way that it points, meets its target.
+bool pointsAtItsTarget(const GuideArrow& arrow) {
+  const Rect box = arrow.boxAt(arrow.place());
+  const double angle = arrow.place().rotation * std::numbers::pi / 180;
+  const Node& parent = *arrow.parent();
+  Rect target = parent.toStage().bounds(Rect({}, parent.size()));
+  for (const auto& child : parent.children()) {
+    const Rect part = stageBounds(*child);
+    if (parent.size().width > 0 || child.get() == &arrow || part.empty()) continue;
+    target = target.empty() ? part
+                            : Rect(std::min(target.x, part.x), std::min(target.y, part.y),
+                                   std::max(target.x + target.width, part.x + part.width) -
+                                       std::min(target.x, part.x),
+                                   std::max(target.y + target.height, part.y + part.height) -
+                                       std::min(target.y, part.y));
+  }
+  for (double ahead = 0; ahead < 250; ahead += 1) {
+    const Point point = box.center() + Point{std::cos(angle), -std::sin(angle)} * ahead;
+    if (target.contains(point)) return true;
+  }
+  return false;
+}
+
+TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
+  const std::vector<ArrowCase> cases{
+      {"quest button, first day", 1, 1, 1},
+      {"quest button, full menus", 15, 1, 1},
+      {"daily quests in the top row", 15, 13, 53},
+      {"hero dungeons in the second row", 15, 9, 35},
+      {"a tab with a free side", 30, 16, 64, "EquipPanel"},
+      {"a close button under a top bar", 30, 1, 27, "UltiPanel"},
+      {"a button on a ring of others", 30, 1, 22, "UltiResPanel"},
+      {"a button in a row", 30, 14, 88, "CharPanel"},
+  };
+  for (const ArrowCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    GuideClient client(Value::object(
+        {{"level", each.level}, {"b_quest", Value().set("main", GuideClient::quest(each.quest))}}));
+    if (each.screen) client.open(each.screen);
+    client.wait(0.6);
+    client.raise(each.step);
+    client.wait(0.3);
+    const auto* arrow = client.find<GuideArrow>();
+    ASSERT_TRUE(arrow);
+    const Node* within = arrow->parent();
+    while (within != client.core().mainView.get() && !dynamic_cast<const StackedPanel*>(within)) {
+      within = within->parent();
+    }
+    const Rect box = arrow->boxAt(arrow->place());
+    // Between the portrait and the summon button there is no room for an arrow: it passes over
+    // the portrait's corner, where nothing is to be tapped.
+    const Node* portrait = client.findImage("res/ui/portrait/back.png");
+    const Rect plate = portrait && each.step == 53 ? stageBounds(*portrait->parent()) : Rect{};
+    for (const Rect& button : tappables(*within, arrow->parent()).all()) {
+      const Rect cut = box.intersection(button);
+      EXPECT_TRUE(cut.empty() || button == plate) << button.center().x << ", " << button.center().y
+                                                  << ": " << cut.width << "x" << cut.height;
+    }
+    EXPECT_TRUE(Rect({}, client.engine().winSize()).contains(box.center()));
+    EXPECT_TRUE(pointsAtItsTarget(*arrow));
+    if (each.step == 1 && each.level == 15) client.saveGallery("GuideArrow-clearOfButtons");
+    if (each.step == 27) client.saveGallery("GuideArrow-besideCloseButton");
+    if (each.step == 64) client.saveGallery("GuideArrow-besideTabs");
+  }
+}
+
+// Tabs side by side leave no room at the middle one: it is pointed at over the tab of the page that
+// shows, which says only where the player is.
+TEST(Guide, AnArrowAtTheMiddleTabCoversNoOtherTab) {
+  GuideClient client(
+      Value::object({{"level", 30}, {"b_quest", Value().set("main", GuideClient::quest(15))}}));
+  client.open("EquipPanel");
+  client.wait(0.6);
+  client.raise(48);
+  client.wait(0.3);
+  const auto* arrow = client.find<GuideArrow>();
+  ASSERT_TRUE(arrow);
+  const Rect box = arrow->boxAt(arrow->place());
+  for (const Rect& tab :
+       tappables(*client.core().screens.find("EquipPanel"), arrow->parent()).tabs) {
+    EXPECT_FALSE(overlaps(box, tab)) << tab.center().x;
+  }
+  EXPECT_TRUE(pointsAtItsTarget(*arrow));
+}
+
 TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
   GuideClient client(onWeaponQuest);
   client.open("CharPanel");
@@ -169,6 +269,36 @@ TEST(Prompts, EachFunctionOfANewLevelHasItsOwnPrompt) {
   }
   EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"))
       << "once the last has gone";
+}
+
+// Of other sizes, those beneath would show their edges, hints and headlines around the newest.
+TEST(Prompts, ThoseThatComeTogetherShowOneAtATime) {
+  GuideClient client(
+      Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 1}}));
+  const auto shown = [&] {
+    std::vector<std::string> backs;
+    for (const Node* node : client.shownNodes()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(node);
+      if (sprite && sprite->image().starts_with("res/ui/guide/") &&
+          sprite->image() != "res/ui/guide/guideText.png") {
+        backs.push_back(sprite->image());
+      }
+    }
+    return backs;
+  };
+  client.push("level", 2);
+  client.wait(0.6);
+  client.saveGallery("Prompt-oneAtATime");
+  EXPECT_THAT(shown(), ElementsAre("res/ui/guide/skill.png")) << "the newest";
+
+  int taps = 0;
+  for (; !shown().empty() && taps < 5; ++taps) {
+    EXPECT_EQ(shown().size(), 1);
+    client.tapImage(shown().front());
+    client.wait(0.6);
+  }
+  EXPECT_EQ(taps, 4) << "three functions and a skill";
+  EXPECT_FALSE(client.core().prompts.any());
 }
 
 TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {

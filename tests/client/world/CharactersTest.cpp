@@ -2,9 +2,12 @@
 
 #include "Town.h"
 #include "client/core/Layers.h"
+#include "client/hud/MainUI.h"
+#include "client/world/SceneText.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "ui/Clearance.h"
 
 namespace zumel {
 namespace {
@@ -120,10 +123,13 @@ TEST_F(Characters, MarkersFollowTheQuests) {
     std::string names;
     for (const char* id : {"101", "102"}) {
       std::string name = "--";
-      for (const auto& child : world().npcs.get(id)->children()) {
-        const auto* marker = dynamic_cast<Sprite*>(child.get());
-        if (marker && !marker->image().empty())
-          name = std::filesystem::path(marker->image()).stem();
+      // It stands with the name over the figure.
+      for (const auto& over : world().npcs.get(id)->children()) {
+        for (const auto& child : over->children()) {
+          const auto* marker = dynamic_cast<Sprite*>(child.get());
+          if (marker && marker->image().find("mission") != std::string::npos)
+            name = std::filesystem::path(marker->image()).stem();
+        }
       }
       names += name;
     }
@@ -153,6 +159,42 @@ TEST_F(Characters, MarkersFollowTheQuests) {
   client.push("level", 2);
   EXPECT_EQ(markers(), "--q3");
   EXPECT_THAT(stories, testing::ElementsAre("10", "11", "", "21"));
+}
+
+// A name under a button of the main screen could not be read, and would seem to be the button's.
+TEST(Names, StandClearOfTheMainScreensButtons) {
+  test::ScriptedClient client;
+  client.enterScene(Value::object({{"level", 15}}));
+  client.find<MainUI>()->mainMenuToy.open();
+  client.receive("onCharData", Value::array({character(2, 300, 100)}));
+  client.wait(0.5);
+  const auto tagOf = [&](const char* id) -> const Node& {
+    for (const auto& child : client.world().chars.get(id)->children()) {
+      if (dynamic_cast<const SceneText*>(child.get())) return *child;
+    }
+    throw std::logic_error("no name");
+  };
+  const Point overhead = stageBounds(tagOf("2")).center() - Point{300, 100};
+
+  // Others whose names would stand right on the rank button and on a button of the top rows.
+  std::vector<Value> under;
+  for (const Node* button :
+       {client.findImage("res/ui/main/rank01.png"), client.core().anchors.find("NewsMenu2.25")}) {
+    ASSERT_TRUE(button);
+    const Point foot = stageBounds(*button).center() - overhead;
+    under.push_back(character(3 + static_cast<int>(under.size()), foot.x, foot.y));
+  }
+  client.receive("onCharData", Value::array({under[0], under[1]}));
+  client.wait(0.3);
+  client.saveGallery("SceneText-clearOfButtons");
+
+  const auto buttons = tappables(*client.core().mainView).all();
+  for (const char* id : {"2", "3", "4"}) {
+    const Rect tag = stageBounds(tagOf(id));
+    EXPECT_TRUE(std::ranges::none_of(buttons, [&](const Rect& box) { return overlaps(tag, box); }))
+        << id;
+  }
+  EXPECT_EQ(stageBounds(tagOf("2")).center(), (Point{300, 100} + overhead)) << "clear already";
 }
 
 }  // namespace
