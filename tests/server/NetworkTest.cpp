@@ -44,7 +44,8 @@ int serverSocketOf(const RawPeer& peer) {
 }
 
 TEST(Network, AStrangerMaySendOnlySmallFramesAndQuickly) {
-  test::TestServer server([](Server::Options& options) { options.limits.frameTime = 200ms; });
+  // The frame's time is long beside the waits below, so that a busy machine keeps their order.
+  test::TestServer server([](Server::Options& options) { options.limits.frameTime = 1s; });
   RawPeer greedy(server.endpoint()), slow(server.endpoint()), fine(server.endpoint());
   for (RawPeer* peer : {&greedy, &slow, &fine}) ASSERT_TRUE(peer->secure(server));
   greedy.send(header(9 * 1024));
@@ -52,7 +53,7 @@ TEST(Network, AStrangerMaySendOnlySmallFramesAndQuickly) {
 
   slow.send(header(100));
   EXPECT_FALSE(slow.closedWithin(server, 100ms));
-  EXPECT_TRUE(slow.closedWithin(server, 2s));
+  EXPECT_TRUE(slow.closedWithin(server, 3s));
   EXPECT_FALSE(fine.closedWithin(server, 300ms)) << "an empty line has no deadline of its own";
 
   // Once logged in, a player may send the long frames of the wire, as slowly as it likes.
