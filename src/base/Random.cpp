@@ -18,14 +18,4 @@ int Random::between(int low, int high) {
   return static_cast<int>(low + std::floor(unit() * (static_cast<double>(high) - low + 1)));
 }
 
-std::optional<Id> Random::randomIndex(const IdMap<double>& weights) {
-  double draw = unit();
-  double total = 0;
-  for (const auto& [key, weight] : weights) total += std::max(weight, 0.0);
-  for (const auto& [key, weight] : weights) {
-    if (weight > 0 && (draw -= weight / total) <= 0) return key;
-  }
-  return std::nullopt;
-}
-
 }  // namespace zumel

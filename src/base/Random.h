@@ -18,10 +18,6 @@ class Random {
   // Uniform in [low, high].
   int between(int low, int high);
 
-  // Picks a key with a chance in proportion to its weight. Negative weights count as 0, and with
-  // no positive weight there is no pick.
-  std::optional<Id> randomIndex(const IdMap<double>& weights);
-
  private:
   uint64_t state_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/MathUtil.h"
 #include "base/Random.h"
 #include "base/StringUtil.h"
 #include "battle/BattleCopy.h"
@@ -119,7 +120,7 @@ std::optional<BattleEmu::Wave> BattleEmu::getEnemies(const std::vector<Id>& enem
   }
   const int total = random_.between(list->integer("minNum"), list->integer("maxNum"));
   while (std::ssize(wave.enemies) < total) {
-    const auto slot = random_.randomIndex(fillers);
+    const auto slot = MathUtil::randomIndex(random_, fillers);
     if (!slot) break;
     add(*slot);
   }

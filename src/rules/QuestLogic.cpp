@@ -57,10 +57,6 @@ bool QuestLogic::isSubmitable(const Key& questId) const {
   return quest && scripts_.allMet(*quest, "submitReq", submitReqColumns, {player_, quest->id()});
 }
 
-double QuestLogic::getCount(const Key& questId, const Key& key, const Key& subKey) const {
-  return accepted(questId)["count"][key][subKey]["value"].number();
-}
-
 std::vector<const Row*> QuestLogic::lineHeads() const {
   std::vector<const Row*> heads;
   for (const auto& [set, log] : player_.get("b_questLog").map()) {

@@ -42,9 +42,6 @@ class QuestLogic {
   bool isOnOffer(const Key& questId) const;
   bool isSubmitable(const Key& questId) const;
 
-  // A progress counter of the quest's line, such as ("kill", enemy id).
-  double getCount(const Key& questId, const Key& key, const Key& subKey) const;
-
   // What the trace follows. As a last resort, a main quest that cannot be accepted yet.
   const Row* getNextQuest() const;
 

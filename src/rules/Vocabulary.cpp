@@ -7,6 +7,7 @@
 #include "rules/DailyQuestLogic.h"
 #include "rules/DungeonLogic.h"
 #include "rules/PlayerRecord.h"
+#include "rules/QuestCount.h"
 #include "rules/QuestLogic.h"
 #include "rules/RideLogic.h"
 #include "rules/script/ScriptEngine.h"
@@ -134,7 +135,7 @@ void defineProgress(ScriptEngine& engine, const Template& templates) {
     return quest && quests(call).isCompleted(quest->id());
   });
   engine.define("Quest:getCount", [quests](const ScriptCall& call) {
-    return quests(call).getCount(call.env.subject, call[0], call[1]);
+    return QuestCount::getCount(quests(call), call.env.subject, call[0], call[1]);
   });
   engine.define("Quest:get", [quests](const ScriptCall& call) {
     const Value& field = quests(call).accepted(call.env.subject)[call[0]];

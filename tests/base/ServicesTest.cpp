@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/FileLookup.h"
+#include "base/MathUtil.h"
 #include "base/Random.h"
 #include "base/Subscription.h"
 #include "support/Fixtures.h"
@@ -97,10 +98,10 @@ TEST(Random, PicksByWeight) {
   Random random(1);
   IdMap<int> picks;
   for (int i = 0; i < 4000; ++i)
-    ++picks[random.randomIndex({{"a", 1}, {"b", -3}, {"c", 3}}).value()];
+    ++picks[MathUtil::randomIndex(random, {{"a", 1}, {"b", -3}, {"c", 3}}).value()];
   EXPECT_NEAR(picks["a"], 1000, 100);
   EXPECT_EQ(picks["b"], 0);
-  EXPECT_FALSE(random.randomIndex({{"a", 0}}));
+  EXPECT_FALSE(MathUtil::randomIndex(random, {{"a", 0}}));
 }
 
 }  // namespace

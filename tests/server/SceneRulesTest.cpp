@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/GameConfig.h"
 #include "net/rpc/Account.h"
 #include "net/rpc/Scene.h"
 #include "server/standin/NewRecord.h"
@@ -32,8 +33,8 @@ TEST(SceneRules, ACrowdIsSeenOnlyAsFarAsAClientDrawsAndRoomGoesToTheNextWhoComes
                      newRecord().set("id", id).set("name", "p" + id).set("job", 1), Value::object(),
                      World::Arrival::New);
   };
-  for (int i = 1; i < RPC::maxView; ++i) stranger(i);
-  EXPECT_EQ(named(ann.takeMessages(), "onCharEnter").size(), size_t{RPC::maxView - 1});
+  for (int i = 1; i < GameConfig::maxView; ++i) stranger(i);
+  EXPECT_EQ(named(ann.takeMessages(), "onCharEnter").size(), size_t{GameConfig::maxView - 1});
 
   // One more than a client draws: the newcomer sees 49 of the 50, and one who sees 49 already
   // hears nothing of it.
@@ -42,12 +43,12 @@ TEST(SceneRules, ACrowdIsSeenOnlyAsFarAsAClientDrawsAndRoomGoesToTheNextWhoComes
   const auto seen = named(bo.call(RPC::create, "Bo", 1), "onCharData");
   ASSERT_EQ(seen.size(), 1u);
   const Value::List records = seen.front().at(0).list();
-  ASSERT_EQ(records.size(), size_t{RPC::maxView - 1});
+  ASSERT_EQ(records.size(), size_t{GameConfig::maxView - 1});
   EXPECT_THAT(named(ann.takeMessages(), "onCharEnter"), IsEmpty());
 
   // One whom both see leaves, from a crowd that stays larger than a client draws: both hear so,
   // and the room goes to the next who moves.
-  stranger(RPC::maxView);
+  stranger(GameConfig::maxView);
   Id gone;
   for (const Value& record : records) {
     if (record["id"] != ann.record().id()) gone = record["id"].text();

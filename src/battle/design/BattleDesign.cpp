@@ -4,6 +4,7 @@
 #include "base/StringUtil.h"
 #include "battle/BattleConfig.h"
 #include "battle/ai/AIManager.h"
+#include "battle/design/SimpleScript.h"
 #include "data/Content.h"
 
 namespace zumel::battle {
@@ -23,14 +24,6 @@ std::string textOrNone(const Row& row, std::string_view column) {
 
 std::optional<double> numberIf(bool present, const Row& row, std::string_view column) {
   return present ? std::optional(row.number(column)) : std::nullopt;
-}
-
-// Both level hooks give 1, whatever the skill.
-int skillLevel(const Row& skill) {
-  const std::string& hook = skill.text("levelScript");
-  if (hook == "level" || hook == "petLevel") return 1;
-  if (!Row::isNull(hook)) logMissing("level hook", hook);
-  return 0;
 }
 
 }  // namespace
@@ -132,7 +125,7 @@ void BattleDesign::parse(const Row& row, SkillRow& skill) {
     skill.spans.push_back(span ? parseSpan(*span) : SpanRow());
   }
   skill.magical = row.has("type");
-  skill.growth = row.number("grow") * skillLevel(row);
+  skill.growth = row.number("grow") * SimpleScript::exec(row.text("levelScript"));
 }
 
 SpanRow BattleDesign::parseSpan(const Row& row) {

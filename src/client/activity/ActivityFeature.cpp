@@ -7,16 +7,20 @@
 #include "client/activity/GuideSteps.h"
 #include "client/activity/PartyPanel.h"
 #include "client/activity/SeatPanel.h"
-#include "net/rpc/WorldBoss.h"
 
 namespace zumel {
 
-ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
+ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide)
+    : Module(core),
+      worldBoss_(core, [&core](const Value::List& ranking, const Value& own, int dead,
+                               double current, double maximum) {
+        core.screens.get<BossPanel>().onBossRank(ranking, own, dead, current, maximum);
+      }) {
   core.screens.add<ActivityPanel>("ActivityPanel", activities);
   core.screens.add<BHPanel>("BHPanel");
   core.screens.add<ApplePanel>("ApplePanel");
   core.screens.add<PartyPanel>("PartyPanel", activities);
-  core.screens.add<BossPanel>("BossPanel", activities);
+  core.screens.add<BossPanel>("BossPanel", activities, worldBoss_);
   core.screens.add<BossRulePanel>("BossRulePanel");
   core.screens.add<SeatPanel>("SeatPanel", seats);
   core.screens.add<AnswerPanel>("AnswerPanel", answerResult);
@@ -43,11 +47,6 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide) : Module(core) {
   core.menuHandlers.add("openSeat", [&core] { core.screens.open("SeatPanel"); });
   core.panelScript.add("seat", [&core](auto&) { core.screens.open("SeatPanel"); });
   core.panelScript.add("bh", [&core](auto&) { core.screens.open("BHPanel"); });
-
-  handle(RPC::onBossRank, [&core](const Value::List& ranking, const Value& own, int dead,
-                                  double current, double maximum) {
-    core.screens.get<BossPanel>().onBossRank(ranking, own, dead, current, maximum);
-  });
 }
 
 }  // namespace zumel

@@ -6,6 +6,7 @@
 #include "client/activity/AnswerPanel.h"
 #include "client/activity/SeatLogic.h"
 #include "client/activity/SeatService.h"
+#include "client/activity/WorldBossLogic.h"
 
 namespace zumel {
 
@@ -21,6 +22,7 @@ class ActivityFeature : public Module {
 
  private:
   SeatService seatService_{core(), seats};
+  WorldBossLogic worldBoss_;
 };
 
 }  // namespace zumel

@@ -6,6 +6,7 @@
 #include "base/NumberText.h"
 #include "client/activity/ActivityLogic.h"
 #include "client/activity/EventNames.h"
+#include "client/activity/WorldBossLogic.h"
 #include "client/core/MessageService.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
@@ -53,8 +54,8 @@ BossRulePanel::BossRulePanel(Core& core) : Panel(core, "BossRulePanel", Reopen::
       .at(-270, 40);
 }
 
-BossPanel::BossPanel(Core& core, const ActivityLogic& activities)
-    : Panel(core, "BossPanel", Reopen::Closes), activities_(activities) {
+BossPanel::BossPanel(Core& core, const ActivityLogic& activities, const WorldBossLogic& worldBoss)
+    : Panel(core, "BossPanel", Reopen::Closes), activities_(activities), worldBoss_(worldBoss) {
   addFullFrame();
   anchor("ruleBtn", add<Button>(ButtonLook::plain(), "奖励说明")).at(-110, 188).onTap([&core] {
     core.screens.open("BossRulePanel");
@@ -95,7 +96,7 @@ BossPanel::BossPanel(Core& core, const ActivityLogic& activities)
 }
 
 void BossPanel::reset(const Value&) {
-  request(RPC::bossStatus);
+  worldBoss_.getStatus();
   showEnd();
 }
 
@@ -126,7 +127,7 @@ void BossPanel::showEnd() { end_->setVisible(isDead_ == 1); }
 void BossPanel::enter() const {
   if (isDead_ == 1) return showMessage(MessageService::client_boss_dead);
   if (!activities_.isActTime(activityId)) return showMessage(MessageService::client_boss_outTime);
-  request(RPC::bossAttack);
+  worldBoss_.attack();
 }
 
 // The gold is told once the server has paid it, that is when the rewards have gone.

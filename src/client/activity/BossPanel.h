@@ -11,6 +11,7 @@ class Button;
 class Label;
 class ProgressBar;
 class Sprite;
+class WorldBossLogic;
 
 class BossRulePanel : public Panel {
  public:
@@ -19,7 +20,7 @@ class BossRulePanel : public Panel {
 
 class BossPanel : public Panel {
  public:
-  BossPanel(Core& core, const ActivityLogic& activities);
+  BossPanel(Core& core, const ActivityLogic& activities, const WorldBossLogic& worldBoss);
 
   // The status: the ranking by place, the own entry, whether the boss is dead, and its hit points.
   void onBossRank(const Value::List& ranking, const Value& own, int dead, double current,
@@ -36,6 +37,7 @@ class BossPanel : public Panel {
   void boxShake();
 
   const ActivityLogic& activities_;
+  const WorldBossLogic& worldBoss_;
   int isDead_ = 0;
   std::optional<double> claimed_;  // What the last press asked for, until it has been paid.
   ProgressBar* bar_;

@@ -2,7 +2,7 @@
 
 #include "base/Clock.h"
 #include "client/bench/BattleTest.h"
-#include "client/bench/TestMenu.h"
+#include "client/bench/CreateTestMenu.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 
@@ -23,8 +23,8 @@ BattleBench::~BattleBench() = default;
 
 void BattleBench::showMenu() {
   visit_.reset();
-  layers_.login().add<TestMenu>(
-      std::vector<TestMenu::Entry>{{true, "开始游戏", [this] { showBattle(); }}});
+  layers_.login().add<CreateTestMenu>(
+      std::vector<CreateTestMenu::Entry>{{true, "开始游戏", [this] { showBattle(); }}});
 }
 
 void BattleBench::showBattle() {

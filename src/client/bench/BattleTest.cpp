@@ -1,12 +1,9 @@
 #include "client/bench/BattleTest.h"
 
-#include "battle/BattleEmu.h"
 #include "client/bench/BenchConnection.h"
 #include "client/core/Layers.h"
-#include "engine/Label.h"
+#include "engine/Engine.h"
 #include "engine/MenuItem.h"
-#include "engine/Scheduler.h"
-#include "ui/Backdrop.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -33,9 +30,8 @@ Value emulatedPlayer() {
 BattleTest::BattleTest(const Host& host, BenchConnection& server, std::function<void()> back)
     : server_(server),
       core_(host, emulatedPlayer(), 0),
-      start_(host.engine.scheduler().after(1, [this] { startBattle(); })),
+      manual_(core_, loading_, server),
       end_(server.clientExited.connect(back)) {
-  showLoadingLayer();
   core_.layers.alert()
       .add<MenuItem>(skin("close1"), skin("close2"))
       .scaled(0.6)
@@ -46,27 +42,6 @@ BattleTest::BattleTest(const Host& host, BenchConnection& server, std::function<
 BattleTest::~BattleTest() {
   server_.close();
   core_.layers.clear();
-}
-
-// It lies over the game's loading screen, and follows that one's bar.
-void BattleTest::showLoadingLayer() {
-  const double middle = core_.engine.winSize().width / 2;
-  Node& layer = core_.layers.pop();
-  layer.add<Backdrop>("res/others/loading.jpg").colored({110, 110, 110});
-  layer.add<Label>(24, "加载资源中。。。").outlined().at(middle, 150);
-  layer.add<Sprite>("res/others/progressBack.png").at(middle, 100);
-  auto& bar = layer.add<Sprite>("res/others/progress.png").anchored(0, 0.5);
-  bar.at(middle - bar.width() / 2, 100).setScale(0, 1);
-  progress_ =
-      core_.engine.scheduler().every(0, [this, &bar] { bar.setScale(loading_.progress(), 1); });
-}
-
-void BattleTest::startBattle() {
-  const auto data =
-      battle::BattleEmu(core_.content, core_.random)
-          .getBattleFieldData(1, battle::getRawBattleFieldData_Mobile(core_.player.id()),
-                              [this](const Id&) { return &core_.player; });
-  if (data) server_.post(Value::array({"onPrepareEnterBattle", *data}));
 }
 
 }  // namespace zumel

@@ -1,6 +1,8 @@
-// One visit to the battle bench: an emulated player, and a second later a battle for that player.
+// One visit to the battle bench: an emulated player, its battle layer, and the control that leads
+// back to the menu.
 #pragma once
 
+#include "client/bench/BattleManual.h"
 #include "client/fight/BattleService.h"
 #include "client/item/ItemFeature.h"
 #include "client/loading/Loading.h"
@@ -16,15 +18,13 @@ class BattleTest {
   ~BattleTest();
 
  private:
-  void showLoadingLayer();
-  void startBattle();
-
   BenchConnection& server_;
   Core core_;
   Loading loading_{core_};
   ItemFeature items_{core_};
   BattleService fight_{core_, loading_, items_.tooltips};
-  Subscription start_, progress_, end_;
+  BattleManual manual_;
+  Subscription end_;
 };
 
 }  // namespace zumel

@@ -65,7 +65,7 @@ void CharPanel::onClose() {
 }
 
 void CharPanel::addTabs(Node& frame) {
-  tabs_ = &frame.add<TabStrip>(TabStrip::Labels{"角色", "神拳"}).at(FullPanel::tabs);
+  tabs_ = &frame.add<TabStrip>(CharBtnList).at(FullPanel::tabs);
   anchor("btn1", tabs_->tab(CharacterTab));
   anchor("btn2", tabs_->tab(StarSoulTab));
 

@@ -22,6 +22,8 @@ struct SheetGuests {
 class CharPanel : public Panel {
  public:
   enum Tab { CharacterTab = 1, StarSoulTab };
+  // The tabs' labels, in the order of Tab.
+  static inline const std::vector<std::string> CharBtnList{"角色", "神拳"};
 
   CharPanel(Core& core, ItemFeature& items, const PropertyManager& properties,
             const SheetGuests& guests, SheetMember& shown);

@@ -5,7 +5,7 @@
 
 #include "base/StringUtil.h"
 #include "battle/BattleConfig.h"
-#include "client/world/MultiLayerMap.h"
+#include "client/world/MapService.h"
 #include "data/Content.h"
 #include "data/PathConfig.h"
 
@@ -113,9 +113,10 @@ BattleResList getBattleResList(const Content& content, const Value& battleData) 
   BattleResList list = std::move(lister).takeList();
 
   if (const Row* field = content.templates.get("BattleField", battleData["bfTempID"])) {
-    std::ranges::move(MultiLayerMap::getResList(content.files, "res/scene/" + field->text("root"),
-                                                field->integer("layerNum")),
-                      std::back_inserter(list));
+    std::ranges::move(
+        MapService::getMultiLayerResList(content.files, "res/scene/" + field->text("root"),
+                                         field->integer("layerNum")),
+        std::back_inserter(list));
   }
   return list;
 }

@@ -5,7 +5,8 @@
 #include "battle/field/BattleField.h"
 #include "battle/field/BattleProcess.h"
 #include "client/fight/BattleFigure.h"
-#include "client/fight/BattleGates.h"
+#include "client/fight/BattleIntro.h"
+#include "client/fight/BattleStory.h"
 #include "client/fight/BattleUltima.h"
 
 namespace zumel {
@@ -48,8 +49,11 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   BattleKit& kit_;
   std::function<void(Exit)> leave_;
   battle::BattleField field_;
-  BattleGates gates_;
-  battle::BattleProcess process_{field_, [this] { return gates_.hold(); }};
+  // The story holds the battle first, then the intro picture.
+  BattleStory story_;
+  BattleIntro intro_;
+  battle::BattleProcess process_{
+      field_, [this] { return (!story_.isOver() && story_.start()) || intro_.open(); }};
 
   Node& container_;  // The map and all that is on it. The camera moves it.
   BattleMainUI& hud_;

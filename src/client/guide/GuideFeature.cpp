@@ -9,16 +9,16 @@ namespace zumel {
 
 GuideFeature::GuideFeature(Core& core, GameScene& scene, QuestTrace& trace,
                            TooltipManager& tooltips, bool newCharacter)
-    : Module(core), skillTips_(core, trace) {
+    : Module(core), skillTips_(core, trace), welcome_(core, newCharacter) {
   core.screens.add<GoalPanel>("GoalPanel", tooltips);
   core.screens.add<WybqPanel>("WybqPanel");
   core.screens.add<WelcomePanel>("WelcomePanel");
 
-  keep(scene.entered.connect([this, &core, newCharacter] {
+  keep(scene.entered.connect([this] {
     marks_.start();
     goals_.onGoalChange();
     skillTips_.showSkillTip();
-    if (newCharacter) core.screens.open("WelcomePanel");
+    welcome_.enterScene();
   }));
   keep(scene.walkOrdered.connect([this] { guide_.showQuestTraceArrow(); }));
 }

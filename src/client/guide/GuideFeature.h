@@ -6,6 +6,7 @@
 #include "client/guide/GuideLogic.h"
 #include "client/guide/MarkLogic.h"
 #include "client/guide/SkillTipLogic.h"
+#include "client/guide/WelcomeLogic.h"
 
 namespace zumel {
 
@@ -26,6 +27,7 @@ class GuideFeature : public Module {
   GoalLogic goals_{core()};
   EquipTipLogic equipTips_{core(), guide_};
   SkillTipLogic skillTips_;
+  WelcomeLogic welcome_;
 };
 
 }  // namespace zumel

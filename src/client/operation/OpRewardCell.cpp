@@ -1,9 +1,8 @@
 #include "client/operation/OpRewardCell.h"
 
-#include "client/operation/OperationModel.h"
+#include "client/operation/OperationLogic.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
-#include "net/rpc/Operation.h"
 #include "ui/ClaimButton.h"
 #include "ui/Language.h"
 #include "ui/Pictures.h"
@@ -20,7 +19,8 @@ OpRewardCell::OpRewardCell(Core& core, TooltipManager& tooltips)
                         uiPicture("seven", "btn3"), nullptr};
   claim_ = &add<ClaimButton>(look, ClaimButton::Captions{.canClaim = "领取", .claimed = "已领取"});
   claim_->at(580, 39).onTap([this] {
-    if (!tier_.index.empty()) request(RPC::getOpAward, tier_.event["id"], tier_.index);
+    if (!tier_.index.empty())
+      OperationLogic(this->core()).getOpAward(tier_.event["id"], tier_.index);
   });
 }
 
@@ -28,7 +28,7 @@ void OpRewardCell::onUpdate(const Record& tier) {
   tier_ = tier;
   const Row* condition = templates().find("OpAct", tier.event["key"].text());
   condition_->setText(condition ? condition->text("info") : "");
-  value_->setText(cmpSign(tier.event["cmp"]) +
+  value_->setText(OperationLogic::cmpInfo(tier.event["cmp"]) +
                   LanguageCN::getNumberString(tier.tier["value"].number()));
   items_->setRewards(readRewards(tier.tier["items"]));
   claim_->setState(tier.hasGet ? ClaimState::Claimed : ClaimState::CanClaim);

@@ -1,7 +1,5 @@
 #include "client/operation/OperationModel.h"
 
-#include <map>
-
 namespace zumel {
 
 void OperationModel::addData(const Value& events) {
@@ -17,14 +15,6 @@ void OperationModel::addData(const Value& events) {
   } else {
     for (const auto& [key, event] : events.map()) add(event);
   }
-}
-
-std::string cmpSign(const Value& code) {
-  static const std::map<int, std::string> signs{
-      {2, "≥"}, {-2, "≤"}, {0, "="}, {1, "＞"}, {-1, "＜"}};
-  if (!code.isNumber() && code.text().empty()) return "";
-  const auto found = signs.find(code.integer());
-  return found == signs.end() ? "" : found->second;
 }
 
 }  // namespace zumel

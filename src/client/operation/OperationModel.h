@@ -29,7 +29,4 @@ class OperationModel {
   std::vector<Page> pages_;
 };
 
-// The sign of a comparison code, "" for one that has none.
-std::string cmpSign(const Value& code);
-
 }  // namespace zumel

@@ -41,9 +41,9 @@ class NpcCell : public ScrollCell, public Module {
  private:
   std::pair<std::string, Color> stateText() const {
     switch (entry_.state) {
-      case QuestState::Acceptable: return {"(可接受)", ColorConfig::white};
-      case QuestState::Accepted: return {"(进行中)", ColorConfig::white};
-      case QuestState::Submitable: return {"(可提交)", ColorConfig::green};
+      case QuestConfig::State::Acceptable: return {"(可接受)", ColorConfig::white};
+      case QuestConfig::State::Accepted: return {"(进行中)", ColorConfig::white};
+      case QuestConfig::State::Submitable: return {"(可提交)", ColorConfig::green};
       default: break;
     }
     const Row* quest = templates().get("Quest", entry_.id);
@@ -104,8 +104,8 @@ void NpcPanel::open(const Value& npcId) {
 
 void NpcPanel::showQuest(const QuestEntry& entry) {
   questId_ = entry.id;
-  acceptBtn_->setVisible(entry.state == QuestState::Acceptable);
-  claimBtn_->setVisible(entry.state == QuestState::Submitable);
+  acceptBtn_->setVisible(entry.state == QuestConfig::State::Acceptable);
+  claimBtn_->setVisible(entry.state == QuestConfig::State::Submitable);
   dialogue_->setText(quests_.getSciptSubmitText(questId_));
 
   const auto rewards = quests_.getScriptInfo(questId_);

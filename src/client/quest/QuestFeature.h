@@ -1,7 +1,7 @@
 // Quests: the dialogue, the log, the daily quests, the trace, and the world map that it leads over.
 #pragma once
 
-#include "client/quest/QuestEvents.h"
+#include "client/quest/EventScript.h"
 #include "client/quest/QuestTrace.h"
 
 namespace zumel {
@@ -18,7 +18,7 @@ class QuestFeature : public Module {
  private:
   void onQuestUpdate(const Id& storyId);
 
-  QuestEvents events_;
+  EventScript events_;
 };
 
 }  // namespace zumel

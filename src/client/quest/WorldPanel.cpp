@@ -2,9 +2,9 @@
 
 #include "client/item/EventNames.h"
 #include "client/world/MultiLayerMap.h"
+#include "client/world/SceneLogic.h"
 #include "data/Content.h"
 #include "data/PathConfig.h"
-#include "net/rpc/Scene.h"
 #include "ui/Frames.h"
 #include "ui/SceneObject.h"
 
@@ -55,7 +55,7 @@ void WorldPanel::changeScene(const Id& mapId, Callback callback) {
 // The panel stays until the new map has been loaded.
 void WorldPanel::moveEnd(const Id& mapId) {
   stand();
-  if (mapId != player().text("scene")) request(RPC::changeMap, mapId);
+  if (mapId != player().text("scene")) SceneLogic(core()).changeMap(mapId);
 }
 
 void WorldPanel::stand() {

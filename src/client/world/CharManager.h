@@ -3,13 +3,14 @@
 
 #include "client/core/Module.h"
 #include "client/world/Player.h"
+#include "net/GameConfig.h"
 #include "net/rpc/Scene.h"
 
 namespace zumel {
 
 class CharManager : public Module {
  public:
-  static constexpr int maxView = RPC::maxView;
+  static constexpr int maxView = GameConfig::maxView;
 
   explicit CharManager(Core& core);
 

@@ -4,6 +4,7 @@
 
 #include "client/core/Layers.h"
 #include "client/world/EventNames.h"
+#include "client/world/MapService.h"
 #include "client/world/MultiLayerMap.h"
 #include "client/world/NpcLogic.h"
 #include "engine/Engine.h"
@@ -29,7 +30,8 @@ const Row* GameScene::mapRow() const { return templates().get("Map", player().ge
 std::vector<std::string> GameScene::getResList() const {
   const Row* map = mapRow();
   if (!map) return {};
-  return MultiLayerMap::getResList(core().engine.files(), mapRoot(*map), map->integer("layerNum"));
+  return MapService::getMultiLayerResList(core().engine.files(), mapRoot(*map),
+                                          map->integer("layerNum"));
 }
 
 void GameScene::enter() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/world/MapService.h"
 #include "data/PathConfig.h"
 #include "data/Xml.h"
 #include "engine/Engine.h"
@@ -69,8 +70,8 @@ MultiLayerMap::~MultiLayerMap() {
   for (const std::string& path : resList_) engine().textures().remove(path);
 }
 
-std::vector<std::string> MultiLayerMap::getResList(const FileLookup& files, const std::string& root,
-                                                   int layerNum) {
+std::vector<std::string> MapService::getMultiLayerResList(const FileLookup& files,
+                                                          const std::string& root, int layerNum) {
   std::vector<std::string> paths;
   for (const auto& tile : readLayout(files, layerFolders(root, layerNum)).tiles) {
     paths.push_back(tile.path);

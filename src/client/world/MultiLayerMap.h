@@ -8,8 +8,6 @@
 
 namespace zumel {
 
-class FileLookup;
-
 class MultiLayerMap : public NodeOf<MultiLayerMap> {
  public:
   // Stands on its lower left corner and has the size of layer 1. A layer that cannot be read is
@@ -19,10 +17,6 @@ class MultiLayerMap : public NodeOf<MultiLayerMap> {
   MultiLayerMap(Engine& engine, const std::vector<std::string>& folders);
   // Takes its tiles out of the texture cache.
   ~MultiLayerMap() override;
-
-  // The paths of the tiles, for loading them ahead.
-  static std::vector<std::string> getResList(const FileLookup& files, const std::string& root,
-                                             int layerNum);
 
  private:
   std::vector<std::string> resList_;

@@ -16,11 +16,11 @@ namespace {
 
 constexpr double cullingMargin = 50;
 
-std::string markerPicture(QuestState state) {
+std::string markerPicture(QuestConfig::State state) {
   switch (state) {
-    case QuestState::Submitable: return uiPicture("mission", "q1");
-    case QuestState::Accepted: return uiPicture("mission", "q2");
-    case QuestState::Acceptable: return uiPicture("mission", "q3");
+    case QuestConfig::State::Submitable: return uiPicture("mission", "q1");
+    case QuestConfig::State::Accepted: return uiPicture("mission", "q2");
+    case QuestConfig::State::Acceptable: return uiPicture("mission", "q3");
     default: return uiPicture("mission", "q4");
   }
 }
@@ -55,7 +55,7 @@ NPC::NPC(const Host& host, const Row& row, ResPack pack)
   }
 }
 
-void NPC::setMarker(std::optional<QuestState> state) {
+void NPC::setMarker(std::optional<QuestConfig::State> state) {
   if (!state) return marker_.hideImage();
   marker_.setImage(markerPicture(*state));
   logPrint("NPC:refresh", marker_.image(), id());

@@ -1,6 +1,7 @@
 // A non-player character's avatar, with its name and the marker of the quests that it has.
 #pragma once
 
+#include "client/world/QuestConfig.h"
 #include "ui/SceneObject.h"
 
 namespace zumel {
@@ -8,16 +9,13 @@ namespace zumel {
 struct Host;
 class Sprite;
 
-// In the order in which they claim the marker.
-enum class QuestState { Submitable, Acceptable, Accepted, Unacceptable };
-
 class NPC : public NodeOf<NPC, SceneObject> {
  public:
   NPC(const Host& host, const Row& row, ResPack pack);
 
   const Id& id() const { return row_.id(); }
 
-  void setMarker(std::optional<QuestState> state);
+  void setMarker(std::optional<QuestConfig::State> state);
   // Keeps it on the character layer only while it is near the stretch of the map that is in view.
   void cull(double left, double right);
 

@@ -29,18 +29,19 @@ const std::vector<QuestEntry>& NpcLogic::getNpcPanelData(const Id& npcId) {
 
 std::vector<QuestEntry> NpcLogic::buildEntries(const Id& npcId) const {
   std::vector<QuestEntry> entries;
-  const auto add = [&](const Id& questId, QuestState state) {
+  const auto add = [&](const Id& questId, QuestConfig::State state) {
     const Row* quest = templates().get("Quest", questId);
     if (quest) entries.push_back({questId, quest->text("dsp"), state});
   };
 
-  for (const Id& id : quests_.getNpcQuestsAcceptable(npcId)) add(id, QuestState::Acceptable);
+  for (const Id& id : quests_.getNpcQuestsAcceptable(npcId))
+    add(id, QuestConfig::State::Acceptable);
 
   const QuestLogic::Ids given = quests_.getNpcQuestsAccepted(npcId);
   const QuestLogic::Ids takenBack = quests_.getNpcQuestsSubmitable(npcId);
   const auto addAccepted = [&](const Id& id) {
     const bool ready = std::ranges::count(takenBack, id) && quests_.isSubmitable(id);
-    add(id, ready ? QuestState::Submitable : QuestState::Accepted);
+    add(id, ready ? QuestConfig::State::Submitable : QuestConfig::State::Accepted);
   };
   std::ranges::for_each(given, addAccepted);
   for (const Id& id : takenBack) {
@@ -49,12 +50,12 @@ std::vector<QuestEntry> NpcLogic::buildEntries(const Id& npcId) const {
 
   const Row* next = quests_.nextInLog(QuestLogic::mainLine);
   if (next && next->text("acceptNpc") == npcId && !quests_.isAcceptable(next->id())) {
-    add(next->id(), QuestState::Unacceptable);
+    add(next->id(), QuestConfig::State::Unacceptable);
   }
   return entries;
 }
 
-std::optional<QuestState> NpcLogic::getNpcQuestStatus(const Id& npcId) {
+std::optional<QuestConfig::State> NpcLogic::getNpcQuestStatus(const Id& npcId) {
   const std::vector<QuestEntry>& entries = getNpcPanelData(npcId);
   if (entries.empty()) return std::nullopt;
   return std::ranges::min_element(entries, {}, &QuestEntry::state)->state;

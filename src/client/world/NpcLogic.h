@@ -13,7 +13,7 @@ class NPCManager;
 struct QuestEntry {
   Id id;
   std::string text;
-  QuestState state = QuestState::Acceptable;
+  QuestConfig::State state = QuestConfig::State::Acceptable;
 };
 
 class NpcLogic : public Module {
@@ -25,7 +25,7 @@ class NpcLogic : public Module {
 
   // Working these out runs the quests' conditions, so they are kept until something changes.
   const std::vector<QuestEntry>& getNpcPanelData(const Id& npcId);
-  std::optional<QuestState> getNpcQuestStatus(const Id& npcId);
+  std::optional<QuestConfig::State> getNpcQuestStatus(const Id& npcId);
   // Works out anew the entries and markers of the current map.
   void refresh();
 

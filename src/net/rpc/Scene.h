@@ -10,10 +10,6 @@ inline const Request<double, double> move{"move"};
 inline const Request<Id> changeMap{"changeMap"};
 inline const Reserved<> changeScene{"changeScene"};
 
-// The most characters that a client draws in a town, its own among them: the server tells it of
-// no more others than that.
-inline constexpr int maxView = 50;
-
 // From the server.
 inline const Message<Value::Map> onChangeScene{"onChangeScene"};
 inline const Message<Value::Map> onCharEnter{"onCharEnter"};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "base/MathUtil.h"
 #include "base/TimeUtil.h"
 #include "net/rpc/Apple.h"
 #include "net/rpc/Banquet.h"
@@ -139,7 +140,7 @@ Value ActivityRules::drawTarget() const {
     const auto weight = colorWeights.find(target->text("color"));
     if (weight != colorWeights.end()) weights[el] = weight->second;
   }
-  const auto el = random_.randomIndex(weights);
+  const auto el = MathUtil::randomIndex(random_, weights);
   require(el.has_value());
   return Value::object({{"el", *el}});
 }

@@ -1,6 +1,7 @@
 #include "server/standin/DailyQuestRules.h"
 
 #include "base/Clock.h"
+#include "base/MathUtil.h"
 #include "base/TimeUtil.h"
 #include "net/rpc/Quest.h"
 #include "rules/DailyQuestLogic.h"
@@ -59,8 +60,9 @@ void DailyQuestRules::deal(Player& player) const {
   Value lines = player.record().get("b_quest");
   for (const auto& [line, choices] : choicesByLine) {
     if (spare-- <= 0) break;
-    const Row& quest = required(templates().get("Quest", *world().random.randomIndex(choices)));
-    const Id grade = *world().random.randomIndex(gradeWeights);
+    const Row& quest =
+        required(templates().get("Quest", *MathUtil::randomIndex(world().random, choices)));
+    const Id grade = *MathUtil::randomIndex(world().random, gradeWeights);
     lines.set(line, QuestRules::freshRecord(quest).set("color", grade));
   }
   player.set("b_quest", lines);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/MathUtil.h"
 #include "base/NumberText.h"
 #include "net/rpc/Dungeon.h"
 #include "rules/Bags.h"
@@ -87,7 +88,7 @@ Value::List DungeonRules::pay(Player& player, const Row& dungeon) const {
   for (const auto& drop : DungeonLogic(templates(), player.record()).getDrops(dungeon)) {
     weights[drop.script] += drop.weight;
   }
-  if (const auto script = world().random.randomIndex(weights)) {
+  if (const auto script = MathUtil::randomIndex(world().random, weights)) {
     Value drop = rules<RewardRules>().scripts().exec(*script, {player.record()}).ret;
     if (drop.has("id")) gains.push_back(drop.set("type", "item"));
   }

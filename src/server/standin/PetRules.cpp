@@ -1,6 +1,7 @@
 #include "server/standin/PetRules.h"
 
 #include "base/Clock.h"
+#include "base/MathUtil.h"
 #include "base/TimeUtil.h"
 #include "data/LevelCost.h"
 #include "net/rpc/Account.h"
@@ -145,7 +146,7 @@ Id PetRules::drawPet(const std::string& kind) const {
     if (quality != byQuality.end())
       weights[pet->id()] = quality->second / count[pet->text("color")];
   }
-  const auto petId = world().random.randomIndex(weights);
+  const auto petId = MathUtil::randomIndex(world().random, weights);
   require(petId.has_value());
   return *petId;
 }

@@ -1,6 +1,7 @@
 #include "server/standin/QuestRules.h"
 
 #include "net/rpc/Quest.h"
+#include "rules/QuestCount.h"
 #include "rules/script/Script.h"
 #include "server/standin/RewardRules.h"
 
@@ -77,7 +78,8 @@ Value QuestRules::counted(const Player& player, const Row& quest, const Value& d
       if (call->text != "Quest:getCount" || call->arguments.size() < 2) continue;
       const Id &key = call->arguments[0].text, &subKey = call->arguments[1].text;
       if (!deeds[key].has(subKey)) continue;
-      const double value = quests.getCount(quest.id(), key, subKey) + deeds[key][subKey].number();
+      const double value =
+          QuestCount::getCount(quests, quest.id(), key, subKey) + deeds[key][subKey].number();
       const Value counter = Value(record["count"][key]).set(subKey, Value().set("value", value));
       record.set("count", Value(record["count"]).set(key, counter));
     }

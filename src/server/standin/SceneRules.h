@@ -1,6 +1,7 @@
 // The towns: where players are, and what the others on the same map see of them.
 #pragma once
 
+#include "net/GameConfig.h"
 #include "net/rpc/Scene.h"
 #include "server/world/Rules.h"
 #include "server/world/SceneGrid.h"
@@ -34,7 +35,7 @@ class SceneRules : public Rules {
 
   // Who sees whom: at most as many others as a client draws beside its own, within a window's
   // width and height around it and the margin by which a client keeps characters beyond its edge.
-  SceneGrid grid_{RPC::maxView - 1, {960 / 2.0 + 50, 640 / 2.0 + 50}};
+  SceneGrid grid_{GameConfig::maxView - 1, {960 / 2.0 + 50, 640 / 2.0 + 50}};
   std::unordered_map<Id, std::pair<double, double>> heights_;
 };
 

@@ -1,6 +1,7 @@
 #include "server/standin/ShopRules.h"
 
 #include "base/Clock.h"
+#include "base/MathUtil.h"
 #include "base/TimeUtil.h"
 #include "net/rpc/Shop.h"
 #include "server/standin/GainRules.h"
@@ -71,7 +72,7 @@ void ShopRules::dealMystery(Player& player) const {
   for (const Row* row : templates().getTemplate("Mystery")) left[row->id()] = 1;
   Value offers = Value::object();
   for (int slot = 1; slot <= mysterySlots && !left.empty(); ++slot) {
-    const Id chosen = *world().random.randomIndex(left);
+    const Id chosen = *MathUtil::randomIndex(world().random, left);
     offers.set("item" + std::to_string(slot), chosen);
     left.erase(chosen);
   }

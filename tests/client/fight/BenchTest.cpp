@@ -16,7 +16,7 @@ class Bench : public testing::Test, public test::Driver {
 };
 
 TEST_F(Bench, ItsBattleIsWonWithSkillsAnUltimateAndTwoPetsAndLeadsBackToTheMenu) {
-  saveGallery("TestMenu");
+  saveGallery("CreateTestMenu");
   const size_t menuNodes = engine().nodeCount();
   tapText("开始游戏");
   wait(1.3);

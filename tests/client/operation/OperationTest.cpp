@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/operation/OpCell.h"
+#include "client/operation/OperationLogic.h"
 #include "client/operation/OperationModel.h"
 #include "clients/TestClient.h"
 #include "engine/Sprite.h"
@@ -65,7 +66,7 @@ TEST(OperationModel, CutsEachArrivalIntoPagesOfSevenAndAppends) {
     int code;
     const char* sign;
   } signs[] = {{2, "≥"}, {-2, "≤"}, {0, "="}, {1, "＞"}, {-1, "＜"}, {5, ""}};
-  for (const auto& [code, sign] : signs) EXPECT_EQ(cmpSign(code), sign) << code;
+  for (const auto& [code, sign] : signs) EXPECT_EQ(OperationLogic::cmpInfo(code), sign) << code;
 }
 
 TEST_F(Operations, TheFirstEventShowsItsTiersFromTheLowestDown) {

@@ -166,9 +166,9 @@ TEST_F(QuestTest, AQuestsEventKeepsTheMarkerCurrentWhileItIsAccepted) {
   // Below the level of what the smith asks once the story is over.
   enter(14, 18, Value().set("side", accepted(102, 2)));
   NpcLogic& npcs = client.world().npcLogic;
-  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestState::Accepted);
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestConfig::State::Accepted);
   for (int slot = 1; slot <= 8; ++slot) client.push("b_equip", slot, Value().set("id", "111"));
-  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestState::Submitable);
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestConfig::State::Submitable);
 
   const size_t listeners = client.core().events.listenerCount();
   client.push("b_quest", "side", accepted(102, 2));

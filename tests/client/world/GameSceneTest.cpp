@@ -1,5 +1,6 @@
 #include "Town.h"
 #include "client/core/Layers.h"
+#include "client/world/MapService.h"
 #include "client/world/MultiLayerMap.h"
 #include "engine/Texture.h"
 #include "support/Fixtures.h"
@@ -21,7 +22,7 @@ TEST(MultiLayerMap, ListsTilesUpToTheFirstGapAndSkipsAnUnreadableLayer) {
   folder.write("m/2/config.xml", "<config");
   folder.write("m/3/config.xml", R"(<config><tile index="0"/></config>)");
 
-  EXPECT_THAT(MultiLayerMap::getResList(FileLookup(folder.path()), "m", 3),
+  EXPECT_THAT(MapService::getMultiLayerResList(FileLookup(folder.path()), "m", 3),
               ElementsAre("m/1/0.png", "m/1/1.png", "m/3/0.png"));
   EXPECT_TRUE(log.contains("m/2/config.xml"));
 }

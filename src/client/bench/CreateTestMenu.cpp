@@ -1,4 +1,4 @@
-#include "client/bench/TestMenu.h"
+#include "client/bench/CreateTestMenu.h"
 
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -7,7 +7,7 @@
 
 namespace zumel {
 
-TestMenu::TestMenu(Engine& engine, const std::vector<Entry>& entries) : NodeOf(engine) {
+CreateTestMenu::CreateTestMenu(Engine& engine, const std::vector<Entry>& entries) : NodeOf(engine) {
   constexpr double lineHeight = 40;
   const auto [width, height] = engine.winSize();
   add<Backdrop>("res/others/loading.jpg");

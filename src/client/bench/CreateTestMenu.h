@@ -7,7 +7,7 @@
 
 namespace zumel {
 
-class TestMenu : public NodeOf<TestMenu> {
+class CreateTestMenu : public NodeOf<CreateTestMenu> {
  public:
   struct Entry {
     bool isSupported;
@@ -15,7 +15,7 @@ class TestMenu : public NodeOf<TestMenu> {
     std::function<void()> open;
   };
 
-  TestMenu(Engine& engine, const std::vector<Entry>& entries);
+  CreateTestMenu(Engine& engine, const std::vector<Entry>& entries);
 };
 
 }  // namespace zumel

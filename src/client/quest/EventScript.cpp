@@ -1,11 +1,11 @@
-#include "client/quest/QuestEvents.h"
+#include "client/quest/EventScript.h"
 
 #include "client/core/EventNames.h"
 #include "client/world/NpcLogic.h"
 
 namespace zumel {
 
-QuestEvents::QuestEvents(Core& core, const QuestLogic& quests, NpcLogic& npcs) : Module(core) {
+EventScript::EventScript(Core& core, const QuestLogic& quests, NpcLogic& npcs) : Module(core) {
   const auto keyOf = [](const ScriptCall& call) {
     return std::tuple(call[0].text(), call.env.subject, call.env.detail);
   };
@@ -25,7 +25,7 @@ QuestEvents::QuestEvents(Core& core, const QuestLogic& quests, NpcLogic& npcs) :
   for (const Id& id : quests.getQuestsAccepted()) run(templates().get("Quest", id), "acceptEvent");
 }
 
-void QuestEvents::run(const Row* quest, std::string_view column) const {
+void EventScript::run(const Row* quest, std::string_view column) const {
   if (quest && quest->has(column)) {
     core().scripts.exec(quest->text(column), {player(), "Quest", quest->id()});
   }

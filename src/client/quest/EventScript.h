@@ -11,9 +11,9 @@ namespace zumel {
 
 class NpcLogic;
 
-class QuestEvents : public Module {
+class EventScript : public Module {
  public:
-  QuestEvents(Core& core, const QuestLogic& quests, NpcLogic& npcs);
+  EventScript(Core& core, const QuestLogic& quests, NpcLogic& npcs);
 
  private:
   void run(const Row* quest, std::string_view column) const;
