@@ -75,7 +75,7 @@ TEST(Guide, AStepWithoutATargetLeavesNoArrowToBlockTheHints) {
   GuideClient client(onWeaponQuest);
   client.raise(1);
   client.takeRequests();
-  client.raise(7);  // Its tooltip has never been shown.
+  client.raise(67);  // Its tooltip has never been shown.
   EXPECT_FALSE(client.pointedAt());
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 
@@ -243,16 +243,60 @@ TEST(Guide, AnArrowAtTheMiddleTabCoversNoOtherTab) {
 TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
   GuideClient client(onWeaponQuest);
   client.open("CharPanel");
-  client.raise(6);
+  client.raise(88);
   EXPECT_EQ(client.find<GuideArrow>()->position(), Point(255, 257)) << "no weapon";
 
   client.push("b_bag", Value::object({{"1", client.item("404")},
                                       {"2", client.item("111")},
                                       {"6", client.item("113")}}));
-  client.raise(6);
+  client.raise(88);
   EXPECT_EQ(client.find<GuideArrow>()->position(), Point(75, 77));
   client.wait(0.3);
   EXPECT_NEAR(client.find<GuideArrow>()->position().x, 95, 1.5);
+}
+
+// Quest 7 has given a better weapon than the one worn.
+TEST(Guide, TheWeaponLessonLeadsFromThePickerToPuttingTheNewWeaponOn) {
+  GuideClient client(Value::object({{"b_quest", Value().set("main", GuideClient::quest(8))},
+                                    {"level", 6},
+                                    {"bag_max", 16},
+                                    {"b_bag", Value().set(3, GuideClient::item("113"))},
+                                    {"b_equip", Value().set(1, GuideClient::item("111"))}}));
+  client.core().menuHandlers.call("openCharPanel");
+  client.wait(0.4);
+  ASSERT_EQ(client.pointedAt(), client.core().anchors.find("CharSelectPanel.cellContainer", "1"));
+  client.tap(*client.pointedAt());
+  client.wait(0.4);
+  ASSERT_EQ(client.pointedAt(), client.anchor("CharPanel"));
+  EXPECT_EQ(client.find<GuideArrow>()->position().y, 167) << "at the bag's third slot";
+  EXPECT_NEAR(client.find<GuideArrow>()->position().x, 165, 20) << "bobbing";
+  client.tapImage("res/icon/item/sword3.png");
+  client.wait(0.4);
+  ASSERT_EQ(client.pointedAt(), client.anchor("EquipTooltip.btn1"));
+  EXPECT_TRUE(client.findText("点击装备"));
+  client.tap(*client.pointedAt());
+  client.core().screens.close("CharPanel");
+  client.wait(0.4);
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+  EXPECT_THAT(
+      client.takeRequests(),
+      testing::IsSupersetOf({R"(["guide", "87"])", R"(["guide", "88"])", R"(["guide", "67"])",
+                             R"(["equipOn", "3"])", R"(["guide", "82"])"}));
+}
+
+TEST(Guide, QuestFourteensTraceOpensTheTrainingUntilTheCharacterHasTrained) {
+  GuideClient client(
+      Value::object({{"b_quest", Value().set("main", GuideClient::quest(14))}, {"level", 11}}));
+  client.tap(*client.anchor("QuestTrace.questButton"));
+  client.wait(0.4);
+  ASSERT_TRUE(client.core().screens.isOpen("CharPanel"));
+  EXPECT_EQ(client.pointedAt(), client.anchor("TrainPanel.trainBtn"));
+
+  client.core().screens.close("CharPanel");
+  client.push("b_train", Value::object({{"211", 4.5}}));
+  client.tap(*client.anchor("QuestTrace.questButton"));
+  client.wait(0.4);
+  EXPECT_FALSE(client.core().screens.isOpen("CharPanel")) << "on the way to hand the quest in";
 }
 
 TEST(Prompts, EachFunctionOfANewLevelHasItsOwnPrompt) {
