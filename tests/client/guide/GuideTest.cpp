@@ -153,6 +153,7 @@ struct ArrowCase {
   const char* name;
   int level, quest, step;
   const char* screen = nullptr;  // The arrow stands in it.
+  const char* item = nullptr;  // In the bag, and tapped on the screen: the arrow is in its tooltip.
 };
 
 // Whether a ray from the arrow's middle, the way that it points, meets its target.
@@ -187,14 +188,22 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       {"a tab with a free side", 30, 16, 64, "EquipPanel"},
       {"a close button under a top bar", 30, 1, 27, "UltiPanel"},
       {"a button on a ring of others", 30, 1, 22, "UltiResPanel"},
-      {"a button in a row", 30, 14, 88, "CharPanel"},
+      {"a button in a row", 30, 8, 67, "CharPanel", "113"},
   };
   for (const ArrowCase& each : cases) {
     SCOPED_TRACE(each.name);
-    GuideClient client(Value::object(
-        {{"level", each.level}, {"b_quest", Value().set("main", GuideClient::quest(each.quest))}}));
+    Value fields = Value::object(
+        {{"level", each.level}, {"b_quest", Value().set("main", GuideClient::quest(each.quest))}});
+    if (each.item)
+      fields.set("bag_max", 16).set("b_bag", Value().set(1, GuideClient::item(each.item)));
+    GuideClient client(fields);
     if (each.screen) client.open(each.screen);
     client.wait(0.6);
+    if (each.item) {
+      const Row* item = client.core().content.templates.get("Item", each.item);
+      client.tapImage("res/icon/item/" + item->text("icon") + ".png");
+      client.wait(0.4);
+    }
     client.raise(each.step);
     client.wait(0.3);
     const auto* arrow = client.find<GuideArrow>();
