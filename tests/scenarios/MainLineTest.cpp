@@ -37,7 +37,7 @@ TEST_P(MainLineTest, ANewcomerIsLedFromTheWelcomeToTheEndOfTheStoryWithoutADefea
                                    "英雄副本", "选择副本", "开始挑战",                            //
                                    "装备强化", "选择装备", "点击强化", "关闭界面",                //
                                    "日常任务", "回到主线",                                        //
-                                   "属性培养", "点击培养", "开始培养", "保存结果",                //
+                                   "开始培养", "保存结果",                                        //
                                    "魔王副本", "挑战魔王"));
   EXPECT_EQ(player.fights, 12) << "each of the story's ten dungeons, a hero's and a devil's";
   EXPECT_GE(record.level(), 15);

@@ -8,6 +8,7 @@
 #include "client/core/Panel.h"
 #include "client/guide/GuideArrow.h"
 #include "client/pet/PopupPet.h"
+#include "client/world/WorldFeature.h"
 #include "clients/Fighter.h"
 #include "engine/Text.h"
 #include "rules/QuestLogic.h"
@@ -16,6 +17,8 @@ namespace zumel::test {
 namespace {
 
 constexpr int maxTurns = 1000, maxIdleTurns = 40;
+// Long enough for the server to answer and for a story or a walk to have begun.
+constexpr int wanderAfterIdleTurns = 3;
 
 bool isInside(const Node& node, const Node& whole) {
   return &node == &whole || (node.parent() && isInside(*node.parent(), whole));
@@ -41,6 +44,7 @@ testing::AssertionResult Newcomer::followUntil(const std::function<bool()>& arri
     if (isOpen("WybqPanel")) break;  // It opens after a defeat.
     if (arrived()) return testing::AssertionSuccess();
     idle = act() ? 0 : idle + 1;
+    if (idle == wanderAfterIdleTurns) wander();
   }
   return testing::AssertionFailure()
          << fmt::format("stuck at {} before {}", player().get("b_quest").describe(),
@@ -95,6 +99,16 @@ bool Newcomer::act() {
   // The arrow that led to these is still there, under them.
   return leave("DailyQuestPanel") || leave("GoalPanel") || followArrow() || talk() ||
          leave("CharPanel");
+}
+
+// A lesson may end at a screen's close button. A beginner who then stands about takes a step, and
+// the tutorial's hint points at the quests again a little later.
+void Newcomer::wander() {
+  for (const auto& open : core().panels.openList()) {
+    if (open && open->shown()) return;
+  }
+  if (world().actions.busy() || find<GuideArrow>()) return;
+  tap(world().scene.avatar().toStage()(Point{}));
 }
 
 bool Newcomer::followArrow() {

@@ -1,5 +1,6 @@
 // A player who knows nothing of the game: taps whatever prompts, speaks or is pointed at, fights
-// when there is a fight, and otherwise waits.
+// when there is a fight, and otherwise waits, after a step on the spot when nothing at all is
+// shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ class Newcomer : public Gamer {
   bool talk();
   bool leave(const std::string& screen);
   bool tapIf(const Node* node);
+  void wander();
 
   bool isOpen(std::string_view screen);
 };

@@ -4,6 +4,7 @@
 #include "net/rpc/Dungeon.h"
 #include "net/rpc/Equipment.h"
 #include "net/rpc/Quest.h"
+#include "net/rpc/Training.h"
 #include "rules/DailyQuestLogic.h"
 #include "rules/Party.h"
 #include "servers/BattlePilot.h"
@@ -115,7 +116,10 @@ TEST_F(QuestRulesTest, TheMainLineNeedsNoGrindingAndGivesAPetAndAnUltimate) {
   for (const Row* quest : templates.getTemplateCondition("Quest", {{"set", "main"}})) {
     client->call(RPC::takeQuest, quest->id());
     ASSERT_TRUE(record().get("b_quest").has("main")) << quest->id();
-    if (const std::string& route = quest->text("traceReq1"); route != "0") {
+    if (const std::string& route = quest->text("traceReq1"); route == "Panel:open(train)") {
+      client->call(RPC::train, "1");
+      client->call(RPC::saveTrain);
+    } else if (route != "0") {
       clear(std::stoi(route.substr(route.find('(') + 1)));
     }
     client->call(RPC::completeQuest, quest->id());

@@ -60,7 +60,6 @@ void CharPanel::openTrain() {
 void CharPanel::onClose() {
   items_.tooltips.hideAll();
   hideGuide();
-  showGuide(GuideConfig::charPanel_close1);
   showGuide(GuideConfig::trace14);
 }
 

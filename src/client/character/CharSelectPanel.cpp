@@ -45,7 +45,6 @@ class CharSelectCell : public SlotCell, public Module {
     auto& sheet = core().screens.get<CharPanel>();
     sheet.open();
     sheet.selectPage(CharPanel::CharacterTab);
-    showGuide(GuideConfig::equipOn);
     showGuide(GuideConfig::train_select);
   }
 

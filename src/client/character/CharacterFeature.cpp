@@ -16,7 +16,6 @@ CharacterFeature::CharacterFeature(Core& core, ItemFeature& items)
 
   core.menuHandlers.add("openCharPanel", [this, &core] {
     core.screens.open("CharSelectPanel");
-    showGuide(GuideConfig::char_select1);
     showGuide(GuideConfig::char_select2);
   });
   core.panelScript.add("bag", [this](auto&) { toggleSheet(CharPanel::CharacterTab).openBag(); });

@@ -1,6 +1,5 @@
 #include "client/character/EquipTooltips.h"
 
-#include "client/character/GuideSteps.h"
 #include "client/character/SheetMember.h"
 #include "net/rpc/Equipment.h"
 #include "net/rpc/Item.h"
@@ -19,11 +18,6 @@ EquipTooltip::EquipTooltip(Core& core, const SheetMember& shown)
     close();
     request(RPC::sellItem, bags::bag.name, slot().index);
   });
-}
-
-void EquipTooltip::fill(const Row& item) {
-  EquipTooltipBase::fill(item);
-  showGuide(GuideConfig::equipTooltip_on);
 }
 
 EquipOnTooltip::EquipOnTooltip(Core& core, SheetMember& shown)

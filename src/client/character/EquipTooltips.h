@@ -11,9 +11,6 @@ class SheetMember;
 class EquipTooltip : public EquipTooltipBase {
  public:
   EquipTooltip(Core& core, const SheetMember& shown);
-
- private:
-  void fill(const Row& item) override;
 };
 
 // Worn.

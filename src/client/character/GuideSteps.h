@@ -5,7 +5,8 @@
 
 namespace zumel::GuideConfig {
 
-// The weapon lesson: the picker, the bag, the tooltip, and the closed sheet.
+// Named for the weapon lesson, and raised by no screen: the picker, the card, the bag's tooltip and
+// the closed sheet raise the steps below, which the lesson's rows of "Guide" use.
 inline constexpr GuideStep char_select1{5};
 inline constexpr GuideStep equipOn{6};
 inline constexpr GuideStep equipTooltip_on{7};

@@ -15,4 +15,10 @@ inline constexpr GuideStep ulti_advance{25};
 inline constexpr GuideStep ultiPanel_close{27};
 inline constexpr GuideStep trace4{28};
 
+// Named, and raised by no screen: loading a skill and choosing or wearing an ultimate are left to
+// the player.
+inline constexpr GuideStep skill_load{12};
+inline constexpr GuideStep ulti_select{24};
+inline constexpr GuideStep ulti_equip{26};
+
 }  // namespace zumel::GuideConfig

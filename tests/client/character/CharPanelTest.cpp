@@ -85,6 +85,38 @@ TEST_F(CharPanelTest, ThePickerLeadsToTheSheetAndBack) {
   EXPECT_TRUE(client.core().screens.isOpen("CharSelectPanel"));
 }
 
+// The tutorial's rows are bound to these moments, each of which raises its own step and no other.
+TEST_F(CharPanelTest, EachMomentOfTheWayThroughTheSheetRaisesItsOwnTutorialStep) {
+  struct Moment {
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> steps;
+  };
+  Anchors& anchors = client.core().anchors;
+  const Moment moments[] = {
+      {"a card tapped",
+       [&] { client.tap(*anchors.find("CharSelectPanel.cellContainer", "1")); },
+       {"88"}},
+      {"equipment of the bag tapped", [&] { tapItem("sword5"); }, {"67"}},
+      {"put on", [&] { client.tapText("装备"); }, {}},
+      {"something worn tapped", [&] { tapItem("sword3"); }, {}},
+      {"taken off", [&] { client.tapText("卸下"); }, {}},
+      {"the training opened", [&] { client.tap(*anchors.find("CharPanel.trainBtn")); }, {"89"}},
+      {"the sheet closed", [&] { sheet().close(); }, {"82"}},
+  };
+  client.core().screens.open("CharSelectPanel");
+  client.wait(0.4);
+  std::vector<std::string> raised;
+  const Subscription listening = client.core().events.add(
+      "GuideArrowShow", [&](const Event& step) { raised.push_back(step.value.text()); });
+  for (const Moment& moment : moments) {
+    raised.clear();
+    moment.act();
+    client.wait(0.4);
+    EXPECT_EQ(raised, moment.steps) << moment.name;
+  }
+}
+
 TEST_F(CharPanelTest, EquipmentIsMovedForWhoeverIsShown) {
   client.open("CharPanel");
   tapItem("helmet4");

@@ -75,7 +75,7 @@ TEST(Guide, AStepWithoutATargetLeavesNoArrowToBlockTheHints) {
   GuideClient client(onWeaponQuest);
   client.raise(1);
   client.takeRequests();
-  client.raise(7);  // Its tooltip has never been shown.
+  client.raise(67);  // Its tooltip has never been shown.
   EXPECT_FALSE(client.pointedAt());
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 
@@ -153,6 +153,7 @@ struct ArrowCase {
   const char* name;
   int level, quest, step;
   const char* screen = nullptr;  // The arrow stands in it.
+  const char* item = nullptr;  // In the bag, and tapped on the screen: the arrow is in its tooltip.
 };
 
 // Whether a ray from the arrow's middle, the way that it points, meets its target.
@@ -187,14 +188,22 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       {"a tab with a free side", 30, 16, 64, "EquipPanel"},
       {"a close button under a top bar", 30, 1, 27, "UltiPanel"},
       {"a button on a ring of others", 30, 1, 22, "UltiResPanel"},
-      {"a button in a row", 30, 14, 88, "CharPanel"},
+      {"a button in a row", 30, 8, 67, "CharPanel", "113"},
   };
   for (const ArrowCase& each : cases) {
     SCOPED_TRACE(each.name);
-    GuideClient client(Value::object(
-        {{"level", each.level}, {"b_quest", Value().set("main", GuideClient::quest(each.quest))}}));
+    Value fields = Value::object(
+        {{"level", each.level}, {"b_quest", Value().set("main", GuideClient::quest(each.quest))}});
+    if (each.item)
+      fields.set("bag_max", 16).set("b_bag", Value().set(1, GuideClient::item(each.item)));
+    GuideClient client(fields);
     if (each.screen) client.open(each.screen);
     client.wait(0.6);
+    if (each.item) {
+      const Row* item = client.core().content.templates.get("Item", each.item);
+      client.tapImage("res/icon/item/" + item->text("icon") + ".png");
+      client.wait(0.4);
+    }
     client.raise(each.step);
     client.wait(0.3);
     const auto* arrow = client.find<GuideArrow>();
@@ -243,16 +252,60 @@ TEST(Guide, AnArrowAtTheMiddleTabCoversNoOtherTab) {
 TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
   GuideClient client(onWeaponQuest);
   client.open("CharPanel");
-  client.raise(6);
+  client.raise(88);
   EXPECT_EQ(client.find<GuideArrow>()->position(), Point(255, 257)) << "no weapon";
 
   client.push("b_bag", Value::object({{"1", client.item("404")},
                                       {"2", client.item("111")},
                                       {"6", client.item("113")}}));
-  client.raise(6);
+  client.raise(88);
   EXPECT_EQ(client.find<GuideArrow>()->position(), Point(75, 77));
   client.wait(0.3);
   EXPECT_NEAR(client.find<GuideArrow>()->position().x, 95, 1.5);
+}
+
+// Quest 7 has given a better weapon than the one worn.
+TEST(Guide, TheWeaponLessonLeadsFromThePickerToPuttingTheNewWeaponOn) {
+  GuideClient client(Value::object({{"b_quest", Value().set("main", GuideClient::quest(8))},
+                                    {"level", 6},
+                                    {"bag_max", 16},
+                                    {"b_bag", Value().set(3, GuideClient::item("113"))},
+                                    {"b_equip", Value().set(1, GuideClient::item("111"))}}));
+  client.core().menuHandlers.call("openCharPanel");
+  client.wait(0.4);
+  ASSERT_EQ(client.pointedAt(), client.core().anchors.find("CharSelectPanel.cellContainer", "1"));
+  client.tap(*client.pointedAt());
+  client.wait(0.4);
+  ASSERT_EQ(client.pointedAt(), client.anchor("CharPanel"));
+  EXPECT_EQ(client.find<GuideArrow>()->position().y, 167) << "at the bag's third slot";
+  EXPECT_NEAR(client.find<GuideArrow>()->position().x, 165, 20) << "bobbing";
+  client.tapImage("res/icon/item/sword3.png");
+  client.wait(0.4);
+  ASSERT_EQ(client.pointedAt(), client.anchor("EquipTooltip.btn1"));
+  EXPECT_TRUE(client.findText("点击装备"));
+  client.tap(*client.pointedAt());
+  client.core().screens.close("CharPanel");
+  client.wait(0.4);
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+  EXPECT_THAT(
+      client.takeRequests(),
+      testing::IsSupersetOf({R"(["guide", "87"])", R"(["guide", "88"])", R"(["guide", "67"])",
+                             R"(["equipOn", "3"])", R"(["guide", "82"])"}));
+}
+
+TEST(Guide, QuestFourteensTraceOpensTheTrainingUntilTheCharacterHasTrained) {
+  GuideClient client(
+      Value::object({{"b_quest", Value().set("main", GuideClient::quest(14))}, {"level", 11}}));
+  client.tap(*client.anchor("QuestTrace.questButton"));
+  client.wait(0.4);
+  ASSERT_TRUE(client.core().screens.isOpen("CharPanel"));
+  EXPECT_EQ(client.pointedAt(), client.anchor("TrainPanel.trainBtn"));
+
+  client.core().screens.close("CharPanel");
+  client.push("b_train", Value::object({{"211", 4.5}}));
+  client.tap(*client.anchor("QuestTrace.questButton"));
+  client.wait(0.4);
+  EXPECT_FALSE(client.core().screens.isOpen("CharPanel")) << "on the way to hand the quest in";
 }
 
 TEST(Prompts, EachFunctionOfANewLevelHasItsOwnPrompt) {

@@ -102,7 +102,7 @@ TEST_F(MainUITest, EntriesRaiseTheirTutorialStepsAfterOpeningTheirScreens) {
       {"openSkillPanel", {"10"}},
       {"openWainGetPanel", {"74", "78"}},
       {"openStrengthenPanel", {"29", "48", "64"}},
-      {"openCharPanel", {"5", "87"}},  // The weapon lesson begins at the picker too.
+      {"openCharPanel", {"87"}},
       {"openRidePanel", {"42"}},
       {"openUltiResPanel", {"22"}},
       {"openPet", {"15"}},
