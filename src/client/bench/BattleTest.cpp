@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scheduler.h"
+#include "net/rpc/Battle.h"
 #include "ui/Backdrop.h"
 #include "ui/UIConfig.h"
 
@@ -66,7 +67,7 @@ void BattleTest::startBattle() {
       battle::BattleEmu(core_.content, core_.random)
           .getBattleFieldData(1, battle::getRawBattleFieldData_Mobile(core_.player.id()),
                               [this](const Id&) { return &core_.player; });
-  if (data) server_.post(Value::array({"onPrepareEnterBattle", *data}));
+  if (data) server_.post(RPC::onPrepareEnterBattle(*data));
 }
 
 }  // namespace zumel
