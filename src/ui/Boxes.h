@@ -23,6 +23,7 @@ inline constexpr BoxStyle strip{"spriteBack14_2"};   // A bar of wood behind one
 inline constexpr BoxStyle label{"spriteBack14_3"};   // Parchment behind a value.
 inline constexpr BoxStyle night{"spriteBack14_4"};   // Blue under gold: what is offered or won.
 inline constexpr BoxStyle header{"spriteBack14_5"};  // Light parchment along a box's top.
+inline constexpr BoxStyle panel{"panelBack14"};      // Plain wood: a part of a dialogue or page.
 }  // namespace Box
 
 class InnerBox : public NodeOf<InnerBox, ScaleSprite> {

@@ -32,6 +32,7 @@ inline constexpr Color black{0, 0, 0};
 inline constexpr Color red{255, 0, 0};
 inline constexpr Color orange{255, 97, 0};
 inline constexpr Color heading{255, 214, 110};
+inline constexpr Color prize{255, 222, 110};      // What a fight brought, on its result.
 inline constexpr Color tan{210, 163, 111};        // Texts on dark wood: a dungeon's story, amounts.
 inline constexpr Color ink{76, 25, 8};            // Texts on parchment.
 inline constexpr Color plainItem{153, 153, 153};  // The names of items of the lowest quality.

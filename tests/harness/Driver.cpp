@@ -122,6 +122,11 @@ std::vector<std::string> Driver::texts(const Node& within) const {
   return texts;
 }
 
+std::vector<std::string> Driver::row(std::string_view text) const {
+  const Node* label = findText(text);
+  return label && label->parent() ? texts(*label->parent()) : std::vector<std::string>{};
+}
+
 bool Driver::shows(std::string_view part) const {
   return std::ranges::any_of(texts(), [&](auto& text) { return text.find(part) != text.npos; });
 }

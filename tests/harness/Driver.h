@@ -43,6 +43,8 @@ class Driver {
   // The same for one node and what it holds, such as a row of a list.
   std::vector<Node*> shownNodes(const Node& within) const;
   std::vector<std::string> texts(const Node& within) const;
+  // The texts of the row that shows this one, such as a caption's: of its holder, or none.
+  std::vector<std::string> row(std::string_view text) const;
   // Whether any text contains this.
   bool shows(std::string_view part) const;
   Node* findText(std::string_view text) const;

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "base/Id.h"
 #include "net/Request.h"
 
@@ -41,6 +45,22 @@ TEST(Wire, AMessageMakesItsFrameAndEveryDeclarationIsListed) {
               testing::IsSupersetOf({std::pair{std::string_view("onTold"), WireKind::Message},
                                      std::pair{std::string_view("ask"), WireKind::Request},
                                      std::pair{std::string_view("unsent"), WireKind::Reserved}}));
+}
+
+// A header of declarations that the list leaves out is known only to the programs that include it
+// for other reasons, so a server could start with requests of it unanswered.
+TEST(Wire, TheListOfDeclarationsHasEveryHeaderOfThem) {
+  const std::filesystem::path folder = ZUMEL_SOURCE_DIR "/src/net/rpc";
+  std::stringstream list;
+  list << std::ifstream(folder / "All.h").rdbuf();
+  std::vector<std::string> missing;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "All.h" || entry.path().extension() != ".h") continue;
+    if (list.str().find("#include \"net/rpc/" + name + "\"") == std::string::npos)
+      missing.push_back(name);
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "client/activity/GuideSteps.h"
 #include "data/PathConfig.h"
 #include "engine/Label.h"
-#include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Frames.h"
 #include "ui/Page.h"
@@ -71,9 +71,7 @@ ActivityPanel::ActivityPanel(Core& core, ActivityLogic& activities)
   scroll_->paged([this](int page) { setPage(page); }).at(pagesPlace);
   add<PageArrows>(400).at(pagesPlace);
 
-  anchor("container", add<ScaleSprite>(skin("panelBack14"), UIConfig::innerPanelPadding))
-      .sized(840, 176)
-      .at(0, -165);
+  anchor("container", add<InnerBox>(Box::panel, Size{840, 176})).at(0, -165);
   const auto addRow = [this](const char* heading, double y) {
     heads_.push_back(&add<Label>(18, heading).anchored(0, 0.5).at(-410, y));
     return &add<Label>(18).anchored(0, 0.5).at(-250, y);

@@ -11,10 +11,10 @@
 #include "engine/Action.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
-#include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Quiz.h"
 #include "rules/Activities.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
@@ -49,9 +49,7 @@ AnswerRewardPanel::AnswerRewardPanel(Core& core, const AnswerRewardModel& result
   box_ = &add<Node>();
   box_->add<TitlePanel>(Size{520, 350});
   setTouchFrame({520, 350});
-  box_->add<ScaleSprite>(skin("panelBack14"), UIConfig::innerPanelPadding)
-      .sized(470, 212)
-      .at(0, 25);
+  box_->add<InnerBox>(Box::panel, Size{470, 212}).at(0, 25);
   box_->add<Sprite>(uiPicture("game/answer", "sigil")).at(190, 100).setRotation(-15);
   grade_ = &box_->add<Sprite>().at(-160, 45);
   box_->add<Label>(24, "通关时间: ").anchored(0, 0.5).at(-90, 75);
@@ -98,9 +96,10 @@ AnswerPanel::AnswerPanel(Core& core, AnswerRewardModel& result)
   answer1_ = &add<Label>(24).colored(ink).anchored(0, 0.5).at(-300, 130);
   answer2_ = &add<Label>(24).colored(ink).anchored(0, 0.5).at(-300, 95);
   const double top = window.height / 2 - 30;
-  add<Label>(24, "本日剩余答题轮数(").colored(ink).anchored(1, 0.5).at(-14, top);
-  runs_ = &add<Label>(24).colored(ink).at(0, top);
-  add<Label>(24, "/10)次").colored(ink).anchored(0, 0.5).at(14, top);
+  auto& runs = add<Group>().at(0, top);
+  runs.add<Label>(24, "本日剩余答题轮数(").colored(ink).anchored(1, 0.5).at(-14, 0);
+  runs_ = &runs.add<Label>(24).colored(ink);
+  runs.add<Label>(24, "/10)次").colored(ink).anchored(0, 0.5).at(14, 0);
 
   clock_ = &add<NumberLabel>(Digits::quiz, Align::Center).at(-20, 0);
   add<Sprite>(gameIcon("m")).at(90, -5);

@@ -7,6 +7,7 @@
 #include "client/loading/Loading.h"
 #include "engine/Label.h"
 #include "engine/Scheduler.h"
+#include "net/rpc/Battle.h"
 #include "ui/Backdrop.h"
 
 namespace zumel {
@@ -37,7 +38,7 @@ void BattleManual::startBattle() {
       battle::BattleEmu(core_.content, core_.random)
           .getBattleFieldData(1, battle::getRawBattleFieldData_Mobile(core_.player.id()),
                               [this](const Id&) { return &core_.player; });
-  if (data) server_.post(Value::array({"onPrepareEnterBattle", *data}));
+  if (data) server_.post(RPC::onPrepareEnterBattle(*data));
 }
 
 }  // namespace zumel

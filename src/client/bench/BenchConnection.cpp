@@ -13,8 +13,8 @@ void BenchConnection::send(const Frame& frame) {
   if (request.at(0) == RPC::clientExit.name) clientExited();
   if (request.at(0) != RPC::exitBattle.name) return;
   const Value& report = request.at(1);
-  post(Value::array({"onServerExitBattle", report["bfInstID"],
-                     exitInfo(battle::readResult(report["result"]), battle::BattleExit::Ladder)}));
+  post(RPC::onServerExitBattle(report["bfInstID"], exitInfo(battle::readResult(report["result"]),
+                                                            battle::BattleExit::Ladder)));
 }
 
 void BenchConnection::poll() {

@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Dungeon.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
@@ -25,7 +26,7 @@ DungeonPanel::DungeonPanel(Core& core, TooltipManager& tooltips)
     : Panel(core, "DungeonPanel", Reopen::Stays) {
   add<Sprite>(uiPicture("dungeon", "crest")).anchored(0.5, 0).at(0, 215);
   panel_ = &addTitleFrame({662, 442}, {.touches = MapTouches::Pass});
-  add<ScaleSprite>(skin("panelBack14"), 14).sized(630, 300).at(0, 10);
+  add<InnerBox>(Box::panel, Size{630, 300}).at(0, 10);
   card_ = &add<DungeonCard>().at(-208, 10);
 
   add<Label>(22, "副本描述").colored(ColorConfig::heading).anchored(0, 0.5).at(-104, 132);

@@ -43,7 +43,7 @@ BattleDungeonPanel::BattleDungeonPanel(Core& core, TooltipManager& tooltips,
 }
 
 void BattleDungeonPanel::showRewards(const Value::List& rewards, TooltipManager& tooltips) {
-  const RowStyle amount{.fontSize = 24, .value = {255, 222, 110}};
+  const RowStyle amount{.fontSize = 24, .value = ColorConfig::prize};
   auto& gold = add<CaptionValue>("金币 : ", amount).at(-304, -48);
   auto& exp = add<CaptionValue>("经验 : ", amount).at(-128, -48);
   // A lost fight brings nothing, which reads better as nothing than as a blank.

@@ -10,6 +10,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "ui/ContinueKey.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -27,7 +28,7 @@ BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
   add<Sprite>(picture);
   const auto addLine = [this](double y, const char* caption, std::string value) {
     add<Label>(24, caption).anchored(0, 0.5).at(-145, y);
-    add<Label>(24, std::move(value)).colored({255, 222, 110}).anchored(1, 0.5).at(145, y);
+    add<Label>(24, std::move(value)).colored(ColorConfig::prize).anchored(1, 0.5).at(145, y);
   };
   addLine(11, "最高伤害:", numberText(std::abs(std::ceil(summary.maxSkillDamage))));
   addLine(-45, "最高连击:", numberText(summary.maxCombo));

@@ -9,11 +9,11 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "ui/Pictures.h"
 
 namespace zumel {
 namespace {
 
-const std::string folder = "res/ui/ultima/";
 constexpr double backdropSeconds = 3;
 
 // How much larger than the design size the stage is.
@@ -44,7 +44,7 @@ void BattleUltima::showSkill(const std::string& name) {
   const auto [width, height] = winSize();
   const Point scale = stretch(winSize());
   auto& picture = hud_.add<Group>().sized(width, height).scaled(scale.x);
-  path_ = folder + name + ".png";
+  path_ = uiPicture("ultima", name);
   picture.add<Sprite>(path_).anchored(0, 0);
   picture.at(width - 540, 630 * scale.y).setOpacity(0);
   picture.run(sequence({parallel({fadeTo(0.16, 1), moveBy(0.16, {30, 0})}), moveBy(0.32, {30, 0}),
@@ -63,9 +63,9 @@ void BattleUltima::hideSkill() {
 
 void BattleUltima::raiseBackdrop() {
   const auto [width, height] = winSize();
-  auto& backdrop = container_.add<Sprite>(folder + "back1.png").sized(width, height);
+  auto& backdrop = container_.add<Sprite>(uiPicture("ultima", "back1")).sized(width, height);
   auto& rain = backdrop.add<ParticleRain>(
-      folder + "fire.png", ParticleRain::Settings{.count = 10, .speed = 50, .life = 4},
+      uiPicture("ultima", "fire"), ParticleRain::Settings{.count = 10, .speed = 50, .life = 4},
       core().random);
   rain.at(width, height / 2).setRotation(90);
   rain.setScale(1, 30);

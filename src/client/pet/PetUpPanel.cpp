@@ -24,13 +24,13 @@ void PetUpPanel::init() {
   image_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
   const Column rows{{0, middle.y - 5}, 34};
   for (size_t i = 0; i < petStats.size(); ++i) {
-    const double y = rows.row(i).y;
-    back.add<Label>(22, std::string(petStats[i].name))
+    auto& row = back.add<Group>().at(rows.row(i));
+    row.add<Label>(22, std::string(petStats[i].name))
         .colored(ColorConfig::heading)
         .anchored(0, 0.5)
-        .at(40, y);
-    valueList_[i] = &back.add<Label>(22).anchored(0, 0.5).at(110, y);
-    addList_[i] = &back.add<Label>(22).colored(ColorConfig::green).anchored(0, 0.5).at(195, y);
+        .at(40, 0);
+    valueList_[i] = &row.add<Label>(22).anchored(0, 0.5).at(110, 0);
+    addList_[i] = &row.add<Label>(22).colored(ColorConfig::green).anchored(0, 0.5).at(195, 0);
   }
   root_->setPosition(winSize().center());
   thread_ = &after(shownSeconds, [this] { close(); });

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "net/rpc/Quest.h"
 #include "rules/script/ScriptFormatter.h"
+#include "ui/Boxes.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
@@ -74,7 +75,7 @@ NpcPanel::NpcPanel(Core& core, const QuestLogic& quests, NpcLogic& npcs, Tooltip
 
 void NpcPanel::buildQuestView(TooltipManager& tooltips) {
   Node& view = *(questView_ = &add<Group>());
-  view.add<ScaleSprite>(skin("panelBack14"), 14).sized(410, 200).at(0, -72);
+  view.add<InnerBox>(Box::panel, Size{410, 200}).at(0, -72);
   view.add<Sprite>(uiPicture("npc", "award")).at(0, 22);
   const RowStyle amount{.caption = ColorConfig::tan};
   gold_ = &view.add<CaptionValue>("金币: ", amount).at(-186, -22);

@@ -71,7 +71,7 @@ void RidePanel::addBottomPane() {
   add<InnerBox>(Box::sunken, Size{860, 170}).at(0, -212);
   constexpr Point barPlace{0, -148}, stagePlace{100, -196};
   bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(barPlace);
-  barText_ = &add<Label>(18).outlined().at(barPlace);
+  barText_ = &bar_->add<Label>(18).outlined();
 
   constexpr Across stars{{-390, -196}, 36};
   for (int star = 0; star < starsPerStage; ++star) {

@@ -49,8 +49,10 @@ void SkillPanel::addPane() {
   constexpr Point iconPlace{160, 160};
   add<Sprite>(SkillCell::backgroundImage).at(iconPlace);
   icon_ = &add<Sprite>().at(iconPlace);
-  nameLabel_ = &add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(225, 180);
-  levelLabel_ = &add<Label>(20).anchored(0, 0.5).at(225, 140);
+  // The name and the level under it read as one line of the details.
+  auto& heading = add<Group>();
+  nameLabel_ = &heading.add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(225, 180);
+  levelLabel_ = &heading.add<Label>(20).anchored(0, 0.5).at(225, 140);
 
   add<InnerBox>(Box::night, Size{306, 290}).at(262, -40);
   textLabel_ = &add<Label>(20).boxed(286).anchored(0, 1).at(119, 95);

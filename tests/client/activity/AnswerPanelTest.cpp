@@ -40,7 +40,8 @@ struct AnswerPanelTest : testing::Test {
 
 TEST_F(AnswerPanelTest, ARunCountsDownAsksTenQuestionsAndReportsTheRightOnes) {
   openQuiz();
-  EXPECT_TRUE(client.shows("10")) << "the tenth run of the day";
+  EXPECT_THAT(client.row("本日剩余答题轮数("), ElementsAre("本日剩余答题轮数(", "10", "/10)次"))
+      << "the tenth run of the day";
   client.wait(0.5);
   EXPECT_TRUE(client.findImage(ready));
   client.wait(0.8);

@@ -35,12 +35,12 @@ struct BHPanelTest : testing::Test {
 };
 
 TEST_F(BHPanelTest, CardsPayByColourAndTheStripFollowsTheRecord) {
-  EXPECT_TRUE(client.shows("60000") && client.shows("30"));
-  EXPECT_TRUE(client.shows("14万") && client.shows("72"));
+  EXPECT_THAT(client.texts(card(1)), ElementsAre("金币", "60000", "佣兵值", "30", "挑战"));
+  EXPECT_THAT(client.texts(card(2)), ElementsAre("金币", "14万", "佣兵值", "72", "挑战"));
   EXPECT_FALSE(card(3).enterButton().visible()) << "a target without a row";
   client.push("b_bhEl", "3", Value::object({{"el", "5"}}));
   EXPECT_TRUE(card(3).enterButton().visible());
-  EXPECT_TRUE(client.shows("90000") && client.shows("45"));
+  EXPECT_THAT(client.texts(card(3)), ElementsAre("金币", "90000", "佣兵值", "45", "挑战"));
   client.saveGallery("BHPanel");
   EXPECT_TRUE(client.shows("今日还可挑战7次"));
   EXPECT_TRUE(client.findImage("res/ui/game/bh/8.png")) << "nine gifts show as eight";

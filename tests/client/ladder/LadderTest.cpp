@@ -64,7 +64,7 @@ TEST_F(LadderTest, TheScreenShowsThePlaceTheOpponentsAndTheDaysTries) {
   client.receive("onLadderData", Value(opponents(2)));
   EXPECT_FALSE(client.shows("对手3"));
   client.push("ladderNum", 4);
-  EXPECT_TRUE(client.shows("4"));
+  EXPECT_THAT(client.row("今日挑战次数"), ElementsAre("今日挑战次数", "4", "次"));
 
   client.tapText("领取奖励");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getLadderJL"])"));

@@ -110,8 +110,7 @@ TEST_F(PetTest, ALevelRisePopsUpForTwoSecondsEvenWithTheRosterClosed) {
   ASSERT_TRUE(popup.isOpen());
   client.saveGallery("PetUpPanel");
   // The knight is born with 800 and grows by 60 a level.
-  EXPECT_TRUE(client.findText("+60"));
-  EXPECT_TRUE(client.findText("980"));
+  EXPECT_THAT(client.row("生命"), ElementsAre("生命", "980", "+60"));
   EXPECT_THAT(client.texts(), testing::Not(testing::Contains(testing::HasSubstr("Lv4"))))
       << "the picture, the icon and the five rows only";
 
@@ -119,7 +118,7 @@ TEST_F(PetTest, ALevelRisePopsUpForTwoSecondsEvenWithTheRosterClosed) {
   client.push("b_pet", knight, pet(knight, 6));
   client.wait(1.5);
   EXPECT_TRUE(popup.isOpen()) << "the second rise shows for its own two seconds";
-  EXPECT_TRUE(client.findText("1100"));
+  EXPECT_THAT(client.row("生命"), ElementsAre("生命", "1100", "+60"));
   client.wait(0.6);
   EXPECT_FALSE(popup.isOpen());
 
@@ -152,7 +151,7 @@ TEST_F(PetTest, TheDetailShowsThisLevelAndTheNextAndTheButtonsThatFit) {
   ASSERT_TRUE(client.core().screens.isOpen("PetInfoPanel"));
   client.saveGallery("PetInfoPanel");
   EXPECT_TRUE(client.shows("【盾击突刺】"));
-  EXPECT_TRUE(client.findText("980") && client.findText("1040"));
+  EXPECT_THAT(client.row("生命: "), ElementsAre("生命: ", "980", "1040"));
   EXPECT_TRUE(client.findImage("res/ui/pet/c.png"));
   EXPECT_FALSE(client.findImage("res/ui/pet/a1.png"));
 

@@ -43,7 +43,9 @@ TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
   client.takeRequests();
   client.tapText("(可接受)");
   client.saveGallery("NpcPanelQuest");
-  EXPECT_TRUE(client.findText("250") && client.findImage("res/icon/item/armour1.png"));
+  EXPECT_THAT(client.row("金币: "), ElementsAre("金币: ", "250"));
+  EXPECT_THAT(client.row("经验: "), ElementsAre("经验: ", "40"));
+  EXPECT_TRUE(client.findImage("res/icon/item/armour1.png"));
   EXPECT_FALSE(client.shows("领取奖励"));
   client.tapText("接受任务");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["takeQuest", "1"])"));

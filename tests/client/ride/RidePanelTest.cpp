@@ -4,6 +4,7 @@
 #include "clients/TestClient.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
+#include "ui/ProgressBar.h"
 
 namespace zumel {
 namespace {
@@ -31,6 +32,11 @@ struct Mount : testing::Test {
     return lit;
   }
 
+  // What the experience bar says.
+  std::vector<std::string> barText() { return client.texts(*client.find<ProgressBar>()); }
+
+  // The caption of the line of the rate of energy recovery.
+  static constexpr const char* rate = "能量回复加成";
   test::ScriptedClient client;
 };
 
@@ -38,11 +44,9 @@ TEST_F(Mount, ShowsItsStageBonusesAndTheWayToTheNextLevel) {
   client.saveGallery("RidePanel");
   EXPECT_TRUE(client.findText("1阶2星"));
   EXPECT_EQ(litStars(), 2);
-  EXPECT_TRUE(client.findText("200/700"));
-  EXPECT_TRUE(client.findText("+360")) << "hit points now";
-  EXPECT_TRUE(client.findText("+390")) << "and at the next level";
-  EXPECT_TRUE(client.findText("+12%"));
-  EXPECT_TRUE(client.findText("+13%"));
+  EXPECT_THAT(barText(), ElementsAre("200/700"));
+  EXPECT_THAT(client.row("生命"), ElementsAre("生命", "+360", "生命", "+390")) << "now and next";
+  EXPECT_THAT(client.row(rate), ElementsAre(rate, "+12%", rate, "+13%"));
   EXPECT_TRUE(client.findImage("res/ride/2.png"));
 
   EXPECT_EQ(normalTraining().num(), 2) << "three a day at VIP 0";
@@ -80,7 +84,8 @@ TEST_F(LowMount, TheFirstLevelOfAStageBringsItsMountInAndOthersWaitForTheNextOpe
   EXPECT_EQ(litStars(), 1);
   client.wait(1);
   EXPECT_TRUE(client.findImage("res/ride/2.png"));
-  EXPECT_TRUE(client.findText("+330")) << "the values are back, for level 11";
+  EXPECT_THAT(client.row("生命"), ElementsAre("生命", "+330", "生命", "+360"))
+      << "the values are back, for level 11";
 }
 
 TEST_F(LowMount, ClosingInTheMiddleOfASlideLeavesNothingHalfway) {
@@ -120,9 +125,9 @@ struct NewMount : Mount {
 
 TEST_F(NewMount, LevelZeroHasNothingYetAndShowsTheFirstRowAsNext) {
   EXPECT_TRUE(client.findText("0阶0星"));
-  EXPECT_TRUE(client.findText("0/100"));
+  EXPECT_THAT(barText(), ElementsAre("0/100"));
   EXPECT_EQ(std::ranges::count(client.texts(), std::string("+0")), 7);
-  EXPECT_TRUE(client.findText("+1%"));
+  EXPECT_THAT(client.row(rate), ElementsAre(rate, "+0", rate, "+1%"));
   EXPECT_TRUE(client.findImage("res/ride/1.png"));
 }
 
@@ -132,9 +137,9 @@ struct TopMount : Mount {
 
 TEST_F(TopMount, TheTopLevelFillsTheBarAndHasNoNextValues) {
   EXPECT_TRUE(client.findText("5阶10星"));
-  EXPECT_TRUE(client.findText("Max"));
+  EXPECT_THAT(barText(), ElementsAre("Max"));
   EXPECT_EQ(std::ranges::count(client.texts(), std::string("+0")), 7);
-  EXPECT_TRUE(client.findText("+60%"));
+  EXPECT_THAT(client.row(rate), ElementsAre(rate, "+60%", rate, "+0"));
   EXPECT_TRUE(client.findImage("res/ride/6.png"));
 }
 

@@ -39,7 +39,7 @@ struct SkillScreen : testing::Test {
 TEST_F(SkillScreen, OpensOnTheFirstSkillWithItsDamageCostAndTarget) {
   client.saveGallery("SkillPanel");
   EXPECT_EQ(panel().selectedIndex.key(), 1);
-  EXPECT_TRUE(client.findText("3级"));
+  EXPECT_THAT(client.row("剑气斩"), ElementsAre("剑气斩", "3级"));
   EXPECT_TRUE(client.shows("，一共造成"));
   EXPECT_TRUE(client.shows("冷却时间：4秒"));
   EXPECT_TRUE(client.shows("目标：敌方"));
@@ -83,9 +83,10 @@ TEST_F(SkillScreen, MarksFollowThePointsWhileTheDetailsStayAsDrawn) {
   client.push("skillMoney", 40);
   EXPECT_TRUE(cell(1).marked()) << "points equal to the cost are enough";
   client.push("b_skill", 1101, learned(4));
-  EXPECT_TRUE(client.findText("3级")) << "only a selection redraws the details";
+  EXPECT_THAT(client.row("剑气斩"), ElementsAre("剑气斩", "3级"))
+      << "only a selection redraws the details";
   client.receive("onAdvanceSkill");
-  EXPECT_TRUE(client.findText("4级"));
+  EXPECT_THAT(client.row("剑气斩"), ElementsAre("剑气斩", "4级"));
   EXPECT_TRUE(client.findText("升级成功"));
 }
 
