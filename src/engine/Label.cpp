@@ -36,6 +36,11 @@ Label& Label::boxed(double width, double height, Align align) {
   return *this;
 }
 
+Label& Label::clipped() {
+  clipped_ = true;
+  return *this;
+}
+
 Label& Label::outlined() {
   outlined_ = true;
   return *this;
@@ -72,7 +77,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
   for (const Line& line : lines_) {
     const double lineHeight = textSize_.height / static_cast<double>(lines_.size());
     top -= lineHeight;
-    if (box_.height > 0 && top < 0) break;  // A box of fixed height shows what fits in it.
+    if (clipped_ && box_.height > 0 && top < 0) break;
     drawLine(canvas, paint, line,
              {(width() - line.width) * slackBefore(align_), top, line.width, lineHeight});
   }

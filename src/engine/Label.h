@@ -18,8 +18,10 @@ class Label : public NodeOf<Label, Text> {
   Label(Engine& engine, int fontSize, std::string text = "");
 
   // Wraps the text within a box, from its top, and gives the label the box's size. With a height
-  // of 0 the box is as high as its lines; otherwise the lines that do not fit are not drawn.
+  // of 0 the box is as high as its lines; otherwise lines that do not fit run on below it.
   Label& boxed(double width, double height = 0, Align align = Align::Left);
+  // Draws only the lines that fit in a box of fixed height, for text that something stands under.
+  Label& clipped();
   // An edge all round, for text that stands on scenery: dark for light text, pale for dark.
   Label& outlined();
 
@@ -44,6 +46,7 @@ class Label : public NodeOf<Label, Text> {
   Size textSize_;
   Align align_ = Align::Center;
   bool outlined_ = false;
+  bool clipped_ = false;
   std::vector<Line> lines_;
 };
 

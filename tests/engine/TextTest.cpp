@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/BitmapLabel.h"
+#include "engine/Display.h"
+#include "engine/Label.h"
 #include "engine/Sdl.h"
+#include "engine/SystemFont.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
 #include "harness/Driver.h"
@@ -26,6 +29,24 @@ TEST_F(TextTest, ALabelKnowsItsSizeAtOnceAndWrapsByTheRules) {
   EXPECT_EQ(wrapped("一二三四。"), Size(60, 2)) << "no line starts with a full stop";
   EXPECT_EQ(wrapped("一二三1234"), Size(60, 2)) << "a number stays whole";
   EXPECT_EQ(wrapped("一\n\n二"), Size(20, 3));
+}
+
+TEST_F(TextTest, LinesBeyondAFixedBoxRunOnUnlessTheLabelIsClipped) {
+  // Whether anything is drawn across the row at this height.
+  const auto inked = [&](double y) {
+    for (double x = 100; x < 300; x += 2) {
+      if (engine().display().colorAt(stage(), {x, y}) != Color{0, 0, 0}) return true;
+    }
+    return false;
+  };
+  const double line = engine().font().lineHeight(40);
+  auto& label = stage().add<Label>(40, "一二三\n一二三").boxed(200, line).anchored(0, 1);
+  label.at(100, 400);
+  EXPECT_TRUE(inked(400 - line / 2));
+  EXPECT_TRUE(inked(400 - line * 1.5)) << "a dialogue's third line would be lost";
+  label.clipped();
+  EXPECT_TRUE(inked(400 - line / 2));
+  EXPECT_FALSE(inked(400 - line * 1.5));
 }
 
 TEST_F(TextTest, MissingGlyphsAreReported) {

@@ -375,6 +375,20 @@ void PlayThroughTest::activities() {
   player.tapAnchor("ApplePanel.titlePanel.closeBtn");
   player.closeAll();
 
+  // The second page holds the arena and the daily quests, whose lessons start from their cards.
+  player.tapImage("res/ui/main/activity.png");
+  player.wait(0.5);
+  const Node* cards = player.core().anchors.find("ActivityPanel.scroll");
+  ASSERT_TRUE(cards);
+  const Point middle = cards->toStage()(cards->size().center());
+  player.drag(middle + Point{250, 0}, middle - Point{250, 0});
+  player.wait(1);
+  tapImage("res/icon/activity/ladder.png");
+  tapImage("res/icon/activity/daily.png");
+  player.drag(middle - Point{250, 0}, middle + Point{250, 0});  // The list keeps its page.
+  player.wait(1);
+  player.closeAll();
+
   enter("res/icon/activity/bh.png");
   tap("挑战");
   test::Fighter bounty(player);

@@ -1,5 +1,9 @@
 #include "client/activity/ActivityPanel.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "client/activity/GuideSteps.h"
 #include "data/PathConfig.h"
 #include "engine/Label.h"
@@ -44,9 +48,14 @@ class ActivityCell : public SlotCell, public Module {
   void onTap() override {
     if (item_.id.empty()) return;
     panel_.select(item_);
-    for (GuideStep step : {GuideConfig::answer_enter, GuideConfig::ladder_enter,
-                           GuideConfig::bh_enter, GuideConfig::daily_enter}) {
-      showGuide(step);
+    // Each lesson points at the enter button for its own activity only, and not at another card's.
+    const Row* row = templates().find("Activity", item_.id);
+    const std::string opens = row ? row->text("open") : "";
+    for (const auto& [step, screen] : {std::pair{GuideConfig::answer_enter, "answer"},
+                                       {GuideConfig::ladder_enter, "ladder"},
+                                       {GuideConfig::bh_enter, "bh"},
+                                       {GuideConfig::daily_enter, "dailyQuest"}}) {
+      if (opens == fmt::format("Panel:open({})", screen)) showGuide(step);
     }
   }
 

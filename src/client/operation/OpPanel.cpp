@@ -23,7 +23,7 @@ OpPanel::OpPanel(Core& core, const OperationModel& model, TooltipManager& toolti
   add<Label>(20, "活动时间").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 188);
   time_ = &add<Label>(18).anchored(0, 0.5).at(-130, 188);
   add<Label>(20, "活动描述").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 163);
-  info_ = &add<Label>(18).boxed(600, 200).anchored(0, 1).at(-230, 150);
+  info_ = &add<Label>(18).boxed(600, 200).clipped().anchored(0, 1).at(-230, 150);
   rewardScroll_ = &add<ScrollPanel<OpTier>>(Size{660, 234}, rowsOf<OpRewardCell>(core, tooltips));
   rewardScroll_->vertical().at(90, -167);
 

@@ -111,6 +111,19 @@ TEST(Guide, TheRosterPointsOnlyAtABattleButtonThatShows) {
   EXPECT_THAT(client.takeRequests(), Contains(R"(["guide", "19"])"));
 }
 
+TEST(Guide, AnActivityCardLeadsInOnlyWhenItIsTheLessonsOwn) {
+  GuideClient client(Value::object({{"b_quest", Value().set("main", GuideClient::quest(17))}}));
+  client.open("ActivityPanel");
+  client.takeRequests();
+  client.tapImage("res/icon/activity/answer.png");  // Not the bounty that the lesson is about.
+  EXPECT_NE(client.pointedAt(), client.anchor("ActivityPanel.enterButton"));
+  EXPECT_THAT(client.takeRequests(), Not(Contains(R"(["guide", "84"])")));
+
+  client.tapImage("res/icon/activity/bh.png");
+  EXPECT_EQ(client.pointedAt(), client.anchor("ActivityPanel.enterButton"));
+  EXPECT_THAT(client.takeRequests(), Contains(R"(["guide", "84"])"));
+}
+
 TEST(Guide, TheHintReturnsThreeSecondsAfterABeginnersFirstStepAndAfterABattle) {
   GuideClient client(Value::object({{"level", 30}}));
   client.raise(1);
