@@ -131,6 +131,20 @@ TEST_F(QuestRulesTest, TheMainLineNeedsNoGrindingAndGivesAPetAndAnUltimate) {
   EXPECT_EQ(record().get("activeUlti"), 1);
 }
 
+TEST_F(QuestRulesTest, AStoryOrIntroSeenStaysSeenAndOnlyRowsThatExistAreKept) {
+  EXPECT_THAT(changed(client->call(RPC::seen, "story", "1001")), ElementsAre("b_seen"));
+  EXPECT_THAT(changed(client->call(RPC::seen, "intro", "controls")), ElementsAre("b_seen"));
+  const std::pair<const char*, const char*> unknown[] = {
+      {"story", "no such story"}, {"intro", "1001"}, {"Story", "1001"}, {"dungeon", "1"}};
+  for (const auto& [kind, id] : unknown) {
+    EXPECT_THAT(changed(client->call(RPC::seen, kind, id)), IsEmpty()) << kind << ' ' << id;
+  }
+  logInAgain();
+  EXPECT_EQ(record().get("b_seen").size(), 2);
+  EXPECT_TRUE(record().get("b_seen", "story:1001").truthy());
+  EXPECT_TRUE(record().get("b_seen", "intro:controls").truthy());
+}
+
 TEST_F(QuestRulesTest, DungeonsCheckLocksVigourAndTheRightToRaid) {
   set("vip", 1);  // The first chapter's quick clears; the heroes' need more.
   EXPECT_EQ(client->call(RPC::dungeonEnter, "2"), refusal("10"));

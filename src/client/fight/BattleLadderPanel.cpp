@@ -33,11 +33,14 @@ BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
   addLine(11, "最高伤害:", numberText(std::abs(std::ceil(summary.maxSkillDamage))));
   addLine(-45, "最高连击:", numberText(summary.maxCombo));
   addLine(-101, "战斗时间:", getTimeString(summary.milliseconds));
-  key_ = onContinueKey(engine, leave);
-  add<MenuItem>("res/others/okUp.png", "res/others/okDown.png").at(0, -180).onTap(std::move(leave));
+  add<MenuItem>("res/others/okUp.png", "res/others/okDown.png").at(0, -180).onTap(leave);
 
+  // The keys that go on are the attack and the dash too: pressed as the last blow lands, they
+  // would leave before the panel has been read, so they count only once it has come to rest.
   const Size screen = engine.winSize();
-  at(screen.width / 2, screen.height * 1.5).run(moveTo(1, screen.center(), easeOut(0.3)));
+  at(screen.width / 2, screen.height * 1.5)
+      .run(sequence({moveTo(1, screen.center(), easeOut(0.3)),
+                     call([this, &engine, leave] { key_ = onContinueKey(engine, leave); })}));
 }
 
 }  // namespace zumel

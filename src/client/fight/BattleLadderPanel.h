@@ -16,7 +16,8 @@ struct BattleSummary {
 
 class BattleLadderPanel : public NodeOf<BattleLadderPanel> {
  protected:
-  // Drops in from above the screen. The button, or a key that goes on, calls `leave`.
+  // Drops in from above the screen. The button, or once it has come down a key that goes on, calls
+  // `leave`.
   BattleLadderPanel(Engine& engine, const char* picture, const BattleSummary& summary,
                     std::function<void()> leave);
 

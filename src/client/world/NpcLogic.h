@@ -20,7 +20,8 @@ class NpcLogic : public Module {
  public:
   NpcLogic(Core& core, NPCManager& npcs);
 
-  // Runs the character's click script.
+  // Runs the character's click script, or its idle script once every quest that it gives or takes
+  // back has been handed in.
   void onTouch(const Id& npcId) const;
 
   // Working these out runs the quests' conditions, so they are kept until something changes.
@@ -34,6 +35,7 @@ class NpcLogic : public Module {
 
  private:
   std::vector<QuestEntry> buildEntries(const Id& npcId) const;
+  bool questsDone(const Id& npcId) const;
   void refresh(const Id& npcId);
   void onQuestChange(const Event& change);
 

@@ -36,7 +36,8 @@ TEST(BattleLadderPanel, ShowsTheFightsFiguresAsPlayersReadThem) {
   }
 }
 
-// A player who fights by keys leaves by keys as well; the skill keys do not leave.
+// A player who fights by keys leaves by keys as well, once the panel is down; the skill keys do not
+// leave.
 TEST(BattleLadderPanel, LeavesByTheKeysThatGoOnAndByNoOther) {
   const struct {
     Scancode key;
@@ -48,7 +49,13 @@ TEST(BattleLadderPanel, LeavesByTheKeysThatGoOnAndByNoOther) {
     test::ScriptedClient client;
     int left = 0;
     client.engine().stage().add<BattleLosePanel>(BattleSummary{}, [&] { ++left; });
-    client.wait(1.2);
+    client.engine().keyChanged(key, true);
+    client.engine().keyChanged(key, false);
+    client.wait(0.5);
+    client.engine().keyChanged(key, true);
+    client.engine().keyChanged(key, false);
+    EXPECT_EQ(left, 0) << "the last blow's key, as the panel comes down";
+    client.wait(0.7);
     client.engine().keyChanged(key, false);
     EXPECT_EQ(left, 0) << "a key let go is no press";
     client.engine().keyChanged(key, true);

@@ -90,6 +90,38 @@ TEST_F(QuestTest, AQuestOutOfReachShowsItsLevelAndLeadsNowhere) {
   EXPECT_TRUE(client.shows("你好, 冒险者"));
 }
 
+// The smith's workshop and the pharmacist's bounties wait for the last of their errands: before,
+// between and during their quests they greet, or offer what they have.
+TEST_F(QuestTest, APersonOpensWhatHeStandsForOnlyOnceHisQuestsAreDone) {
+  enter(3, 4);
+  const auto touch = [&](const char* npc) {
+    client.world().npcLogic.onTouch(npc);
+    client.wait(0.5);
+  };
+  for (const char* npc : {"102", "103"}) {
+    touch(npc);
+    EXPECT_TRUE(isOpen("NpcPanel") && client.shows("你好, 冒险者")) << npc;
+    EXPECT_FALSE(isOpen("EquipPanel") || isOpen("BHPanel")) << npc;
+    client.core().screens.close("NpcPanel");
+  }
+
+  client.push("level", 20);
+  for (const auto& [line, index] : {std::pair{"main", 18}, {"side", 3}, {"smith", 2}}) {
+    client.push("b_questLog", line, Value::object({{"index", index}}));
+  }
+  touch("103");
+  EXPECT_TRUE(isOpen("NpcPanel")) << "the bounty hunter's errand is still to come";
+  EXPECT_FALSE(isOpen("BHPanel"));
+  client.core().screens.close("NpcPanel");
+  touch("102");
+  EXPECT_TRUE(isOpen("EquipPanel"));
+  client.core().screens.close("EquipPanel");
+  client.push("b_questLog", "healer", Value::object({{"index", 1}}));
+  touch("103");
+  EXPECT_TRUE(isOpen("BHPanel"));
+  EXPECT_FALSE(isOpen("NpcPanel"));
+}
+
 TEST_F(QuestTest, ProgressClosesTheDungeonScreensAndTracesUnlessAPromptIsUp) {
   enter(1, 1, Value().set("main", accepted(2, 2)));
   tapTrace();
