@@ -96,7 +96,7 @@ TEST_F(RewardsTest, ADayOfShoppingClaimingAndTheNextMorning) {
   // Two free diamonds, fifteen minutes apart.
   tapAnchor("MainUI.diaBtn");
   tap("领取");
-  EXPECT_TRUE(gamer.findText("15:00"));
+  EXPECT_THAT(gamer.row("还剩 "), testing::ElementsAre("还剩 ", "15:00", " 可以领取"));
   const double afterOne = held("money");
   EXPECT_GE(afterOne, money - 60 - 15 + 12);
   passTime(895);

@@ -33,17 +33,25 @@ ApplePanel::ApplePanel(Core& core) : Panel(core, "ApplePanel", Reopen::Stays, Cl
   }
   for (const double y : {205, -110, -150}) add<Sprite>(skin("textBack")).at(0, y);
 
-  const auto text = [this](std::string words, Color color = ColorConfig::white) {
-    return &add<Label>(18, std::move(words)).colored(color).anchored(0, 0.5);
+  // Each line is a row of its own, so that a value is read beside its caption.
+  const auto text = [](Node& row, std::string words, Color color = ColorConfig::white) {
+    return &row.add<Label>(18, std::move(words)).colored(color).anchored(0, 0.5);
   };
-  text("今日剩余次数: ")->at(-100, 205);
-  left_ = text("", cc);
-  left_->at(20, 205);
-  free_ = text("", cc);
-  freeRow_ = {text("今日免费领取次数"), free_, text("次")};
-  price_ = text("", cc);
-  gold_ = text("", cc);
-  priceRow_ = {text("消耗"), price_, text("钻石, "), text("获得"), gold_, text("金币")};
+  Node& triesRow = add<Group>().at(-100, 205);
+  text(triesRow, "今日剩余次数: ");
+  left_ = text(triesRow, "", cc);
+  left_->at(120, 0);
+  freeRow_ = &add<Group>().at(-100, -110);
+  text(*freeRow_, "今日免费领取次数");
+  free_ = text(*freeRow_, "", cc);
+  text(*freeRow_, "次");
+  priceRow_ = &add<Group>().at(-100, -150);
+  text(*priceRow_, "消耗");
+  price_ = text(*priceRow_, "", cc);
+  text(*priceRow_, "钻石, ");
+  text(*priceRow_, "获得");
+  gold_ = text(*priceRow_, "", cc);
+  text(*priceRow_, "金币");
 
   buttonOne_ = &anchor("buttonOne", add<Button>(ButtonLook::primary(), "摇一摇"));
   buttonOne_->onTap([this] { actionOne(); });
@@ -69,8 +77,8 @@ void ApplePanel::reset(const Value&) {
   price_->setText(numberText(AppleLogic::price(templates(), used)));
   gold_->setText(numberText(AppleLogic::getGold(player().level())));
   free_->setText(std::to_string(AppleLogic::freeLeft(templates(), used)));
-  UIUtil::stackSprite(freeRow_, {-100, -110});
-  UIUtil::stackSprite(priceRow_, {-100, -150});
+  UIUtil::stackChildren(*freeRow_);
+  UIUtil::stackChildren(*priceRow_);
 
   const bool ten = player().integer("vip") > 1;
   buttonOne_->setPosition({ten ? -100.0 : 0.0, -220});

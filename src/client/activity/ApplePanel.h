@@ -28,7 +28,7 @@ class ApplePanel : public Panel {
   void onGold(const Event& change) const;
 
   Label *left_, *free_, *price_, *gold_;
-  std::vector<Node*> freeRow_, priceRow_;
+  Node *freeRow_, *priceRow_;
   Button *buttonOne_, *buttonTen_;
   Subscription goldWatch_;
 };

@@ -27,8 +27,9 @@ BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
     : NodeOf(engine) {
   add<Sprite>(picture);
   const auto addLine = [this](double y, const char* caption, std::string value) {
-    add<Label>(24, caption).anchored(0, 0.5).at(-145, y);
-    add<Label>(24, std::move(value)).colored(ColorConfig::prize).anchored(1, 0.5).at(145, y);
+    auto& line = add<Group>().at(0, y);
+    line.add<Label>(24, caption).anchored(0, 0.5).at(-145, 0);
+    line.add<Label>(24, std::move(value)).colored(ColorConfig::prize).anchored(1, 0.5).at(145, 0);
   };
   addLine(11, "最高伤害:", numberText(std::abs(std::ceil(summary.maxSkillDamage))));
   addLine(-45, "最高连击:", numberText(summary.maxCombo));

@@ -21,8 +21,10 @@ constexpr const char* scoreRow = "alive";
 AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
   auto& bar = add<ScoreBar>(core, ScoreBoxes{scoreRow, "alive", "aliveOpen", RPC::aliveBox});
   bar.at(-95, 160);
-  add<Button>(ButtonLook::plain(), "领取").at(345, 165).onTap([&bar] { bar.openBox(); });
-  score_ = &add<Label>(20).colored(ColorConfig::yellow).at(345, 125);
+  // The score stands under the button that opens its next box.
+  auto& claim = add<Group>().at(345, 145);
+  claim.add<Button>(ButtonLook::plain(), "领取").at(0, 20).onTap([&bar] { bar.openBox(); });
+  score_ = &claim.add<Label>(20).colored(ColorConfig::yellow).at(0, -20);
   infoLabel_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, 100);
 
   add<InnerBox>(Box::sunken, Size{800, 340}).at(0, -110);

@@ -50,9 +50,11 @@ void VipPanel::addHeader() {
   badge.onTap([this] { core().screens.open("VipPanel"); });
   badgeDigits_ = &badge.add<NumberLabel>(Digits::vip, Align::Center).at(24, -2);
 
-  progress_ = &add<ProgressBar>(skin("rideProgress"), skin("loadingProgressBack2"), 14, barWidth);
-  progress_->at(-40, 142);
-  barLabel_ = &add<Label>(24).outlined().at(-40, 142);
+  // The pay towards the next level, written over its bar.
+  auto& bar = add<Group>().at(-40, 142);
+  progress_ =
+      &bar.add<ProgressBar>(skin("rideProgress"), skin("loadingProgressBack2"), 14, barWidth);
+  barLabel_ = &bar.add<Label>(24).outlined();
   add<Sprite>("res/icon/common/diamond1" + std::string(PathConfig::iconFormat)).at(200, 142);
   // There is no paying in this client: the button is there, and does nothing.
   add<Button>(ButtonLook::primary(), "充值").at(300, 142);

@@ -6,6 +6,7 @@
 namespace zumel {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -23,8 +24,10 @@ struct ApplePanelTest : testing::Test {
 };
 
 TEST_F(ApplePanelTest, ShowsTheTriesThePriceAndTheGoldOfTheNextShake) {
-  EXPECT_TRUE(client.shows("6/6")) << "VIP 1 shakes six times a day";
-  EXPECT_TRUE(client.shows("60000")) << "level 31";
+  EXPECT_THAT(client.row("今日剩余次数: "), ElementsAre("今日剩余次数: ", "6/6"))
+      << "VIP 1 shakes six times a day";
+  EXPECT_THAT(client.row("获得"), ElementsAre("消耗", _, "钻石, ", "获得", "60000", "金币"))
+      << "level 31";
   EXPECT_FALSE(button("buttonTen").visible());
   EXPECT_EQ(button("buttonOne").position().x, 0);
 
@@ -32,13 +35,14 @@ TEST_F(ApplePanelTest, ShowsTheTriesThePriceAndTheGoldOfTheNextShake) {
       {1, "10"}, {2, "10"}, {3, "20"}, {9, "40"}, {25, "80"}};
   for (const auto& [used, price] : bands) {
     client.push("appleNum", used);
-    EXPECT_TRUE(client.shows(price)) << used;
+    EXPECT_THAT(client.row("消耗"), ElementsAre("消耗", price, "钻石, ", "获得", "60000", "金币"))
+        << used;
   }
   client.push("appleNum", 0);
   client.push("vip", 2);
   EXPECT_TRUE(button("buttonTen").visible());
   EXPECT_EQ(button("buttonOne").position().x, -100);
-  EXPECT_TRUE(client.shows("7/7"));
+  EXPECT_THAT(client.row("今日剩余次数: "), ElementsAre("今日剩余次数: ", "7/7"));
   client.saveGallery("ApplePanel");
 }
 

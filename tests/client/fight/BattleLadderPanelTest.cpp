@@ -9,7 +9,7 @@
 namespace zumel {
 namespace {
 
-using testing::Contains;
+using testing::ElementsAre;
 
 // The time is rounded up to whole seconds, and the hardest cast, being negative, towards zero.
 TEST(BattleLadderPanel, ShowsTheFightsFiguresAsPlayersReadThem) {
@@ -28,9 +28,10 @@ TEST(BattleLadderPanel, ShowsTheFightsFiguresAsPlayersReadThem) {
     bool left = false;
     client.engine().stage().add<BattleWinPanel>(summary, [&] { left = true; });
     client.wait(1.2);
-    EXPECT_THAT(client.texts(), Contains(time));
-    EXPECT_THAT(client.texts(), Contains(damage));
-    EXPECT_THAT(client.texts(), Contains(std::to_string(summary.maxCombo)));
+    EXPECT_THAT(client.row("最高伤害:"), ElementsAre("最高伤害:", damage));
+    EXPECT_THAT(client.row("最高连击:"),
+                ElementsAre("最高连击:", std::to_string(summary.maxCombo)));
+    EXPECT_THAT(client.row("战斗时间:"), ElementsAre("战斗时间:", time));
     client.tapImage("res/others/okUp.png");
     EXPECT_TRUE(left);
   }

@@ -55,7 +55,9 @@ TEST_F(Rewards, TheActivenessPageCountsTheTasksAndClaimsTheNextBox) {
   client.core().scripts.exec("Panel:open(alive)", {client.player()});
   client.wait(0.4);
   client.saveGallery("RewardPanel");
-  EXPECT_TRUE(client.findText("35/120")) << "every task of the table counts";
+  const auto* score = client.findBeside<Label>("领取");
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->text(), "35/120") << "every task of the table counts";
   EXPECT_TRUE(client.findText("50活跃度宝箱:  小钱袋x1 金币x3000"));
   const auto row = [this](std::string_view task) {
     return client.texts(*client.findText(task)->parent());

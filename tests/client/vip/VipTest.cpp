@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/ClaimButton.h"
 #include "ui/NumberLabel.h"
+#include "ui/ProgressBar.h"
 
 namespace zumel {
 namespace {
@@ -28,6 +29,11 @@ struct Vip : testing::Test {
   Button& claimButton() {
     return *dynamic_cast<Button*>(client.core().anchors.find("DiamondPanel.claimBtn"));
   }
+  // The pay written over the bar.
+  std::vector<std::string> bar() const {
+    const auto* progress = client.find<ProgressBar>();
+    return progress ? client.texts(*progress->parent()) : std::vector<std::string>{};
+  }
   // The sentence over the bar, word by word.
   std::vector<std::string> header() const {
     const Node* start = client.findText("再充值 ");
@@ -46,14 +52,14 @@ TEST_F(Vip, TheHeaderMeasuresFromOneLevelToTheNext) {
   enter({{"vip", 0}, {"pay", 0}});
   client.open("VipPanel");
   EXPECT_THAT(header(), ElementsAre("再充值 ", "60", " 钻石您将升级到VIP ", "1"));
-  EXPECT_TRUE(client.findText("0/60"));
+  EXPECT_THAT(bar(), ElementsAre("0/60"));
 
   client.push("pay", 700);
   client.push("vip", 3);
-  EXPECT_TRUE(client.findText("100/400")) << "from 600 to 1000";
+  EXPECT_THAT(bar(), ElementsAre("100/400")) << "from 600 to 1000";
   EXPECT_THAT(header(), ElementsAre("再充值 ", "300", " 钻石您将升级到VIP ", "4"));
   client.push("vip", 4);
-  EXPECT_TRUE(client.findText("-300/1000")) << "shown as computed until the pay catches up";
+  EXPECT_THAT(bar(), ElementsAre("-300/1000")) << "shown as computed until the pay catches up";
   EXPECT_EQ(client.find<NumberLabel>()->text(), "4");
 
   client.push("vip", 11);
@@ -94,15 +100,15 @@ TEST_F(Vip, FreeDiamondsWaitFifteenMinutesAfterEachClaim) {
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getDiamond"])"));
 
   client.push("diamond", static_cast<double>(client.core().time()));
-  EXPECT_TRUE(client.findText("15:00"));
+  EXPECT_THAT(client.row("还剩 "), ElementsAre("还剩 ", "15:00", " 可以领取"));
   EXPECT_FALSE(claimButton().enabled());
   EXPECT_FALSE(beckons());
   client.saveGallery("DiamondPanel");
 
   client.wait(295);
-  EXPECT_TRUE(client.findText("10:05"));
+  EXPECT_THAT(client.row("还剩 "), ElementsAre("还剩 ", "10:05", " 可以领取"));
   client.wait(605);
-  EXPECT_TRUE(client.findText("00:00"));
+  EXPECT_THAT(client.row("还剩 "), ElementsAre("还剩 ", "00:00", " 可以领取"));
   EXPECT_FALSE(claimButton().enabled());
   client.wait(1.5);
   EXPECT_TRUE(claimButton().enabled());
