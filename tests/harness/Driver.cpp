@@ -135,6 +135,10 @@ Node* Driver::findText(std::string_view text) const {
   return topmost(shownNodes(), &Text::text, text);
 }
 
+Node* Driver::findText(const Node& within, std::string_view text) const {
+  return topmost(shownNodes(within), &Text::text, text);
+}
+
 Node* Driver::findImage(std::string_view path) const {
   return topmost(shownNodes(), &Sprite::image, path);
 }

@@ -48,6 +48,8 @@ class Driver {
   // Whether any text contains this.
   bool shows(std::string_view part) const;
   Node* findText(std::string_view text) const;
+  // The same among what one node holds, such as the value in a row.
+  Node* findText(const Node& within, std::string_view text) const;
   Node* findImage(std::string_view path) const;
   template <class T>
   T* find() const {

@@ -106,7 +106,10 @@ TEST_F(LowMount, ClosingInTheMiddleOfASlideLeavesNothingHalfway) {
                                     return sprite && sprite->image().starts_with("res/ride/");
                                   }),
             1);
-  EXPECT_EQ(client.findText("+360")->opacity(), 1);
+  const Node* life = client.findText("生命");
+  ASSERT_TRUE(life);
+  EXPECT_THAT(client.texts(*life->parent()), ElementsAre("生命", "+360", "生命", "+390"));
+  EXPECT_EQ(client.findText(*life->parent(), "+360")->opacity(), 1) << "the value now";
 }
 
 TEST_F(LowMount, ALeapOverAStageKeepsTheOldMountUntilTheScreenOpensAgain) {
