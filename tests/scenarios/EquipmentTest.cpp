@@ -43,11 +43,14 @@ TEST(Equipment, AGiftIsOpenedWornAndTakenOffAndTheRestIsSold) {
   gamer.tapImage("res/ui/guide/equip.png");  // The prompt puts it on.
   act("sword3", "卸下");
   act("sword3", "装备");
-  ASSERT_TRUE(gamer.waitUntil([&] { return gamer.shows("170"); })) << "attack";
+  // The sheet's row of attack.
+  const auto attack = [&] { return gamer.row("攻  击"); };
+  using Row = std::vector<std::string>;
+  ASSERT_TRUE(gamer.waitUntil([&] { return attack() == Row{"攻  击", "170"}; }));
   EXPECT_THAT(weapons(), testing::Pair("3", "3")) << "in town and on the sheet";
 
   act("sword3", "卸下");
-  ASSERT_TRUE(gamer.waitUntil([&] { return !gamer.shows("170"); }));
+  ASSERT_TRUE(gamer.waitUntil([&] { return attack() == Row{"攻  击", "100"}; })) << "bare hands";
   EXPECT_THAT(weapons(), testing::Pair("1", "1"));
 
   gamer.tapText("整理背包");

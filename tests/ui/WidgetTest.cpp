@@ -56,7 +56,7 @@ TEST_F(WidgetTest, BadgesDoNotPileUpAndLeaveNothingBehind) {
     driver.wait(0.3);
   }
   EXPECT_EQ(button.children().size(), plain + 3);
-  EXPECT_TRUE(driver.shows("5"));
+  EXPECT_THAT(driver.texts(button), ElementsAre("ok", "5")) << "the last count only";
   EXPECT_NE(button.rotation(), 0);
 
   button.showNum(0);

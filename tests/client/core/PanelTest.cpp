@@ -98,9 +98,11 @@ TEST_F(PanelTest, OneLineGivesAScreenItsFrameTitleCloseButtonAndTouches) {
 
 TEST_F(PanelTest, ACurrencyBoxKeepsUpWithTheRecord) {
   client.open("WellPanel");
-  EXPECT_TRUE(client.shows("7"));
+  const auto* box = client.find<CurrencyBox>();
+  ASSERT_TRUE(box);
+  EXPECT_THAT(client.texts(*box), ElementsAre("7"));
   client.push("money", 123456);
-  EXPECT_TRUE(client.shows("12万"));
+  EXPECT_THAT(client.texts(*box), ElementsAre("12万"));
 }
 
 TEST_F(PanelTest, AShortfallLeadsToTheScreenThatMendsIt) {

@@ -347,7 +347,9 @@ TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
   wait(1.4);
   EXPECT_EQ(stars(), 9);
   EXPECT_TRUE(fighter.scene()) << "neither a tap nor a key leaves before the stars are all shown";
-  EXPECT_TRUE(findImage("res/ui/battle/c3.png") && shows("12800") && shows("2450"));
+  EXPECT_TRUE(findImage("res/ui/battle/c3.png"));
+  EXPECT_THAT(row("金币 : "), ElementsAre("金币 : ", "12800"));
+  EXPECT_THAT(row("经验 : "), ElementsAre("经验 : ", "2450"));
   saveGallery("BattleDungeonPanel");
 
   for (const auto phase : {Touch::Phase::Began, Touch::Phase::Moved, Touch::Phase::Ended}) {
@@ -376,7 +378,7 @@ TEST_F(BattleSceneTest, EveryEndLeadsBackToTownAndALossToTheHubUnlessItWasToABos
     wait(1.1);
     EXPECT_EQ(picture && findImage(picture), fighter.scene() != nullptr);
     if (find<BattleLosePanel>()) {
-      EXPECT_TRUE(shows("00:02"));
+      EXPECT_THAT(row("战斗时间:"), ElementsAre("战斗时间:", "00:02"));
       saveGallery("BattleLosePanel");
     }
     ASSERT_TRUE(fighter.leave());

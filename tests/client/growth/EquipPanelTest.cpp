@@ -193,9 +193,12 @@ TEST_F(EquipPanelTest, OneHighlightServesTheSlotsOfBothTabs) {
 TEST_F(EquipPanelTest, AdvanceShowsTheRecipeAndWhatThePlayerHas) {
   client.tapText("进阶");
   tapItem("sword3");
-  EXPECT_THAT(client.texts(),
-              IsSupersetOf({"霜纹剑+12", "暮光之刃+12", "古老的骨头", "3/6", "5/4", "1/2",
-                            "攻击：+130", "攻击：+177", "进阶所需金钱：4000"}));
+  EXPECT_THAT(client.texts(), IsSupersetOf({"霜纹剑+12", "暮光之刃+12", "攻击：+130", "攻击：+177",
+                                            "进阶所需金钱：4000"}));
+  // What the bag has of each material, over what the recipe needs.
+  EXPECT_THAT(client.row("古老的骨头"), ElementsAre("古老的骨头", "3/6"));
+  EXPECT_THAT(client.row("赤岩矿石"), ElementsAre("赤岩矿石", "5/4"));
+  EXPECT_THAT(client.row("魂晶"), ElementsAre("魂晶", "1/2"));
   EXPECT_EQ(colorOf("3/6"), ColorConfig::red);
   EXPECT_EQ(colorOf("5/4"), ColorConfig::green);
   client.saveGallery("EquipCreatePanel");
@@ -203,9 +206,13 @@ TEST_F(EquipPanelTest, AdvanceShowsTheRecipeAndWhatThePlayerHas) {
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["equipCreate", "1"])")) << "even when short";
 
   client.push("b_bag", 1, Value());
-  EXPECT_TRUE(client.shows("3/6")) << "counted when the slot changes";
+  EXPECT_THAT(client.row("古老的骨头"), ElementsAre("古老的骨头", "3/6"))
+      << "counted when the slot changes";
   client.push("b_equip", 1, equip(114, 12));
-  EXPECT_THAT(client.texts(), IsSupersetOf({"暮光之刃+12", "烈阳圣剑+12", "5/8", "0/2"}));
+  EXPECT_THAT(client.texts(), IsSupersetOf({"暮光之刃+12", "烈阳圣剑+12"}));
+  EXPECT_THAT(client.row("赤岩矿石"), ElementsAre("赤岩矿石", "5/8"));
+  EXPECT_THAT(client.row("魂晶"), ElementsAre("魂晶", "1/4"));
+  EXPECT_THAT(client.row("龙焰精华"), ElementsAre("龙焰精华", "0/2"));
 
   tapItem("ring6");
   EXPECT_TRUE(client.shows("当前装备不可进阶"));
@@ -273,7 +280,9 @@ TEST_F(EquipPanelTest, ThreeGemsComposeIntoOne) {
 
   client.core().screens.open("GemCompoPanel", "1011");
   EXPECT_TRUE(client.shows("1级红宝石")) << "the other gem, and still open";
-  EXPECT_TRUE(client.shows("3"));
+  const Node* gems = client.findImage("res/icon/item/ruby.png");
+  ASSERT_TRUE(gems);
+  EXPECT_THAT(client.texts(*gems->parent()), ElementsAre("3")) << "the player's, on their slot";
   client.tapText("合成");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["gemCompose", "1011"])"));
   client.push("b_gem", 1, Value());

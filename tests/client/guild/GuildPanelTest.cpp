@@ -8,6 +8,7 @@
 namespace zumel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -118,8 +119,15 @@ TEST_F(GuildPanelTest, MyGuildShowsOnlyWithAGuildAndOnlyWhenChosenAgain) {
 TEST_F(GuildPanelTest, MyGuildShowsItsValuesAndMembersLeaderFirst) {
   enter("5");
   openTab("我的公会");
-  for (const char* text : {"剑客山庄", "12/30", "420/100000", "300", "会长", "王五", "8800"})
-    EXPECT_TRUE(client.shows(text)) << text;
+  const std::pair<const char*, const char*> values[] = {{"公会：", "剑客山庄"},
+                                                        {"公会人数：", "12/30"},
+                                                        {"经验：", "420/100000"},
+                                                        {"公会贡献：", "300"}};
+  for (const auto& [caption, value] : values) {
+    EXPECT_THAT(client.row(caption), ElementsAre(caption, value));
+  }
+  EXPECT_THAT(client.row("会长"), ElementsAre("我", "会长", "30", "3000"));
+  EXPECT_THAT(client.row("王五"), ElementsAre("王五", "成员", "80", "8800"));
   client.saveGallery("GuildInfoPanel");
 
   client.receive("onGuildChange", 5, Value::array({"b_member", "2"}), Value());
@@ -214,7 +222,7 @@ TEST_F(GuildPanelTest, TheListRanksByExperienceAndOffersApplyingToTheGuildless) 
   openTab("公会列表");
   const auto rows = client.guilds().guilds.getDataList();
   EXPECT_EQ(rows.front()->getData()["name"], "天下会");
-  EXPECT_TRUE(client.shows("30/30"));
+  EXPECT_THAT(client.row("星月阁"), Contains("30/30"));
   client.saveGallery("GuildListPanel");
   // Two of three: the guild applied to offers nothing.
   int offers = 0;

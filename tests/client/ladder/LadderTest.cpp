@@ -80,7 +80,7 @@ TEST_F(LadderTest, TheScreenShowsThePlaceTheOpponentsAndTheDaysTries) {
   client.open("LadderPanel");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getLadderData"])"));
   EXPECT_TRUE(client.core().screens.isOpen("LadderPanel"));
-  EXPECT_TRUE(client.shows("47"));
+  EXPECT_THAT(client.row("等  级:"), ElementsAre("等  级:", "47"));
   client.core().screens.close("LadderPanel");
   client.open("LadderPanel");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["getLadderData"])"));

@@ -8,6 +8,7 @@
 namespace zumel {
 namespace {
 
+using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -181,7 +182,8 @@ TEST_F(QuestTest, TheLogListsNoDailyQuestAndTracesItsOwnRow) {
   EXPECT_TRUE(client.shows("黏糊糊的药引:"));
   EXPECT_FALSE(client.shows("清理泥塘") || client.shows("赤岩峡谷:"));
   client.tapText("可接任务");
-  EXPECT_TRUE(client.shows("赤岩峡谷:") && client.findText("1000") && client.findText("1600"));
+  EXPECT_THAT(client.row("赤岩峡谷:"),
+              ElementsAre("赤岩峡谷:", _, "任务奖励：经验", "1000", "金币", "1600", "自动寻路"));
 
   client.core().prompts.newSkill = true;
   client.push("b_quest", "main", accepted(13, 13));

@@ -8,6 +8,7 @@
 namespace zumel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -57,7 +58,8 @@ TEST(RankPanelTest, TheFirstOpeningAsksForPowerAndTheHeadingsFollowTheAnswer) {
   client.receive("onRankData", "power", Value(entries(10)));
   EXPECT_TRUE(log.contains(" RankService.onRankData power\n 1 1\n 2 2\n")) << log.text();
   client.receive("onRank", "power", 0);
-  EXPECT_TRUE(client.shows("战斗力") && client.shows("勇者1") && client.shows("8500"));
+  EXPECT_TRUE(client.shows("战斗力"));
+  EXPECT_THAT(client.row("勇者1"), Contains("8500"));
   client.saveGallery("RankPanel");
 
   client.tapText("竞技排行");
@@ -67,10 +69,11 @@ TEST(RankPanelTest, TheFirstOpeningAsksForPowerAndTheHeadingsFollowTheAnswer) {
   client.receive("onRankData", "ladderRank", Value(entries(3)));
   client.receive("onRank", "ladderRank", Value());
   EXPECT_FALSE(client.shows("战斗力"));
-  EXPECT_TRUE(client.shows("未上榜") && client.shows("39"));
+  EXPECT_THAT(client.row("我的排名: "), ElementsAre("我的排名: ", "未上榜"));
+  EXPECT_THAT(client.row("勇者1"), Contains("39")) << "the level of the first";
 
   client.receive("onRankData", "gold", Value(entries(5)));
-  EXPECT_TRUE(client.shows("39"));
+  EXPECT_THAT(client.row("勇者1"), Contains("39"));
 
   client.tapText("个人排名");
   client.core().screens.close("RankPanel");

@@ -3,6 +3,7 @@
 #include "client/skill/DragonPearl.h"
 #include "clients/TestClient.h"
 #include "ui/Button.h"
+#include "ui/ValueLabels.h"
 
 namespace zumel {
 namespace {
@@ -61,11 +62,13 @@ TEST_F(Elements, ASoughtElementLightsOnlyWhenItsRollHasLanded) {
   client.wait(0.15);
   EXPECT_TRUE(client.shows("奇迹能量 +4"));
   client.saveGallery("DragonPearl");
-  EXPECT_FALSE(client.shows("44")) << "the counter waits for the roll";
+  const auto* money = client.find<MoneyLabel>();
+  ASSERT_TRUE(money);
+  EXPECT_THAT(client.texts(*money), ElementsAre("40")) << "the counter waits for the roll";
   client.wait(1);
   EXPECT_FALSE(shows(4, 2));
   EXPECT_FALSE(client.find<DragonPearl>());
-  EXPECT_TRUE(client.shows("44"));
+  EXPECT_THAT(client.texts(*money), ElementsAre("44"));
 }
 
 TEST_F(Elements, TheMiracleGathersTheSevenAndClosingTakesItDown) {
