@@ -31,7 +31,8 @@ TEST_F(MainUITest, ThePortraitFollowsTheRecord) {
   client.push("vip", 2);
   client.push("vigor", 0);
   client.push("money", 100'000'000);
-  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"2", "0/120", "1亿"}));
+  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"0/120", "1亿"}));
+  EXPECT_EQ(client.find<NumberLabel>()->text(), "2") << "the VIP digits, drawn over the power";
 
   client.push("exp", 100);
   client.push("level", 2);
