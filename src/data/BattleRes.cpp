@@ -2,6 +2,7 @@
 
 #include "base/Amf3.h"
 #include "base/Log.h"
+#include "data/BattleObjUtil.h"
 #include "data/Compression.h"
 
 namespace zumel {
@@ -68,7 +69,7 @@ BattleRes::BattleRes(const FileLookup& files)
 
 BattleRes::BattleRes(const Value& index) {
   for (const auto& [key, record] : index["temp"].map()) {
-    recordsByKey_[animationKey(key)] = &(records_[key] = readRecord(record));
+    recordsByKey_[BattleObjUtil::getKey(key)] = &(records_[key] = readRecord(record));
   }
   for (const auto& [key, config] : index["xml"].map()) configs_[key] = readConfig(config);
 }
@@ -84,11 +85,6 @@ const AnimationRecord* BattleRes::getByKey(std::string_view key) const {
 
 const FolderConfig* BattleRes::getConfig(std::string_view resRoot) const {
   return lookUp(configs_, "folder config", std::string(resRoot) + "config.xml");
-}
-
-std::string BattleRes::animationKey(std::string_view path) {
-  const size_t extension = path.ends_with('o') ? 5 : 4;
-  return std::string(path.substr(0, path.size() - std::min(extension, path.size())));
 }
 
 }  // namespace zumel

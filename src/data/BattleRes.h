@@ -60,9 +60,6 @@ class BattleRes {
   // By a resource folder: "res/battle/c/1/".
   const FolderConfig* getConfig(std::string_view resRoot) const;
 
-  // The path without its extension, which has five characters if it ends in "o" and else four.
-  static std::string animationKey(std::string_view path);
-
  private:
   // Under the index's own keys, which start with "../".
   std::map<std::string, AnimationRecord> records_;

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/NumberText.h"
+#include "data/BattleObjUtil.h"
 #include "data/PathConfig.h"
 #include "ui/Clearance.h"
 #include "ui/FigureSprite.h"
@@ -41,7 +42,7 @@ bool SceneObject::play(const std::string& action, bool force) {
 }
 
 Node& SceneObject::addPart(const std::string& path) {
-  const std::string& key = *usedKeys_.insert(BattleRes::animationKey(path)).first;
+  const std::string& key = *usedKeys_.insert(BattleObjUtil::getKey(path)).first;
   auto& part = figure_.add<FigureSprite>(index_, key);
   part.loop();
   return part;

@@ -1,4 +1,5 @@
 #include "battle/Arena.h"
+#include "battle/property/BattleDataUtil.h"
 
 namespace zumel::battle {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(Object, HitPointsStayWithinBounds) {
   }
   for (const auto& [value, checked] : {std::pair{-5, 1}, {150, 100}}) {
     set.setProp(prop::hp, value);
-    set.checkProperty(prop::hp);
+    BattleDataUtil::checkProperty(set, prop::hp);
     EXPECT_EQ(set.getProp(prop::hp), checked);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "base/Amf3.h"
 #include "content/Tables.h"
+#include "data/BattleObjUtil.h"
 #include "data/Compression.h"
 #include "support/Fixtures.h"
 
@@ -83,9 +84,9 @@ TEST(ResLogic, ACharacterHoldsItsWeaponOrElseThatOfItsJob) {
 }
 
 TEST(BattleRes, KeysDropFourCharactersOrFiveBeforeAnO) {
-  EXPECT_EQ(BattleRes::animationKey("res/a/run.swf"), "res/a/run");
-  EXPECT_EQ(BattleRes::animationKey("res/a/run.info"), "res/a/run");
-  EXPECT_EQ(BattleRes::animationKey("o"), "");
+  EXPECT_EQ(BattleObjUtil::getKey("res/a/run.swf"), "res/a/run");
+  EXPECT_EQ(BattleObjUtil::getKey("res/a/run.info"), "res/a/run");
+  EXPECT_EQ(BattleObjUtil::getKey("o"), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "battle/BattleConfig.h"
 #include "battle/ai/AIManager.h"
 #include "battle/design/SimpleScript.h"
+#include "data/BattleObjUtil.h"
 #include "data/Content.h"
 
 namespace zumel::battle {
@@ -150,7 +151,7 @@ SpanRow BattleDesign::parseSpan(const Row& row) {
   if (row.has("hitEffect")) {
     const std::string itemRoot(BattleConfig::itemRoot);
     const ActionFiles* files = figure(itemRoot).action(row.text("hitEffect")).files;
-    if (files) span.hitEffect = BattleRes::animationKey(itemRoot + files->body);
+    if (files) span.hitEffect = BattleObjUtil::getKey(itemRoot + files->body);
   }
   return span;
 }

@@ -9,6 +9,7 @@
 #include "battle/field/BattleObjView.h"
 #include "battle/field/BattleStateConfig.h"
 #include "battle/field/BuffManager.h"
+#include "battle/field/HitManager.h"
 #include "battle/field/SkillCDManager.h"
 #include "battle/property/BattleProperty.h"
 #include "battle/property/EnergyRecovery.h"
@@ -105,15 +106,15 @@ class BattleObj final : public AIObject {
  public:
   int index = 0;  // From 1, in the order of joining the field.
   double y;
-  int freeze = 0;         // Frames of hit stop that are left.
-  int lastBeHitTime = 0;  // 0 until it is first hit.
-  Offset pt;              // Where the last strike touched it, from the middle of its body.
+  int freeze = 0;  // Frames of hit stop that are left.
+  Offset pt;       // Where the last strike touched it, from the middle of its body.
 
   BattleProperty property;
   BattleObjView view;
   BuffManager buffs{*this};
   SkillCDManager cooldowns;
   CommandManager commands;
+  HitManager hitManager;
   CommandPtr lastCommand;      // What its state falls back on while there is no new command.
   std::shared_ptr<Path> path;  // Of the skill in use.
 

@@ -19,7 +19,7 @@ void BreakManager::accumulateBreak(BattleObj& obj, const HitData& record) {
   };
   if (!obj.buffs.has(Condition::HitFly)) fill(prop::hurtBreak);
   fill(prop::hitFlyBreak);
-  obj.lastBeHitTime = obj.field().tick();
+  obj.hitManager.beHit(obj.field().tick());
 }
 
 void BreakManager::checkBreak(BattleObj& obj, const SpanRow& span) {
@@ -36,8 +36,7 @@ void BreakManager::checkBreak(BattleObj& obj, const SpanRow& span) {
 }
 
 void BreakManager::progressBreakValue(BattleObj& obj) {
-  const int lastHit = obj.lastBeHitTime;
-  if (lastHit == 0 || obj.field().tick() - lastHit <= BattleConfig::break_interval) return;
+  if (!obj.hitManager.checkBreak(obj.field().tick())) return;
   for (const int gauge : {prop::hurtBreak, prop::hitFlyBreak}) {
     obj.setProp(gauge, std::max(obj.getProp(gauge) + breakProgressValue, 0.0));
   }

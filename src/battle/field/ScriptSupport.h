@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/field/BattleField.h"
+#include "battle/property/BattleDataUtil.h"
 
 namespace zumel::battle {
 
@@ -40,7 +41,7 @@ void changePairs(BattleObj& obj, const ScriptRow& row, const auto& amountOf) {
     const std::optional<double> amount = amountOf(row.var(first + 1));
     if (!amount || !row.var(first).isSet) continue;
     obj.property.updateProp(row.var(first).integer, *amount);
-    obj.property.checkProperty(row.var(first).integer);
+    BattleDataUtil::checkProperty(obj.property, row.var(first).integer);
   }
 }
 

@@ -47,18 +47,6 @@ double BattleProperty::changeHP(double delta) {
   return delta;
 }
 
-void BattleProperty::checkProperty(int id) {
-  const PropertyRow* row = table_->find(id);
-  if (!row) return logMissing("property", std::to_string(id));
-  const double value = innerProp(id);
-  if (row->hasMax) {
-    const double cap = row->maxProp ? getProp(row->maxProp) : row->max;
-    if (value > cap) setProp(id, cap);
-  }
-  if (row->min && value < *row->min) setProp(id, *row->min);
-  if (id == prop::hp && value <= 0) setProp(id, 1);
-}
-
 void BattleProperty::initCreatureProperty(const Row& creature, double level) {
   for (const PropertyRow& row : table_->rows()) {
     if (const auto value = parseNumber(creature.text(row.name))) setProp(row.id, *value);

@@ -27,12 +27,10 @@ class BattleProperty {
   void updateProp(int id, double delta) { raw(id) += delta; }
   // All raw values, in the order of the table.
   std::span<const double> values() const { return values_; }
+  const PropertyTable& table() const { return *table_; }
 
   // Within 0 and the maximum. Gives the change that was made.
   double changeHP(double delta);
-  // For scripts: brings a raw value within the bounds of its row. It never leaves hit points at 0,
-  // so that no bonus, nor the end of one, can kill.
-  void checkProperty(int id);
 
   void initCreatureProperty(const Row& creature, double level);
   // A set with today's bonuses baked in and its pools full.

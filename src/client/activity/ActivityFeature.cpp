@@ -16,7 +16,7 @@ ActivityFeature::ActivityFeature(Core& core, GuideLogic& guide)
                                double current, double maximum) {
         core.screens.get<BossPanel>().onBossRank(ranking, own, dead, current, maximum);
       }) {
-  core.screens.add<ActivityPanel>("ActivityPanel", activities);
+  core.screens.add<ActivityPanel>("ActivityPanel", activityModel, activities);
   core.screens.add<BHPanel>("BHPanel");
   core.screens.add<ApplePanel>("ApplePanel");
   core.screens.add<PartyPanel>("PartyPanel", activities);

@@ -16,7 +16,8 @@ class ActivityFeature : public Module {
  public:
   ActivityFeature(Core& core, GuideLogic& guide);
 
-  ActivityLogic activities{core()};
+  ActivityModel activityModel{core()};
+  ActivityLogic activities{core(), activityModel};
   AnswerRewardModel answerResult;
   SeatLogic seats{core()};
 

@@ -1,33 +1,19 @@
-// The timetable of the activities, built at scene entry, and whether one is open now by the
-// device's calendar. The boss and the banquet ask it too.
+// Whether an activity is open now, by its timetable and the device's calendar. The list, the boss
+// and the banquet ask it.
 #pragma once
 
-#include "client/core/Module.h"
-#include "rules/ActivityTimes.h"
+#include "client/activity/ActivityModel.h"
 
 namespace zumel {
 
-// A card of the list.
-struct ActivityItem {
-  Id id;
-  double order = 0;
-};
-
 class ActivityLogic : public Module {
  public:
-  explicit ActivityLogic(Core& core);
+  ActivityLogic(Core& core, const ActivityModel& model) : Module(core), model_(model) {}
 
   bool isActTime(const Id& id) const;
-  const ActivityTimes& timetable() const { return times_; }
-
-  // By `order`, in pages of four.
-  const std::vector<std::vector<ActivityItem>>& getDataList();
-
-  static constexpr int pageCells = 4;
 
  private:
-  ActivityTimes times_;
-  std::optional<std::vector<std::vector<ActivityItem>>> dataList_;
+  const ActivityModel& model_;
 };
 
 }  // namespace zumel

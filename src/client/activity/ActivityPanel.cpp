@@ -69,12 +69,12 @@ class ActivityCell : public SlotCell, public Module {
 
 }  // namespace
 
-ActivityPanel::ActivityPanel(Core& core, ActivityLogic& activities)
+ActivityPanel::ActivityPanel(Core& core, ActivityModel& model, const ActivityLogic& activities)
     : Panel(core, "ActivityPanel", Reopen::Stays, Cleanup::No), activities_(activities) {
   addFullFrame({.title = "活动"});
 
   const Size page{740, 260};
-  auto pages = pagesOf<ActivityCell>(page, TileLayout(ActivityLogic::pageCells, page), *this);
+  auto pages = pagesOf<ActivityCell>(page, TileLayout(ActivityModel::pageCells, page), *this);
   scroll_ = &anchor("scroll", add<ScrollPanel<std::vector<ActivityItem>>>(page, pages));
   constexpr Point pagesPlace{0, 72};
   scroll_->paged([this](int page) { setPage(page); }).at(pagesPlace);
@@ -94,7 +94,7 @@ ActivityPanel::ActivityPanel(Core& core, ActivityLogic& activities)
   enterButton_ = &anchor("enterButton", add<Button>(ButtonLook::primary(), "进入活动"));
   enterButton_->at(335, -210).onTap([this] { enterActivity(); });
 
-  scroll_->setData(activities_.getDataList());
+  scroll_->setData(model.getDataList());
   clear();
 }
 

@@ -14,7 +14,7 @@ class Label;
 
 class ActivityPanel : public Panel {
  public:
-  ActivityPanel(Core& core, ActivityLogic& activities);
+  ActivityPanel(Core& core, ActivityModel& model, const ActivityLogic& activities);
 
   void select(const ActivityItem& item);
   void clear();
@@ -24,7 +24,7 @@ class ActivityPanel : public Panel {
   Selection<Id> chosen;
 
  private:
-  ActivityLogic& activities_;
+  const ActivityLogic& activities_;
   int currentPage_ = 1;
   std::optional<ActivityItem> currentData_;
   ScrollPanel<std::vector<ActivityItem>>* scroll_;

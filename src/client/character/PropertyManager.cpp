@@ -2,7 +2,10 @@
 
 #include "client/character/EventNames.h"
 #include "rules/RideLogic.h"
+#include "rules/property/EquipLogic.h"
+#include "rules/property/PetCoLogic.h"
 #include "rules/property/PropertyLogic.h"
+#include "rules/property/TrainLogic.h"
 
 namespace zumel {
 namespace {
@@ -23,7 +26,7 @@ PropertyManager::PropertyManager(Core& core) : Module(core) {
   }
 
   // Equipment raises the two events crosswise.
-  followWorn(outfits::equipment, bonus::ofEquip, PetPropChange, PropChange);
+  followWorn(outfits::equipment, EquipLogic::ofEquip, PetPropChange, PropChange);
   followWorn(outfits::starSouls, bonus::ofStarSoul, PropChange, PetPropChange);
   followGrowth();
   followPets();
@@ -59,8 +62,9 @@ void PropertyManager::followGrowth() {
     if (level(change.value) > level(change.old))
       replace(character, bonus::ofRide, change, PropChange);
   });
-  watch(EventConfig::b_train,
-        [this](const Event& change) { replace(character, bonus::ofTraining, change, PropChange); });
+  watch(EventConfig::b_train, [this](const Event& change) {
+    replace(character, TrainLogic::ofTraining, change, PropChange);
+  });
   watch(EventConfig::b_holywar, [this](const Event& change) {
     if (change.slot.empty() || change.value.isNull()) return;
     const auto lit = [&](const Value& level) {
@@ -70,7 +74,7 @@ void PropertyManager::followGrowth() {
   });
   watch(EventConfig::b_petCo, [this](const Event& change) {
     if (change.slot.empty() || change.value.isNull() || !change.old.isNull()) return;
-    replace(character, {}, bonus::ofPetCollection(templates(), change.slot), PropChange);
+    replace(character, {}, PetCoLogic::ofCollection(templates(), change.slot), PropChange);
   });
 }
 
@@ -90,7 +94,7 @@ void PropertyManager::followPets() {
   });
   watch(EventConfig::b_trainp, [this](const Event& change) {
     if (const auto petIndex = petIndexOf(change.slot)) {
-      replace(*petIndex, bonus::ofTraining, change, PetPropChange);
+      replace(*petIndex, TrainLogic::ofTraining, change, PetPropChange);
     }
   });
 }

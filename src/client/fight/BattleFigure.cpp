@@ -4,6 +4,7 @@
 
 #include "base/NumberText.h"
 #include "battle/field/BattleObj.h"
+#include "data/BattleObjUtil.h"
 #include "data/PathConfig.h"
 #include "data/ResLogic.h"
 #include "engine/Label.h"
@@ -126,7 +127,7 @@ const BattleFigure::Parts& BattleFigure::partsOf(const battle::FigureAction& act
 
   const auto addPart = [&](const std::string& folder, const std::string& file) {
     if (file.empty()) return;
-    const std::string key = BattleRes::animationKey(folder + file);
+    const std::string key = BattleObjUtil::getKey(folder + file);
     parts.push_back(&viewLayer_.add<FigureSprite>(index_, key).z(partsDepth));
   };
   const ResPack pack{obj_.data().resRoot, obj_.data().weaponRoot};

@@ -1,10 +1,9 @@
 #include "client/fight/BattleLadderPanel.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "battle/property/BattleDataUtil.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -13,14 +12,6 @@
 #include "ui/UIConfig.h"
 
 namespace zumel {
-namespace {
-
-std::string getTimeString(int milliseconds) {
-  const int seconds = (milliseconds + 999) / 1000;
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
-}  // namespace
 
 BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
                                      const BattleSummary& summary, std::function<void()> leave)
@@ -33,7 +24,8 @@ BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
   };
   addLine(11, "最高伤害:", numberText(std::abs(std::ceil(summary.maxSkillDamage))));
   addLine(-45, "最高连击:", numberText(summary.maxCombo));
-  addLine(-101, "战斗时间:", getTimeString(summary.milliseconds));
+  addLine(-101,
+          "战斗时间:", battle::BattleDataUtil::getTimeString((summary.milliseconds + 999) / 1000));
   add<MenuItem>("res/others/okUp.png", "res/others/okDown.png").at(0, -180).onTap(leave);
 
   // The keys that go on are the attack and the dash too: pressed as the last blow lands, they

@@ -6,6 +6,7 @@
 #include "base/StringUtil.h"
 #include "battle/BattleConfig.h"
 #include "client/world/MapService.h"
+#include "data/BattleObjUtil.h"
 #include "data/Content.h"
 #include "data/PathConfig.h"
 
@@ -53,8 +54,7 @@ class Lister {
     for (const ResPack& pack : characters_) {
       addItems(pack);
       for (const auto& [name, files] : pack.resConfig->actions) {
-        if (files.body.empty() || !usedKeys_.contains(BattleRes::animationKey(files.body)))
-          continue;
+        if (files.body.empty() || !usedKeys_.contains(BattleObjUtil::getKey(files.body))) continue;
         add(pack, pack.weaponFolder(), files);
       }
     }
@@ -91,7 +91,7 @@ class Lister {
 
   void add(const std::string& folder, const std::string& file) {
     if (file.empty()) return;
-    std::string path = BattleRes::animationKey(folder + file) + PathConfig::resFormat;
+    std::string path = BattleObjUtil::getKey(folder + file) + PathConfig::resFormat;
     if (std::ranges::find(list_, path) == list_.end()) list_.push_back(std::move(path));
   }
 

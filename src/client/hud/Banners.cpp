@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "client/core/Layers.h"
 #include "client/core/Timer.h"
+#include "data/Template.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Scheduler.h"
@@ -35,7 +36,7 @@ WorldMessage::WorldMessage(Core& core) : Module(core), strip_(makeStrip(core.eng
 
 void WorldMessage::onMessage(const std::string& key, const Value& info) {
   if (waiting_.size() >= maxWaitingMessages) return;
-  auto sentence = compose(key, info);
+  auto sentence = MessageObject::decode(*strip_, templates(), key, info);
   if (!sentence) return logPrint("unknown worldMsg", key);
   waiting_.push_back(std::move(sentence));
   if (timer_.active()) return;
@@ -44,13 +45,14 @@ void WorldMessage::onMessage(const std::string& key, const Value& info) {
   showNext();
 }
 
-std::shared_ptr<Node> WorldMessage::compose(const std::string& key, const Value& info) const {
+std::shared_ptr<Node> MessageObject::decode(Node& strip, const Template& templates,
+                                            const std::string& key, const Value& info) {
   if (key != "pet1") return nullptr;
-  auto sentence = strip_->make<Group>();
+  auto sentence = strip.make<Group>();
   const auto write = [&](std::string text, Color color = ColorConfig::white) -> Label& {
     return sentence->add<Label>(18, std::move(text)).colored(color).anchored(0, 0.5);
   };
-  const Row* pet = templates().get("Pet", info.at(2));
+  const Row* pet = templates.get("Pet", info.at(2));
   write("玩家  ");
   write(info.at(0).text());
   write("  使用  ");

@@ -8,6 +8,17 @@
 
 namespace zumel {
 
+class Template;
+
+// The sentences of other players' successes, each a row of labels in the colours of its parts.
+namespace MessageObject {
+
+// Made for the strip that shows it. Null for an unknown key.
+std::shared_ptr<Node> decode(Node& strip, const Template& templates, const std::string& key,
+                             const Value& info);
+
+}  // namespace MessageObject
+
 // Other players' successes, at the foot of the window: one sentence every five seconds.
 class WorldMessage : public Module {
  public:
@@ -15,8 +26,6 @@ class WorldMessage : public Module {
 
  private:
   void onMessage(const std::string& key, const Value& info);
-  // Null for an unknown key.
-  std::shared_ptr<Node> compose(const std::string& key, const Value& info) const;
   void showNext();
   void tick();
 

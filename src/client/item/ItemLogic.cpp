@@ -4,7 +4,7 @@
 #include "net/rpc/Gem.h"
 #include "net/rpc/Item.h"
 #include "rules/Bags.h"
-#include "rules/property/Bonuses.h"
+#include "rules/property/GemLogic.h"
 
 namespace zumel {
 namespace {
@@ -54,7 +54,7 @@ SlotItems ItemLogic::generateWornDataList(const Outfit& outfit, const PartyMembe
 
 SlotItems ItemLogic::generateEquipGemDataList(const SlotItem& equip) {
   SlotItems sockets;
-  for (int socket = 1; socket <= bonus::gemSockets; ++socket) {
+  for (int socket = 1; socket <= GemLogic::sockets; ++socket) {
     sockets.push_back({equip.item["gems"][socket], socket, equip.container, equip.key});
   }
   return sockets;

@@ -1,9 +1,9 @@
 #include "client/quest/DailyQuestPanel.h"
 
 #include "client/core/EventNames.h"
-#include "client/core/ScoreBar.h"
 #include "client/quest/EventNames.h"
 #include "client/quest/GuideSteps.h"
+#include "client/quest/QuestScoreComp.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Quest.h"
@@ -43,9 +43,7 @@ void DailyQuestPanel::buildScore() {
   watch("questScore", refresh);
   refresh();
 
-  const ScoreBoxes boxes{"drop", "questScore", "questOpen", RPC::questBox,
-                         uiPicture("mission", "score")};
-  auto& bar = add<ScoreBar>(core(), boxes).at(-98, 166);
+  auto& bar = add<QuestScoreComp>(core()).at(-98, 166);
   add<Button>(buttonLook(), "领取").at(345, 162).onTap([&bar] { bar.openBox(); });
 }
 

@@ -3,24 +3,18 @@
 #include <algorithm>
 
 #include "base/NumberText.h"
-#include "client/core/ScoreBar.h"
+#include "client/reward/AliveCount.h"
+#include "client/reward/AliveLogic.h"
+#include "client/reward/AliveScoreComp.h"
 #include "client/reward/EventNames.h"
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
-#include "net/rpc/Activeness.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
 
 namespace zumel {
-namespace {
-
-constexpr const char* scoreRow = "alive";
-
-}  // namespace
-
 AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
-  auto& bar = add<ScoreBar>(core, ScoreBoxes{scoreRow, "alive", "aliveOpen", RPC::aliveBox});
-  bar.at(-95, 160);
+  auto& bar = add<AliveScoreComp>(core).at(-95, 160);
   // The score stands under the button that opens its next box.
   auto& claim = add<Group>().at(345, 145);
   claim.add<Button>(ButtonLook::plain(), "领取").at(0, 20).onTap([&bar] { bar.openBox(); });
@@ -39,20 +33,12 @@ AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
   reset();
 }
 
-double AliveComp::getMaxScore() const {
-  double total = 0;
-  for (const Row* task : templates().getTemplate("Alive")) total += task->number("score");
-  return total;
-}
-
 AliveRow AliveComp::getCellData(const Key& taskId) const {
   const Row* task = templates().get("Alive", taskId);
-  const Value& entry = player().get(EventConfig::b_alive, taskId);
   if (!task) return {};
-  const double done = entry["value"].number();
-  // A task without its count needed is never complete.
+  const double done = AliveCount::getCount(player(), taskId);
   return {task, "【" + numberText(done) + '/' + task->text("num") + "】",
-          entry.has("max") && done >= entry["max"].number()};
+          AliveCount::isComplete(player(), taskId)};
 }
 
 void AliveComp::reset() {
@@ -85,7 +71,7 @@ void AliveComp::sort() {
 }
 
 void AliveComp::showBoxText() {
-  const Row* boxes = templates().get("DailyScore", scoreRow);
+  const Row* boxes = templates().get("DailyScore", AliveScoreComp::scoreRow);
   const std::string next = std::to_string(player().integer(EventConfig::aliveOpen) + 1);
   if (boxes && boxes->has("score" + next)) {
     infoLabel_->setText(boxes->text("score" + next) + "活跃度宝箱:  " + boxes->text("text" + next));
@@ -96,7 +82,7 @@ void AliveComp::showBoxText() {
 
 void AliveComp::showScore() {
   score_->setText(numberText(player().number(EventConfig::alive)) + "/" +
-                  numberText(getMaxScore()));
+                  numberText(AliveLogic::getMaxScore(templates())));
 }
 
 }  // namespace zumel

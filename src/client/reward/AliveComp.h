@@ -13,8 +13,6 @@ class AliveComp : public NodeOf<AliveComp>, public Module {
  public:
   explicit AliveComp(Core& core);
 
-  // The points of every task there is, also of those that the record lacks today.
-  double getMaxScore() const;
   AliveRow getCellData(const Key& taskId) const;
 
  private:

@@ -6,7 +6,6 @@
 #include "rules/RideLogic.h"
 
 namespace zumel::bonus {
-namespace {
 
 void append(Bonuses& bonuses, const Bonuses& more) {
   bonuses.insert(bonuses.end(), more.begin(), more.end());
@@ -19,8 +18,7 @@ Bonuses named(const Template& templates, const std::string& name, double amount)
   return {};
 }
 
-// From a row whose columns are named after properties. Other columns are passed over.
-Bonuses columnsOf(const Template& templates, const Row* row, double factor = 1) {
+Bonuses columnsOf(const Template& templates, const Row* row, double factor) {
   Bonuses bonuses;
   if (!row) return bonuses;
   for (const auto& [name, text] : row->columns()) {
@@ -31,8 +29,7 @@ Bonuses columnsOf(const Template& templates, const Row* row, double factor = 1) 
   return bonuses;
 }
 
-// The amount that "PropertyValue" lists under a grade, such as "G3", for an item's property.
-Bonuses graded(const Template& templates, const Row& item, const Id& grade, double factor = 1) {
+Bonuses graded(const Template& templates, const Row& item, const Id& grade, double factor) {
   const Row* amounts = templates.get("PropertyValue", grade);
   const std::string& name = item.text("pro1");
   return amounts ? named(templates, name, amounts->number(name) * factor) : Bonuses{};
@@ -40,12 +37,6 @@ Bonuses graded(const Template& templates, const Row& item, const Id& grade, doub
 
 const Row* rowOf(const Template& templates, std::string_view table, const Value& item) {
   return item.isNull() ? nullptr : templates.get(table, item["id"]);
-}
-
-}  // namespace
-
-Bonuses ofJob(const Template& templates, const Value& job) {
-  return job.isNull() ? Bonuses{} : columnsOf(templates, templates.get("PropertyConfig", job));
 }
 
 Bonuses ofPet(const Template& templates, const Key& petId, int level) {
@@ -57,26 +48,6 @@ Bonuses ofPet(const Template& templates, const Key& petId, int level) {
   return bonuses;
 }
 
-Bonuses ofBareEquip(const Template& templates, const Value& equip) {
-  const Row* row = rowOf(templates, "Equip", equip);
-  if (!row) return {};
-  return named(templates, row->text("pro1"),
-               row->number("value1") + equip["level"].number() * row->number("grow1"));
-}
-
-Bonuses ofEquip(const Template& templates, const Value& equip) {
-  Bonuses bonuses = ofBareEquip(templates, equip);
-  for (int socket = 1; socket <= gemSockets; ++socket) {
-    append(bonuses, ofGem(templates, equip["gems"][socket]));
-  }
-  return bonuses;
-}
-
-Bonuses ofGem(const Template& templates, const Value& gem) {
-  const Row* row = rowOf(templates, "Gem", gem);
-  return row ? graded(templates, *row, "G" + row->text("level")) : Bonuses{};
-}
-
 Bonuses ofRide(const Template& templates, const Value& rideExp) {
   Bonuses bonuses;
   const Row* row = templates.find("Ride", RideLogic::getLevel(templates, rideExp.number()));
@@ -84,13 +55,6 @@ Bonuses ofRide(const Template& templates, const Value& rideExp) {
     const std::string number = std::to_string(pair);
     append(bonuses, named(templates, row->text("p" + number), row->number("v" + number)));
   }
-  return bonuses;
-}
-
-Bonuses ofTraining(const Template&, const Value& results) {
-  Bonuses bonuses;
-  for (const auto& [property, amount] : results.map())
-    bonuses.push_back({property, amount.number()});
   return bonuses;
 }
 
@@ -109,11 +73,6 @@ Bonuses ofConstellation(const Template& templates, const Key& track, int level) 
            named(templates, row->text("pro" + track.id()), row->number("value" + track.id())));
   }
   return bonuses;
-}
-
-Bonuses ofPetCollection(const Template& templates, const Key& collectionId) {
-  const Row* row = templates.get("PetCollect", collectionId);
-  return row ? named(templates, row->text("property"), row->number("value")) : Bonuses{};
 }
 
 std::string describe(const Template& templates, const Bonuses& bonuses) {

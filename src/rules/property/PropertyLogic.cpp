@@ -7,6 +7,10 @@
 #include "rules/HolywarLogic.h"
 #include "rules/Party.h"
 #include "rules/property/Bonuses.h"
+#include "rules/property/EquipLogic.h"
+#include "rules/property/PetCoLogic.h"
+#include "rules/property/PlayerLogic.h"
+#include "rules/property/TrainLogic.h"
 
 namespace zumel {
 
@@ -18,16 +22,16 @@ Property PropertyLogic::getPlayerProperty(const Template& templates, const Playe
     }
   };
 
-  set.add(bonus::ofJob(templates, player.get("job")));
-  addWorn(outfits::equipment, bonus::ofEquip);
+  set.add(PlayerLogic::ofJob(templates, player.get("job")));
+  addWorn(outfits::equipment, EquipLogic::ofEquip);
   set.add(bonus::ofRide(templates, player.get("rideExp")));
-  set.add(bonus::ofTraining(templates, player.get("b_train")));
+  set.add(TrainLogic::ofTraining(templates, player.get("b_train")));
   addWorn(outfits::starSouls, bonus::ofStarSoul);
   for (int track = 1; track <= HolywarLogic::tracks; ++track) {
     set.add(bonus::ofConstellation(templates, track, player.get("b_holywar", track).integer()));
   }
   for (const auto& [collectionId, entry] : player.get("b_petCo").map()) {
-    set.add(bonus::ofPetCollection(templates, collectionId));
+    set.add(PetCoLogic::ofCollection(templates, collectionId));
   }
   return set;
 }
@@ -44,8 +48,8 @@ Property PropertyLogic::getBattlePetProperty(const Template& templates, const Pl
 
   const auto petId = PetLogic::getBattlePet(player, petIndex);
   if (petId) set.add(bonus::ofPet(templates, *petId, PetLogic::getLevel(player, *petId)));
-  addWorn(outfits::equipment, bonus::ofEquip);
-  if (petId) set.add(bonus::ofTraining(templates, player.get("b_trainp", *petId)));
+  addWorn(outfits::equipment, EquipLogic::ofEquip);
+  if (petId) set.add(TrainLogic::ofTraining(templates, player.get("b_trainp", *petId)));
   addWorn(outfits::starSouls, bonus::ofStarSoul);
   return set;
 }

@@ -7,7 +7,7 @@
 #include "net/rpc/Gem.h"
 #include "net/rpc/Training.h"
 #include "rules/Bags.h"
-#include "rules/property/Bonuses.h"
+#include "rules/property/GemLogic.h"
 #include "server/standin/GainRules.h"
 
 namespace zumel::server {
@@ -186,7 +186,7 @@ void GrowthRules::gemOn(Player& player, PartySlot slot, int gemSlot) const {
   const Row& kind = required(templates().find("Gem", gem["id"]));
 
   std::optional<int> free;
-  for (int socket = bonus::gemSockets; socket >= 1; --socket) {
+  for (int socket = GemLogic::sockets; socket >= 1; --socket) {
     const Value& set = equip["gems"][socket];
     if (set.isNull()) free = socket;
     const Row* other = set.isNull() ? nullptr : templates().find("Gem", set["id"]);
@@ -204,7 +204,7 @@ void GrowthRules::gemOn(Player& player, PartySlot slot, int gemSlot) const {
 
 void GrowthRules::gemOff(Player& player, PartySlot slot, int socket) const {
   const Value equip = worn(player, slot);
-  require(socket >= 1 && socket <= bonus::gemSockets);
+  require(socket >= 1 && socket <= GemLogic::sockets);
   const Value gem = equip["gems"][socket];
   require(!gem.isNull());
 
