@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
       ->type_name("ACCOUNT");
   app.add_option("--revoke-game-master", revoke, "Take the mark away, and end")
       ->type_name("ACCOUNT");
+  double bossHitPoints = server::Server::Options{}.bossHitPoints;
+  app.add_option("--boss-hit-points", bossHitPoints,
+                 "Of each day's world boss, which all players share; fewer let a test kill it")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   bool verbose = false;
   app.add_flag("--verbose", verbose, "Show the whole log, which is kept in the data's folder");
   return runProgram(app, argc, argv, [&] {
@@ -64,8 +69,8 @@ int main(int argc, char** argv) {
       mariaDb = server::MariaDbUrl::parse(database);
       mariaDb->password = databasePassword();
     }
-    const server::Server::Options options{endpoint, data, server::HashCost::Interactive, limits,
-                                          mariaDb};
+    server::Server::Options options{endpoint, data, server::HashCost::Interactive, limits, mariaDb};
+    options.bossHitPoints = bossHitPoints;
     if (!grant.empty() || !revoke.empty()) {
       server::PlayerStore store(server::openStorage(options));
       const std::string& account = grant.empty() ? revoke : grant;
