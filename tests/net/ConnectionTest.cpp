@@ -62,13 +62,15 @@ class Listener {
 
 // A client connection, and what it has told the test.
 struct Client {
-  explicit Client(Listener& server) : server(server) {
+  explicit Client(Listener& server, std::chrono::milliseconds deadline = connectDeadline)
+      : server(server), connection(makeTlsConnection(deadline)) {
     connection->onConnected = [this] { heard += "up "; };
     connection->onMessage = [this](std::string_view payload) { heard += payload; };
     connection->onDisconnected = [this] { heard += " lost"; };
     connection->onRefused = [this](const std::string& fingerprint) {
       heard += "refused " + fingerprint;
     };
+    connection->onUnreachable = [this](const std::string& reason) { failures.push_back(reason); };
   }
 
   // Serves both ends until the condition holds, or the time is up.
@@ -85,8 +87,9 @@ struct Client {
   }
 
   Listener& server;
-  std::unique_ptr<Connection> connection = makeTlsConnection();
+  std::unique_ptr<Connection> connection;
   std::string heard;
+  std::vector<std::string> failures;  // Of the attempts.
 };
 
 TEST(Connection, WaitsForItsServerAndDropsOneThatSendsTooLongAFrame) {
@@ -136,6 +139,21 @@ TEST(Connection, HearsNothingFromAServerWithoutTls) {
   server.say(Frame{Channel::Scene, "hello"}.bytes());
   EXPECT_FALSE(client.hears("up ", 300ms));
   EXPECT_EQ(client.heard, "");
+}
+
+// A server that takes the connection and never finishes the handshake is given up at the deadline,
+// and asked again, as one that refuses the connection is.
+TEST(Connection, GivesUpAHandshakeThatNeverEndsAndTriesAgain) {
+  Listener server(std::nullopt);
+  server.listen();
+  Client client(server, 200ms);
+  client.connection->connect(server.endpoint(), "");
+  const auto begun = std::chrono::steady_clock::now();
+  ASSERT_TRUE(client.serveUntil([&] { return !client.failures.empty(); }, 5s));
+  EXPECT_GE(std::chrono::steady_clock::now() - begun, 200ms);
+  EXPECT_THAT(client.failures, testing::ElementsAre("it does not answer"));
+  EXPECT_TRUE(client.serveUntil([&] { return server.connections() > 1; }, 5s)) << "no new attempt";
+  EXPECT_EQ(client.heard, "") << "nothing was up, so nothing was lost";
 }
 
 }  // namespace

@@ -37,28 +37,44 @@ TEST(Login, NeedsBothFieldsAndNeitherShowsNorLogsThePassword) {
   client.saveGallery("GameStart");
 }
 
-// Where nobody listens, pressing 进入游戏 would otherwise do nothing at all.
+// Where nobody listens, or where a server takes the connection and then never answers its
+// handshake, pressing 进入游戏 would otherwise do nothing at all.
 TEST(Login, SaysSoWhileNoServerAnswers) {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-  close(probe);  // Now the port refuses.
-  const Endpoint nobody{"127.0.0.1", std::to_string(ntohs(address.sin_port))};
+  for (const bool listening : {false, true}) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    // The system completes each connection to a socket that listens, and nobody takes it up.
+    if (listening) {
+      listen(probe, 8);
+    } else {
+      close(probe);  // Now the port refuses.
+    }
+    const Endpoint nobody{"127.0.0.1", std::to_string(ntohs(address.sin_port))};
 
-  const test::LogCapture log;
-  test::TestClient client(makeTlsConnection(), nobody, {});
-  const std::string said = "连接不上服务器 " + nobody.text() + "，正在重试……";
-  // The refusal comes in real time, however fast the virtual clock runs.
-  const auto shown = [&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return client.shows(said);
-  };
-  ASSERT_TRUE(client.waitUntil(shown, 60));
-  client.logIn("alan", "sesame");
-  EXPECT_EQ(std::ranges::count(client.texts(), said), 2) << "on the screen and as a toast";
-  client.saveGallery("GameStartWithoutServer");
+    const test::LogCapture log;
+    // A handshake of loopback is over in milliseconds: the test's server is given up sooner than
+    // one across the world would be.
+    test::TestClient client(makeTlsConnection(std::chrono::milliseconds(300)), nobody, {});
+    const std::string said = "连接不上服务器 " + nobody.text() + "，正在重试……";
+    // The refusal comes in real time, however fast the virtual clock runs.
+    const auto shown = [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return client.shows(said);
+    };
+    ASSERT_TRUE(client.waitUntil(shown, 60)) << "listening: " << listening;
+    client.logIn("alan", "sesame");
+    EXPECT_EQ(std::ranges::count(client.texts(), said), 2) << "on the screen and as a toast";
+    if (listening) {
+      EXPECT_TRUE(
+          log.contains("waiting for a server at " + nobody.text() + ": it does not answer"));
+      close(probe);
+    } else {
+      client.saveGallery("GameStartWithoutServer");
+    }
+  }
 }
 
 // A server with too many logins to check says so; the login is sent again by itself, each time
