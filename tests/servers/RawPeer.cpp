@@ -47,14 +47,29 @@ RawPeer::~RawPeer() {
 }
 
 bool RawPeer::secure(TestServer& server) {
-  tls_.emplace(fd_);
+  return secure([&] { server.poll(); });
+}
+
+bool RawPeer::secure() {
+  return secure([this] {
+    pollfd readable{fd_, POLLIN, 0};
+    poll(&readable, 1, 10);
+  });
+}
+
+bool RawPeer::secure(const std::function<void()>& meanwhile) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   auto progress = TlsSocket::Handshake::Waiting;
   while (progress == TlsSocket::Handshake::Waiting && std::chrono::steady_clock::now() < deadline) {
-    progress = tls_->handshake();
-    server.poll();
+    progress = handshake();
+    meanwhile();
   }
   return progress == TlsSocket::Handshake::Done;
+}
+
+TlsSocket::Handshake RawPeer::handshake() {
+  if (!tls_) tls_.emplace(fd_);
+  return tls_->handshake();
 }
 
 std::optional<size_t> RawPeer::sendNow(std::string_view bytes) {
@@ -89,17 +104,23 @@ bool RawPeer::closedWithin(TestServer& server, std::chrono::milliseconds limit) 
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!closed_ && std::chrono::steady_clock::now() < deadline) {
     server.poll();
-    if (tls_) {
-      received_ += tls_->read();
-      closed_ = tls_->closed();
-    } else {
-      char buffer[4096];
-      const ssize_t size = recv(fd_, buffer, sizeof buffer, 0);
-      if (size > 0) received_.append(buffer, static_cast<size_t>(size));
-      closed_ =
-          size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN);
-    }
+    receive();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return closed_;
+}
+
+bool RawPeer::receive() {
+  if (closed_) return true;
+  if (tls_) {
+    received_ += tls_->read();
+    closed_ = tls_->closed();
+  } else {
+    char buffer[4096];
+    const ssize_t size = recv(fd_, buffer, sizeof buffer, 0);
+    if (size > 0) received_.append(buffer, static_cast<size_t>(size));
+    closed_ =
+        size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN);
   }
   return closed_;
 }

@@ -2,6 +2,7 @@
 // where TLS is due, and connections from further loopback addresses.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,17 +21,25 @@ class RawPeer {
   // Makes the rest of the conversation TLS, serving the server meanwhile. Answers whether the
   // handshake got through.
   bool secure(TestServer& server);
+  // With a server in another process.
+  bool secure();
+  // One step of that, which does not wait: for many peers' handshakes at once.
+  TlsSocket::Handshake handshake();
 
   void send(std::string_view bytes);
   // As much of it as the server takes before it closes the connection, serving it meanwhile.
   size_t sendServing(TestServer& server, std::string_view bytes);
   // Serves the server meanwhile. Answers whether the server has closed the connection.
   bool closedWithin(TestServer& server, std::chrono::milliseconds limit);
-  // What closedWithin() has read meanwhile.
+  // Reads what has come, without serving the server or waiting. Answers whether the server has
+  // closed the connection.
+  bool receive();
+  // What closedWithin() and receive() have read meanwhile.
   const std::string& received() const { return received_; }
   int fd() const { return fd_; }
 
  private:
+  bool secure(const std::function<void()>& meanwhile);
   // As much as the socket takes now; nothing once the connection has failed.
   std::optional<size_t> sendNow(std::string_view bytes);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "base/Amf3.h"
@@ -15,6 +16,7 @@
 #include "scenarios/attacks/Mutator.h"
 #include "server/host/Network.h"
 #include "servers/RawPeer.h"
+#include "servers/ServerProcess.h"
 
 namespace zumel {
 namespace {
@@ -22,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 using test::RawPeer;
+using test::TlsSocket;
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -47,14 +50,41 @@ std::string loginFrame(const std::string& account, const std::string& password) 
   return Frame{Channel::World, amf3::encode(Value::array({"login", account, password}))}.bytes();
 }
 
-double secondsToLogIn(test::TestServer& server, const std::string& account) {
-  const auto begun = std::chrono::steady_clock::now();
-  const test::WireClient player(server, account);
+double secondsSince(std::chrono::steady_clock::time_point begun) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
 }
 
-TEST(HostAttack, AThousandGreedyStrangersLeaveMemoryBoundedAndAPlayerGetsIn) {
-  test::TestServer server;
+double secondsToLogIn(test::TestServer& server, const std::string& account) {
+  const auto begun = std::chrono::steady_clock::now();
+  const test::WireClient player(server, account);
+  return secondsSince(begun);
+}
+
+size_t occurrences(std::string_view text, std::string_view part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Each attack on the storage that the server has: logins read and write it, and the ladder reads
+// the characters who are offline.
+struct HostAttack : testing::TestWithParam<test::Backend> {
+  void SetUp() override {
+    if (!available(GetParam())) GTEST_SKIP() << "this machine has no MariaDB server";
+  }
+  static void slowHashes(server::Server::Options& options) {
+    options.hashCost = server::HashCost::Interactive;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, HostAttack,
+                         testing::Values(test::Backend::Sqlite, test::Backend::MariaDb),
+                         test::backendName);
+
+TEST_P(HostAttack, AThousandGreedyStrangersLeaveMemoryBoundedAndAPlayerGetsIn) {
+  test::TestServer server(GetParam());
   secondsToLogIn(server, "Warm");  // The content's caches are filled by the first login.
   const double before = residentMegabytes();
 
@@ -85,9 +115,8 @@ TEST(HostAttack, AThousandGreedyStrangersLeaveMemoryBoundedAndAPlayerGetsIn) {
   EXPECT_LT(seconds, 1);
 }
 
-TEST(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
-  test::TestServer server(
-      [](server::Server::Options& options) { options.hashCost = server::HashCost::Interactive; });
+TEST_P(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
+  test::TestServer server(GetParam(), slowHashes);
   secondsToLogIn(server, "Bo");
 
   std::deque<RawPeer> peers;
@@ -108,8 +137,8 @@ TEST(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
 
 // 200 looks at the ladder at once from one connection are served a few at a time, in turns with the
 // others': another player's request, sent just after them, is not kept waiting behind them all.
-TEST(HostAttack, APipelineOfLooksAtTheLadderHoldsNobodyElseUp) {
-  test::TestServer server;
+TEST_P(HostAttack, APipelineOfLooksAtTheLadderHoldsNobodyElseUp) {
+  test::TestServer server(GetParam());
   { const test::WireClient made(server, "Flood"); }
   test::WireClient other(server, "Other");
   // The flood leaves in one write, and reaches the server whole, before the other's request.
@@ -143,41 +172,86 @@ TEST(HostAttack, APipelineOfLooksAtTheLadderHoldsNobodyElseUp) {
   EXPECT_LT(served - order.begin(), 10) << "frames of the flood served before the other's";
 }
 
-// A crowd of newcomers, each from an address of its own, fills the queue of new passwords to
-// hash; those beyond it are told that the server is busy, and a player with an account is let in
-// ahead of them all.
-TEST(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
-  test::TestServer server(
-      [](server::Server::Options& options) { options.hashCost = server::HashCost::Interactive; });
-  secondsToLogIn(server, "Bo");
+// A crowd of newcomers, each from an address of its own, fills the real program's queue of new
+// passwords to hash, while it serves on its own clock. Those beyond the queue are told that the
+// server is busy, and each asks again at once, as an attacker would who ignores the waits. A player
+// with an account is let in ahead of them all the same, and every login is answered.
+TEST_P(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
+  std::optional<test::ScratchMariaDb> mariaDb;
+  if (GetParam() == test::Backend::MariaDb) mariaDb.emplace();
+  const test::TempDir data;
+  const test::ServerProcess server(data.path(), mariaDb ? &*mariaDb : nullptr);
+  {
+    test::WireClient bo(server.endpoint(), server.fingerprint());
+    ASSERT_TRUE(server.enter(bo, "Bo").isMap());
+  }
 
-  const int crowd = 160;
+  const int crowd = test::Mutator::rounds(800);
   std::deque<RawPeer> peers;
-  for (int n = 0; n < crowd; ++n) {
-    RawPeer& peer = peers.emplace_back(server.endpoint(), strangerAddress(n));
-    ASSERT_TRUE(peer.secure(server)) << n;
-  }
-  for (int n = 0; n < crowd; ++n) {
-    peers[n].send(loginFrame(fmt::format("newcomer{}", n), "password"));
-  }
-  for (RawPeer& peer : peers) peer.closedWithin(server, 1ms);
-  const double seconds = secondsToLogIn(server, "Bo");
-
-  int busy = 0, unanswered = 0;
-  const std::string busyReply = amf3::encode(Value::array({"onMessage", "9"}));
-  const std::string loginReply = amf3::encode(Value::array({"login", 1}));
-  for (RawPeer& peer : peers) {
-    for (int i = 0; i < 2000 && peer.received().find(loginReply) == std::string::npos; ++i) {
-      peer.closedWithin(server, 1ms);
+  for (int n = 0; n < crowd; ++n) peers.emplace_back(server.endpoint(), strangerAddress(n));
+  // All at once, as a crowd comes.
+  std::vector<TlsSocket::Handshake> handshakes(crowd, TlsSocket::Handshake::Waiting);
+  for (const auto begun = std::chrono::steady_clock::now();
+       std::ranges::count(handshakes, TlsSocket::Handshake::Waiting) > 0 &&
+       secondsSince(begun) < 30;) {
+    for (int n = 0; n < crowd; ++n) {
+      if (handshakes[n] == TlsSocket::Handshake::Waiting) handshakes[n] = peers[n].handshake();
     }
-    busy += peer.received().find(busyReply) != std::string::npos;
-    unanswered += peer.received().find(loginReply) == std::string::npos;
   }
-  std::cout << fmt::format("a login behind {} newcomers took {:.3f} s; {} were told to wait\n",
-                           crowd, seconds, busy);
+  ASSERT_EQ(std::ranges::count(handshakes, TlsSocket::Handshake::Done), crowd);
+  const auto newcomer = [](int n) { return loginFrame(fmt::format("newcomer{}", n), "password"); };
+  std::vector<size_t> sent(crowd, 1), toldToWait(crowd, 0);
+  for (int n = 0; n < crowd; ++n) peers[n].send(newcomer(n));
+
+  const std::string busyReply = amf3::encode(RPC::onMessage("9"));
+  const auto askAgain = [&] {
+    for (int n = 0; n < crowd; ++n) {
+      peers[n].receive();
+      const size_t told = occurrences(peers[n].received(), busyReply);
+      if (told == toldToWait[n]) continue;
+      toldToWait[n] = told;
+      peers[n].send(newcomer(n));
+      ++sent[n];
+    }
+  };
+  // The flood in full swing: the queue is full, and those refused are back.
+  for (const auto begun = std::chrono::steady_clock::now(); secondsSince(begun) < 0.5;) {
+    askAgain();
+  }
+
+  const auto begun = std::chrono::steady_clock::now();
+  RawPeer bo(server.endpoint());
+  ASSERT_TRUE(bo.secure());
+  bo.send(loginFrame("Bo", "secret"));
+  while (bo.received().find(RPC::onEnterScene.name) == std::string::npos &&
+         secondsSince(begun) < 30) {
+    bo.receive();
+    askAgain();
+  }
+  const double seconds = secondsSince(begun);
+  const size_t retries = std::reduce(sent.begin(), sent.end()) - peers.size();
+
+  // Each login is answered with its result code, whatever that is.
+  std::string loginReply = amf3::encode(Value::array({RPC::login.name, 1}));
+  loginReply.pop_back();
+  const auto unanswered = [&] {
+    int count = 0;
+    for (int n = 0; n < crowd; ++n) {
+      peers[n].receive();
+      count += occurrences(peers[n].received(), loginReply) < sent[n];
+    }
+    return count;
+  };
+  for (const auto waited = std::chrono::steady_clock::now();
+       unanswered() > 0 && secondsSince(waited) < 60;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  std::cout << fmt::format(
+      "a login amid {} newcomers took {:.3f} s; they were told to wait {} times, and asked again\n",
+      crowd, seconds, retries);
   EXPECT_LT(seconds, 2);
-  EXPECT_GT(busy, 0);
-  EXPECT_EQ(unanswered, 0);
+  EXPECT_GT(retries, 0u);
+  EXPECT_EQ(unanswered(), 0);
 }
 
 }  // namespace
