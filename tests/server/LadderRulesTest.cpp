@@ -35,13 +35,23 @@ Value::List look(test::WireClient& client, const RequestName& request, const aut
 
 // The resting characters stand on the ladder from the first start, so that one player alone has
 // opponents; nobody can log into them.
-struct LadderRules : testing::Test {
-  test::TestServer server{
-      [](server::Server::Options& options) { options.restingCharacters = true; }};
+// The boards and the ladder answer from what the server keeps of every character, which it reads
+// from the storage at its start and of one opponent at a time: on each kind of storage.
+struct LadderRules : testing::TestWithParam<test::Backend> {
+  void SetUp() override {
+    if (!available(GetParam())) GTEST_SKIP() << "this machine has no MariaDB server";
+  }
+
+  test::TestServer server{test::availableOr(GetParam()), [](server::Server::Options& options) {
+                            options.restingCharacters = true;
+                          }};
   test::WireClient ann{server, "ann"};
 };
+INSTANTIATE_TEST_SUITE_P(, LadderRules,
+                         testing::Values(test::Backend::Sqlite, test::Backend::MariaDb),
+                         test::backendName);
 
-TEST_F(LadderRules, ANewcomerStandsLastAndSeesTheFourAboveHim) {
+TEST_P(LadderRules, ANewcomerStandsLastAndSeesTheFourAboveHim) {
   const Value::List messages = look(ann, RPC::getLadderData);
   EXPECT_EQ(argumentOf(messages, "onLadderRank"), 9);
   const Value opponents = argumentOf(messages, "onLadderData");
@@ -53,7 +63,7 @@ TEST_F(LadderRules, ANewcomerStandsLastAndSeesTheFourAboveHim) {
   EXPECT_EQ(intruder.call(RPC::login, "resting 1", "sesame"), refusal("1"));
 }
 
-TEST_F(LadderRules, BoardsSpanEveryCharacterAndTellTheOwnPlace) {
+TEST_P(LadderRules, BoardsSpanEveryCharacterAndTellTheOwnPlace) {
   const Value::List power = look(ann, RPC::getRankData, "power");
   EXPECT_EQ(argumentOf(power, "onRankData", 2).size(), 9);
   EXPECT_EQ(argumentOf(power, "onRankData", 2).at(0)["name"], "石破天");
@@ -66,7 +76,7 @@ TEST_F(LadderRules, BoardsSpanEveryCharacterAndTellTheOwnPlace) {
 
 // The boards follow the players' changes, online and after they have left, and read the same
 // after a restart; nobody may look more often than the interval.
-TEST_F(LadderRules, TheBoardsFollowEveryChangeAndOneLooksOnlySoOften) {
+TEST_P(LadderRules, TheBoardsFollowEveryChangeAndOneLooksOnlySoOften) {
   const auto levelBoard = [](test::WireClient& client) {
     return namesOf(argumentOf(look(client, RPC::getRankData, "level"), "onRankData", 2));
   };
@@ -94,7 +104,7 @@ TEST_F(LadderRules, TheBoardsFollowEveryChangeAndOneLooksOnlySoOften) {
   EXPECT_EQ(levelBoard(again).front(), "bob");
 }
 
-TEST_F(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {
+TEST_P(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {
   ann.arrange([](server::Player& player) { player.set("ladderNum", 0); });
   look(ann, RPC::getLadderData);
   const Id first = argumentOf(look(ann, RPC::getLadderData), "onLadderData").at(0)["id"].text();
@@ -113,7 +123,7 @@ TEST_F(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {
   EXPECT_EQ(ann.call(RPC::getLadderJL), refusal("c5"));
 }
 
-TEST_F(LadderRules, AWonFightTakesTheOpponentsPlace) {
+TEST_P(LadderRules, AWonFightTakesTheOpponentsPlace) {
   ann.arrange([](server::Player& player) { player.set("level", 30); });
   const Value opponent = argumentOf(look(ann, RPC::getLadderData), "onLadderData").at(3);
   EXPECT_TRUE(ann.refused(ann.call(RPC::ladderChallenge, "12345")));
@@ -136,7 +146,7 @@ TEST_F(LadderRules, AWonFightTakesTheOpponentsPlace) {
 
 // Ann fights the one at place 7; meanwhile Bob climbs past her and beats that one too, who falls
 // to place 9. Ann's win then takes nothing: the place she was offered is no longer his.
-TEST_F(LadderRules, AWinTakesOnlyThePlaceThatWasOffered) {
+TEST_P(LadderRules, AWinTakesOnlyThePlaceThatWasOffered) {
   test::WireClient bob{server, "bob"};
   for (test::WireClient* each : {&ann, &bob}) {
     each->arrange([](server::Player& player) { player.set("level", 30); });

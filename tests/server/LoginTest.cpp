@@ -14,7 +14,12 @@ using testing::IsEmpty;
 
 MATCHER_P(IsMessage, name, "") { return arg.at(0) == name; }
 
-struct Login : testing::Test {
+// Logins read and write the storage, so they run on each kind of it.
+struct Login : testing::TestWithParam<test::Backend> {
+  void SetUp() override {
+    if (!available(GetParam())) GTEST_SKIP() << "this machine has no MariaDB server";
+  }
+
   // Waits until the clock has passed `seconds`, then gives the login's messages.
   Value::List loginAfter(WireClient& client, double seconds, const std::string& account,
                          const std::string& password) {
@@ -29,10 +34,12 @@ struct Login : testing::Test {
     return client.awaitReply(RPC::login);
   }
 
-  test::TestServer server;
+  test::TestServer server{test::availableOr(GetParam())};
 };
+INSTANTIATE_TEST_SUITE_P(, Login, testing::Values(test::Backend::Sqlite, test::Backend::MariaDb),
+                         test::backendName);
 
-TEST_F(Login, SimultaneousFirstLoginsOfOneAccountLetOneIn) {
+TEST_P(Login, SimultaneousFirstLoginsOfOneAccountLetOneIn) {
   std::vector<std::unique_ptr<WireClient>> clients;
   for (int i = 0; i < 6; ++i) clients.push_back(std::make_unique<WireClient>(server));
   for (auto& client : clients) client->post(RPC::login, {"twin", "right"});
@@ -45,7 +52,7 @@ TEST_F(Login, SimultaneousFirstLoginsOfOneAccountLetOneIn) {
 
 // More than one address may have checked at once: those over it are told that the server is busy,
 // rather than nothing at all.
-TEST_F(Login, EachOfTenSimultaneousLoginsOfOneAccountIsAnswered) {
+TEST_P(Login, EachOfTenSimultaneousLoginsOfOneAccountIsAnswered) {
   WireClient first(server);
   first.call(RPC::login, "ten", "right");
   first.call(RPC::create, "ten", 1);
@@ -67,7 +74,7 @@ TEST_F(Login, EachOfTenSimultaneousLoginsOfOneAccountIsAnswered) {
   EXPECT_EQ(entered, 1);
 }
 
-TEST_F(Login, RepeatedFailuresWaitLongerButNeverLockTheOwnerOut) {
+TEST_P(Login, RepeatedFailuresWaitLongerButNeverLockTheOwnerOut) {
   WireClient owner(server), guesser(server);
   ASSERT_THAT(owner.call(RPC::login, "ann", "right"), ElementsAre(IsMessage("onCreate")));
   owner.connection().close();
@@ -84,7 +91,7 @@ TEST_F(Login, RepeatedFailuresWaitLongerButNeverLockTheOwnerOut) {
   EXPECT_EQ(loginAfter(later, 0, "ann", "guess"), refusal("1"));
 }
 
-TEST_F(Login, OneAddressGuessingAcrossAccountsIsSlowedToo) {
+TEST_P(Login, OneAddressGuessingAcrossAccountsIsSlowedToo) {
   for (int account = 0; account < 5; ++account) {
     WireClient(server).call(RPC::login, "victim" + std::to_string(account), "right");
   }
@@ -97,7 +104,7 @@ TEST_F(Login, OneAddressGuessingAcrossAccountsIsSlowedToo) {
   EXPECT_EQ(loginAfter(other, 1.0, "victim1", "guess"), refusal("1"));
 }
 
-TEST_F(Login, AccountsAreRegisteredInBulkOnlySlowly) {
+TEST_P(Login, AccountsAreRegisteredInBulkOnlySlowly) {
   int accounts = 0;
   for (const double wait : {0.0, 0.0, 0.0, 0.0, 0.0, 2.0, 4.0}) {
     WireClient client(server);
@@ -107,7 +114,7 @@ TEST_F(Login, AccountsAreRegisteredInBulkOnlySlowly) {
   }
 }
 
-TEST_F(Login, APasswordLongerThanAnyoneTypesIsRefusedAtOnce) {
+TEST_P(Login, APasswordLongerThanAnyoneTypesIsRefusedAtOnce) {
   WireClient client(server);
   EXPECT_THAT(client.call(RPC::login, "long", std::string(129, 'x')), IsEmpty());
   EXPECT_EQ(client.resultCode(), static_cast<int>(ResultCode::RequestError));
