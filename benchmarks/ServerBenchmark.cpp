@@ -20,29 +20,13 @@
 #include "net/rpc/Rank.h"
 #include "server/Server.h"
 #include "server/host/PacketService.h"
-#include "server/standin/NewRecord.h"
 #include "server/standin/PasswordHash.h"
-#include "server/world/PlayerStore.h"
 #include "servers/ScratchMariaDb.h"
 #include "servers/TestServer.h"
 #include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
-
-// Players p0, p1 ... with their characters, as an older server would leave them: the server lets
-// few new accounts come from one address.
-void seed(const server::Server::Options& options, int players) {
-  server::PlayerStore store(server::openStorage(options));
-  const std::string hash = server::hashPassword("pw", server::HashCost::Minimal);
-  store.atomically([&] {
-    for (int i = 0; i < players; ++i) {
-      const std::string name = "p" + std::to_string(i);
-      const auto account = store.add(name, hash);
-      store.save(server::newRecord().set("id", account.id).set("name", name).set("job", 1), {});
-    }
-  });
-}
 
 // The real server, served by a thread of its own.
 class ServerThread {
@@ -51,7 +35,7 @@ class ServerThread {
     server::Server::Options options{{"127.0.0.1", "0"}, data_.path(), server::HashCost::Minimal};
     options.database = std::move(database);
     options.limits.perAddress = options.limits.connections;  // All come from the loopback.
-    seed(options, players);
+    test::storeCharacters(options, players);
     thread_ = std::thread([this, options] {
       pthread_getcpuclockid(pthread_self(), &cpuClock_);
       pthread_setname_np(pthread_self(), "server");  // For a profiler.
@@ -142,14 +126,17 @@ void ServerCapacity(benchmark::State& state) {
 BENCHMARK(ServerCapacity)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
 
 // The server's own time for one look at the ladder, whose four opponents are all stored characters
-// who are not online, among this many.
+// who are not online, among this many. Second arg 0: SQLite, 1: MariaDB.
 void LadderLook(benchmark::State& state) {
   const LogRedirect quiet([](std::string_view) {});
-  test::TestServer server(
-      [&](server::Server::Options& options) { seed(options, static_cast<int>(state.range())); });
+  const auto backend = state.range(1) == 1 ? test::Backend::MariaDb : test::Backend::Sqlite;
+  if (!test::available(backend)) return state.SkipWithError("this machine has no MariaDB server");
+  test::TestServer server(backend, [&](server::Server::Options& options) {
+    test::storeCharacters(options, static_cast<int>(state.range(0)));
+  });
   test::WireClient me(server, "me");
   const server::ConnectionId connection = server.world().getPlayerByName("me")->connection();
-  const std::string request = amf3::encode(Value::array({"getLadderData"}));
+  const std::string request = amf3::encode(Value::array({RPC::getLadderData.name}));
   server::PacketService& packets = server.world().host.packets;
   int sinceDrained = 0;
   for ([[maybe_unused]] auto _ : state) {
@@ -163,13 +150,18 @@ void LadderLook(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(LadderLook)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LadderLook)->ArgsProduct({{2000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // How long another player waits for an answer while one connection has just sent 200 looks at the
-// ladder at once, among this many stored characters.
+// ladder at once, among this many stored characters. Second arg 0: SQLite, 1: MariaDB.
 void LadderFlood(benchmark::State& state) {
   const LogRedirect quiet([](std::string_view) {});
-  const ServerThread server(std::nullopt, static_cast<int>(state.range()));
+  if (state.range(1) == 1 && !test::ScratchMariaDb::available())
+    return state.SkipWithError("this machine has no MariaDB server");
+  std::optional<test::ScratchMariaDb> mariaDb;
+  if (state.range(1) == 1) mariaDb.emplace();
+  const ServerThread server(mariaDb ? std::optional(mariaDb->url()) : std::nullopt,
+                            static_cast<int>(state.range(0)));
   test::WireClient flooder(server.endpoint(), server.fingerprint());
   test::WireClient other(server.endpoint(), server.fingerprint());
   flooder.call(RPC::login, "p0", "pw");
@@ -190,7 +182,10 @@ void LadderFlood(benchmark::State& state) {
   state.counters["other_wait_ms_median"] = waits[waits.size() / 2];
   state.counters["other_wait_ms_max"] = waits.back();
 }
-BENCHMARK(LadderFlood)->Arg(2000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LadderFlood)
+    ->ArgsProduct({{2000}, {0, 1}})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zumel

@@ -10,6 +10,9 @@
 #include "base/FileLookup.h"
 #include "net/Certificate.h"
 #include "net/rpc/Account.h"
+#include "server/standin/NewRecord.h"
+#include "server/standin/PasswordHash.h"
+#include "server/world/PlayerStore.h"
 
 namespace zumel::test {
 
@@ -19,6 +22,18 @@ std::string backendName(const testing::TestParamInfo<Backend>& info) {
 
 bool available(Backend backend) {
   return backend == Backend::Sqlite || ScratchMariaDb::available();
+}
+
+void storeCharacters(const server::Server::Options& options, int count) {
+  server::PlayerStore store(server::openStorage(options));
+  const std::string hash = server::hashPassword("pw", server::HashCost::Minimal);
+  store.atomically([&] {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "p" + std::to_string(i);
+      const auto account = store.add(name, hash);
+      store.save(server::newRecord().set("id", account.id).set("name", name).set("job", 1), {});
+    }
+  });
 }
 
 TestServer::TestServer(Backend backend, Tuning tuning) : tuning_(std::move(tuning)) {

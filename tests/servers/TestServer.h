@@ -23,6 +23,11 @@ inline Backend availableOr(Backend backend) {
   return available(backend) ? backend : Backend::Sqlite;
 }
 
+// Stores characters p0, p1 ... of accounts of those names, with the password "pw", as an older
+// server would have left them: the server lets few new accounts come from one address. For the
+// tuning of a server that is not restarted, since the accounts exist on the second start.
+void storeCharacters(const server::Server::Options& options, int count);
+
 class TestServer {
  public:
   using Tuning = std::function<void(server::Server::Options&)>;

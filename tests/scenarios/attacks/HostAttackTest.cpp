@@ -135,10 +135,12 @@ TEST_P(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
   EXPECT_LT(seconds, 1);
 }
 
-// 200 looks at the ladder at once from one connection are served a few at a time, in turns with the
-// others': another player's request, sent just after them, is not kept waiting behind them all.
+// 200 looks at the ladder at once from one connection, among 2,000 stored characters of whom the
+// four opponents are offline, are served a few at a time, in turns with the others': another
+// player's request, sent just after them, is not kept waiting behind them all.
 TEST_P(HostAttack, APipelineOfLooksAtTheLadderHoldsNobodyElseUp) {
-  test::TestServer server(GetParam());
+  test::TestServer server(
+      GetParam(), [](server::Server::Options& options) { test::storeCharacters(options, 2000); });
   { const test::WireClient made(server, "Flood"); }
   test::WireClient other(server, "Other");
   // The flood leaves in one write, and reaches the server whole, before the other's request.
