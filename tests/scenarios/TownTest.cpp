@@ -3,6 +3,7 @@
 #include "client/world/WorldFeature.h"
 #include "engine/Audio.h"
 #include "scenarios/Gamer.h"
+#include "support/Fixtures.h"
 
 namespace zumel {
 namespace {
@@ -29,6 +30,22 @@ TEST(Town, ANewcomerWalksAndFindsTheSamePlaceAfterARestart) {
   gamer.waitForTown();
   EXPECT_TRUE(gamer.shows("LV.1 " + name));
   EXPECT_EQ(gamer.world().scene.avatar().position(), Point(590, 90));
+}
+
+// The server goes away under a player in town: the screen says so, and so does one line of the
+// console, which names the server.
+TEST(Town, AServerThatDiesDuringPlayIsReportedOnceOnScreenAndConsole) {
+  test::TestServer server;
+  test::Gamer gamer(server);
+  gamer.join("alan");
+  const std::string address = server.endpoint().text();
+  const test::LogCapture log;
+  server.restart();  // elsewhere, on a port of its own
+  EXPECT_TRUE(gamer.waitUntil([&] { return gamer.shows("您的客户端与服务器连线已中断"); }));
+  gamer.wait(5);
+  const std::string notice = "lost the connection to the server at " + address;
+  EXPECT_NE(log.text().find(notice), std::string::npos) << log.text();
+  EXPECT_EQ(log.text().find(notice), log.text().rfind(notice)) << "one line says so";
 }
 
 TEST(Town, AWrongPasswordLeavesTheLoginScreenUp) {
