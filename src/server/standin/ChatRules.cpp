@@ -34,7 +34,7 @@ ChatRules::ChatRules(World& world) : Rules(world) {
   when(world.entered, [this](Player& player) { tellWatchers(player, RPC::ON(charData(player))); });
   when(world.leaving, [this](Player& player) {
     tellWatchers(player, RPC::OFF(player.id()));
-    allowances_.erase(player.id());
+    forgetRegrown();
   });
 }
 
@@ -61,6 +61,17 @@ void ChatRules::talkTo(Player& player, const Id& peer, const std::string& text) 
   const std::string said = line(player, text);
   other->send(RPC::onTalkTo, charData(player), said);
   player.send(RPC::onTalkToReply, peer, said);
+}
+
+// What one has said stays counted when he leaves, or logging in again would start him afresh. An
+// allowance that has grown back in full is as good as none, so the map holds only those who have
+// spoken within the last few seconds.
+void ChatRules::forgetRegrown() {
+  const double now = world().host.clock.now();
+  std::erase_if(allowances_, [now](const auto& entry) {
+    const Allowance& allowance = entry.second;
+    return allowance.lines + (now - allowance.since) / secondsPerLine >= linesAtOnce;
+  });
 }
 
 // The allowance grows back with time, up to the lines at once. A line refused for its speed costs

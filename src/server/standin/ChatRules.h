@@ -33,6 +33,8 @@ class ChatRules : public Rules {
   void removeFriend(Player& player, const Id& id) const;
   // Those online who have the player in their lists.
   void tellWatchers(const Player& player, const Value::List& message) const;
+  // Drops the allowances that have grown back in full.
+  void forgetRegrown();
 
   struct Allowance {
     double lines = linesAtOnce;

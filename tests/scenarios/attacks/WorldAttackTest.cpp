@@ -20,13 +20,13 @@ using namespace std::string_view_literals;
 using Limits = server::ChatRules;
 
 // A speaker who sends a thousand lines a second for ten seconds, each with a NUL, a bell and a
-// terminal's escape, to a hundred players in the world channel: they hear the lines only at the
-// pace that one player may speak, with nothing in them that a terminal would act on, and the
-// speaker is told to slow down.
+// terminal's escape, to a hundred players in the world channel, and logs in afresh before each
+// second's lines: they hear the lines only at the pace that one player may speak, with nothing in
+// them that a terminal would act on, and the speaker is told to slow down.
 TEST(WorldAttack, AFloodOfChatLinesReachesItsListenersOnlyAtThePaceAndClean) {
   constexpr int listeners = 100, seconds = 10, linesPerSecond = 1000;
   test::TestServer server([](server::Server::Options& options) {
-    options.limits.perAddress = listeners + 1;
+    options.limits.perAddress = listeners + 2;
     test::storeCharacters(options, listeners + 1);
   });
   const auto logIn = [&](int n) {
@@ -34,17 +34,18 @@ TEST(WorldAttack, AFloodOfChatLinesReachesItsListenersOnlyAtThePaceAndClean) {
     client->call(RPC::login, "p" + std::to_string(n), "pw");
     return client;
   };
-  const std::unique_ptr<test::WireClient> speaker = logIn(0);
   std::vector<std::unique_ptr<test::WireClient>> heard;
   for (int n = 1; n <= listeners; ++n) heard.push_back(logIn(n));
-  for (auto& listener : heard) listener->takeMessages();
-  speaker->takeMessages();
 
   const std::string line = std::string("\0\a\x1b[2J"sv) + std::string(50, 'x');
   Value::List told;
   for (int second = 0; second < seconds; ++second) {
+    std::unique_ptr<test::WireClient> speaker = logIn(0);
+    speaker->takeMessages();
     for (int i = 0; i < linesPerSecond; ++i) speaker->post(RPC::talk, {1, line});
     for (const Value& message : speaker->takeMessages()) told.push_back(message);
+    speaker->connection().close();
+    while (server.world().getPlayerByName("p0")) server.poll();
     server.clock().advance(1);
   }
 
