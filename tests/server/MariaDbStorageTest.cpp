@@ -41,10 +41,14 @@ struct MariaDbStorage : testing::Test {
     save(1);
   }
   // As when the database's server restarts: the connection is gone, and its lock with it.
+  // The server ends a killed connection's session, and frees its lock, a little later: under load,
+  // later than the next statement of a test.
   void cutConnection() const {
-    const Value::List holder =
-        db->query("SELECT IS_USED_LOCK('zumel." + db->url().database + "') AS `id`");
-    db->query("KILL CONNECTION " + holder.at(0)["id"].text());
+    const std::string holder = "SELECT IS_USED_LOCK('zumel." + db->url().database + "') AS `id`";
+    db->query("KILL CONNECTION " + db->query(holder).at(0)["id"].text());
+    for (int tries = 0; tries < 500 && !db->query(holder).at(0)["id"].isNull(); ++tries) {
+      std::this_thread::sleep_for(10ms);
+    }
   }
   void save(int gold) {
     record.set("gold", gold);
