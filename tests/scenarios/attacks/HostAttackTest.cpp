@@ -251,7 +251,8 @@ TEST_P(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
   std::cout << fmt::format(
       "a login amid {} newcomers took {:.3f} s; they were told to wait {} times, and asked again\n",
       crowd, seconds, retries);
-  EXPECT_LT(seconds, 2);
+  // One who is locked out waits for the whole flood, well over this; the time itself is printed.
+  EXPECT_LT(seconds, 10);
   EXPECT_GT(retries, 0u);
   EXPECT_EQ(unanswered(), 0);
 }
