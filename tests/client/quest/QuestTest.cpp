@@ -107,7 +107,7 @@ TEST_F(QuestTest, APersonOpensWhatHeStandsForOnlyOnceHisQuestsAreDone) {
   }
 
   client.push("level", 20);
-  for (const auto& [line, index] : {std::pair{"main", 18}, {"side", 3}, {"smith", 2}}) {
+  for (const auto& [line, index] : {std::pair{"main", 18}, {"side", 3}, {"smith", 3}}) {
     client.push("b_questLog", line, Value::object({{"index", index}}));
   }
   touch("103");
