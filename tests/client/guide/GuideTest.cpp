@@ -8,6 +8,8 @@
 #include "client/guide/GuideLogic.h"
 #include "client/pet/PetListCell.h"
 #include "data/Content.h"
+#include "engine/Engine.h"
+#include "engine/Scancode.h"
 #include "engine/Sprite.h"
 #include "ui/Clearance.h"
 #include "ui/PanelManager.h"
@@ -365,6 +367,39 @@ TEST(Prompts, ThoseThatComeTogetherShowOneAtATime) {
   }
   EXPECT_EQ(taps, 4) << "three functions and a skill";
   EXPECT_FALSE(client.core().prompts.any());
+}
+
+// At a desktop the welcome and the new functions' prompts, which ask only to go on, go on by a key.
+TEST(Prompts, TheWelcomeAndEachNewFunctionGoOnByAKeyOneAtATime) {
+  GuideClient client(
+      Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 0}}));
+  const auto press = [&](Scancode key) {
+    client.engine().keyChanged(key, true);
+    client.engine().keyChanged(key, false);
+    client.step();
+  };
+  client.open("WelcomePanel");
+  client.open("VipPanel");
+  press(Scancode::J);
+  EXPECT_TRUE(client.core().screens.isOpen("WelcomePanel")) << "under another screen";
+  client.core().screens.close("VipPanel");
+  press(Scancode::Enter);
+  EXPECT_FALSE(client.core().screens.isOpen("WelcomePanel"));
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+
+  client.push("level", 1);
+  for (const char* entry : {"MainMenuToy.21", "MainMenuToy.1"}) {
+    client.wait(0.6);
+    EXPECT_FALSE(client.anchor(entry));
+    press(Scancode::Space);
+    EXPECT_FALSE(client.core().prompts.newFunction);
+    client.wait(0.6);
+    EXPECT_TRUE(client.anchor(entry));
+  }
+  client.open("WelcomePanel");
+  client.core().screens.close("WelcomePanel");
+  press(Scancode::Space);
+  EXPECT_FALSE(client.core().screens.isOpen("WelcomePanel"));
 }
 
 TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {
