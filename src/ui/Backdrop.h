@@ -14,4 +14,12 @@ class Backdrop : public NodeOf<Backdrop, Sprite> {
   }
 };
 
+// Where a box of the picture at its design size, from its lower left corner, lies once stretched.
+inline Rect onBackdrop(const Engine& engine, const Rect& design) {
+  const Size window = engine.winSize(), scale{window.width / Engine::designSize.width,
+                                              window.height / Engine::designSize.height};
+  return {design.x * scale.width, design.y * scale.height, design.width * scale.width,
+          design.height * scale.height};
+}
+
 }  // namespace zumel

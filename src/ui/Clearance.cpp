@@ -111,6 +111,12 @@ Tappables tappables(const Node& root, const Node* except) {
   return boxes;
 }
 
+std::vector<Rect> keptClear(const Node& root) {
+  std::vector<Rect> kept;
+  if (root.shown()) collectHeaders(root, kept);
+  return kept;
+}
+
 std::vector<Placed> notices(const Node& popLayer, const Node* except) {
   std::vector<Placed> boxes;
   for (const auto& child : popLayer.children()) {

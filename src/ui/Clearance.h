@@ -33,6 +33,8 @@ bool overlaps(const Rect& a, const Rect& b);
 
 // Title bars, close buttons and what stands in a KeepClear, of every open screen.
 std::vector<Rect> screenHeaders(const PanelManager& panels);
+// The same under one node, such as the login screen, which is no screen of the stack.
+std::vector<Rect> keptClear(const Node& root);
 
 // What may be tapped under `root` (buttons, menu items, tabs, cells) and what stands in a
 // KeepClear, but for the screens that stand in it, the subtree of `except`, a backdrop that holds

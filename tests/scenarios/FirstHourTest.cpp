@@ -186,12 +186,12 @@ void FirstHourTest::travelTo(const char* town, const char* map) {
   player.wait(3 * playerTurn);
 }
 
-// The smith pays the story's end in materials and gems, and asks for one to be set.
+// The smith pays the story's end in materials and gems, and asks for an advance and a gem set.
 void FirstHourTest::equipment() {
   ASSERT_NO_FATAL_FAILURE(talkTo("102", "收下铁匠的谢礼", "接受任务"));
   ASSERT_NO_FATAL_FAILURE(talkTo("102", "收下铁匠的谢礼", "领取奖励"));
   ASSERT_TRUE(until([&] { return record().get("b_questLog", "smith")["index"].integer() == 1; }));
-  ASSERT_NO_FATAL_FAILURE(talkTo("102", "在装备上镶嵌一颗宝石", "接受任务"));
+  ASSERT_NO_FATAL_FAILURE(talkTo("102", "把一件装备进阶", "接受任务"));
 
   player.openFromMenu("strengthen");
   tap("进阶");
@@ -200,7 +200,13 @@ void FirstHourTest::equipment() {
   tapAnchor("EquipCreatePanel.createBtn");
   ASSERT_TRUE(until([&] { return record().get("b_equip", 1)["id"].text() != before; }));
   used.try_emplace("advance", minutes());
+  player.closeAll();
+  player.wait(playerTurn);
+  ASSERT_NO_FATAL_FAILURE(talkTo("102", "把一件装备进阶", "领取奖励"));
+  ASSERT_TRUE(until([&] { return record().get("b_questLog", "smith")["index"].integer() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(talkTo("102", "在装备上镶嵌一颗宝石", "接受任务"));
 
+  player.openFromMenu("strengthen");
   tap("镶嵌");
   tapImage(iconOf("b_equip", 1));
   tapImage("res/icon/item/ruby.png");
@@ -212,7 +218,7 @@ void FirstHourTest::equipment() {
   ASSERT_TRUE(until([&] { return player.shows("2级红宝石"); }));
   done("gems");
   ASSERT_NO_FATAL_FAILURE(talkTo("102", "在装备上镶嵌一颗宝石", "领取奖励"));
-  ASSERT_TRUE(until([&] { return record().get("b_questLog", "smith")["index"].integer() == 2; }));
+  ASSERT_TRUE(until([&] { return record().get("b_questLog", "smith")["index"].integer() == 3; }));
 }
 
 // The pharmacist sends the newcomer to the bounty hunter, whose pay levels the pet up.

@@ -3,6 +3,8 @@
 #include "net/rpc/Equipment.h"
 #include "net/rpc/Gem.h"
 #include "net/rpc/Training.h"
+#include "rules/Vocabulary.h"
+#include "rules/script/ScriptEngine.h"
 #include "servers/TestServer.h"
 
 namespace zumel {
@@ -149,6 +151,30 @@ TEST_F(ForgeTest, AdvancingTakesTheMaterialsAndTheGoldFirstAndWritesTheSlotLast)
 
   EXPECT_THAT(client.call(RPC::equipCreate, "8"), IsEmpty()) << "no recipe";
   EXPECT_EQ(client.call(RPC::petEquipCreate, 2, "3"), refusal("8"));
+}
+
+// The quests that ask for an advance read a counter that only a done advance raises.
+TEST_F(ForgeTest, AnAdvanceOfTheCharacterOrOfAPetMeetsTheQuestsThatAskForOne) {
+  ScriptEngine scripts;
+  defineVocabulary(scripts, test::sampleContent().templates);
+  const auto created = [&] {
+    return scripts.exec("Equip:hasCreate()", {client.record()}).ret.truthy();
+  };
+  client.call(RPC::equipCreate, "1");
+  client.call(RPC::equipCreate, "8");
+  EXPECT_FALSE(created()) << "short of materials, and no recipe";
+
+  arrange([](Player& player) { player.set("b_bag", "5", item(906)); });
+  client.call(RPC::equipCreate, "1");
+  EXPECT_TRUE(created());
+  arrange([](Player& player) {
+    player.set("b_bag", map({{"1", item(902, 6)}, {"2", item(903, 4)}, {"3", item(904, 3)}}));
+    player.set("gold", 100000);
+  });
+  const Value before = client.record().get("b_petEquip", 53);
+  client.call(RPC::petEquipCreate, 2, "3");
+  ASSERT_NE(client.record().get("b_petEquip", 53), before) << "the pet's piece has a recipe";
+  EXPECT_EQ(number("ecNum"), 2);
 }
 
 TEST_F(ForgeTest, GemsGoInOneOfAKindAndComeOutIntoTheirBag) {

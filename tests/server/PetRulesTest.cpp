@@ -2,6 +2,8 @@
 
 #include "net/rpc/Pet.h"
 #include "rules/Party.h"
+#include "rules/Vocabulary.h"
+#include "rules/script/ScriptEngine.h"
 #include "server/host/PacketService.h"
 #include "servers/TestServer.h"
 
@@ -54,6 +56,30 @@ TEST_F(PetRulesTest, HiringAndLevellingCostPetMoneyOnce) {
 
   own(knight, 100);
   EXPECT_EQ(client.call(RPC::petStrengthen, knight), refusal("407")) << "no row for level 101";
+}
+
+// The quests that ask for a hire or a level-up read counters that only these requests raise.
+TEST_F(PetRulesTest, HiresDrawsAndLevelUpsAreCountedForTheQuestsThatAskForThem) {
+  ScriptEngine scripts;
+  defineVocabulary(scripts, test::sampleContent().templates);
+  const auto met = [&](const char* condition) {
+    return scripts.exec(condition, {record()}).ret.truthy();
+  };
+  EXPECT_EQ(client.call(RPC::petEmploy, dragon), refusal("201"));
+  EXPECT_FALSE(met("Pet:employed()")) << "a refused hire is no hire";
+
+  client.call(RPC::petEmploy, slime);
+  EXPECT_TRUE(met("Pet:employed()"));
+  EXPECT_FALSE(met("Pet:uplevel()"));
+  client.call(RPC::petStrengthen, slime);
+  EXPECT_TRUE(met("Pet:uplevel()"));
+  client.call(RPC::petStrengthen, slime);
+  EXPECT_EQ(record().number("ps"), 2);
+
+  // A draw recruits a new pet as a hire does, and one already owned only pays back.
+  for (int draw = 0; draw < 20; ++draw) client.call(RPC::petExchange, "normal");
+  EXPECT_EQ(record().number("pe"), record().get("b_pet").size());
+  EXPECT_EQ(record().number("ps"), 2);
 }
 
 TEST_F(PetRulesTest, APetStandsInOneSlotAndTheSlotsKeepWhatTheyWear) {

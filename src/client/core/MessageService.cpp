@@ -1,5 +1,8 @@
 #include "client/core/MessageService.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/Log.h"
 #include "client/core/MessageTexts.h"
 #include "engine/Action.h"
@@ -38,6 +41,7 @@ void MessageService::placeToasts() {
   constexpr double lift = 56, liftSeconds = 0.2;
   const Size window = popLayer_.engine().winSize();
   std::vector<Rect> avoid = panels_ ? screenHeaders(*panels_) : std::vector<Rect>{};
+  if (layer_) std::ranges::copy(keptClear(*layer_), std::back_inserter(avoid));
   std::vector<PopupTip*> toasts;
   for (const Placed& notice : notices(popLayer_)) {
     if (auto* toast = dynamic_cast<PopupTip*>(notice.node)) {

@@ -1,6 +1,7 @@
 // Shows short notices as toasts. They come one after the other: a new one starts a moment after the
 // last, which moves up to make room, so that none covers another. Toasts keep clear of the other
-// notices and of the open screens' title bars and close buttons.
+// notices, of the open screens' title bars and close buttons, and of what the login and creation
+// screens mark to be kept clear.
 #pragma once
 
 #include <deque>
@@ -35,6 +36,8 @@ class MessageService {
   void showMessage(std::string text);
   // The screens of the session, while there is one.
   void keepClearOf(const PanelManager* panels) { panels_ = panels; }
+  // A layer that holds screens of its own, off the panel stack.
+  void keepClearWithin(const Node* layer) { layer_ = layer; }
 
  private:
   void showNext();
@@ -42,6 +45,7 @@ class MessageService {
 
   Node& popLayer_;
   const PanelManager* panels_ = nullptr;
+  const Node* layer_ = nullptr;
   std::deque<std::string> waiting_;
   std::string lastShown_;
   Subscription gap_;

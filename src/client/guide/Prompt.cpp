@@ -12,23 +12,11 @@
 namespace zumel {
 
 Prompt::Prompt(Core& core, bool Prompts::*flag, std::string_view back)
-    : Notice(core.engine), Module(core), order_(++core.prompts.made) {
+    : Notice(core.engine), Module(core), flag_(flag), order_(++core.prompts.made) {
   core.prompts.*flag = true;
   for (Prompt* older : waiting()) older->setVisible(false);
   back_ = &add<MenuItem>(uiPicture("guide", back));
-  back_->onTap([this, &core, flag] {
-    const auto keepAlive = shared_from_this();
-    core.prompts.*flag = false;
-    tapped_ = true;
-    showNewest();
-    back_->removeFromParent();
-    placeCheck_.cancel();
-    if (parent() != &core.layers.pop()) core.layers.pop().addChild(keepAlive);
-    setPosition(winSize().center());
-    setScale(1);
-    close();
-    if (!core.prompts.any()) core.events.dispatch(EventConfig::PromptsGone);
-  });
+  back_->onTap([this] { dismiss(); });
 
   setPosition(winSize().center());
   setScale(0);
@@ -55,6 +43,26 @@ void Prompt::showNewest() const {
   const auto prompts = waiting();
   const auto newest = std::ranges::max_element(prompts, {}, &Prompt::order_);
   for (Prompt* prompt : prompts) prompt->setVisible(prompt == *newest);
+}
+
+void Prompt::dismiss() {
+  Core& core = this->core();
+  const auto keepAlive = shared_from_this();
+  core.prompts.*flag_ = false;
+  tapped_ = true;
+  showNewest();
+  back_->removeFromParent();
+  placeCheck_.cancel();
+  if (parent() != &core.layers.pop()) core.layers.pop().addChild(keepAlive);
+  setPosition(winSize().center());
+  setScale(1);
+  close();
+  if (!core.prompts.any()) core.events.dispatch(EventConfig::PromptsGone);
+}
+
+// Only the newest shows, and one that waits beneath a screen takes no tap.
+bool Prompt::isFirstInLine() const {
+  return !tapped_ && visible() && parent() == &core().layers.pop() && back_->enabled();
 }
 
 void Prompt::keepHeadersClear() {

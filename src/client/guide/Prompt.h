@@ -20,6 +20,10 @@ class Prompt : public Notice, public Module {
 
   // The back has gone and the flag is down.
   virtual void close() = 0;
+  // What a tap does.
+  void dismiss();
+  // Over every other prompt and under no screen, where a tap would reach it.
+  bool isFirstInLine() const;
 
  private:
   // Under an open screen whose title bar, close button or speaker it would cover, it waits beneath
@@ -30,6 +34,7 @@ class Prompt : public Notice, public Module {
   // Shows the newest of them alone.
   void showNewest() const;
 
+  bool Prompts::*flag_;
   MenuItem* back_;
   int order_;
   bool tapped_ = false;

@@ -5,6 +5,7 @@
 #include "client/core/UnlockMenu.h"
 #include "client/guide/Prompt.h"
 #include "engine/Sprite.h"
+#include "ui/ContinueKey.h"
 #include "ui/Pictures.h"
 
 namespace zumel {
@@ -20,12 +21,17 @@ class PopupGuide : public Prompt {
         headline_(add<Sprite>(uiPicture("guide", "guideText")).at(0, 300).hidden()) {
     headline_.run(sequence({delay(growSeconds), call([this] { headline_.setVisible(true); }),
                             moveBy(1, {0, -230}, bounceOut())}));
+    // It only shows what has opened, so a key may send it on as well.
+    key_ = onContinueKey(core.engine, [this] {
+      if (isFirstInLine()) dismiss();
+    });
   }
 
  private:
   static constexpr double flightSeconds = 0.5;
 
   void close() override {
+    key_.cancel();
     headline_.removeFromParent();
     auto* menu = dynamic_cast<UnlockMenu*>(core().anchors.find(entry_.text("target")));
     if (!menu) return land(nullptr);
@@ -46,6 +52,7 @@ class PopupGuide : public Prompt {
 
   const Row& entry_;
   Node &icon_, &headline_;
+  Subscription key_;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The strip that greets a new character. Its one button starts the tutorial.
+// The strip that greets a new character. Its one button, or Space, Enter or J, starts the tutorial.
 #pragma once
 
 #include "client/core/Panel.h"
@@ -13,8 +13,11 @@ class WelcomePanel : public Panel {
 
  private:
   void reset(const Value&) override;
+  void onClose() override;
+  void enter();
 
   Text* greeting_;
+  Subscription key_;
 };
 
 }  // namespace zumel

@@ -8,6 +8,7 @@
 #include "net/rpc/Quest.h"
 #include "rules/script/ScriptFormatter.h"
 #include "ui/Boxes.h"
+#include "ui/ContinueKey.h"
 #include "ui/Frames.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
@@ -94,6 +95,7 @@ void NpcPanel::buildQuestView(TooltipManager& tooltips) {
 void NpcPanel::open(const Value& npcId) {
   const Row* npc = templates().get("Npc", npcId);
   if (!npc) return;
+  key_.cancel();
   portrait_->setImage("res/icon/portrait/" + npc->text("portrait") + PathConfig::iconFormat);
   name_->setText(npc->text("name"));
   dialogue_->setText("你好, 冒险者");
@@ -107,6 +109,15 @@ void NpcPanel::showQuest(const QuestEntry& entry) {
   questId_ = entry.id;
   acceptBtn_->setVisible(entry.state == QuestConfig::State::Acceptable);
   claimBtn_->setVisible(entry.state == QuestConfig::State::Submitable);
+  // The one button that the quest shows goes on by a key too, once, while nothing is above.
+  key_.cancel();
+  if (acceptBtn_->visible() || claimBtn_->visible()) {
+    key_ = onContinueKey(engine(), [this] {
+      if (!isOnTop()) return;
+      key_.cancel();
+      request(acceptBtn_->visible() ? RPC::takeQuest : RPC::completeQuest, questId_);
+    });
+  }
   dialogue_->setText(quests_.getSciptSubmitText(questId_));
 
   const auto rewards = quests_.getScriptInfo(questId_);
@@ -116,5 +127,7 @@ void NpcPanel::showQuest(const QuestEntry& entry) {
   listView_->setVisible(false);
   questView_->setVisible(true);
 }
+
+void NpcPanel::onClose() { key_.cancel(); }
 
 }  // namespace zumel

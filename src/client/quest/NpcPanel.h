@@ -1,5 +1,5 @@
-// Talking to a non-player character: first its list of quests, then one of them with its rewards.
-// Its argument is the character's id.
+// Talking to a non-player character: first its list of quests, then one of them with its rewards,
+// whose one button Space, Enter or J also presses. Its argument is the character's id.
 #pragma once
 
 #include "client/core/Panel.h"
@@ -26,6 +26,7 @@ class NpcPanel : public Panel {
 
  private:
   void buildQuestView(TooltipManager& tooltips);
+  void onClose() override;
 
   const QuestLogic& quests_;
   NpcLogic& npcs_;
@@ -38,6 +39,7 @@ class NpcPanel : public Panel {
   ScrollPanel<QuestEntry>* list_;
   RewardStrip* items_;
   Button *acceptBtn_, *claimBtn_;
+  Subscription key_;
 };
 
 }  // namespace zumel

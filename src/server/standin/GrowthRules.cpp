@@ -176,6 +176,7 @@ void GrowthRules::create(Player& player, PartySlot slot) const {
     }
   }
   player.add("gold", -recipe.number("cost"));
+  player.add("ecNum", 1);
   setWorn(player, slot, Value(equip).set("id", into.id()));
 }
 

@@ -46,6 +46,7 @@ void PetRules::employ(Player& player, const Id& petId) const {
   const double cost = pet.number("petMoney");
   require(player.hasEnoughProp(cost, "petMoney"), "201");
   player.add("petMoney", -cost);
+  player.add("pe", 1);
   player.set("b_pet", petId, petEntry(petId, 1));
   player.send(RPC::onPetEmploy, petId);
   player.send(RPC::onMessage, "202");
@@ -59,6 +60,7 @@ void PetRules::strengthen(Player& player, const Id& petId) const {
   require(cost.has_value(), "407");
   require(player.hasEnoughProp(*cost, "petMoney"), "201");
   player.add("petMoney", -*cost);
+  player.add("ps", 1);
   player.set("b_pet", petId, petEntry(petId, level + 1));
   if (const auto slot = PetLogic::getBattleIndex(player.record(), petId)) {
     player.set("b_battlePet", *slot, petEntry(petId, level + 1));
@@ -111,6 +113,7 @@ void PetRules::exchange(Player& player, const std::string& kind) const {
     player.add("petMoney", pet.number("petBack"));
     player.send(RPC::onPetOwn, petId);
   } else {
+    player.add("pe", 1);
     player.set("b_pet", petId, petEntry(petId, 1));
   }
 }

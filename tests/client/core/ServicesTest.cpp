@@ -31,6 +31,7 @@ TEST(NetService, DropsRequestsUntilConnectedAndThenSendsEachOnItsChannel) {
 // Toasts of one moment would cover each other: they come one after the other instead.
 TEST(MessageService, ToastsQueueAndMakeRoomAndRepeatNothing) {
   test::ScriptedClient client;
+  client.enterScene();  // The login screen leaves room for one toast only.
   MessageService& messages = client.game().host().messages;
   const auto count = [&](std::string_view text) {
     return std::ranges::count(client.texts(), text);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <numbers>
 
 #include "client/core/Layers.h"
@@ -8,7 +9,12 @@
 #include "client/guide/GuideLogic.h"
 #include "client/pet/PetListCell.h"
 #include "data/Content.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/Scancode.h"
+#include "engine/Sdl.h"
 #include "engine/Sprite.h"
+#include "engine/TextField.h"
 #include "ui/Clearance.h"
 #include "ui/PanelManager.h"
 
@@ -262,6 +268,49 @@ TEST(Guide, AnArrowAtTheMiddleTabCoversNoOtherTab) {
   EXPECT_TRUE(pointsAtItsTarget(*arrow));
 }
 
+// Through the window's own events, as a player clicks and types: the fields of the screens that the
+// main screen opens take the keyboard and keep it while the quest button's arrow waits beneath.
+TEST(Guide, TextFieldsTakeTheKeyboardWhileTheQuestArrowIsUp) {
+  for (const auto& [menu, icon, box] :
+       {std::tuple{"res/ui/main/control1.png", "res/ui/main/guild.png", "res/ui/guild/nameBox.png"},
+        {"res/ui/main/control2.png", "res/ui/chat/icon.png", "res/ui/chat/border2.png"}}) {
+    SCOPED_TRACE(icon);
+    GuideClient client(Value::object({{"level", 3}, {"guild", ""}}));
+    client.raise(1);
+    ASSERT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+    const auto click = [&](const char* picture) {
+      const Node* node = client.findImage(picture);
+      ASSERT_TRUE(node) << picture;
+      const Point at =
+          client.engine().display().stageToWindow()(node->toStage()(node->size().center()));
+      for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{
+            .button = {.type = type, .button = SDL_BUTTON_LEFT, .x = int(at.x), .y = int(at.y)}};
+        SDL_PushEvent(&event);
+        client.engine().pollInput();
+        client.step();
+      }
+      client.wait(0.5);
+    };
+    if (client.findImage(menu)) click(menu);
+    click(icon);
+    click(box);
+    SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+    std::strcpy(typed.text.text, "ab");
+    SDL_PushEvent(&typed);
+    client.engine().pollInput();
+    client.wait(4);  // The arrow's hint comes back meanwhile.
+    SDL_PushEvent(&typed);
+    client.engine().pollInput();
+    const TextField* field = nullptr;
+    for (Node* node : client.shownNodes()) {
+      if (auto* shown = dynamic_cast<TextField*>(node); shown && shown->focused()) field = shown;
+    }
+    ASSERT_TRUE(field) << "no field has the keyboard";
+    EXPECT_EQ(field->text(), "abab");
+  }
+}
+
 TEST(Guide, TheBagArrowStandsAtTheBestWeaponAndBobs) {
   GuideClient client(onWeaponQuest);
   client.open("CharPanel");
@@ -365,6 +414,39 @@ TEST(Prompts, ThoseThatComeTogetherShowOneAtATime) {
   }
   EXPECT_EQ(taps, 4) << "three functions and a skill";
   EXPECT_FALSE(client.core().prompts.any());
+}
+
+// At a desktop the welcome and the new functions' prompts, which ask only to go on, go on by a key.
+TEST(Prompts, TheWelcomeAndEachNewFunctionGoOnByAKeyOneAtATime) {
+  GuideClient client(
+      Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 0}}));
+  const auto press = [&](Scancode key) {
+    client.engine().keyChanged(key, true);
+    client.engine().keyChanged(key, false);
+    client.step();
+  };
+  client.open("WelcomePanel");
+  client.open("VipPanel");
+  press(Scancode::J);
+  EXPECT_TRUE(client.core().screens.isOpen("WelcomePanel")) << "under another screen";
+  client.core().screens.close("VipPanel");
+  press(Scancode::Enter);
+  EXPECT_FALSE(client.core().screens.isOpen("WelcomePanel"));
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+
+  client.push("level", 1);
+  for (const char* entry : {"MainMenuToy.21", "MainMenuToy.1"}) {
+    client.wait(0.6);
+    EXPECT_FALSE(client.anchor(entry));
+    press(Scancode::Space);
+    EXPECT_FALSE(client.core().prompts.newFunction);
+    client.wait(0.6);
+    EXPECT_TRUE(client.anchor(entry));
+  }
+  client.open("WelcomePanel");
+  client.core().screens.close("WelcomePanel");
+  press(Scancode::Space);
+  EXPECT_FALSE(client.core().screens.isOpen("WelcomePanel"));
 }
 
 TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {

@@ -67,6 +67,24 @@ TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
   EXPECT_THAT(client.takeRequests(), Contains(R"(["completeQuest", "1"])"));
 }
 
+TEST_F(QuestTest, TheQuestsOneButtonGoesOnByAKeyOnce) {
+  enter(1, 0);
+  tapTrace();
+  ASSERT_TRUE(opens("NpcPanel"));
+  client.takeRequests();
+  const auto press = [&] {
+    client.engine().keyChanged(Scancode::Enter, true);
+    client.engine().keyChanged(Scancode::Enter, false);
+    client.step();
+  };
+  press();
+  EXPECT_THAT(client.takeRequests(), IsEmpty()) << "the list has no one button";
+  client.tapText("(可接受)");
+  press();
+  press();
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["takeQuest", "1"])"));
+}
+
 TEST_F(QuestTest, ANewQuestEndsTheDialogueButNotTheOneThatTheTraceOpensForIt) {
   enter(9, 9, Value().set("main", accepted(10, 10)));
   client.open("NpcPanel", 104);
@@ -107,7 +125,7 @@ TEST_F(QuestTest, APersonOpensWhatHeStandsForOnlyOnceHisQuestsAreDone) {
   }
 
   client.push("level", 20);
-  for (const auto& [line, index] : {std::pair{"main", 18}, {"side", 3}, {"smith", 2}}) {
+  for (const auto& [line, index] : {std::pair{"main", 18}, {"side", 3}, {"smith", 3}}) {
     client.push("b_questLog", line, Value::object({{"index", index}}));
   }
   touch("103");

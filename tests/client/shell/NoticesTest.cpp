@@ -6,7 +6,10 @@
 #include "client/core/MessageService.h"
 #include "client/core/Panel.h"
 #include "client/guide/Prompt.h"
+#include "client/hud/CreatePanel.h"
 #include "clients/TestClient.h"
+#include "engine/MenuItem.h"
+#include "engine/TextField.h"
 #include "ui/Clearance.h"
 #include "ui/PopupTip.h"
 
@@ -18,6 +21,10 @@ const char* const prompt = "res/ui/guide/equip.png";
 std::string describe(const Rect& box) {
   return '(' + std::to_string(int(box.x)) + ", " + std::to_string(int(box.y)) + ' ' +
          std::to_string(int(box.width)) + 'x' + std::to_string(int(box.height)) + ')';
+}
+
+bool isWithin(const Node& node, const Node& root) {
+  return &node == &root || (node.parent() && isWithin(*node.parent(), root));
 }
 
 struct NoticesClient : test::ScriptedClient {
@@ -99,6 +106,46 @@ TEST(Notices, TheCounterAndToastsMakeRoomForANewFunctionPrompt) {
       EXPECT_LT(notice.box.center().y, 170) << "the counter is below the prompt";
     }
   }
+}
+
+// The login and creation screens stand off the panel stack, and mark for the toasts what they keep
+// clear of: the game's name, the title, the figure and its card, and whatever takes a touch.
+TEST(Notices, ToastsKeepClearOfTheLoginAndCreationScreens) {
+  test::ScriptedClient client;
+  client.step();
+  const Layers& layers = client.game().host().layers;
+  const auto expectClear = [&](const char* toast, const char* gallery) {
+    client.wait(0.3);
+    ASSERT_TRUE(client.shows(toast));
+    std::vector<Rect> kept = keptClear(layers.login());
+    EXPECT_GE(kept.size(), 4u) << toast;
+    // The creation screen covers the login screen's button.
+    const Node* top = client.find<CreatePanel>();
+    if (!top) top = &layers.login();
+    for (Node* node : client.shownNodes()) {
+      if (!dynamic_cast<MenuItem*>(node) && !dynamic_cast<TextField*>(node)) continue;
+      if (isWithin(*node, *top)) kept.push_back(stageBounds(*node));
+    }
+    const auto shown = notices(layers.pop());
+    ASSERT_EQ(shown.size(), 1u);
+    for (const Rect& box : kept) {
+      EXPECT_FALSE(overlaps(shown[0].box, box))
+          << toast << ' ' << describe(shown[0].box) << " covers " << describe(box);
+    }
+    if (gallery) client.saveGallery(gallery);
+    client.wait(3.5);
+  };
+
+  client.logIn("alan", "");
+  expectClear("用户名或密码不能为空", nullptr);
+  client.receive("onCreate");
+  client.tapImage("res/ui/create/32.png");
+  client.tapImage("res/ui/create/22.png");
+  expectClear("该角色即将开启", "PopupTipOverCreatePanel");
+  client.tapImage("res/ui/create/12.png");
+  client.find<TextField>()->setText(" ");
+  client.tapImage("res/ui/create/create01.png");
+  expectClear("角色名不能为空", nullptr);
 }
 
 }  // namespace
