@@ -117,7 +117,7 @@ void SceneRules::tell(const SceneGrid::Sightings& sightings, ConnectionId newcom
     send(viewers, RPC::onCharLeave(seen == gone.first ? gone.second : grid_.idOf(seen)));
   }
   for (const auto& [seen, viewers] : arrivals) {
-    if (Value data = dataOf(seen); !data.isNull()) send(viewers, RPC::onCharEnter(std::move(data)));
+    if (Value data = dataOf(seen); !data.isNull()) send(viewers, RPC::onCharEnter(data));
   }
 }
 
