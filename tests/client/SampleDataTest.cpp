@@ -142,5 +142,21 @@ TEST_F(SampleDataTest, EveryNameResolves) {
   }
 }
 
+// Whoever gives a quest and whoever takes it back both say its line, so the line names neither.
+TEST_F(SampleDataTest, AQuestsLineFitsTheMouthOfWhoGivesItAndOfWhoTakesItBack) {
+  for (const Row* quest : content.templates.getTemplate("Quest")) {
+    for (const char* column : {"submitPreText1", "submitText1"}) {
+      const std::string line = quest->text(column);
+      if (Row::isNull(line)) continue;
+      for (const char* speaker : {"acceptNpc", "submitNpc"}) {
+        const Row* npc = content.templates.find("Npc", quest->text(speaker));
+        if (npc)
+          EXPECT_EQ(line.find(npc->text("name")), std::string::npos)
+              << "quest " << quest->id() << ": " << line;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zumel

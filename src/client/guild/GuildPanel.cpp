@@ -25,7 +25,8 @@ GuildPanel::GuildPanel(Core& core, GuildFeature& guilds)
             &add<GuildListPanel>(core, guilds.guilds, guilds.logic)};
   closed_ = &add<Group>().at(0, -20);
   closedLine_ = &closed_->add<Label>(26).colored(ColorConfig::heading).at(0, 40);
-  closedWay_ = &closed_->add<Button>(ButtonLook::primary(), "").at(0, -40);
+  closedWay_ =
+      &closed_->add<Button>(ButtonLook::primary(), Button::Stretched{{180, 54}}, "").at(0, -40);
   selectPage(1);
 }
 

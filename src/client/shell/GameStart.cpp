@@ -74,6 +74,9 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
   account_->setText(platform.userDefault(accountKey));
   // Earlier installations kept the password among the user defaults.
   password_->setText(platform.secret(passwordKey).value_or(platform.userDefault(passwordKey)));
+  // The keys start where there is something to type, so that a player who comes back types the
+  // password and presses Enter, as at the first visit.
+  (account_->text().empty() ? account_ : password_)->focus();
 }
 
 GameStart::~GameStart() { engine().textures().remove(loginImagePath); }

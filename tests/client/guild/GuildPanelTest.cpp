@@ -4,6 +4,7 @@
 
 #include "client/guild/GuildFeature.h"
 #include "clients/TestClient.h"
+#include "ui/Button.h"
 
 namespace zumel {
 namespace {
@@ -171,6 +172,10 @@ TEST_F(GuildPanelTest, MyGuildAndManagementSayWhyTheyAreClosedAndLeadOn) {
     EXPECT_TRUE(client.shows("你还没有加入公会"));
     EXPECT_FALSE(client.shows("全部拒绝") || client.shows("公会："));
     if (std::string_view(tab) == "我的公会") client.saveGallery("GuildPanel-noGuild");
+    const Node* way = client.findText("查看公会列表");
+    const auto* button = dynamic_cast<const Button*>(way->parent());
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(way->width() + 20, button->imageSize().width) << "the caption stays inside";
     client.tapText("查看公会列表");
     EXPECT_EQ(panel().currentPage(), 4);
     EXPECT_TRUE(client.shows("天下会"));

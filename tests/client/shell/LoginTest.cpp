@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "clients/TestClient.h"
+#include "engine/Keyboard.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
 #include "support/Fixtures.h"
@@ -107,6 +108,24 @@ TEST(Login, RemembersThePasswordFromProtectedStorageOrElseFromTheDefaults) {
     EXPECT_THAT(client.takeRequests(), ElementsAre(isProtected ? R"(["login", "alan", "new"])"
                                                                : R"(["login", "alan", "old"])"));
     EXPECT_EQ(client.platform().userDefault("password"), "") << "no copy stays in the clear";
+  }
+}
+
+TEST(Login, TheKeysStartInTheFirstEmptyFieldSoThatTypingAndEnterLogIn) {
+  for (const bool remembered : {false, true}) {
+    test::ClientOptions options;
+    if (remembered) options.platform.defaults = Value::object({{"account", "alan"}});
+    test::ScriptedClient client(options);
+    client.wait(0.5);
+    const auto press = [&](EditKey key) { client.engine().keyboard().target()->press(key); };
+    client.type(remembered ? "sesame" : "alan");
+    if (!remembered) {
+      press(EditKey::Tab);
+      client.type("sesame");
+    }
+    press(EditKey::Enter);
+    EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["login", "alan", "sesame"])"))
+        << (remembered ? "a returning player" : "a newcomer");
   }
 }
 

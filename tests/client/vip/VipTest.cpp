@@ -3,7 +3,9 @@
 #include "client/guide/MarkLogic.h"
 #include "client/vip/DiamondPanel.h"
 #include "clients/TestClient.h"
+#include "engine/Label.h"
 #include "ui/Attention.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/ClaimButton.h"
 #include "ui/NumberLabel.h"
@@ -137,6 +139,28 @@ TEST_F(Vip, TheBoxesFollowTheLevelAndTheLastHasNoNext) {
   tap("充值VIP");
   EXPECT_TRUE(client.core().screens.isOpen("VipPanel"));
   EXPECT_EQ(DiamondPanel::getTimeStr(59), "00:59");
+}
+
+TEST_F(Vip, EveryLevelsPrivilegesFitTheirBox) {
+  enter({{"vip", 0}});
+  client.open("VipPanel");
+  int lines = 0;
+  for (int level = 1; level <= 12; ++level) {
+    for (const Node* node : client.shownNodes()) {
+      const auto* line = dynamic_cast<const Label*>(node);
+      if (!line || line->anchor().x != 0 || !line->parent()) continue;
+      for (const auto& sibling : line->parent()->children()) {
+        const auto* box = dynamic_cast<const InnerBox*>(sibling.get());
+        if (!box || std::abs(box->position().x - line->position().x) > box->width() / 2) continue;
+        ++lines;
+        EXPECT_LE(line->position().x + line->width(), box->position().x + box->width() / 2)
+            << "VIP" << level << ": " << line->text();
+      }
+    }
+    client.drag({800, 320}, {80, 320});
+    client.wait(1);
+  }
+  EXPECT_GT(lines, 12);
 }
 
 }  // namespace
