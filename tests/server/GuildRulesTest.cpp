@@ -82,7 +82,9 @@ TEST_F(GuildRules, FoundingTakesLevelGoldAndAGoodUniqueName) {
 
   bo.arrange(makeFounder);
   EXPECT_EQ(bo.call(RPC::createGuild, " 剑客 "), test::refusal("3"));
-  EXPECT_EQ(bo.call(RPC::createGuild, "\u3000剑客 "), test::refusal("3")) << "looks the same";
+  // Blanks at either end are not seen in a list, so the name without them is the same one.
+  for (const char* same : {"\u3000剑客 ", "剑客", "剑客\u00a0", " 剑客\u3000\u3000"})
+    EXPECT_EQ(bo.call(RPC::createGuild, same), test::refusal("3")) << "looks the same: " << same;
   EXPECT_TRUE(bo.record().text("guild").empty());
 }
 

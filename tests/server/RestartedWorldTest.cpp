@@ -117,6 +117,33 @@ TEST_P(RestartedWorld, KeepsTheSeatsAndEndsAnAbsentHoldersPeriodWhenItIsSeized) 
   EXPECT_EQ(held["5"]["data"]["name"], "白石") << "one holder";
 }
 
+// Seized from one who is away, then from the next who has gone away too: each period ends at its
+// own seizure, and the seat has one holder, the last.
+TEST_P(RestartedWorld, ASeatSeizedTwiceWhileItsHoldersAreAwayEndsEachPeriodAtItsOwnSeizure) {
+  const auto seize = [&](const char* name) {
+    WireClient player(server, name);
+    player.arrange(toLevel);
+    player.call(RPC::getSeat, "5");
+    EXPECT_EQ(player.record().text("seatIndex"), "5") << name;
+    const double at = static_cast<double>(server.clock().seconds());
+    server.clock().advance(600);
+    return at;
+  };
+  seize("阿青");
+  const double fromAnn = seize("白石");
+  const double fromBo = seize("小蛮");
+  server.restart();
+  for (const auto& [name, seized] : {std::pair{"阿青", fromAnn}, std::pair{"白石", fromBo}}) {
+    WireClient back(server, name);
+    EXPECT_EQ(back.record().number("seatET"), seized) << name;
+    EXPECT_EQ(back.record().text("seatIndex"), "5") << name;
+    back.call(RPC::getSeatReward);
+    EXPECT_EQ(back.record().text("seatIndex"), "0") << name;
+    const Value seats = argumentsOf(back.call(RPC::getSeatData), "onSeatData").at(0);
+    EXPECT_EQ(seats["5"]["data"]["name"], "小蛮") << "her claim frees nobody else's seat";
+  }
+}
+
 // The holder's seat box watches these three; each comes, or the box shows what it showed.
 TEST_P(RestartedWorld, AnOnlineHolderHearsOfTheSeizureInEveryFieldHisBoxWatches) {
   WireClient ann(server, "阿青"), bo(server, "白石");

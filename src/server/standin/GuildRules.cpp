@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "base/NumberText.h"
+#include "base/StringUtil.h"
 #include "base/Utf8.h"
 #include "net/rpc/Chat.h"
 #include "net/rpc/Guild.h"
@@ -160,11 +161,13 @@ void GuildRules::create(Player& player, const std::string& typed) {
   require(player.record().level() >= minLevel, "10");
   require(player.hasEnoughProp(price, "gold"), "6");
   require(isGoodName(typed), "g1");
-  // Kept in the form in which it is compared, so that a look-alike finds it taken.
+  // Kept as typed, but in the form in which it is compared, so that a look-alike finds it taken:
+  // blanks at either end are not seen in a list.
   const std::string name = normalizedName(typed);
+  const auto seen = [](const std::string& text) { return std::string(trim(normalizedName(text))); };
   require(std::ranges::none_of(
               guilds_.records() | std::views::values,
-              [&](const Value& each) { return normalizedName(each["name"].text()) == name; }),
+              [&](const Value& each) { return seen(each["name"].text()) == seen(name); }),
           "3");
   double last = 0;
   for (const Id& gid : guilds_.records() | std::views::keys)
