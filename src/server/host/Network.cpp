@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <utility>  // Asio 1.22 uses it without including it.
 
 #include <asio/ip/tcp.hpp>
@@ -40,6 +41,7 @@ constexpr std::chrono::milliseconds pushDelay{50};
 constexpr size_t maxBackgroundJobs = 64;
 // Each hash of a password takes tens of megabytes while it runs.
 constexpr unsigned backgroundThreads = 2;
+constexpr size_t laneCount = 3;
 
 // A peer that has vanished without a word is found within about a minute, whether the line was
 // idle (keep-alive probes) or the server was still sending to it (the user timeout).
@@ -309,10 +311,10 @@ struct Network::Impl {
   ConnectionId lastId = 0;
   uint64_t refusals = 0;
   // What is queued or running, by lane; counted on this thread.
-  std::array<size_t, 2> backgroundJobs{};
+  std::array<size_t, laneCount> backgroundJobs{};
   // Taken by the background threads, the first lane first.
   std::mutex laneMutex;
-  std::array<std::deque<std::function<void()>>, 2> lanes;
+  std::array<std::deque<std::function<void()>>, laneCount> lanes;
   asio::thread_pool background{backgroundThreads};
 };
 
@@ -390,7 +392,7 @@ bool Network::inBackground(std::function<Value()> work, std::function<void(const
     std::function<void()> job;
     {
       const std::lock_guard lock(impl->laneMutex);
-      auto& lane = impl->lanes[0].empty() ? impl->lanes[1] : impl->lanes[0];
+      auto& lane = *std::ranges::find_if(impl->lanes, [](auto& each) { return !each.empty(); });
       job = std::move(lane.front());
       lane.pop_front();
     }
@@ -422,7 +424,8 @@ void Network::run(const std::function<void()>& ready, const std::function<void()
 void Network::poll(std::chrono::milliseconds wait) {
   if (wait.count() > 0) impl_->io.run_one_for(wait);
   impl_->io.poll();
-  while (impl_->backgroundJobs[0] + impl_->backgroundJobs[1] > 0) impl_->io.run_one();
+  while (std::ranges::any_of(impl_->backgroundJobs, [](size_t jobs) { return jobs > 0; }))
+    impl_->io.run_one();
 }
 
 void Network::flush() { impl_->flush(); }

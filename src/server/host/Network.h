@@ -31,9 +31,9 @@ class Network final : public Clients {
   size_t connectionCount() const;
   void send(std::span<const ConnectionId> to, const Value::List& message) override;
 
-  // Work of the first lane goes before all of the second's that has not begun, and each lane has
-  // a queue of its own: a crowd in the second cannot keep the first waiting.
-  enum class Lane { First, Second };
+  // Work of a lane goes before all of the later lanes' that has not begun, and each lane has a
+  // queue of its own: a crowd in a later lane cannot keep an earlier one waiting.
+  enum class Lane { First, Second, Third };
   // Does slow work on another thread, then hands its result to `done` on this one. The work must
   // touch nothing that it shares. False, and nothing done, while too much is waiting in its lane.
   bool inBackground(std::function<Value()> work, std::function<void(const Value&)> done,

@@ -29,6 +29,26 @@ constexpr int closedJob = 2;
 constexpr int maxHashingPerAddress = 8;
 // The queue is full: the login screen says so, and tries again by itself a little later.
 constexpr const char* busyMessage = "9";
+// The addresses from which an account has logged in last, most recent first, in its notes. Its
+// logins from these come before all others, so that a crowd guessing the passwords of other
+// accounts cannot keep a player out who logs in from where he always does.
+constexpr const char* familiarNote = "loginFrom";
+constexpr size_t familiarAddresses = 4;
+
+bool isFamiliar(const Value& notes, const std::string& address) {
+  return std::ranges::any_of(notes[familiarNote].list(),
+                             [&](const Value& each) { return each.text() == address; });
+}
+
+Value withFamiliar(Value notes, const std::string& address) {
+  Value::List addresses{Value(address)};
+  for (const Value& each : notes[familiarNote].list()) {
+    if (addresses.size() == familiarAddresses) break;
+    if (each.text() != address) addresses.push_back(each);
+  }
+  if (!notes.isMap()) notes = Value::object();
+  return notes.set(familiarNote, Value(std::move(addresses)));
+}
 
 }  // namespace
 
@@ -116,7 +136,11 @@ bool AccountRules::queueCheck(ConnectionId from, const std::string& password,
   const std::string address = network_.address(from);
   const auto pending = hashing_.find(address);
   require(pending == hashing_.end() || pending->second < maxHashingPerAddress, busyMessage);
-  // Those who have an account come before strangers who would make one, however many these are.
+  // Those who have an account come before strangers who would make one, however many these are,
+  // and those who come from where they logged in before come first of all.
+  const Network::Lane lane = !known                              ? Network::Lane::Third
+                             : isFamiliar(known->notes, address) ? Network::Lane::First
+                                                                 : Network::Lane::Second;
   const bool queued = network_.inBackground(
       [known, password, cost = cost_] {
         if (!known) return Value(hashPassword(password, cost));
@@ -126,7 +150,7 @@ bool AccountRules::queueCheck(ConnectionId from, const std::string& password,
         if (--hashing_[address] == 0) hashing_.erase(address);
         world().host.packets.resumeRequest(from, std::string(RPC::login.name), {hash});
       },
-      known ? Network::Lane::First : Network::Lane::Second);
+      lane);
   require(queued, busyMessage);
   ++hashing_[address];
   return true;
@@ -146,7 +170,8 @@ void AccountRules::admit(ConnectionId from, const std::string& name, const Value
     world().post(from, RPC::onCreate());
   } else {
     dataInit(account->record, newRecord());
-    world().enterScene(from, account->record, account->notes, World::Arrival::Returning);
+    world().enterScene(from, account->record, withFamiliar(account->notes, network_.address(from)),
+                       World::Arrival::Returning);
   }
   admitted_[from] = account->id;
   network_.trust(from);
@@ -164,7 +189,7 @@ Task AccountRules::create(ConnectionId from, Value::List arguments) {
 
     Value record = newRecord();
     record.set("id", admitted_[from]).set("name", name).set("job", job);
-    world().enterScene(from, record, {}, World::Arrival::New);
+    world().enterScene(from, record, withFamiliar({}, network_.address(from)), World::Arrival::New);
   });
   co_return {};
 }

@@ -15,6 +15,8 @@
 #include "net/rpc/Rank.h"
 #include "scenarios/attacks/Mutator.h"
 #include "server/host/Network.h"
+#include "server/standin/PasswordHash.h"
+#include "server/world/PlayerStore.h"
 #include "servers/RawPeer.h"
 #include "servers/ServerProcess.h"
 
@@ -174,6 +176,24 @@ TEST_P(HostAttack, APipelineOfLooksAtTheLadderHoldsNobodyElseUp) {
   EXPECT_LT(served - order.begin(), 10) << "frames of the flood served before the other's";
 }
 
+// So many strangers, each from an address of its own, who have all finished their handshakes;
+// fewer if some could not.
+std::deque<RawPeer> crowdOf(const test::ServerProcess& server, int crowd) {
+  std::deque<RawPeer> peers;
+  for (int n = 0; n < crowd; ++n) peers.emplace_back(server.endpoint(), strangerAddress(n));
+  // All at once, as a crowd comes.
+  std::vector<TlsSocket::Handshake> handshakes(crowd, TlsSocket::Handshake::Waiting);
+  for (const auto begun = std::chrono::steady_clock::now();
+       std::ranges::count(handshakes, TlsSocket::Handshake::Waiting) > 0 &&
+       secondsSince(begun) < 30;) {
+    for (int n = 0; n < crowd; ++n) {
+      if (handshakes[n] == TlsSocket::Handshake::Waiting) handshakes[n] = peers[n].handshake();
+    }
+  }
+  if (std::ranges::count(handshakes, TlsSocket::Handshake::Done) < crowd) return {};
+  return peers;
+}
+
 // A crowd of newcomers, each from an address of its own, fills the real program's queue of new
 // passwords to hash, while it serves on its own clock. Those beyond the queue are told that the
 // server is busy, and each asks again at once, as an attacker would who ignores the waits. A player
@@ -189,18 +209,8 @@ TEST_P(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
   }
 
   const int crowd = test::Mutator::rounds(800);
-  std::deque<RawPeer> peers;
-  for (int n = 0; n < crowd; ++n) peers.emplace_back(server.endpoint(), strangerAddress(n));
-  // All at once, as a crowd comes.
-  std::vector<TlsSocket::Handshake> handshakes(crowd, TlsSocket::Handshake::Waiting);
-  for (const auto begun = std::chrono::steady_clock::now();
-       std::ranges::count(handshakes, TlsSocket::Handshake::Waiting) > 0 &&
-       secondsSince(begun) < 30;) {
-    for (int n = 0; n < crowd; ++n) {
-      if (handshakes[n] == TlsSocket::Handshake::Waiting) handshakes[n] = peers[n].handshake();
-    }
-  }
-  ASSERT_EQ(std::ranges::count(handshakes, TlsSocket::Handshake::Done), crowd);
+  std::deque<RawPeer> peers = crowdOf(server, crowd);
+  ASSERT_EQ(peers.size(), static_cast<size_t>(crowd));
   const auto newcomer = [](int n) { return loginFrame(fmt::format("newcomer{}", n), "password"); };
   std::vector<size_t> sent(crowd, 1), toldToWait(crowd, 0);
   for (int n = 0; n < crowd; ++n) peers[n].send(newcomer(n));
@@ -255,6 +265,73 @@ TEST_P(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
   EXPECT_LT(seconds, 10);
   EXPECT_GT(retries, 0u);
   EXPECT_EQ(unanswered(), 0);
+}
+
+// A crowd guesses the passwords of stored accounts, each stranger one account from an address of
+// its own, and guesses again as soon as it is answered. Checking a password is slow on purpose, so
+// the crowd keeps the queue of those who have accounts full; a player who logs in from where he did
+// before is checked ahead of them all the same.
+TEST_P(HostAttack, ACrowdGuessingPasswordsKeepsNoPlayerOutWhoComesFromWhereHeDidBefore) {
+  std::optional<test::ScratchMariaDb> mariaDb;
+  if (GetParam() == test::Backend::MariaDb) mariaDb.emplace();
+  const test::TempDir data;
+  const int crowd = test::Mutator::rounds(800);
+  {
+    server::Server::Options options{{"127.0.0.1", "0"}, data.path(), server::HashCost::Interactive};
+    if (mariaDb) options.database = mariaDb->url();
+    server::PlayerStore store(server::openStorage(options));
+    const std::string hash = server::hashPassword("secret", server::HashCost::Interactive);
+    store.atomically([&] {
+      for (int n = 0; n < crowd; ++n) store.add(fmt::format("stored{}", n), hash);
+    });
+  }
+  const test::ServerProcess server(data.path(), mariaDb ? &*mariaDb : nullptr);
+  {
+    test::WireClient bo(server.endpoint(), server.fingerprint());
+    ASSERT_TRUE(server.enter(bo, "Bo").isMap());
+  }
+
+  std::deque<RawPeer> peers = crowdOf(server, crowd);
+  ASSERT_EQ(peers.size(), static_cast<size_t>(crowd));
+  const auto guess = [](int n) { return loginFrame(fmt::format("stored{}", n), "guess"); };
+  std::string answer = amf3::encode(Value::array({RPC::login.name, 1}));
+  answer.pop_back();  // whatever the code
+  const std::string busy = amf3::encode(RPC::onMessage("9"));
+  std::vector<size_t> heard(crowd, 0);
+  size_t guesses = 0;
+  const auto guessAgain = [&] {
+    for (int n = 0; n < crowd; ++n) {
+      peers[n].receive();
+      const size_t told =
+          occurrences(peers[n].received(), answer) + occurrences(peers[n].received(), busy);
+      if (told == heard[n]) continue;
+      heard[n] = told;
+      peers[n].send(guess(n));
+      ++guesses;
+    }
+  };
+  for (int n = 0; n < crowd; ++n) peers[n].send(guess(n));
+  for (const auto begun = std::chrono::steady_clock::now(); secondsSince(begun) < 1;) guessAgain();
+
+  const auto begun = std::chrono::steady_clock::now();
+  RawPeer bo(server.endpoint());
+  ASSERT_TRUE(bo.secure());
+  bo.send(loginFrame("Bo", "secret"));
+  for (size_t busyTold = 0; bo.received().find(RPC::onEnterScene.name) == std::string::npos &&
+                            secondsSince(begun) < 30;) {
+    bo.receive();
+    // As the login screen does when it is told that the server is busy, but at once.
+    if (const size_t told = occurrences(bo.received(), busy); told > busyTold) {
+      busyTold = told;
+      bo.send(loginFrame("Bo", "secret"));
+    }
+    guessAgain();
+  }
+  const double seconds = secondsSince(begun);
+  std::cout << fmt::format("a login amid {} guessers took {:.3f} s; they guessed {} times\n", crowd,
+                           seconds, guesses);
+  // One who is locked out waits for the whole flood, well over this; the time itself is printed.
+  EXPECT_LT(seconds, 10);
 }
 
 }  // namespace
