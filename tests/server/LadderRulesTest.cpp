@@ -5,6 +5,7 @@
 #include "net/rpc/Ladder.h"
 #include "net/rpc/Rank.h"
 #include "server/host/PacketService.h"
+#include "server/standin/BattleRules.h"
 #include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 
@@ -142,6 +143,32 @@ TEST_P(LadderRules, AWonFightTakesTheOpponentsPlace) {
   server.restart();
   test::WireClient again{server, "ann"};
   EXPECT_EQ(argumentOf(look(again, RPC::getLadderData), "onLadderRank"), 8);
+}
+
+// A win whose request fails after the places have been swapped, as when the storage fails, moves
+// nobody: neither in what the server answers meanwhile nor in what it has stored.
+TEST_P(LadderRules, AWinWhoseRequestFailsMovesNobody) {
+  ann.arrange([](server::Player& player) { player.set("level", 30); });
+  const Value opponent = argumentOf(look(ann, RPC::getLadderData), "onLadderData").at(3);
+  ASSERT_EQ(opponent["rank"], 8);
+  const Value data =
+      argumentOf(ann.call(RPC::ladderChallenge, opponent["id"]), "onPrepareEnterBattle");
+  const Value report = test::foughtReport(data, ann.record().id());
+  ASSERT_EQ(report["result"], 1);
+  {
+    const Subscription failing =
+        server.world().host.modules.get<server::BattleRules>().arenaFought.connect(
+            [](auto&&...) { throw std::runtime_error("the storage has failed"); });
+    ann.call(RPC::exitBattle, report);
+  }
+  EXPECT_EQ(argumentOf(look(ann, RPC::getLadderData), "onLadderRank"), 9);
+
+  server.restart();
+  test::WireClient again{server, "ann"};
+  const Value::List looked = look(again, RPC::getLadderData);
+  EXPECT_EQ(argumentOf(looked, "onLadderRank"), 9);
+  EXPECT_EQ(argumentOf(looked, "onLadderData").at(3)["id"], opponent["id"]);
+  EXPECT_EQ(argumentOf(looked, "onLadderData").at(3)["rank"], 8);
 }
 
 // Ann fights the one at place 7; meanwhile Bob climbs past her and beats that one too, who falls

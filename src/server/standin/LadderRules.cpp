@@ -126,6 +126,7 @@ void LadderRules::loadPlaces() {
 }
 
 void LadderRules::join(Player& player) {
+  keepPlaces();
   places_.push_back(player.id());
   placeOf_[player.id()] = static_cast<int>(places_.size());
   player.setNote(placeNote, static_cast<int>(places_.size()));
@@ -212,14 +213,30 @@ void LadderRules::settle(Player& player, const Value& battleData, battle::Battle
   player.send(RPC::onLadderRank, theirs);
 }
 
+// The places are put back if the transaction fails, and one who is offline has his stored with it.
 void LadderRules::setPlace(const Id& id, int place) {
+  keepPlaces();
   places_[place - 1] = id;
   placeOf_[id] = place;
   if (Player* online = world().getPlayerById(id)) return online->setNote(placeNote, place);
-  if (auto account = stored(id)) {
-    account->notes.set(placeNote, place);
-    world().host.store.save(account->record, account->notes);
-  }
+  world().join(
+      &placeOf_.at(id),
+      [this, id] {
+        if (auto account = stored(id)) {
+          account->notes.set(placeNote, placeOf(id));
+          world().host.store.save(account->record, account->notes);
+        }
+      },
+      [] {});
+}
+
+void LadderRules::keepPlaces() {
+  world().join(
+      &places_, [] {},
+      [this, places = places_, placeOf = placeOf_]() mutable {
+        places_ = std::move(places);
+        placeOf_ = std::move(placeOf);
+      });
 }
 
 }  // namespace zumel::server

@@ -46,6 +46,8 @@ class LadderRules : public Rules {
   void claim(Player& player) const;
   void settle(Player& player, const Value& battleData, battle::BattleResult result);
   void setPlace(const Id& id, int place);
+  // What the places were before the transaction that is running, to be put back if it fails.
+  void keepPlaces();
 
   std::vector<Id> places_;  // Place 1 first.
   std::unordered_map<Id, int> placeOf_;
