@@ -317,19 +317,29 @@ TEST_P(HostAttack, ACrowdGuessingPasswordsKeepsNoPlayerOutWhoComesFromWhereHeDid
   RawPeer bo(server.endpoint());
   ASSERT_TRUE(bo.secure());
   bo.send(loginFrame("Bo", "secret"));
-  for (size_t busyTold = 0; bo.received().find(RPC::onEnterScene.name) == std::string::npos &&
-                            secondsSince(begun) < 30;) {
+  // Told that the server is busy, the login screen asks again after 1 s, then 2 s, and so on.
+  size_t busyTold = 0;
+  std::optional<std::chrono::steady_clock::time_point> askAt;
+  for (double wait = 1; bo.received().find(RPC::onEnterScene.name) == std::string::npos &&
+                        secondsSince(begun) < 30;) {
     bo.receive();
-    // As the login screen does when it is told that the server is busy, but at once.
     if (const size_t told = occurrences(bo.received(), busy); told > busyTold) {
       busyTold = told;
+      askAt = std::chrono::steady_clock::now() +
+              std::chrono::milliseconds(static_cast<int>(wait * 1000));
+      wait = std::min(wait * 2, 16.0);
+    }
+    if (askAt && std::chrono::steady_clock::now() >= *askAt) {
+      askAt.reset();
       bo.send(loginFrame("Bo", "secret"));
     }
     guessAgain();
   }
   const double seconds = secondsSince(begun);
-  std::cout << fmt::format("a login amid {} guessers took {:.3f} s; they guessed {} times\n", crowd,
-                           seconds, guesses);
+  std::cout << fmt::format(
+      "a login amid {} guessers took {:.3f} s, told {} times to wait; they guessed {} times\n",
+      crowd, seconds, busyTold, guesses);
+  EXPECT_EQ(busyTold, 0u);
   // One who is locked out waits for the whole flood, well over this; the time itself is printed.
   EXPECT_LT(seconds, 10);
 }
