@@ -150,9 +150,9 @@ TEST_F(SampleDataTest, AQuestsLineFitsTheMouthOfWhoGivesItAndOfWhoTakesItBack) {
       if (Row::isNull(line)) continue;
       for (const char* speaker : {"acceptNpc", "submitNpc"}) {
         const Row* npc = content.templates.find("Npc", quest->text(speaker));
-        if (npc)
-          EXPECT_EQ(line.find(npc->text("name")), std::string::npos)
-              << "quest " << quest->id() << ": " << line;
+        if (!npc) continue;
+        EXPECT_EQ(line.find(npc->text("name")), std::string::npos)
+            << "quest " << quest->id() << ": " << line;
       }
     }
   }
