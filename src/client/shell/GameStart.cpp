@@ -22,7 +22,7 @@
 namespace zumel {
 namespace {
 
-constexpr const char* loginImagePath = "res/ui/create/login.png";
+constexpr const char* loginImagePath = "res/ui/create/login.jpg";
 constexpr const char* accountKey = "account";
 constexpr const char* passwordKey = "password";
 constexpr const char* emptyLoginMessage = "4";

@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* startButton = "res/ui/create/start01.png";
-constexpr const char* background = "res/ui/create/login.png";
+constexpr const char* background = "res/ui/create/login.jpg";
 
 TEST(Login, NeedsBothFieldsAndNeitherShowsNorLogsThePassword) {
   test::ScriptedClient client;
