@@ -114,7 +114,9 @@ void BossPanel::onBossRank(const Value::List& ranking, const Value& own, int dea
 
   const double cur = std::max(0.0, current);
   if (maximum <= 0) logPrint("BossPanel: a boss without hit points", maximum);
-  const int percent = maximum > 0 ? static_cast<int>(std::floor(cur * 100 / maximum)) : 0;
+  // A pool above its maximum, which no honest server sends, fills the bar and no more.
+  const int percent =
+      maximum > 0 ? static_cast<int>(std::min(100.0, std::floor(cur * 100 / maximum))) : 0;
   barLabel_->setText("当前血量：" + amount(cur) + "/" + amount(std::max(0.0, maximum)) + "(" +
                      std::to_string(percent) + "%)");
   bar_->setProgress(percent, 100);

@@ -51,6 +51,8 @@ TEST_F(BossPanelTest, TheStatusShowsTheRankingAndTheHitPoints) {
   EXPECT_TRUE(client.shows("当前血量：0/100万(0%)"));
   status(0, Value::object(), 0, 5, 0);
   EXPECT_TRUE(client.shows("当前血量：5/0(0%)"));
+  status(0, Value::object(), 0, 1e9, 10);
+  EXPECT_TRUE(client.shows("(100%)")) << "a pool above its maximum fills the bar";
 }
 
 TEST_F(BossPanelTest, AnAttackIsAskedForOnlyWhileTheBossLivesInItsWindow) {
