@@ -19,10 +19,7 @@ TEST(Chat, StrangersBecomeFriendsAndTalkInPrivate) {
     for (test::Gamer* gamer : {&ann, &bo, &ann}) gamer->wait(0.2);
   };
 
-  for (test::Gamer* gamer : {&ann, &bo}) {
-    gamer->tapImage("res/ui/chat/icon.png");
-    gamer->wait(0.5);
-  }
+  for (test::Gamer* gamer : {&ann, &bo}) test::openChat(*gamer);
   test::say(ann, "有人一起打副本吗");
   bothWait();
   EXPECT_TRUE(bo.shows("有人一起打副本吗") && bo.shows('[' + annName + ']'));

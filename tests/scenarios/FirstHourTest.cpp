@@ -332,12 +332,7 @@ void FirstHourTest::chatFriendsAndGuild() {
   const auto bothWait = [&] {
     for (test::Gamer* gamer : {static_cast<test::Gamer*>(&player), &bo}) gamer->wait(0.5);
   };
-  for (test::Gamer* gamer : {static_cast<test::Gamer*>(&player), &bo}) {
-    if (gamer->findImage("res/ui/main/control2.png")) gamer->tapImage("res/ui/main/control2.png");
-    gamer->wait(0.5);
-    gamer->tapImage("res/ui/chat/icon.png");
-    gamer->wait(0.5);
-  }
+  for (test::Gamer* gamer : {static_cast<test::Gamer*>(&player), &bo}) test::openChat(*gamer);
   test::say(bo, "新来的朋友，要不要加入公会？");
   bothWait();
   ASSERT_TRUE(player.shows("新来的朋友，要不要加入公会？"));

@@ -276,13 +276,7 @@ void PlayThroughTest::socialLife() {
   const auto bothWait = [&] {
     for (test::Gamer* gamer : {&me, &bo, &me}) gamer->wait(0.3);
   };
-  for (test::Gamer* gamer : {&me, &bo}) {
-    // The unfolded menu lies over the chat button.
-    if (gamer->findImage("res/ui/main/control2.png")) gamer->tapImage("res/ui/main/control2.png");
-    gamer->wait(0.5);
-    gamer->tapImage("res/ui/chat/icon.png");
-    gamer->wait(0.5);
-  }
+  for (test::Gamer* gamer : {&me, &bo}) test::openChat(*gamer);
   test::say(bo, "有人一起打副本吗");
   bothWait();
   ASSERT_TRUE(player.shows("有人一起打副本吗"));

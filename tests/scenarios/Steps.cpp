@@ -13,6 +13,13 @@ bool isInside(const Node& node, const Node& whole) {
 
 }  // namespace
 
+void openChat(Gamer& gamer) {
+  if (gamer.findImage(uiPicture("main", "control2"))) gamer.tapImage(uiPicture("main", "control2"));
+  gamer.wait(0.5);
+  gamer.tapImage(uiPicture("chat", "icon"));
+  gamer.wait(0.5);
+}
+
 void say(Gamer& gamer, std::string_view text) {
   gamer.tapImage(uiPicture("chat", "border2"));
   gamer.type(text);

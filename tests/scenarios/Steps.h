@@ -5,6 +5,8 @@
 
 namespace zumel::test {
 
+// The chat screen, from the main screen; an unfolded menu, which lies over its button, is folded.
+void openChat(Gamer& gamer);
 // On the chat screen's channel that is shown.
 void say(Gamer& gamer, std::string_view text);
 // The quiz that is on the screen, ten questions, each answered right.
