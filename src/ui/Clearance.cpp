@@ -8,7 +8,7 @@
 #include "ui/Frames.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupTip.h"
-#include "ui/ScalePanel.h"
+#include "ui/ScaleMenu.h"
 #include "ui/TabStrip.h"
 
 namespace zumel {
@@ -42,7 +42,7 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 // A frame takes the touches that miss what stands on it.
 bool isFrame(const Node& item) {
-  const auto* frame = dynamic_cast<const ScalePanel*>(item.parent());
+  const auto* frame = dynamic_cast<const ScaleMenu*>(item.parent());
   return frame && item.size() == frame->frameSize();
 }
 

@@ -1,9 +1,9 @@
-// A nine-slice frame that hides whatever lies under it from touches. Like a plain node it has no
-// size of its own, so its children stand around its middle.
+// A nine-slice frame that hides whatever lies under it from touches: a node that holds a scale menu
+// of the frame's picture, so that its own children stand above the frame and are offered touches
+// before it. Like a plain node it has no size of its own, so its children stand around its middle.
 #pragma once
 
-#include "engine/MenuItem.h"
-#include "engine/ScaleSprite.h"
+#include "ui/ScaleMenu.h"
 
 namespace zumel {
 
@@ -15,16 +15,15 @@ class ScalePanel : public NodeOf<ScalePanel> {
   // Without a handler, a tap does nothing.
   ScalePanel& onTap(std::function<void()> handler);
 
-  Size frameSize() const { return item_.size(); }
-  // This moves and resizes the frame about the node's position.
-  void setSize(Size size) override;
+  Size frameSize() const { return scaleMenu_.frameSize(); }
+  // This moves and resizes the frame about the node's position. A side given as 0 keeps its size.
+  void setSize(Size size) override { scaleMenu_.setSize(size); }
+  ScalePanel& setAnchorPoint(Point anchor);
 
-  // Its children are placed from the frame's lower left corner.
-  ScaleSprite& sprite() const { return sprite_; }
+  ScaleSprite& getSprite() const { return scaleMenu_.getSprite(); }
 
  private:
-  MenuItem& item_;
-  ScaleSprite& sprite_;
+  ScaleMenu& scaleMenu_;
 };
 
 }  // namespace zumel

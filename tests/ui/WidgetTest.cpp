@@ -12,6 +12,7 @@
 #include "ui/Page.h"
 #include "ui/Popups.h"
 #include "ui/ProgressBar.h"
+#include "ui/ScaleMenu.h"
 #include "ui/TabStrip.h"
 #include "ui/ValueLabels.h"
 
@@ -24,6 +25,41 @@ struct WidgetTest : testing::Test {
   test::Driver driver;
   Node& stage = driver.stage();
 };
+
+// A frame takes every touch that begins on it, tap handler or not, and only those.
+TEST_F(WidgetTest, FramesHideWhatLiesUnderThemFromTouches) {
+  int under = 0, onFrame = 0;
+  stage.add<MenuItem>().sized(960, 640).at(480, 320).onTap([&] { ++under; });
+  auto& menu = stage.add<ScaleMenu>(skin("spriteBack30_2"), 30, Size{200, 100}).at(150, 200);
+  auto& panel = stage.add<ScalePanel>(skin("spriteBack30_2"), 30, Size{200, 100}).at(450, 200);
+  menu.onTap([&] { ++onFrame; });
+  const auto passes = [&](Point point) {
+    const int before = under;
+    driver.tap(point);
+    return under > before;
+  };
+  for (const Node* blocker : std::initializer_list<const Node*>{&menu, &panel}) {
+    const Point middle = blocker->position();
+    EXPECT_FALSE(passes(middle));
+    EXPECT_FALSE(passes(middle + Point{99, 49})) << "a corner";
+    EXPECT_TRUE(passes(middle + Point{101, 0}));
+    EXPECT_TRUE(passes(middle + Point{0, 51}));
+  }
+  EXPECT_EQ(onFrame, 2) << "its middle and its corner";
+
+  // A side given as nothing keeps its size, and the touched area follows the picture.
+  menu.setSize({0, 200});
+  EXPECT_EQ(menu.frameSize(), Size(200, 200));
+  EXPECT_EQ(menu.getSprite().size(), Size(200, 200));
+  EXPECT_FALSE(passes({150, 290}));
+  // Anchored at its lower left corner, the frame stands up and right of its position.
+  panel.setAnchorPoint({0, 0});
+  EXPECT_FALSE(passes({640, 290}));
+  EXPECT_TRUE(passes({440, 190}));
+
+  panel.setVisible(false);
+  EXPECT_TRUE(passes({500, 250}));
+}
 
 TEST_F(WidgetTest, ABarStaysBetweenItsCapsAndItsWidth) {
   auto& bar = stage.add<ProgressBar>(skin("loadingProgress"), "", 15, 600);

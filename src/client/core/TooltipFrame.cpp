@@ -1,14 +1,14 @@
 #include "client/core/TooltipFrame.h"
 
 #include "ui/Button.h"
-#include "ui/ScalePanel.h"
+#include "ui/ScaleMenu.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
 
 TooltipFrame::TooltipFrame(Core& core, std::string name)
     : Panel(core, std::move(name), Reopen::Stays),
-      frame_(add<ScalePanel>(skin("spriteBack30_2"), UIConfig::panelPadding)),
+      frame_(add<ScaleMenu>(skin("spriteBack30_2"), UIConfig::panelPadding)),
       top_(add<Group>()) {
   frame_.onTap([this] { close(); });
   top_.add<Button>(ButtonLook::close()).at(frameWidth / 2 - 14, -14).onTap([this] { close(); });

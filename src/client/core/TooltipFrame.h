@@ -5,7 +5,7 @@
 
 namespace zumel {
 
-class ScalePanel;
+class ScaleMenu;
 
 class TooltipFrame : public Panel {
  public:
@@ -19,7 +19,7 @@ class TooltipFrame : public Panel {
   void setFrameHeight(double height);
 
  private:
-  ScalePanel& frame_;
+  ScaleMenu& frame_;
   Node& top_;
 };
 

@@ -5,14 +5,14 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ContinueKey.h"
-#include "ui/ScalePanel.h"
+#include "ui/ScaleMenu.h"
 
 namespace zumel {
 
 WelcomePanel::WelcomePanel(Core& core) : Panel(core, "WelcomePanel", Reopen::Stays, Cleanup::No) {
   const Size strip{winSize().width, 300};
   at(strip.center());
-  add<ScalePanel>(skin("black64"), 10, strip);
+  add<ScaleMenu>(skin("black64"), 10, strip);
   add<Sprite>(skin("logo1")).at(0, strip.height / 2);
   greeting_ = &add<Label>(24).boxed(600, 60).at(0, -10);
 

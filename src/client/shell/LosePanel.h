@@ -2,11 +2,11 @@
 // program.
 #pragma once
 
-#include "ui/ScalePanel.h"
+#include "ui/ScaleMenu.h"
 
 namespace zumel {
 
-class LosePanel : public NodeOf<LosePanel, ScalePanel> {
+class LosePanel : public NodeOf<LosePanel, ScaleMenu> {
  public:
   explicit LosePanel(Engine& engine);
 };

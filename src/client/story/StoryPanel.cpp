@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "ui/Clearance.h"
 #include "ui/ContinueKey.h"
-#include "ui/ScalePanel.h"
+#include "ui/ScaleMenu.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -20,7 +20,7 @@ constexpr int overBattle = 100;
 StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays, Cleanup::No) {
   const double width = winSize().width;
   auto& strip = add<Group>().at(Point() - winSize().center());
-  strip.add<ScalePanel>(skin("black64"), 10, Size{width, stripHeight})
+  strip.add<ScaleMenu>(skin("black64"), 10, Size{width, stripHeight})
       .at(width / 2, stripHeight / 2)
       .onTap([this] { next(); });
   strip.add<ScaleSprite>(skin("yellow"), Insets(2, 0)).at(width / 2, stripHeight).setWidth(width);
