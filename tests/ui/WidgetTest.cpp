@@ -10,6 +10,7 @@
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
 #include "ui/Page.h"
+#include "ui/PanelSprite.h"
 #include "ui/Popups.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScaleMenu.h"
@@ -26,19 +27,20 @@ struct WidgetTest : testing::Test {
   Node& stage = driver.stage();
 };
 
-// A frame takes every touch that begins on it, tap handler or not, and only those.
-TEST_F(WidgetTest, FramesHideWhatLiesUnderThemFromTouches) {
+// A frame or a back takes every touch that begins on it, tap handler or not, and only those.
+TEST_F(WidgetTest, FramesAndBacksHideWhatLiesUnderThemFromTouches) {
   int under = 0, onFrame = 0;
   stage.add<MenuItem>().sized(960, 640).at(480, 320).onTap([&] { ++under; });
   auto& menu = stage.add<ScaleMenu>(skin("spriteBack30_2"), 30, Size{200, 100}).at(150, 200);
   auto& panel = stage.add<ScalePanel>(skin("spriteBack30_2"), 30, Size{200, 100}).at(450, 200);
+  auto& back = stage.add<PanelSprite>(skin("pageItem1"), Size{200, 100}).at(750, 200);
   menu.onTap([&] { ++onFrame; });
   const auto passes = [&](Point point) {
     const int before = under;
     driver.tap(point);
     return under > before;
   };
-  for (const Node* blocker : std::initializer_list<const Node*>{&menu, &panel}) {
+  for (const Node* blocker : std::initializer_list<const Node*>{&menu, &panel, &back}) {
     const Point middle = blocker->position();
     EXPECT_FALSE(passes(middle));
     EXPECT_FALSE(passes(middle + Point{99, 49})) << "a corner";

@@ -5,8 +5,8 @@
 #include "data/PathConfig.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/TouchLayer.h"
 #include "ui/Column.h"
+#include "ui/PanelSprite.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
 
@@ -15,14 +15,11 @@ namespace zumel {
 PetUpPanel::PetUpPanel(Core& core) : Module(core) {}
 
 void PetUpPanel::init() {
-  root_ = core().mainView->make<Sprite>(uiPicture("pet", "up"));
-  Sprite& back = static_cast<Sprite&>(*root_);
-  // It takes the touches on itself, and none beside it.
-  back.add<TouchLayer>(menuPriority,
-                       [&back](const Touch& touch) { return back.contains(touch.location); });
-  const Point middle = back.size().center();
-  image_ = &back.add<Sprite>().scaled(0.7).at(middle + Point{0, 100});
-  const Column rows{{0, middle.y - 5}, 34};
+  root_ = core().mainView->make<PanelSprite>(uiPicture("pet", "up"));
+  PanelSprite& back = *root_;
+  const double left = -back.frameSize().width / 2;
+  image_ = &back.add<Sprite>().scaled(0.7).at(0, 100);
+  const Column rows{{left, -5}, 34};
   for (size_t i = 0; i < petStats.size(); ++i) {
     auto& row = back.add<Group>().at(rows.row(i));
     row.add<Label>(22, std::string(petStats[i].name))

@@ -13,6 +13,7 @@
 namespace zumel {
 
 class Label;
+class PanelSprite;
 class Sprite;
 
 class PetUpPanel : public Module {
@@ -29,7 +30,7 @@ class PetUpPanel : public Module {
  private:
   void init();
 
-  std::shared_ptr<Node> root_;
+  std::shared_ptr<PanelSprite> root_;
   Sprite* image_ = nullptr;
   std::array<Label*, petStats.size()> valueList_{}, addList_{};
   Ticker* thread_ = nullptr;
