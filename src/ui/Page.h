@@ -2,9 +2,21 @@
 // either side of it.
 #pragma once
 
-#include "engine/Node.h"
+#include <vector>
+
+#include "engine/Sprite.h"
 
 namespace zumel {
+
+// One dot.
+class PageItem : public NodeOf<PageItem, Sprite> {
+ public:
+  enum State { other = 1, current = 2 };
+
+  explicit PageItem(Engine& engine);
+
+  void setState(int state);
+};
 
 class Page : public NodeOf<Page> {
  public:
@@ -19,6 +31,7 @@ class Page : public NodeOf<Page> {
  private:
   int count_;
   int current_ = 1;
+  std::vector<PageItem*> items_;
 };
 
 // Each `apart` from the node's position, left and right.

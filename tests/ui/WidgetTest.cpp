@@ -63,6 +63,27 @@ TEST_F(WidgetTest, FramesAndBacksHideWhatLiesUnderThemFromTouches) {
   EXPECT_TRUE(passes({500, 250}));
 }
 
+TEST_F(WidgetTest, PageDotsStandAroundTheMiddleAndOneShowsTheCurrentPage) {
+  auto& dots = stage.add<Page>(5);
+  const auto read = [&] {
+    std::string states;
+    std::vector<double> places;
+    for (const auto& child : dots.children()) {
+      states += dynamic_cast<const PageItem&>(*child).image() == skin("pageItem2") ? '2' : '1';
+      places.push_back(child->position().x);
+    }
+    return std::pair{states, places};
+  };
+  dots.update(3);
+  EXPECT_EQ(read().first, "11211");
+  EXPECT_THAT(read().second, ElementsAre(-80, -40, 0, 40, 80));
+  dots.update(1);
+  EXPECT_EQ(read().first, "21111");
+  dots.setCount(2);
+  EXPECT_EQ(read().first, "21");
+  EXPECT_THAT(read().second, ElementsAre(-20, 20));
+}
+
 TEST_F(WidgetTest, ABarStaysBetweenItsCapsAndItsWidth) {
   auto& bar = stage.add<ProgressBar>(skin("loadingProgress"), "", 15, 600);
   for (const auto [value, maximum, width] :
