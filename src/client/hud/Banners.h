@@ -8,10 +8,13 @@
 
 namespace zumel {
 
+class Label;
 class Template;
 
 // The sentences of other players' successes, each a row of labels in the colours of its parts.
 namespace MessageObject {
+
+bool knows(const std::string& key);
 
 // Made for the strip that shows it. Null for an unknown key.
 std::shared_ptr<Node> decode(Node& strip, const Template& templates, const std::string& key,
@@ -19,7 +22,25 @@ std::shared_ptr<Node> decode(Node& strip, const Template& templates, const std::
 
 }  // namespace MessageObject
 
-// Other players' successes, at the foot of the window: one sentence every five seconds.
+// The strip at the foot of the window, through which one sentence at a time slides in from the
+// right, rests in the middle and slides out to the left.
+class PopupMessage : public NodeOf<PopupMessage> {
+ public:
+  static constexpr Point entry{2000, 0}, rest{0, 0}, exit{-2000, 0};
+
+  PopupMessage(Engine& engine, const Template& templates);
+
+  // False, doing nothing, while a sentence is on the strip. A key that no sentence has is used up
+  // with nothing shown.
+  bool show(const std::string& key, const Value& info);
+  bool isStop() const { return !running_; }
+
+ private:
+  const Template& templates_;
+  NodeRef<> running_;
+};
+
+// Other players' successes: one sentence every five seconds.
 class WorldMessage : public Module {
  public:
   explicit WorldMessage(Core& core);
@@ -29,13 +50,27 @@ class WorldMessage : public Module {
   void showNext();
   void tick();
 
-  std::shared_ptr<Node> strip_;
-  std::deque<std::shared_ptr<Node>> waiting_;
-  NodeRef<> running_;
+  std::shared_ptr<PopupMessage> popup_;
+  std::deque<std::pair<std::string, Value>> waiting_;
   Subscription timer_;
 };
 
-// The operator's notices, at the top of the window: each scrolls through three times.
+// The strip at the top of the window, through which a text scrolls from the right edge until it
+// has left at the left.
+class PopupNotice : public NodeOf<PopupNotice> {
+ public:
+  explicit PopupNotice(Engine& engine);
+
+  // A scroll that is still running starts over with this text.
+  void show(std::string text);
+  bool isRunning() const { return running_; }
+
+ private:
+  Label* label_;
+  bool running_ = false;
+};
+
+// The operator's notices: each scrolls through three times.
 class NoticeMessage : public Module {
  public:
   explicit NoticeMessage(Core& core);
@@ -44,9 +79,8 @@ class NoticeMessage : public Module {
   void onNotice(const std::string& text);
   void tick();
 
-  std::shared_ptr<Node> strip_;
+  std::shared_ptr<PopupNotice> popup_;
   std::deque<std::string> waiting_;
-  NodeRef<> running_;
   Subscription ticker_;
 };
 

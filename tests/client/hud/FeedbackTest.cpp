@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core/Layers.h"
+#include "client/hud/Banners.h"
 #include "client/hud/LadderDialog.h"
 #include "client/hud/PopupPower.h"
 #include "clients/TestClient.h"
@@ -61,6 +62,30 @@ TEST_F(FeedbackTest, ANoticeScrollsThreeTimes) {
   }
   client.wait(5);
   EXPECT_TRUE(pop().children().empty());
+}
+
+TEST_F(FeedbackTest, AStripTakesOneSentenceAtATimeAndANewNoticeStartsOver) {
+  auto& popup = pop().add<PopupMessage>(test::sampleContent().templates);
+  const Value info = Value::array({"勇者", "招募", 1});
+  EXPECT_TRUE(popup.show("pet1", info));
+  EXPECT_FALSE(popup.show("pet1", Value::array({"旁人", "招募", 1})));
+  EXPECT_FALSE(popup.isStop());
+  client.wait(4.6);
+  EXPECT_TRUE(popup.isStop());
+  EXPECT_FALSE(client.shows("勇者"));
+  EXPECT_TRUE(popup.show("pet1", info));
+
+  auto& notice = pop().add<PopupNotice>();
+  notice.show("第一条");
+  client.wait(1);
+  notice.show("第二条");
+  EXPECT_FALSE(client.shows("第一条"));
+  const Node* label = client.findText("第二条");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->position(), Point(480, -15)) << "back at the right edge";
+  client.wait((480 + label->width()) * 0.02 + 0.1);
+  EXPECT_FALSE(notice.isRunning());
+  EXPECT_FALSE(client.shows("第二条"));
 }
 
 TEST_F(FeedbackTest, OnlyGainsDropAnIcon) {
