@@ -13,7 +13,8 @@ BattleBench::BattleBench(Engine& engine, const Content& content, const Clock& cl
     : random_(clock.seconds()),
       layers_(engine),
       timer_(engine.scheduler()),
-      host_{engine, content, clock, random_, platform, layers_, net_, timer_, messages_},
+      host_{engine,  content,      clock, random_, platform,
+            layers_, battleLayer_, net_,  timer_,  messages_},
       polling_(engine.scheduler().every(0, [this] { server_.poll(); })) {
   net_.connect({});
   showMenu();

@@ -5,6 +5,7 @@
 
 #include "base/Random.h"
 #include "client/bench/BenchConnection.h"
+#include "client/core/BattleLayer.h"
 #include "client/core/Host.h"
 #include "client/core/Layers.h"
 #include "client/core/MessageService.h"
@@ -27,6 +28,7 @@ class BattleBench {
 
   Random random_;
   Layers layers_;
+  BattleLayer battleLayer_{layers_};
   BenchConnection server_;
   NetService net_{server_};
   Timer timer_;

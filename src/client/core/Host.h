@@ -3,6 +3,7 @@
 
 namespace zumel {
 
+class BattleLayer;
 class Clock;
 struct Content;
 class Engine;
@@ -20,6 +21,7 @@ struct Host {
   Random& random;
   Platform& platform;
   Layers& layers;
+  BattleLayer& battleLayer;
   NetService& net;
   Timer& timer;
   MessageService& messages;

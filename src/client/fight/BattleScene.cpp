@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "battle/BattleExit.h"
+#include "client/core/BattleLayer.h"
 #include "client/fight/BattleDungeonPanel.h"
 #include "client/fight/BattleKit.h"
 #include "client/fight/BattleLadderPanel.h"
@@ -57,17 +58,23 @@ BattleScene::BattleScene(Core& core, BattleKit& kit, battle::BattleData data,
       field_(kit.design, std::move(data)),
       story_(core, templates().find("Dungeon", field_.getData().dungeon)),
       intro_(core, templates().find("Dungeon", field_.getData().dungeon)),
-      container_(add<Group>()),
+      bfID_(field_.ID()),
+      emptier_{core.battleLayer},
+      container_(core.battleLayer.container()),
+      map_(core.engine, field_),
       hud_(add<BattleMainUI>(core, field_.currentPlayer().data().name,
-                             padSkills(templates(), player()), *kit.combo)) {
-  const Row& ground = *field_.getData().field;
-  auto& map =
-      container_.add<MultiLayerMap>("res/scene/" + ground.text("root"), ground.integer("layerNum"));
-  map.at(0, -map.height() / 2);
+                             padSkills(templates(), player()), *kit.combo)
+               .z(ui)) {
+  container_.addChild(map_.view().shared_from_this()).setPosition({0, -map_.height() / 2});
   if (const BattleObj* boss = field_.getBoss()) hud_.addBoss(boss->data().id);
 
   field_.start(*this);
   showFrame();
+}
+
+BattleScene::Emptier::~Emptier() {
+  layer.container().removeAllChildren();
+  layer.rootLayer().removeAllChildren();
 }
 
 void BattleScene::tick() {
@@ -163,16 +170,16 @@ void BattleScene::showDungeonPanel(bool won, std::function<void()> leave) {
         rate(templates().find("Dungeon", serverEndData_["dungeonID"]),
              field_.getLog().pBattleTime() / 1000.0, hitPoints(field_.currentPlayer()).share());
   }
-  add<BattleDungeonPanel>(core(), kit_.tooltips, itemList_, ratings, std::move(leave));
+  add<BattleDungeonPanel>(core(), kit_.tooltips, itemList_, ratings, std::move(leave)).z(panel);
 }
 
 void BattleScene::showLadderPanel(bool won, std::function<void()> leave) {
   const battle::DungeonLog& log = field_.getLog();
   const BattleSummary summary{log.pBattleTime(), log.pMaxCombo(), log.pMaxSkillDamage()};
   if (won) {
-    add<BattleWinPanel>(summary, std::move(leave));
+    add<BattleWinPanel>(summary, std::move(leave)).z(panel);
   } else {
-    add<BattleLosePanel>(summary, std::move(leave));
+    add<BattleLosePanel>(summary, std::move(leave)).z(panel);
   }
 }
 

@@ -1,21 +1,27 @@
 // One battle on the screen, from its first frame until the player leaves its result. It steps the
-// field with what the player's fingers say, and shows what comes of that.
+// field with what the player's fingers say, and shows what comes of that: the map and the fighters
+// in the battle layer's field container, which the camera moves, and the HUD and the result panels
+// in the scene itself, which stands in the interface container.
 #pragma once
 
 #include "battle/field/BattleField.h"
 #include "battle/field/BattleProcess.h"
 #include "client/fight/BattleFigure.h"
 #include "client/fight/BattleIntro.h"
+#include "client/fight/BattleMap.h"
 #include "client/fight/BattleStory.h"
 #include "client/fight/BattleUltima.h"
 
 namespace zumel {
 
+class BattleLayer;
 struct BattleKit;
 
 class BattleScene : public NodeOf<BattleScene>, public Module, private battle::BattleListener {
  public:
   enum class Exit { ToTown, ToHub };
+  // The order of what the scene holds.
+  static constexpr int ui = 1, panel = 2;
 
   // `leave` is never called from within tick(), and may destroy the scene.
   BattleScene(Core& core, BattleKit& kit, battle::BattleData data, std::function<void(Exit)> leave);
@@ -26,6 +32,8 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   void serverExit(Value exitInfo, Value::List itemList);
 
   const battle::BattleField& field() const { return field_; }
+  const Id& bfID() const { return bfID_; }
+  const BattleMap& map() const { return map_; }
   const BattleMainUI& hud() const { return hud_; }
 
  private:
@@ -55,7 +63,14 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   battle::BattleProcess process_{
       field_, [this] { return (!story_.isOver() && story_.start()) || intro_.open(); }};
 
+  const Id bfID_;
+  // Empties both containers of the battle layer once all that put something there has gone.
+  struct Emptier {
+    const BattleLayer& layer;
+    ~Emptier();
+  } emptier_;
   Node& container_;  // The map and all that is on it. The camera moves it.
+  BattleMap map_;
   BattleMainUI& hud_;
   BattleUltima ultima_{core(), container_, hud_,
                        [this] { return cameraOn(field_.currentPlayer()); }};

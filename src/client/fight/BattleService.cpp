@@ -1,6 +1,7 @@
 #include "client/fight/BattleService.h"
 
 #include "base/Log.h"
+#include "client/core/BattleLayer.h"
 #include "client/core/Layers.h"
 #include "client/fight/BattleKit.h"
 #include "client/fight/BattleResManager.h"
@@ -55,7 +56,7 @@ void BattleService::onPrepareEnterBattle(const Value& message) {
 void BattleService::onServerExitBattle(const Id& key, const Value& exitInfo,
                                        const Value::List& itemList) {
   logPrint("BattleService.onServerExitBattle", key);
-  if (battle_ && battle_->scene && battle_->scene->field().ID() == key) {
+  if (battle_ && battle_->scene && battle_->scene->bfID() == key) {
     battle_->scene->serverExit(exitInfo, itemList);
   }
 }
@@ -67,13 +68,15 @@ void BattleService::tick() {
 }
 
 void BattleService::resComplete() {
-  Node& layer = core().layers.battle();
-  battle_->scene =
-      layer.make<BattleScene>(core(), *kit_, battle_->data, [this](BattleScene::Exit exit) {
-        leave();
-        if (exit == BattleScene::Exit::ToHub) core().screens.open("WybqPanel");
-      });
-  layer.addChild(battle_->scene);
+  BattleLayer& layer = core().battleLayer;
+  layer.init();
+  battle_->scene = layer.rootLayer().make<BattleScene>(core(), *kit_, battle_->data,
+                                                       [this](BattleScene::Exit exit) {
+                                                         leave();
+                                                         if (exit == BattleScene::Exit::ToHub)
+                                                           core().screens.open("WybqPanel");
+                                                       });
+  layer.rootLayer().addChild(battle_->scene);
   core().audio.playBattleMusic();
   core().layers.enterBattle();
   // The town waits off the stage; its pictures are read again when it comes back.
@@ -89,6 +92,8 @@ void BattleService::leave() {
 void BattleService::discardBattle() {
   core().layers.exitBattle();
   if (battle_) {
+    // The interface container outlives the battle, and would keep its scene.
+    if (battle_->scene) battle_->scene->removeFromParent();
     battle_.reset();
     core().engine.giveBackMemory();
   }

@@ -28,6 +28,13 @@ class TooltipManager : public Module {
     };
   }
 
+  // The tooltip of that route if it has been built and is a T, else null.
+  template <class T>
+  T* built(ItemPlace place, ItemKind kind) const {
+    const auto route = routes_.find({place, kind});
+    return route == routes_.end() ? nullptr : dynamic_cast<T*>(route->second.built.get());
+  }
+
   // Answers false, and shows nothing, for an empty slot or an item without a tooltip.
   bool show(ItemPlace place, const SlotItem& slot);
   // What ItemLogic::getItemTableData() gives.

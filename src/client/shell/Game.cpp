@@ -34,6 +34,7 @@ Game::Game(const Environment& environment)
             random_,
             environment.platform,
             layers_,
+            battleLayer_,
             net_,
             timer_,
             messages_} {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Random.h"
+#include "client/core/BattleLayer.h"
 #include "client/core/Host.h"
 #include "client/core/Layers.h"
 #include "client/core/MessageService.h"
@@ -50,6 +51,7 @@ class Game {
   ServerTrust trust_;
   Random random_;
   Layers layers_;
+  BattleLayer battleLayer_{layers_};
   NetService net_;
   Timer timer_;
   MessageService messages_;

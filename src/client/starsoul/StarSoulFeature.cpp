@@ -1,6 +1,5 @@
 #include "client/starsoul/StarSoulFeature.h"
 
-#include "base/Log.h"
 #include "client/character/CharacterFeature.h"
 #include "client/item/ItemFeature.h"
 #include "client/starsoul/GuideSteps.h"
@@ -14,7 +13,7 @@
 namespace zumel {
 
 StarSoulFeature::StarSoulFeature(Core& core, ItemFeature& items, CharacterFeature& character)
-    : Module(core), shown(core), astrology(core, items.starSouls) {
+    : Module(core), shown(core), astrology(core, items.starSouls), service_(core, items.tooltips) {
   items.tooltips.add<WainTooltip>(ItemPlace::Bag, ItemKind::StarSoul, items.starSouls, shown);
   items.tooltips.add<WainOnTooltip>(ItemPlace::Worn, ItemKind::StarSoul, items.starSouls, shown);
   core.cells.add("WainScrollCell", rowsOf<WainScrollCell>(items.logic, items.tooltips));
@@ -35,9 +34,6 @@ StarSoulFeature::StarSoulFeature(Core& core, ItemFeature& items, CharacterFeatur
     showGuide(GuideConfig::wain_open);
   });
   core.panelScript.add("wainGet", [&core](auto&) { core.screens.open("WainGetPanel"); });
-  // Each tooltip hears only the advances of its own kind of place, so every one is logged here.
-  handle(RPC::onWainAdvance,
-         [](const std::string& kind, const Value& soul) { logPrint("onWainAdvance", kind, soul); });
   // The screens follow the record's bags and counters, as after every other request.
   ignore(RPC::onWainAllSell);
 }

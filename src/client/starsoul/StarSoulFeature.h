@@ -1,9 +1,10 @@
-// Star souls: the character sheet's tab that they are worn from, their tooltips, and astrology,
-// which draws them.
+// Star souls: the character sheet's tab that they are worn from, their tooltips, astrology, which
+// draws them, and the server's word on an advance.
 #pragma once
 
 #include "client/character/SheetMember.h"
 #include "client/starsoul/AstrologyLogic.h"
+#include "client/starsoul/WainService.h"
 
 namespace zumel {
 
@@ -19,6 +20,7 @@ class StarSoulFeature : public Module {
   AstrologyLogic astrology;
 
  private:
+  WainService service_;
   std::shared_ptr<Node> tab_;
 };
 

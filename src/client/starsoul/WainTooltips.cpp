@@ -15,13 +15,6 @@ namespace zumel {
 WainTooltipBase::WainTooltipBase(Core& core, std::string name, const WainLogic& souls)
     : Tooltip(core, std::move(name)), souls_(souls) {}
 
-void WainTooltipBase::followAdvances(std::string kind) {
-  handle(RPC::onWainAdvance,
-         [this, kind = std::move(kind)](const std::string& advanced, const Value& soul) {
-           if (advanced == kind && isOpen()) update(soul);
-         });
-}
-
 void WainTooltipBase::fill(const Row& item) {
   color_ = ItemLogic::getColor(item.text("color"));
   const Row* kind = templates().get("Wain", item.id());
@@ -53,7 +46,6 @@ WainTooltip::WainTooltip(Core& core, const WainLogic& souls, const SheetMember& 
     request(RPC::sellWain, slot().index);
   });
   addButton("升级", [this] { request(RPC::advanceWain, "wainBag", slot().index); });
-  followAdvances("wainBag");
 }
 
 WainOnTooltip::WainOnTooltip(Core& core, const WainLogic& souls, SheetMember& shown)
@@ -67,7 +59,6 @@ WainOnTooltip::WainOnTooltip(Core& core, const WainLogic& souls, SheetMember& sh
     const bool ofPet = slot().container == bags::petWain.container;
     request(RPC::advanceWain, ofPet ? "petWain" : "wain", slot().key);
   });
-  followAdvances("wain");
   // On another page the button would take off what someone else wears.
   keep(shown.turned.connect([this] { close(); }));
 }

@@ -18,9 +18,6 @@ class WainTooltipBase : public Tooltip {
  protected:
   WainTooltipBase(Core& core, std::string name, const WainLogic& souls);
 
-  // Refreshes the tooltip when the server answers the advance of kind `kind`.
-  void followAdvances(std::string kind);
-
  private:
   void fill(const Row& item) override;
   // Only the level and the experience move while the soul stays.

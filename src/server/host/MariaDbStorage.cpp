@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "base/Amf3.h"
 #include "base/FileLookup.h"
+#include "server/host/LcCodec.h"
 #include "server/host/RetryWait.h"
 #include "server/host/ServerLog.h"
 #include "server/host/Storage.h"
@@ -54,7 +54,7 @@ void bindValue(MYSQL_BIND& bind, Parameter& parameter, const Value& value) {
     bind.buffer = &parameter.number;
   } else {
     const bool text = value.isText();
-    parameter.bytes = text ? value.text() : amf3::encode(value);
+    parameter.bytes = text ? value.text() : LcCodec::encode(value);
     parameter.length = parameter.bytes.size();
     bind.buffer_type = text ? MYSQL_TYPE_STRING : MYSQL_TYPE_BLOB;
     bind.buffer = parameter.bytes.data();
@@ -277,7 +277,7 @@ class MariaDbStorage final : public Storage {
         throw Failure(mysql_stmt_error(statement), mysql_stmt_errno(statement));
     }
     if (field.charsetnr != binaryCharset) return bytes;
-    if (auto value = amf3::decode(bytes)) return *value;
+    if (auto value = LcCodec::decodeT(bytes)) return *value;
     throw Failure("damaged blob");
   }
 

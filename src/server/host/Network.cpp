@@ -18,9 +18,9 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "base/Amf3.h"
 #include "base/FileLookup.h"
 #include "net/Certificate.h"
+#include "server/host/LcCodec.h"
 #include "server/host/TryCall.h"
 
 namespace zumel::server {
@@ -348,7 +348,7 @@ void Network::send(std::span<const ConnectionId> to, const Value::List& message)
   for (const ConnectionId id : to) {
     const auto found = impl_->peers.find(id);
     if (found == impl_->peers.end() || !found->second->socket().is_open()) continue;
-    if (frame.empty()) frame = Frame{Channel::Scene, amf3::encode(message)}.bytes();
+    if (frame.empty()) frame = Frame{Channel::Scene, LcCodec::encode(message)}.bytes();
     impl_->queue(found->second, frame);
   }
 }

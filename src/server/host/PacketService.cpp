@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "base/Amf3.h"
+#include "server/host/LcCodec.h"
 #include "server/host/ServerLog.h"
 
 namespace zumel::server {
@@ -43,7 +43,7 @@ std::vector<std::string> PacketService::requestNames() const {
 
 void PacketService::handleRequest(ConnectionId from, std::string_view bytes) {
   assert(from > 0);
-  const std::optional<Value> request = amf3::decode(bytes);
+  const std::optional<Value> request = LcCodec::decodeT(bytes);
   if (!request || !isName(request->at(0))) {
     return log_.warn(from, "Malformed request", fmt::format("Malformed request from {}", from));
   }

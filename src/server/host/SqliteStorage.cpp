@@ -5,8 +5,8 @@
 
 #include <unordered_map>
 
-#include "base/Amf3.h"
 #include "base/FileLookup.h"
+#include "server/host/LcCodec.h"
 #include "server/host/ServerLog.h"
 #include "server/host/Storage.h"
 
@@ -27,7 +27,7 @@ void bindValue(SQLite::Statement& statement, int index, const Value& value) {
   if (value.isText()) return statement.bind(index, value.text());
   if (value.isBool()) return statement.bind(index, static_cast<int>(value.truthy()));
   if (value.isNumber()) return statement.bind(index, value.number());
-  const std::string blob = amf3::encode(value);
+  const std::string blob = LcCodec::encode(value);
   statement.bind(index, blob.data(), static_cast<int>(blob.size()));
 }
 
@@ -35,7 +35,7 @@ Value readValue(const SQLite::Column& column) {
   if (column.isNull()) return {};
   if (column.isText()) return column.getString();
   if (!column.isBlob()) return column.getDouble();
-  if (auto value = amf3::decode(column.getString())) return *value;
+  if (auto value = LcCodec::decodeT(column.getString())) return *value;
   throw SQLite::Exception("damaged blob");
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "battle/BattleEmu.h"
+#include "client/core/BattleLayer.h"
 #include "client/fight/BattleLadderPanel.h"
 #include "client/fight/BattleResList.h"
 #include "client/fight/Label2D.h"
@@ -233,9 +234,18 @@ TEST_F(BattleSceneTest, NeitherALoadNorARevealOutlivesALogout) {
 }
 
 TEST_F(BattleSceneTest, ABattleThatReplacesAnotherFindsNothingOfItOnTheScreen) {
+  const BattleLayer& layer = core().battleLayer;
+  std::vector<const Node*> containers;
   const auto replace = [&] {
     begin();
-    EXPECT_EQ(core().layers.battle().children().size(), 1u);
+    // The same two, the field under the interface, each holding this battle alone.
+    std::vector<const Node*> held;
+    for (const auto& node : core().layers.battle().children()) held.push_back(node.get());
+    EXPECT_THAT(held, testing::ElementsAre(&layer.container(), &layer.rootLayer()));
+    if (containers.empty()) containers = held;
+    EXPECT_EQ(held, containers);
+    EXPECT_EQ(layer.rootLayer().children().size(), 1u);
+    EXPECT_EQ(layer.container().children().front().get(), &find<BattleScene>()->map().view());
     EXPECT_FALSE(find<StoryPanel>() || stars() > 0);
     EXPECT_EQ(framesIn(1), 30);
   };

@@ -37,7 +37,8 @@ TEST_F(Bench, ItsBattleIsWonWithSkillsAnUltimateAndTwoPetsAndLeadsBackToTheMenu)
   ASSERT_TRUE(fighter.leave());
   wait(0.1);
   EXPECT_TRUE(shows("开始游戏"));
-  EXPECT_EQ(engine().nodeCount(), menuNodes);
+  // Only the battle layer's two containers stay, empty, for the next battle.
+  EXPECT_EQ(engine().nodeCount(), menuNodes + 2);
 }
 
 TEST_F(Bench, TheBackControlGivesUpAVisitAtAnyTime) {

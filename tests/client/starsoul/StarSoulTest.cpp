@@ -120,6 +120,9 @@ TEST_F(StarSoulTab, AnAdvanceKeepsTheTooltipAndSaysWhatALevelGave) {
   client.receive("onWainAdvance", "petWain", soul(2001, 7, 3));
   EXPECT_THAT(client.texts(), Contains("7/1250")) << "for no tooltip at all";
   EXPECT_TRUE(log.contains(" onWainAdvance petWain ")) << log.text();
+  tapWorn("star");
+  client.receive("onWainAdvance", "wain", soul(2002, 4, 20));
+  EXPECT_THAT(client.texts(), Contains("Lv. 4")) << "for the worn soul's tooltip";
 
   client.push("b_wainBag", 1, soul(2004, 1));
   EXPECT_FALSE(client.shows("镶嵌")) << "another soul took the slot";
