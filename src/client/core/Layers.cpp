@@ -21,13 +21,19 @@ Layers::~Layers() {
   stage_.removeAllChildren();
 }
 
+void Layers::coverWorld() {
+  for (Node* layer : {&map(), &shadow(), &chars()}) layer->setVisible(false);
+}
+
 void Layers::enterBattle() {
+  for (Node* layer : {&map(), &shadow(), &chars()}) layer->setVisible(true);
   if (inBattle()) return;
   stage_.addChild(battle_);
   for (const auto& layer : world_) layer->removeFromParent(Node::Cleanup::No);
 }
 
 void Layers::exitBattle() {
+  for (Node* layer : {&map(), &shadow(), &chars()}) layer->setVisible(true);
   if (!inBattle()) return;
   for (const auto& layer : world_) stage_.addChild(layer);
   battle_->removeFromParent();

@@ -23,8 +23,11 @@ class Layers {
   // Over world and fight alike.
   Node& alert() const { return *alert_; }
 
+  // While a fight's pictures load under a picture that covers the screen, the town below the ui
+  // draws nothing, so that its pictures can go before the fight's are read.
+  void coverWorld();
   void enterBattle();
-  // Discards what the battle layer holds.
+  // Discards what the battle layer holds, and uncovers the world.
   void exitBattle();
   bool inBattle() const { return battle_->onStage(); }
 

@@ -51,6 +51,9 @@ void BattleService::onPrepareEnterBattle(const Value& message) {
   battle_.reset(
       new Battle{std::move(*data),
                  {core().engine.textures(), loading_, getBattleResList(core().content, message)}});
+  // The town's pictures go under the loading screen, before the fight's are read beside them.
+  core().layers.coverWorld();
+  core().engine.letGoOfUnseen();
 }
 
 void BattleService::onServerExitBattle(const Id& key, const Value& exitInfo,

@@ -6,9 +6,11 @@
 #include "client/core/Platform.h"
 #include "client/core/Timer.h"
 #include "client/hud/CreatePanel.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/ScaleSprite.h"
+#include "engine/Scheduler.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
 #include "net/rpc/Account.h"
@@ -72,8 +74,14 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
 
   Platform& platform = host.platform;
   account_->setText(platform.userDefault(accountKey));
-  // Earlier installations kept the password among the user defaults.
-  password_->setText(platform.secret(passwordKey).value_or(platform.userDefault(passwordKey)));
+  // Earlier installations kept the password among the user defaults. The keyring may have to
+  // start its service first, which takes long: it is asked after the screen's first frame.
+  password_->setText(platform.userDefault(passwordKey));
+  keyring_ = engine().scheduler().after(0, [this, &platform, kept = password_->text()] {
+    keyring_.cancel();
+    const std::optional<std::string> saved = platform.secret(passwordKey);
+    if (saved && password_->text() == kept) password_->setText(*saved);
+  });
   // The keys start where there is something to type, so that a player who comes back types the
   // password and presses Enter, as at the first visit.
   (account_->text().empty() ? account_ : password_)->focus();

@@ -43,6 +43,7 @@ class GameStart : public NodeOf<GameStart> {
   Label* noServer_;    // Says so while no server answers.
   int retryWait_ = 0;  // In seconds; 0 before the server has been too busy.
   Subscription retry_;
+  Subscription keyring_;
   std::vector<Subscription> subscriptions_;
 };
 

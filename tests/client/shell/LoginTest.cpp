@@ -155,6 +155,8 @@ TEST(Login, SceneEntryReleasesTheScreenAndCallsTheHooksOfIos) {
 
 TEST(Login, ALogoutLeavesNothingBehindWhetherLoadingOrWalking) {
   test::ScriptedClient client;
+  // Once the screen has settled: it asks the keyring on its first step.
+  client.wait(0.1);
   const size_t nodes = client.engine().nodeCount(), timers = client.engine().scheduler().size();
 
   client.beginSceneEntry();
