@@ -89,6 +89,7 @@ void TableView::setScroll(double scroll) {
                                            : Point{0, height() - start - rowLength()});
   }
   for (const auto& row : spareRows_) row->removeFromParent(Cleanup::No);
+  onScrolled();
 }
 
 void TableView::setTouchEnabled(bool enabled) {

@@ -45,6 +45,13 @@ class TableView : public Node {
   virtual void tapRow(Node& row, Point onStage) = 0;
   // The list has come to rest after a drag.
   virtual void onSettled() {}
+  // The rows in sight have moved, or others have come.
+  virtual void onScrolled() {}
+
+  bool horizontal() const { return direction_ == Direction::Horizontal; }
+  bool isPaged() const { return paged_; }
+  // How far the list can move from its start; 0 when all its rows are in sight.
+  double maxScroll() const;
 
  private:
   struct Drag {
@@ -60,9 +67,7 @@ class TableView : public Node {
   void settle();
   double restingPlace() const;
 
-  bool horizontal() const { return direction_ == Direction::Horizontal; }
   double viewLength() const { return horizontal() ? width() : height(); }
-  double maxScroll() const;
   double along(Point onStage) const;
   void setScroll(double scroll);
 

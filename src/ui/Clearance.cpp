@@ -10,6 +10,7 @@
 #include "ui/PopupTip.h"
 #include "ui/ScaleMenu.h"
 #include "ui/TabStrip.h"
+#include "ui/ValueRows.h"
 
 namespace zumel {
 namespace {
@@ -24,7 +25,8 @@ Rect unite(const Rect& a, const Rect& b) {
 
 void collectHeaders(const Node& node, std::vector<Rect>& headers) {
   if (!node.visible()) return;
-  if (dynamic_cast<const Title*>(&node) || dynamic_cast<const KeepClear*>(&node)) {
+  if (dynamic_cast<const Title*>(&node) || dynamic_cast<const KeepClear*>(&node) ||
+      dynamic_cast<const HeadingRow*>(&node)) {
     return headers.push_back(stageBounds(node));
   }
   const Button* close = nullptr;

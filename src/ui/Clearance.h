@@ -1,9 +1,9 @@
 // Where the notices over the town stand. A prompt keeps the middle of the window. The power counter
 // and the toasts keep their own places unless a prompt, another notice, or what the player must see
-// of an open screen (its title bars, its close buttons, a speaker) is there; then they move up or
-// down to the nearest place that is free. The names over the town's characters likewise keep clear
-// of the main screen's buttons, and the tutorial's arrow of the buttons beside the one it points
-// at.
+// of an open screen (its title bars, close buttons and column headings, a speaker) is there; then
+// they move up or down to the nearest place that is free. The names over the town's characters
+// likewise keep clear of the main screen's buttons, and the tutorial's arrow of the buttons beside
+// the one it points at.
 #pragma once
 
 #include <optional>
@@ -31,7 +31,7 @@ class Notice : public NodeOf<Notice> {
 Rect stageBounds(const Node& node);
 bool overlaps(const Rect& a, const Rect& b);
 
-// Title bars, close buttons and what stands in a KeepClear, of every open screen.
+// Title bars, close buttons, column headings and what stands in a KeepClear, of every open screen.
 std::vector<Rect> screenHeaders(const PanelManager& panels);
 // The same under one node, such as the login screen, which is no screen of the stack.
 std::vector<Rect> keptClear(const Node& root);

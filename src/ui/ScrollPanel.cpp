@@ -5,12 +5,16 @@
 #include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
 #include "ui/Page.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
 
 constexpr double reportDelay = 0.15;
+constexpr double signInset = 9;  // From the list's edge to the middle of its chevron.
+constexpr int overRows = 1;
 
 }  // namespace
 
@@ -31,6 +35,18 @@ void PagedList::reportPageSoon() {
 void PagedList::onSettled() {
   showPage();
   reportPage();
+}
+
+void PagedList::onScrolled() {
+  // Paged lists have their dots or arrows, and a horizontal one shows a part of its next row.
+  if (horizontal() || isPaged()) return;
+  if (!moreBelow_) {
+    if (maxScroll() <= 0) return;
+    moreAbove_ = &add<Sprite>(skin("moreUp")).z(overRows);
+    moreBelow_ = &add<Sprite>(skin("moreDown")).z(overRows);
+  }
+  moreAbove_->at(width() / 2, height() - signInset).setVisible(scroll() > 0.5);
+  moreBelow_->at(width() / 2, signInset).setVisible(scroll() < maxScroll() - 0.5);
 }
 
 void PagedList::showPage() {

@@ -26,6 +26,7 @@
 namespace zumel {
 
 class Page;
+class Sprite;
 
 // What all lists have in common, whatever their records. Pages count from 1.
 class PagedList : public TableView {
@@ -48,10 +49,14 @@ class PagedList : public TableView {
  private:
   void tapRow(Node& row, Point onStage) override;
   void onSettled() override;
+  void onScrolled() override;
   void showPage();
   void reportPage();
 
   Subscription pendingReport_;
+  // A vertical list that scrolls freely shows a chevron at an end beyond which rows are hidden.
+  Sprite* moreAbove_ = nullptr;
+  Sprite* moreBelow_ = nullptr;
 };
 
 template <class Record>

@@ -79,6 +79,12 @@ class ColumnRow : public NodeOf<ColumnRow> {
   std::vector<Label*> labels_;
 };
 
+// The captions over a list's columns, which toasts and hints keep clear of like a title bar.
+class HeadingRow : public NodeOf<HeadingRow, ColumnRow> {
+ public:
+  using NodeOf::NodeOf;
+};
+
 // A currency's icon and an amount. Its position is the middle of the icon.
 class PriceTag : public NodeOf<PriceTag> {
  public:

@@ -81,6 +81,32 @@ TEST_F(ListTest, AVerticalListStartsWithItsLastRecordAndReusesItsRows) {
   EXPECT_EQ(taps.back(), "only");
 }
 
+TEST_F(ListTest, AVerticalListSignsTheRowsHiddenAboveAndBelow) {
+  auto& list = driver.stage().add<ScrollPanel<std::string>>(Size{400, 150}, rowsOf<WordRow>(taps));
+  list.at(200, 175).vertical().setData(numbered(2));
+  const auto signs = [this] {
+    Words shown;
+    for (const char* sign : {"moreUp", "moreDown"}) {
+      if (driver.findImage("res/ui/common/" + std::string(sign) + ".png")) shown.push_back(sign);
+    }
+    return shown;
+  };
+  EXPECT_THAT(signs(), ElementsAre()) << "all in sight";
+
+  list.setData(numbered(5));
+  EXPECT_THAT(signs(), ElementsAre("moreDown"));
+  driver.drag({100, 110}, {100, 170});
+  driver.wait(1);
+  EXPECT_THAT(signs(), ElementsAre("moreUp", "moreDown"));
+  driver.drag({100, 110}, {100, 600});
+  driver.wait(1);
+  EXPECT_THAT(shownWords(), UnorderedElementsAre("w1", "w2", "w3"));
+  EXPECT_THAT(signs(), ElementsAre("moreUp"));
+
+  list.setData(numbered(1));
+  EXPECT_THAT(signs(), ElementsAre());
+}
+
 TEST_F(ListTest, AListWithoutTouchesNeitherScrollsNorTapsAndComesBackAsItWas) {
   auto& list = driver.stage().add<ScrollPanel<std::string>>(Size{400, 150}, rowsOf<WordRow>(taps));
   list.at(200, 175).vertical().setData(numbered(10));

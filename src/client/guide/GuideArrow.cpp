@@ -6,6 +6,7 @@
 
 #include "data/Row.h"
 #include "engine/Label.h"
+#include "ui/Clearance.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -14,11 +15,13 @@ namespace {
 constexpr int aboveItsTarget = 100;
 constexpr Size arrowSize{160, 64};
 
+constexpr double bobLength = 20;
+
 Point bobOf(double rotation) {
-  if (rotation == 0) return {20, 0};
-  if (rotation == 90) return {0, 20};
-  if (rotation == 180) return {-20, 0};
-  return {0, -20};
+  if (rotation == 0) return {bobLength, 0};
+  if (rotation == 90) return {0, bobLength};
+  if (rotation == 180) return {-bobLength, 0};
+  return {0, -bobLength};
 }
 
 // Between the target's edge and the tip of an arrow that stands below or above it.
@@ -51,6 +54,12 @@ GuideArrow::GuideArrow(Engine& engine, const Row& step, Point position)
       label_(add<Label>(18, step.text("label"))),
       own_{position, step.number("rotate")} {
   sized(arrowSize.width, arrowSize.height).z(aboveItsTarget);
+  // The names over the town and the toasts make way for it, as they do for a button, wherever its
+  // bobbing along the way that it points takes it.
+  add<KeepClear>()
+      .anchored(0, 0)
+      .sized(arrowSize.width + 2 * bobLength, arrowSize.height)
+      .at(-bobLength, 0);
   label_.colored(ColorConfig::black).at(60, 32);
   show(own_);
   // Turned once more, so that it reads upright on an arrow that points left.

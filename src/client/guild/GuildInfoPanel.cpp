@@ -37,7 +37,7 @@ GuildInfoPanel::GuildInfoPanel(Core& core, GuildModel& model)
   guildTabs::addBox(*this, {270, 350}, {-290, -120});
   add<Sprite>(uiPicture("guild", "notice")).at(-290, -120);
   guildTabs::addBox(*this, {570, 350}, {140, -120});
-  add<ColumnRow>(GuildMemberCell::columns, guildTabs::heading)
+  add<HeadingRow>(GuildMemberCell::columns, guildTabs::heading)
       .at(140 - GuildMemberCell::cellSize.width / 2, 30)
       .set({"成员", "职位", "等级", "战斗力", ""});
   scroll_ = &add<ScrollPanel<Value>>(Size{GuildMemberCell::cellSize.width, 300},

@@ -12,7 +12,7 @@ namespace zumel {
 
 GuildListPanel::GuildListPanel(Core& core, GuildManager& guilds, const GuildLogic& logic)
     : NodeOf(core.engine), Module(core), guilds_(guilds) {
-  add<ColumnRow>(GuildListCell::columns, guildTabs::heading)
+  add<HeadingRow>(GuildListCell::columns, guildTabs::heading)
       .at(-GuildListCell::cellSize.width / 2, 180)
       .set({"排名", "公会", "等级", "人数", "会长"});
   guildTabs::addBox(*this, {820, 445}, {0, -75});

@@ -42,7 +42,7 @@ GuildManagePanel::GuildManagePanel(Core& core, GuildModel& model)
 
 Node& GuildManagePanel::buildApplyPage() {
   Node& page = add<Group>();
-  page.add<ColumnRow>(std::vector<double>(GuildApplyCell::columns), guildTabs::heading)
+  page.add<HeadingRow>(std::vector<double>(GuildApplyCell::columns), guildTabs::heading)
       .at(-GuildApplyCell::cellSize.width / 2, 115)
       .set({"姓名", "等级", "战斗力", "职业", "操作"});
   applyScroll_ = &page.add<ScrollPanel<Value>>(
@@ -57,7 +57,7 @@ Node& GuildManagePanel::buildApplyPage() {
 
 Node& GuildManagePanel::buildManagePage() {
   Node& page = add<Group>();
-  page.add<ColumnRow>(std::vector<double>(GuildManageCell::columns), guildTabs::heading)
+  page.add<HeadingRow>(std::vector<double>(GuildManageCell::columns), guildTabs::heading)
       .at(-GuildManageCell::cellSize.width / 2, 115)
       .set({"姓名", "等级", "战斗力", "贡献", "最后登录"});
   manageScroll_ = &page.add<ScrollPanel<Value>>(

@@ -23,7 +23,7 @@ RankPanel::RankPanel(Core& core, RankLogic& ranks)
   constexpr Point listPlace{90, 10};
   add<InnerBox>(Box::sunken, Size{650, 390}).at(listPlace);
   const RowStyle heading{.value = ColorConfig::heading};
-  labelList_ = &add<ColumnRow>(RankCell::columns, heading)
+  labelList_ = &add<HeadingRow>(RankCell::columns, heading)
                     .at(listPlace.x - RankCell::cellSize.width / 2, 180);
   scroll_ = &add<ScrollPanel<RankRow>>(Size{RankCell::cellSize.width, 280}, rowsOf<RankCell>());
   scroll_->vertical().at(listPlace);

@@ -15,7 +15,8 @@ SevenPanel::SevenPanel(Core& core, ItemLogic& items, TooltipManager& tooltips)
   auto& back = add<Sprite>(uiPicture("seven", "back"));
   back.setSize({960, 640});
   setTouchFrame({960, 640});
-  anchor("closeBtn", add<Button>(ButtonLook::close()).at(380, 220)).onTap([this] { close(); });
+  // The hud shows round the frame, and the corner would cover its quest button's label.
+  anchor("closeBtn", add<Button>(ButtonLook::close()).at(378, 160)).onTap([this] { close(); });
 
   cellContainer_ = &add<CellContainer<SevenCell>>(SevenLayout(), core, items, tooltips, chosen_,
                                                   [this](int day) { select(day); });

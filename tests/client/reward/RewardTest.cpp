@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/Clearance.h"
 
 namespace zumel {
 namespace {
@@ -130,6 +131,10 @@ TEST_F(Rewards, TheSevenDaysShowWhatIsClaimedAndWhatLiesAhead) {
   client.wait(0.4);
   ASSERT_TRUE(isOpen("SevenPanel"));
   client.saveGallery("SevenPanel");
+  const auto box = [this](const char* anchor) {
+    return stageBounds(*client.core().anchors.find(anchor));
+  };
+  EXPECT_FALSE(overlaps(box("SevenPanel.closeBtn"), box("QuestTrace"))) << "the hud shows round it";
   const auto caption = [this] { return button("SevenPanel.getBtn").label().text(); };
   EXPECT_EQ(caption(), "可领取");
   const auto nodes = client.shownNodes();

@@ -12,6 +12,7 @@
 #include "engine/TextField.h"
 #include "ui/Clearance.h"
 #include "ui/PopupTip.h"
+#include "ui/ValueRows.h"
 
 namespace zumel {
 namespace {
@@ -110,6 +111,34 @@ TEST(Notices, TheCounterAndToastsMakeRoomForANewFunctionPrompt) {
 
 // The login and creation screens stand off the panel stack, and mark for the toasts what they keep
 // clear of: the game's name, the title, the figure and its card, and whatever takes a touch.
+TEST(Notices, ToastsKeepClearOfTheColumnHeadingsOfLists) {
+  NoticesClient client;
+  const auto expectClear = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    client.wait(0.5);
+    client.core().messages.showMessage("金钱不足");
+    client.wait(0.3);
+    const auto shown = notices(client.pop());
+    ASSERT_EQ(shown.size(), 1u);
+    int headings = 0;
+    for (Node* node : client.shownNodes()) {
+      if (!dynamic_cast<HeadingRow*>(node)) continue;
+      ++headings;
+      EXPECT_FALSE(overlaps(shown[0].box, stageBounds(*node)))
+          << describe(shown[0].box) << " covers " << describe(stageBounds(*node));
+    }
+    EXPECT_EQ(headings, 1);
+    if (screen == std::string("GuildPanel")) client.saveGallery("ToastOverAList");
+    client.wait(3.5);
+  };
+  client.open("RankPanel", test::TestClient::sampleArguments()["RankPanel"]);
+  expectClear("RankPanel");
+  client.core().screens.close("RankPanel");
+  client.open("GuildPanel", test::TestClient::sampleArguments()["GuildPanel"]);
+  client.tapText("公会列表");
+  expectClear("GuildPanel");
+}
+
 TEST(Notices, ToastsKeepClearOfTheLoginAndCreationScreens) {
   test::ScriptedClient client;
   client.step();
