@@ -53,7 +53,8 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   BattleStory story_;
   BattleIntro intro_;
   battle::BattleProcess process_{
-      field_, [this] { return (!story_.isOver() && story_.start()) || intro_.open(); }};
+      field_, [this] { return held_ = (!story_.isOver() && story_.start()) || intro_.open(); }};
+  bool held_ = false;
 
   Node& container_;  // The map and all that is on it. The camera moves it.
   BattleMainUI& hud_;
