@@ -1,6 +1,7 @@
 #include "client/fight/BattleScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "battle/BattleExit.h"
@@ -79,6 +80,8 @@ BattleScene::Emptier::~Emptier() {
 
 void BattleScene::tick() {
   ControlCircle& stick = hud_.controlPad();
+  // The key that went on past a story or the intro only goes on: it neither strikes nor dashes.
+  if (std::exchange(held_, false)) stick.dropButtonKeys();
   const battle::PadState pad{stick.getDir(), stick.takeSkill()};
   if (!ultima_.holdsBattle() && process_.step(pad)) showFrame();
 }

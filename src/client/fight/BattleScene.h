@@ -61,7 +61,8 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   BattleStory story_;
   BattleIntro intro_;
   battle::BattleProcess process_{
-      field_, [this] { return (!story_.isOver() && story_.start()) || intro_.open(); }};
+      field_, [this] { return held_ = (!story_.isOver() && story_.start()) || intro_.open(); }};
+  bool held_ = false;
 
   const Id bfID_;
   // Empties both containers of the battle layer once all that put something there has gone.

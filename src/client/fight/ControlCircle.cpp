@@ -54,6 +54,12 @@ void ControlCircle::disable() {
   release();
 }
 
+void ControlCircle::dropButtonKeys() {
+  if (std::erase_if(keysDown_, [](const KeyBinding* key) { return key->button.has_value(); }) > 0)
+    followKeys();
+  untaken_.reset();
+}
+
 bool ControlCircle::onTouch(const Touch& touch) {
   if (!enabled_) return false;
   knob_->stopAllActions();

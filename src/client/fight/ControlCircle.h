@@ -39,6 +39,8 @@ class ControlCircle : public NodeOf<ControlCircle> {
   std::optional<Id> takeSkill();
 
   void disable();
+  // Forgets the buttons that keys hold or have pressed; the stick stays where the keys push it.
+  void dropButtonKeys();
 
  private:
   bool onTouch(const Touch& touch) override;

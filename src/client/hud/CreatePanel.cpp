@@ -9,6 +9,7 @@
 #include "data/Content.h"
 #include "engine/Engine.h"
 #include "engine/MenuItem.h"
+#include "engine/Scancode.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
@@ -55,6 +56,15 @@ CreatePanel::CreatePanel(const Host& host) : NodeOf(host.engine), host_(host) {
 
   selectJob(swordsman);
   randomName();
+
+  // Away from the name field, the arrows go through the open jobs and Enter sets out, as in the
+  // field itself.
+  keys_ = engine().keyChanged.connect([this](Scancode key, bool down) {
+    using enum Scancode;
+    if (!down) return;
+    if (key == Enter || key == KeypadEnter) onCreate();
+    if (key == Up || key == Down) selectJob(job_ == swordsman ? witch : swordsman);
+  });
 }
 
 CreatePanel::~CreatePanel() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/Subscription.h"
 #include "client/core/Host.h"
 #include "engine/Node.h"
 
@@ -26,6 +27,7 @@ class CreatePanel : public NodeOf<CreatePanel> {
   Node* jobView_;
   TextField* name_;
   int job_ = 0;
+  Subscription keys_;
 };
 
 }  // namespace zumel

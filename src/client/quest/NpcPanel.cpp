@@ -99,9 +99,18 @@ void NpcPanel::open(const Value& npcId) {
   portrait_->setImage("res/icon/portrait/" + npc->text("portrait") + PathConfig::iconFormat);
   name_->setText(npc->text("name"));
   dialogue_->setText("你好, 冒险者");
-  list_->setData(npcs_.getNpcPanelData(npc->id()));
+  const auto& quests = npcs_.getNpcPanelData(npc->id());
+  list_->setData(quests);
   listView_->setVisible(true);
   questView_->setVisible(false);
+  // With a single quest to pick, a key picks it, as it then takes the quest's one button.
+  if (quests.size() == 1) {
+    key_ = onContinueKey(engine(), [this, quest = quests.front()] {
+      if (!isOnTop()) return;
+      hideGuide();
+      showQuest(quest);
+    });
+  }
   Panel::open();
 }
 

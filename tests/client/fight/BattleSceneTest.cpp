@@ -140,8 +140,13 @@ TEST_F(BattleSceneTest, TheStoryAndTheIntroHoldTheFightOnceForACharacterAndGoOnB
   EXPECT_FALSE(find<StoryPanel>());
   EXPECT_EQ(framesIn(1), 0);
   saveGallery("BattleIntro");
-  press(Scancode::J);
+  // Space goes on, and does not also dash once the fight has begun.
+  const battle::BattleObj& own = field().currentPlayer();
+  const double start = own.x(), energy = own.getProp(battle::prop::ep);
+  press(Scancode::Space);
   EXPECT_EQ(framesIn(1), 30);
+  EXPECT_EQ(own.x(), start);
+  EXPECT_GE(own.getProp(battle::prop::ep), energy);
   EXPECT_THAT(takeRequests(),
               ElementsAre(R"(["seen", "story", "1001"])", R"(["seen", "intro", "controls"])"));
 

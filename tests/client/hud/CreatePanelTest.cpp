@@ -2,7 +2,11 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "clients/TestClient.h"
+#include "engine/Engine.h"
+#include "engine/Scancode.h"
 #include "engine/TextField.h"
 
 namespace zumel {
@@ -38,6 +42,20 @@ TEST_F(CreatePanelTest, SendsTheTrimmedNameAndAnOpenJob) {
   client.type(" 小 魔女二三四五六");
   tap("create01");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["create", "小 魔女二三四", 3])"));
+}
+
+TEST_F(CreatePanelTest, TheArrowsPickAJobAndEnterSetsOut) {
+  const auto press = [&](Scancode key) {
+    client.engine().keyChanged(key, true);
+    client.engine().keyChanged(key, false);
+  };
+  press(Scancode::Down);
+  EXPECT_TRUE(client.findImage("res/ui/create/info3.png"));
+  press(Scancode::Up);
+  press(Scancode::Up);
+  press(Scancode::Enter);
+  EXPECT_THAT(client.takeRequests(),
+              ElementsAre(fmt::format(R"(["create", "{}", 3])", name().text())));
 }
 
 TEST_F(CreatePanelTest, RefusesEmptyAndForbiddenNames) {

@@ -67,19 +67,26 @@ TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
   EXPECT_THAT(client.takeRequests(), Contains(R"(["completeQuest", "1"])"));
 }
 
-TEST_F(QuestTest, TheQuestsOneButtonGoesOnByAKeyOnce) {
-  enter(1, 0);
-  tapTrace();
-  ASSERT_TRUE(opens("NpcPanel"));
-  client.takeRequests();
+// A key picks a person's only quest, then takes its one button, once.
+TEST_F(QuestTest, KeysPickTheOnlyQuestAndThenPressItsOneButtonOnce) {
   const auto press = [&] {
     client.engine().keyChanged(Scancode::Enter, true);
     client.engine().keyChanged(Scancode::Enter, false);
     client.step();
   };
+  enter(4, 5);
+  client.open("NpcPanel", 103);
+  ASSERT_TRUE(client.shows("(可接受)"));
   press();
-  EXPECT_THAT(client.takeRequests(), IsEmpty()) << "the list has no one button";
-  client.tapText("(可接受)");
+  EXPECT_FALSE(client.shows("接受任务")) << "two quests to choose from";
+
+  enter(1, 0);
+  tapTrace();
+  ASSERT_TRUE(opens("NpcPanel"));
+  client.takeRequests();
+  press();
+  EXPECT_TRUE(client.shows("接受任务"));
+  EXPECT_THAT(client.takeRequests(), IsEmpty());
   press();
   press();
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["takeQuest", "1"])"));
