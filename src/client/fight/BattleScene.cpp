@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "battle/BattleExit.h"
 #include "client/core/BattleLayer.h"
 #include "client/fight/BattleDungeonPanel.h"
 #include "client/fight/BattleKit.h"
-#include "client/fight/BattleLadderPanel.h"
 #include "client/fight/BattleMainUI.h"
 #include "client/fight/ControlCircle.h"
 #include "client/world/MultiLayerMap.h"
@@ -65,11 +63,14 @@ BattleScene::BattleScene(Core& core, BattleKit& kit, battle::BattleData data,
       hud_(add<BattleMainUI>(core, field_.currentPlayer().data().name,
                              padSkills(templates(), player()), *kit.combo)
                .z(ui)) {
+  initScene();
+  field_.start(*this);
+  step();
+}
+
+void BattleScene::initScene() {
   container_.addChild(map_.view().shared_from_this()).setPosition({0, -map_.height() / 2});
   if (const BattleObj* boss = field_.getBoss()) hud_.addBoss(boss->data().id);
-
-  field_.start(*this);
-  showFrame();
 }
 
 BattleScene::Emptier::~Emptier() {
@@ -80,7 +81,7 @@ BattleScene::Emptier::~Emptier() {
 void BattleScene::tick() {
   ControlCircle& stick = hud_.controlPad();
   const battle::PadState pad{stick.getDir(), stick.takeSkill()};
-  if (!ultima_.holdsBattle() && process_.step(pad)) showFrame();
+  if (!ultima_.holdsBattle() && process_.step(pad)) step();
 }
 
 void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
@@ -89,7 +90,7 @@ void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
   field_.serverExit(battle::readResult(serverEndData_["result"]));
 }
 
-void BattleScene::showFrame() {
+void BattleScene::step() {
   for (const BattleObj* obj : field_.getBattleObjList()) figures_.at(obj).enterFrame();
   moveCamera();
   ultima_.step();
@@ -155,12 +156,20 @@ void BattleScene::onEnded(BattleResult result) {
     after(0, std::bind(leave_, Exit::ToTown));
     return;
   }
-
   hud_.run(fadeTo(1, 0));  // The panel would half cover it.
-  const bool won = result == BattleResult::Win;
-  const auto leave =
-      std::bind(leave_, won || serverEndData_["boss"].truthy() ? Exit::ToTown : Exit::ToHub);
-  kind == battle::BattleExit::Dungeon ? showDungeonPanel(won, leave) : showLadderPanel(won, leave);
+  result == BattleResult::Win ? win(kind) : lose(kind);
+}
+
+void BattleScene::win(battle::BattleExit kind) {
+  auto leave = [this] { winCall(); };
+  if (kind == battle::BattleExit::Dungeon) return showDungeonPanel(true, std::move(leave));
+  add<BattleWinPanel>(logLabel(), std::move(leave)).z(panel);
+}
+
+void BattleScene::lose(battle::BattleExit kind) {
+  auto leave = [this] { loseCall(); };
+  if (kind == battle::BattleExit::Dungeon) return showDungeonPanel(false, std::move(leave));
+  add<BattleLosePanel>(logLabel(), std::move(leave)).z(panel);
 }
 
 void BattleScene::showDungeonPanel(bool won, std::function<void()> leave) {
@@ -173,14 +182,20 @@ void BattleScene::showDungeonPanel(bool won, std::function<void()> leave) {
   add<BattleDungeonPanel>(core(), kit_.tooltips, itemList_, ratings, std::move(leave)).z(panel);
 }
 
-void BattleScene::showLadderPanel(bool won, std::function<void()> leave) {
+BattleSummary BattleScene::logLabel() const {
   const battle::DungeonLog& log = field_.getLog();
-  const BattleSummary summary{log.pBattleTime(), log.pMaxCombo(), log.pMaxSkillDamage()};
-  if (won) {
-    add<BattleWinPanel>(summary, std::move(leave)).z(panel);
-  } else {
-    add<BattleLosePanel>(summary, std::move(leave)).z(panel);
-  }
+  return {log.pBattleTime(), log.pMaxCombo(), log.pMaxSkillDamage()};
+}
+
+void BattleScene::winCall() {
+  // Leaving destroys the scene, and with it leave_.
+  const auto leave = leave_;
+  leave(Exit::ToTown);
+}
+
+void BattleScene::loseCall() {
+  const auto leave = leave_;
+  leave(serverEndData_["boss"].truthy() ? Exit::ToTown : Exit::ToHub);
 }
 
 }  // namespace zumel
