@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "battle/BattleConfig.h"
 #include "client/core/BattleLayer.h"
 #include "client/fight/BattleDungeonPanel.h"
 #include "client/fight/BattleKit.h"
@@ -19,8 +20,8 @@ namespace {
 using battle::BattleObj;
 using battle::BattleResult;
 
-// The camera sees nothing left of this, and this much beyond the field's right end.
-constexpr double leftView = 100, rightView = 400;
+// The camera sees this much beyond the field's right end.
+constexpr double rightView = 400;
 constexpr double exitDelaySeconds = 2;
 
 SkillPad::Skills padSkills(const Template& templates, const PlayerRecord& player) {
@@ -108,8 +109,8 @@ void BattleScene::moveCamera() {
 // On a field that is too narrow for the screen, the right bound wins and the camera stands still.
 Point BattleScene::cameraOn(const BattleObj& obj) const {
   const double screen = winSize().width;
-  const double left = std::max(obj.x() - screen / 2, leftView);
-  return {-std::min(left, field_.width() + rightView - screen), fieldPos};
+  const double left = std::max(obj.x() - screen / 2, battle::BattleConfig::LEFTVIEW);
+  return {-std::min(left, field_.width() + rightView - screen), battle::BattleConfig::POS};
 }
 
 void BattleScene::onObjectAdded(const BattleObj& obj) {
