@@ -19,6 +19,11 @@ inline constexpr double maxDepth = 100;
 inline constexpr double depthReach = 40;    // A strike connects only across this much depth.
 inline constexpr double depthPace = 0.618;  // Speed in depth, as a share of the speed along x.
 
+// The camera: it shows nothing of the field left of LEFTVIEW, and holds the field's container this
+// high on the screen.
+inline constexpr double LEFTVIEW = 100;
+inline constexpr double POS = 400;
+
 inline constexpr std::string_view itemRoot = "res/battle/i/";
 inline constexpr std::string_view monsterRoot = "res/battle/m/";
 

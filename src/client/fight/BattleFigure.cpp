@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "battle/BattleConfig.h"
 #include "battle/field/BattleObj.h"
 #include "data/BattleObjUtil.h"
 #include "data/PathConfig.h"
@@ -23,7 +24,7 @@ constexpr double critScale = 1.5;
 constexpr const char* wholeWord = "12";
 
 // On the field y grows downwards.
-Point onLayer(double x, double y) { return {x, fieldPos - y + figureOffset}; }
+Point onLayer(double x, double y) { return {x, battle::BattleConfig::POS - y + figureOffset}; }
 
 }  // namespace
 

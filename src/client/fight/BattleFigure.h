@@ -15,9 +15,6 @@ struct FigureAction;
 struct HitReport;
 }  // namespace battle
 
-// How high the camera holds the container of the field.
-inline constexpr double fieldPos = 400;
-
 class BattleFigure {
  public:
   BattleFigure(const battle::BattleObj& obj, Node& layer, const BattleRes& index,

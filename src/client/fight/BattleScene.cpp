@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "battle/BattleExit.h"
+#include "battle/BattleConfig.h"
 #include "client/core/BattleLayer.h"
 #include "client/fight/BattleDungeonPanel.h"
 #include "client/fight/BattleKit.h"
-#include "client/fight/BattleLadderPanel.h"
 #include "client/fight/BattleMainUI.h"
 #include "client/fight/ControlCircle.h"
 #include "client/world/MultiLayerMap.h"
@@ -22,8 +21,8 @@ namespace {
 using battle::BattleObj;
 using battle::BattleResult;
 
-// The camera sees nothing left of this, and this much beyond the field's right end.
-constexpr double leftView = 100, rightView = 400;
+// The camera sees this much beyond the field's right end.
+constexpr double rightView = 400;
 constexpr double exitDelaySeconds = 2;
 
 SkillPad::Skills padSkills(const Template& templates, const PlayerRecord& player) {
@@ -66,11 +65,14 @@ BattleScene::BattleScene(Core& core, BattleKit& kit, battle::BattleData data,
       hud_(add<BattleMainUI>(core, field_.currentPlayer().data().name,
                              padSkills(templates(), player()), *kit.combo)
                .z(ui)) {
+  initScene();
+  field_.start(*this);
+  step();
+}
+
+void BattleScene::initScene() {
   container_.addChild(map_.view().shared_from_this()).setPosition({0, -map_.height() / 2});
   if (const BattleObj* boss = field_.getBoss()) hud_.addBoss(boss->data().id);
-
-  field_.start(*this);
-  showFrame();
 }
 
 BattleScene::Emptier::~Emptier() {
@@ -83,7 +85,7 @@ void BattleScene::tick() {
   // The key that went on past a story or the intro only goes on: it neither strikes nor dashes.
   if (std::exchange(held_, false)) stick.dropButtonKeys();
   const battle::PadState pad{stick.getDir(), stick.takeSkill()};
-  if (!ultima_.holdsBattle() && process_.step(pad)) showFrame();
+  if (!ultima_.holdsBattle() && process_.step(pad)) step();
 }
 
 void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
@@ -92,7 +94,7 @@ void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
   field_.serverExit(battle::readResult(serverEndData_["result"]));
 }
 
-void BattleScene::showFrame() {
+void BattleScene::step() {
   for (const BattleObj* obj : field_.getBattleObjList()) figures_.at(obj).enterFrame();
   moveCamera();
   ultima_.step();
@@ -110,8 +112,8 @@ void BattleScene::moveCamera() {
 // On a field that is too narrow for the screen, the right bound wins and the camera stands still.
 Point BattleScene::cameraOn(const BattleObj& obj) const {
   const double screen = winSize().width;
-  const double left = std::max(obj.x() - screen / 2, leftView);
-  return {-std::min(left, field_.width() + rightView - screen), fieldPos};
+  const double left = std::max(obj.x() - screen / 2, battle::BattleConfig::LEFTVIEW);
+  return {-std::min(left, field_.width() + rightView - screen), battle::BattleConfig::POS};
 }
 
 void BattleScene::onObjectAdded(const BattleObj& obj) {
@@ -158,12 +160,20 @@ void BattleScene::onEnded(BattleResult result) {
     after(0, std::bind(leave_, Exit::ToTown));
     return;
   }
-
   hud_.run(fadeTo(1, 0));  // The panel would half cover it.
-  const bool won = result == BattleResult::Win;
-  const auto leave =
-      std::bind(leave_, won || serverEndData_["boss"].truthy() ? Exit::ToTown : Exit::ToHub);
-  kind == battle::BattleExit::Dungeon ? showDungeonPanel(won, leave) : showLadderPanel(won, leave);
+  result == BattleResult::Win ? win(kind) : lose(kind);
+}
+
+void BattleScene::win(battle::BattleExit kind) {
+  auto leave = [this] { winCall(); };
+  if (kind == battle::BattleExit::Dungeon) return showDungeonPanel(true, std::move(leave));
+  add<BattleWinPanel>(logLabel(), std::move(leave)).z(panel);
+}
+
+void BattleScene::lose(battle::BattleExit kind) {
+  auto leave = [this] { loseCall(); };
+  if (kind == battle::BattleExit::Dungeon) return showDungeonPanel(false, std::move(leave));
+  add<BattleLosePanel>(logLabel(), std::move(leave)).z(panel);
 }
 
 void BattleScene::showDungeonPanel(bool won, std::function<void()> leave) {
@@ -176,14 +186,20 @@ void BattleScene::showDungeonPanel(bool won, std::function<void()> leave) {
   add<BattleDungeonPanel>(core(), kit_.tooltips, itemList_, ratings, std::move(leave)).z(panel);
 }
 
-void BattleScene::showLadderPanel(bool won, std::function<void()> leave) {
+BattleSummary BattleScene::logLabel() const {
   const battle::DungeonLog& log = field_.getLog();
-  const BattleSummary summary{log.pBattleTime(), log.pMaxCombo(), log.pMaxSkillDamage()};
-  if (won) {
-    add<BattleWinPanel>(summary, std::move(leave)).z(panel);
-  } else {
-    add<BattleLosePanel>(summary, std::move(leave)).z(panel);
-  }
+  return {log.pBattleTime(), log.pMaxCombo(), log.pMaxSkillDamage()};
+}
+
+void BattleScene::winCall() {
+  // Leaving destroys the scene, and with it leave_.
+  const auto leave = leave_;
+  leave(Exit::ToTown);
+}
+
+void BattleScene::loseCall() {
+  const auto leave = leave_;
+  leave(serverEndData_["boss"].truthy() ? Exit::ToTown : Exit::ToHub);
 }
 
 }  // namespace zumel

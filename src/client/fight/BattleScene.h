@@ -4,10 +4,12 @@
 // in the scene itself, which stands in the interface container.
 #pragma once
 
+#include "battle/BattleExit.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/BattleProcess.h"
 #include "client/fight/BattleFigure.h"
 #include "client/fight/BattleIntro.h"
+#include "client/fight/BattleLadderPanel.h"
 #include "client/fight/BattleMap.h"
 #include "client/fight/BattleStory.h"
 #include "client/fight/BattleUltima.h"
@@ -47,12 +49,22 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   void onJudged(const battle::ExitRecord& record) override;
   void onEnded(battle::BattleResult result) override;
 
-  void showFrame();
+  // The map in the field's container and the boss's bar on the HUD.
+  void initScene();
+  // After each logic frame: the figures, the camera and the HUD.
+  void step();
   void moveCamera();
   // Where the camera holds the field's container to show this object.
   Point cameraOn(const battle::BattleObj& obj) const;
+  // The result panel of the way the battle was fought, which leads on to winCall or loseCall.
+  void win(battle::BattleExit kind);
+  void lose(battle::BattleExit kind);
   void showDungeonPanel(bool won, std::function<void()> leave);
-  void showLadderPanel(bool won, std::function<void()> leave);
+  // What an arena's result panel writes in its time, combo and damage lines.
+  BattleSummary logLabel() const;
+  void winCall();
+  // A loss sends the player to the get-stronger hub, unless it was to a boss.
+  void loseCall();
 
   BattleKit& kit_;
   std::function<void(Exit)> leave_;

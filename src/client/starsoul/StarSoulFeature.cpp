@@ -7,7 +7,6 @@
 #include "client/starsoul/WainPanel.h"
 #include "client/starsoul/WainScrollCell.h"
 #include "client/starsoul/WainTooltips.h"
-#include "net/rpc/StarSoul.h"
 #include "ui/ScrollPanel.h"
 
 namespace zumel {
@@ -34,8 +33,6 @@ StarSoulFeature::StarSoulFeature(Core& core, ItemFeature& items, CharacterFeatur
     showGuide(GuideConfig::wain_open);
   });
   core.panelScript.add("wainGet", [&core](auto&) { core.screens.open("WainGetPanel"); });
-  // The screens follow the record's bags and counters, as after every other request.
-  ignore(RPC::onWainAllSell);
 }
 
 }  // namespace zumel

@@ -13,6 +13,8 @@ WainService::WainService(Core& core, const TooltipManager& tooltips)
     logPrint("onWainAdvance", kind, soul);
     onWainAdvance(kind, soul);
   });
+  // The screens follow the record's bags and counters, as after every other request.
+  ignore(RPC::onWainAllSell);
 }
 
 void WainService::onWainAdvance(const std::string& kind, const Value& soul) {

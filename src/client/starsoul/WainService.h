@@ -1,5 +1,5 @@
-// The server's word on an advanced star soul: the open tooltip of the place that the soul lies in
-// shows its new level, experience and bonus.
+// The server's word on star souls: the open tooltip of the place that an advanced soul lies in
+// shows its new level, experience and bonus. A sale of all that was drawn needs nothing more.
 #pragma once
 
 #include "client/core/Module.h"

@@ -213,8 +213,9 @@ TEST_F(BattleSceneTest, TheBackdropStaysBeforeThePlayersOwnCharacterWhenTheCamer
   ASSERT_TRUE(backdrop);
   EXPECT_GT(std::abs(own.petList[0]->x() - own.x()), 50);
   const Point screenCentre{480, 320};
-  EXPECT_EQ(backdrop->position(),
-            Point(std::clamp(own.x() - 480, 100.0, 1040.0), -fieldPos) + screenCentre);
+  EXPECT_EQ(
+      backdrop->position(),
+      Point(std::clamp(own.x() - 480, 100.0, 1040.0), -battle::BattleConfig::POS) + screenCentre);
 }
 
 TEST_F(BattleSceneTest, NeitherALoadNorARevealOutlivesALogout) {
