@@ -1,11 +1,13 @@
 #include "ui/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
 #include "base/NumberText.h"
 #include "data/BattleObjUtil.h"
 #include "data/PathConfig.h"
+#include "engine/Engine.h"
 #include "ui/Clearance.h"
 #include "ui/FigureSprite.h"
 
@@ -96,8 +98,18 @@ void SceneObject::setTag(Node& tag, Point rest) {
   tag.setPosition(rest);
 }
 
-void SceneObject::keepTagClear(const std::vector<Rect>& buttons) {
-  if (tag_) keepClear(*tag_, tagRest_, buttons);
+void SceneObject::keepTagClear(const std::vector<Rect>& avoid) {
+  if (!tag_) return;
+  Point rest = tagRest_;
+  tag_->setPosition(rest);
+  const double width = engine().winSize().width;
+  const Rect body = stageBounds(figure_), tag = stageBounds(*tag_);
+  if (body.x < width && body.x + body.width > 0 && tag.width < width) {
+    const double shift = tag.x < 0 ? -tag.x : std::min(0.0, width - (tag.x + tag.width));
+    const double scale = toStage().a;
+    rest.x += shift / (scale == 0 ? 1 : scale);
+  }
+  keepClear(*tag_, rest, avoid);
 }
 
 }  // namespace zumel

@@ -80,6 +80,7 @@ void Prompt::keepHeadersClear() {
     pop.addChild(self);
     setZOrder(0);
     setPosition(winSize().center());
+    setOpacity(1);
     back_->setEnabled(true);
   }
   if (scaleX() < 1 || !top || !top->shown() || top->scaleX() != 1) return;
@@ -88,8 +89,10 @@ void Prompt::keepHeadersClear() {
   if (std::ranges::none_of(headers, [&](const Rect& header) { return overlaps(mine, header); })) {
     return;
   }
-  // Its tap would otherwise reach through the screen above it.
+  // Its tap would otherwise reach through the screen above it, and it would show through a screen
+  // that is partly see-through, such as a story's band.
   back_->setEnabled(false);
+  setOpacity(0);
   top->addChild(self);
   setZOrder(-1);
   setPosition(top->toLocal(winSize().center()));

@@ -26,8 +26,8 @@ class Prompt : public Notice, public Module {
   bool isFirstInLine() const;
 
  private:
-  // Under an open screen whose title bar, close button or speaker it would cover, it waits beneath
-  // that screen, and comes back on top when the screen closes.
+  // Under an open screen whose title bar, close button, speaker or story it would cover, it waits
+  // unseen beneath that screen, and comes back on top when the screen closes.
   void keepHeadersClear();
   // Those that have not been tapped, wherever they wait.
   std::vector<Prompt*> waiting() const;

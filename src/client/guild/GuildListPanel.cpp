@@ -4,14 +4,18 @@
 #include "client/guild/EventNames.h"
 #include "client/guild/GuildCells.h"
 #include "client/guild/GuildTabs.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/rpc/Guild.h"
+#include "ui/Button.h"
+#include "ui/UIConfig.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
 
-GuildListPanel::GuildListPanel(Core& core, GuildManager& guilds, const GuildLogic& logic)
-    : NodeOf(core.engine), Module(core), guilds_(guilds) {
+GuildListPanel::GuildListPanel(Core& core, GuildManager& guilds, const GuildLogic& logic,
+                               std::function<void()> toCreate)
+    : NodeOf(core.engine), Module(core), guilds_(guilds), logic_(logic) {
   add<HeadingRow>(GuildListCell::columns, guildTabs::heading)
       .at(-GuildListCell::cellSize.width / 2, 180)
       .set({"排名", "公会", "等级", "人数", "会长"});
@@ -22,6 +26,10 @@ GuildListPanel::GuildListPanel(Core& core, GuildManager& guilds, const GuildLogi
                                  request(RPC::applyGuild, id);
                                }));
   scroll_->vertical().at(0, -75);
+  none_ = &add<Label>(26, "还没有人建立公会").colored(ColorConfig::heading).at(0, -20);
+  createWay_ = &add<Button>(ButtonLook::primary(), Button::Stretched{{180, 54}}, "去创建公会")
+                    .at(0, -100)
+                    .onTap(std::move(toCreate));
   for (const auto event : {EventConfig::OnGuildList, EventConfig::Gnum, EventConfig::b_gapply})
     watch(event, [this] { onGuildData(); });
   // The button only goes away, which says little of what has happened.
@@ -36,6 +44,8 @@ GuildListPanel::GuildListPanel(Core& core, GuildManager& guilds, const GuildLogi
 void GuildListPanel::onGuildData() {
   std::vector<Value> rows;
   for (const Guild* guild : guilds_.getDataList()) rows.push_back(guild->getData());
+  none_->setVisible(rows.empty());
+  createWay_->setVisible(rows.empty() && !logic_.hasGuild());
   scroll_->setData(guildTabs::bottomUp(rows));
 }
 

@@ -20,7 +20,9 @@ constexpr int overBattle = 100;
 StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays, Cleanup::No) {
   const double width = winSize().width;
   auto& strip = add<Group>().at(Point() - winSize().center());
-  strip.add<ScaleMenu>(skin("black64"), 10, Size{width, stripHeight})
+  // The notices keep clear of the whole band, whose lines show what lies beneath them.
+  strip.add<KeepClear>()
+      .add<ScaleMenu>(skin("black64"), 10, Size{width, stripHeight})
       .at(width / 2, stripHeight / 2)
       .onTap([this] { next(); });
   strip.add<ScaleSprite>(skin("yellow"), Insets(2, 0)).at(width / 2, stripHeight).setWidth(width);

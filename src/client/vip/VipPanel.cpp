@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/VipLogic.h"
+#include "ui/Clearance.h"
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
 #include "ui/Page.h"
@@ -50,8 +51,9 @@ void VipPanel::addHeader() {
   badge.onTap([this] { core().screens.open("VipPanel"); });
   badgeDigits_ = &badge.add<NumberLabel>(Digits::vip, Align::Center).at(24, -2);
 
-  // The pay towards the next level, written over its bar.
-  auto& bar = add<Group>().at(-40, 142);
+  // The pay towards the next level, written over its bar. Toasts keep clear of it and of the line
+  // above it, which say what the next level asks.
+  auto& bar = add<KeepClear>().at(-40, 142);
   progress_ =
       &bar.add<ProgressBar>(skin("rideProgress"), skin("loadingProgressBack2"), 14, barWidth);
   barLabel_ = &bar.add<Label>(24).outlined();
@@ -59,7 +61,7 @@ void VipPanel::addHeader() {
   // There is no paying in this client: the button is there, and does nothing.
   add<Button>(ButtonLook::primary(), "充值").at(300, 142);
 
-  infoLine_ = &add<Group>().at(infoStart);
+  infoLine_ = &add<KeepClear>().at(infoStart);
   for (size_t i = 0; i < info_.size(); ++i) {
     info_[i] =
         &infoLine_->add<Label>(i == 3 ? 24 : 20).colored(ColorConfig::green).anchored(0, 0.5);

@@ -79,8 +79,13 @@ void GameScene::update() {
   }
   npcs_.update(-offset.x, winSize().width - offset.x);
   chars_.update();
+  // Each name keeps clear of the buttons and of the names placed before it.
+  std::vector<Rect> avoid = hudButtons_;
   for (const auto& child : layers.chars().children()) {
-    if (auto* avatar = dynamic_cast<SceneObject*>(child.get())) avatar->keepTagClear(hudButtons_);
+    auto* avatar = dynamic_cast<SceneObject*>(child.get());
+    if (!avatar) continue;
+    avatar->keepTagClear(avoid);
+    if (const Node* tag = avatar->tag(); tag && tag->shown()) avoid.push_back(stageBounds(*tag));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
 #include "client/pet/PetListCell.h"
+#include "client/story/StoryPanel.h"
 #include "data/Content.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -525,6 +526,35 @@ TEST(Prompts, AnEquipmentPromptGoesOnceItsItemIsWornSoldOrMoved) {
   client.push("b_equip", 1, client.item("111"));
   EXPECT_FALSE(offered()) << "the slot has been filled otherwise";
   EXPECT_THAT(client.takeRequests(), IsEmpty());
+}
+
+// A story's band is see-through: what waits beneath it would show through and read as part of it.
+TEST(Prompts, AnOfferMadeDuringAStoryWaitsUnseenUntilTheStoryIsOver) {
+  GuideClient client;
+  bool over = false;
+  client.core().screens.get<StoryPanel>().play(11, [&over] { over = true; });
+  client.push("b_equip", Value::object());
+  client.push("b_bag", 6, client.item("112"));
+  client.wait(1);
+  const auto seen = [&] {
+    double opacity = 1;
+    for (const Node* node = client.findImage("res/ui/guide/equip.png"); node;
+         node = node->parent()) {
+      opacity *= node->opacity();
+    }
+    return opacity;
+  };
+  ASSERT_NE(client.findImage("res/ui/guide/equip.png"), nullptr);
+  EXPECT_EQ(seen(), 0);
+
+  client.takeRequests();
+  client.tap({480, 100});
+  client.tap({480, 100});
+  ASSERT_TRUE(over);
+  client.wait(0.3);
+  EXPECT_EQ(seen(), 1);
+  client.tapImage("res/ui/guide/equip.png");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["equipOn", "6"])"));
 }
 
 TEST(Prompts, ASecondPromptForASkillBuysNoSecondLevel) {

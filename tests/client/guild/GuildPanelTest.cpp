@@ -247,5 +247,21 @@ TEST_F(GuildPanelTest, TheListRanksByExperienceAndOffersApplyingToTheGuildless) 
   EXPECT_EQ(offers, 0);
 }
 
+// A new server has no guild yet: a blank box would look like a list that failed to come.
+TEST_F(GuildPanelTest, AnEmptyListSaysSoAndLeadsTheGuildlessToFoundOne) {
+  client.enterScene(Value::object({{"id", "1"}, {"guild", ""}, {"level", 30}}));
+  client.receive("onGuildList", Value::object(), Value());
+  openTab("公会列表");
+  EXPECT_TRUE(client.shows("还没有人建立公会"));
+  client.saveGallery("GuildListPanel-empty");
+  client.tapText("去创建公会");
+  EXPECT_EQ(panel().currentPage(), 1);
+
+  client.receive("onGuildList", directory(), Value());
+  client.tapText("公会列表");
+  EXPECT_TRUE(client.shows("天下会"));
+  EXPECT_FALSE(client.shows("还没有人建立公会") || client.shows("去创建公会"));
+}
+
 }  // namespace
 }  // namespace zumel

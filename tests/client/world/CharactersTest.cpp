@@ -221,5 +221,26 @@ TEST(Names, StandClearOfTheTutorialsArrow) {
   client.saveGallery("SceneText-clearOfTheArrow");
 }
 
+// Two standing close, or one at the window's edge, would show half a name or two names in one.
+TEST(Names, StandApartFromEachOtherAndWithinTheWindow) {
+  test::ScriptedClient client;
+  client.enterScene(Value::object({{"level", 1}}));
+  const double width = client.core().engine.winSize().width;
+  client.receive("onCharData", Value::array({character(2, 600, 100), character(3, 610, 100),
+                                             character(4, width - 5, 100)}));
+  client.wait(0.5);
+  const auto tagOf = [&](const char* id) {
+    for (const auto& child : client.world().chars.get(id)->children()) {
+      if (dynamic_cast<const SceneText*>(child.get())) return stageBounds(*child);
+    }
+    throw std::logic_error("no name");
+  };
+  client.saveGallery("SceneText-apartAndWithin");
+  EXPECT_FALSE(overlaps(tagOf("2"), tagOf("3")));
+  const Rect edge = tagOf("4");
+  EXPECT_LE(edge.x + edge.width, width);
+  EXPECT_GT(edge.x, width / 2) << "still over its figure";
+}
+
 }  // namespace
 }  // namespace zumel
