@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "client/shell/Game.h"
 #include "clients/TestClient.h"
+#include "data/BattleRes.h"
 #include "data/Content.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -40,6 +41,14 @@ void LoginScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(LoginScreen)->Unit(benchmark::kMillisecond);
+
+// The share of the content that reads the resource index.
+void ResourceIndex(benchmark::State& state) {
+  const LogRedirect quiet([](std::string_view) {});
+  const FileLookup files(defaultContentDir());
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(BattleRes(files));
+}
+BENCHMARK(ResourceIndex)->Unit(benchmark::kMillisecond);
 
 void BareWindow(benchmark::State& state) {
   drivers();

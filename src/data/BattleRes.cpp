@@ -1,5 +1,7 @@
 #include "data/BattleRes.h"
 
+#include <algorithm>
+
 #include "base/Amf3.h"
 #include "base/Log.h"
 #include "data/BattleObjUtil.h"
@@ -22,6 +24,7 @@ Value decodeAMF3File(const std::filesystem::path& path) {
 
 std::vector<FrameRect> readRects(const Value& list, size_t count) {
   std::vector<FrameRect> rects;
+  rects.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const Value& rect = list.at(i);
     rects.push_back(
@@ -49,12 +52,35 @@ FolderConfig readConfig(const Value& members) {
   return config;
 }
 
+constexpr std::string_view indexPrefix = "../";
+constexpr std::string_view configName = "config.xml";
+
 template <class T>
-const T* lookUp(const std::map<std::string, T>& map, std::string_view kind, std::string_view path) {
-  const auto found = map.find("../" + std::string(path));
-  if (found != map.end()) return &found->second;
-  logMissing(kind, path);
-  return nullptr;
+using Entries = std::vector<std::pair<std::string, T>>;
+
+// Sorts by name; of entries with the same name, the one read last stays.
+template <class T>
+void sortKeepingLast(Entries<T>& entries) {
+  std::reverse(entries.begin(), entries.end());
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                entries.end());
+}
+
+template <class T>
+const T* find(const Entries<T>& entries, std::string_view name) {
+  const auto found = std::lower_bound(
+      entries.begin(), entries.end(), name,
+      [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+  return found != entries.end() && found->first == name ? &found->second : nullptr;
+}
+
+template <class T>
+const T* reportAbsence(const T* found, std::string_view kind, std::string_view name) {
+  if (!found) logMissing(kind, name);
+  return found;
 }
 
 }  // namespace
@@ -68,23 +94,48 @@ BattleRes::BattleRes(const FileLookup& files)
     : BattleRes(decodeAMF3File(files.require(fileName))) {}
 
 BattleRes::BattleRes(const Value& index) {
-  for (const auto& [key, record] : index["temp"].map()) {
-    recordsByKey_[BattleObjUtil::getKey(key)] = &(records_[key] = readRecord(record));
+  // A key without the prefix is one that no look-up can name.
+  const auto named = [](std::string_view key) { return key.starts_with(indexPrefix); };
+  const auto& records = index["temp"].map();
+  records_.reserve(records.size());
+  for (const auto& [key, record] : records) {
+    if (named(key)) records_.emplace_back(key.substr(indexPrefix.size()), readRecord(record));
   }
-  for (const auto& [key, config] : index["xml"].map()) configs_[key] = readConfig(config);
+  sortKeepingLast(records_);
+
+  // The files of one animation ("run.swf", "run.info") share its key: the last of them in the
+  // index's order stands for it.
+  recordsByKey_.reserve(records_.size());
+  for (const auto& [key, record] : records) {
+    if (!named(key)) continue;
+    const std::string_view path = std::string_view(key).substr(indexPrefix.size());
+    recordsByKey_.emplace_back(BattleObjUtil::getKey(path), find(records_, path));
+  }
+  sortKeepingLast(recordsByKey_);
+
+  for (const auto& [key, config] : index["xml"].map()) {
+    if (named(key) && key.ends_with(configName)) {
+      configs_.emplace_back(
+          key.substr(indexPrefix.size(), key.size() - indexPrefix.size() - configName.size()),
+          readConfig(config));
+    }
+  }
+  sortKeepingLast(configs_);
 }
 
 const AnimationRecord* BattleRes::get(std::string_view path) const {
-  return lookUp(records_, "animation record", path);
+  return reportAbsence(find(records_, path), "animation record", path);
 }
 
 const AnimationRecord* BattleRes::getByKey(std::string_view key) const {
-  const auto* record = lookUp(recordsByKey_, "animation record", key);
+  const auto* record = reportAbsence(find(recordsByKey_, key), "animation record", key);
   return record ? *record : nullptr;
 }
 
 const FolderConfig* BattleRes::getConfig(std::string_view resRoot) const {
-  return lookUp(configs_, "folder config", std::string(resRoot) + "config.xml");
+  const FolderConfig* config = find(configs_, resRoot);
+  if (!config) logMissing("folder config", std::string(resRoot) + std::string(configName));
+  return config;
 }
 
 }  // namespace zumel

@@ -61,10 +61,12 @@ class BattleRes {
   const FolderConfig* getConfig(std::string_view resRoot) const;
 
  private:
-  // Under the index's own keys, which start with "../".
-  std::map<std::string, AnimationRecord> records_;
-  std::map<std::string, FolderConfig> configs_;
-  std::map<std::string, const AnimationRecord*> recordsByKey_;
+  // Each sorted by its name, which is the index's key without the "../" that all its keys start
+  // with (and for a folder, without the "config.xml" that ends it): looked up with no allocation,
+  // and read in one pass with no tree to build.
+  std::vector<std::pair<std::string, AnimationRecord>> records_;
+  std::vector<std::pair<std::string, FolderConfig>> configs_;
+  std::vector<std::pair<std::string, const AnimationRecord*>> recordsByKey_;
 };
 
 }  // namespace zumel

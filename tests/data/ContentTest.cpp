@@ -83,6 +83,62 @@ TEST(ResLogic, ACharacterHoldsItsWeaponOrElseThatOfItsJob) {
   EXPECT_EQ(weapon({}), "stick");
 }
 
+TEST(BattleRes, FindsRecordsByFileByKeyAndFoldersByRoot) {
+  const auto record = [](double width, int frames) {
+    Value rects;
+    for (int i = 0; i < frames; ++i) {
+      rects.push(Value::object({{"x1", i}, {"y1", 0}, {"x2", i + 4}, {"y2", 3}}));
+    }
+    return Value::object({{"hitRect", rects},
+                          {"attRect", rects},
+                          {"position", Value::object({{"x", 2}, {"y", -1}})},
+                          {"spriteWidth", width},
+                          {"spriteHeight", 20}});
+  };
+  const Value files = Value::object({{"body", "run.swf"}});
+  const BattleRes index{Value::object(
+      {{"temp", Value::object({{"../res/a/run.swf", record(10, 2)},
+                               {"../res/a/run.info", record(11, 1)},
+                               {"../res/a/b10.swf", record(12, 1)},
+                               {"../res/a/b9.swf", record(13, 1)},
+                               {"res/a/bare.swf", record(14, 1)}})},
+       {"xml",
+        Value::object({{"../res/a/config.xml",
+                        Value::object({{"run", files}, {"itemList", Value::array({"sword"})}})},
+                       {"../res/b/other.xml", Value::object({{"run", files}})}})}})};
+
+  const AnimationRecord* run = index.get("res/a/run.swf");
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->spriteWidth, 10);
+  EXPECT_EQ(run->frameCount(), 2);
+  EXPECT_EQ(run->attRect[1].x2, 5);
+  EXPECT_EQ(run->position.y, -1);
+  EXPECT_EQ(index.get("res/a/run.info")->spriteWidth, 11);
+  // Of the files that share a key, the one that comes last in the index's order.
+  EXPECT_EQ(index.getByKey("res/a/run"), run);
+  EXPECT_EQ(index.getByKey("res/a/b9")->spriteWidth, 13);
+  EXPECT_EQ(index.getByKey("res/a/b10")->spriteWidth, 12);
+
+  const FolderConfig* folder = index.getConfig("res/a/");
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->find("run")->body, "run.swf");
+  EXPECT_FALSE(folder->find("walk"));
+  EXPECT_THAT(folder->itemList, ElementsAre("sword"));
+
+  const test::LogCapture log;
+  EXPECT_FALSE(index.get("res/a/walk.swf"));
+  EXPECT_FALSE(index.get("res/a/bare.swf"));
+  EXPECT_FALSE(index.getByKey("res/a/ru"));
+  EXPECT_FALSE(index.getConfig("res/b/"));
+  EXPECT_FALSE(index.getConfig("res/"));
+  EXPECT_EQ(log.text(),
+            "missing animation record: res/a/walk.swf\n"
+            "missing animation record: res/a/bare.swf\n"
+            "missing animation record: res/a/ru\n"
+            "missing folder config: res/b/config.xml\n"
+            "missing folder config: res/config.xml\n");
+}
+
 TEST(BattleRes, KeysDropFourCharactersOrFiveBeforeAnO) {
   EXPECT_EQ(BattleObjUtil::getKey("res/a/run.swf"), "res/a/run");
   EXPECT_EQ(BattleObjUtil::getKey("res/a/run.info"), "res/a/run");
