@@ -24,7 +24,8 @@ void Attention::shine(bool shining) {
   // Closing a screen may have stopped the frames of a shine that is still there.
   if (shining && shine_ && shine_->hasActions()) return;
   shine_.remove();
-  if (shining) shine_ = host_.add<Animation>(Effects::shining).at(shinePosition());
+  // Under the button, so that its sparkles pass behind the picture and the caption.
+  if (shining) shine_ = host_.add<Animation>(Effects::shining).at(shinePosition()).z(-1);
 }
 
 void Attention::shake(bool shaking) {
