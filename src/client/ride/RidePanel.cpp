@@ -171,7 +171,8 @@ void RidePanel::setLabel(int level) {
   }
 }
 
-// At the top there is no next level to go to.
+// At the top there is no next level to go to. Below the first level the way counts from nothing,
+// so that a training that has not yet reached it still shows what it gave.
 void RidePanel::setProgress(int level, double exp) {
   const Row* low = level > 0 ? templates().get("Ride", level) : nullptr;
   const Row* high = templates().find("Ride", level + 1);
@@ -179,12 +180,9 @@ void RidePanel::setProgress(int level, double exp) {
     bar_->setProgress(1, 1);
     return barText_->setText("Max");
   }
-  if (!low) {
-    bar_->setProgress(0, 1);
-    return barText_->setText("0/" + high->text("exp"));
-  }
-  const double gained = exp - low->number("exp");
-  const double needed = high->number("exp") - low->number("exp");
+  const double from = low ? low->number("exp") : 0;
+  const double gained = exp - from;
+  const double needed = high->number("exp") - from;
   bar_->setProgress(gained, needed);
   barText_->setText(numberText(gained) + "/" + numberText(needed));
 }

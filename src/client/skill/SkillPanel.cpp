@@ -21,6 +21,7 @@ namespace {
 constexpr int loadedFrom = LearnSkillLogic::classSkills + 1;
 constexpr double framesPerSecond = 30;  // Cooldowns are kept in frames.
 constexpr const char* targetsEnemies = "4";
+constexpr const char* notLearned = "505";  // "技能尚未学习"
 
 }  // namespace
 
@@ -156,9 +157,12 @@ void SkillPanel::advanceSkill() {
   if (selectedIndex.key()) request(RPC::advanceSkill, *selectedIndex.key());
 }
 
+// A skill not learned is not sent, and the player hears why nothing happened.
 void SkillPanel::loadSkill() {
   const SkillSlot* entry = chosenEntry();
-  if (entry && entry->level.value_or(0) > 0) request(RPC::loadSkill, entry->skillId);
+  if (!entry) return;
+  if (entry->level.value_or(0) > 0) return request(RPC::loadSkill, entry->skillId);
+  showMessage(notLearned);
 }
 
 void SkillPanel::unloadSkill() {

@@ -18,6 +18,7 @@ UltiPanel::UltiPanel(Core& core) : Panel(core, "UltiPanel", Reopen::Closes) {
   add<CurrencyBox>(core, "dragonMoney").at(FullPanel::currency);
   // Once this screen is there, the seven elements' counter keeps up with the record too.
   watch(EventConfig::dragonMoney, [this] {
+    colourCost();
     if (this->core().screens.isBuilt("UltiResPanel")) {
       this->core().screens.get<UltiResPanel>().onDragonMoneyUpdate();
     }
@@ -73,6 +74,14 @@ void UltiPanel::select(const UltiSlot& entry, int slot) {
   des_->setText(skill->text("des"));
   const auto cost = nextCost();
   cost_->setText("升级消耗：" + (cost ? numberText(*cost) : "N/A") + "奇迹能量");
+  colourCost();
+}
+
+// Green is a price the player can pay now; red one that the seven elements must first bring in.
+void UltiPanel::colourCost() {
+  const auto cost = nextCost();
+  const bool enough = cost && player().number("dragonMoney") >= *cost;
+  cost_->colored(enough ? ColorConfig::green : ColorConfig::red);
 }
 
 std::optional<double> UltiPanel::nextCost() const {

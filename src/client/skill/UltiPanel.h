@@ -30,6 +30,7 @@ class UltiPanel : public Panel {
   void openUltiResPanel();
   // What the chosen ultimate's next level costs; nothing at the top.
   std::optional<double> nextCost() const;
+  void colourCost();
 
   CellContainer<UltiCell>* cellContainer_;
   std::optional<UltiSlot> currentData_;

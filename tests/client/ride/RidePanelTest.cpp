@@ -132,6 +132,14 @@ TEST_F(NewMount, LevelZeroHasNothingYetAndShowsTheFirstRowAsNext) {
   EXPECT_EQ(std::ranges::count(client.texts(), std::string("+0")), 7);
   EXPECT_THAT(client.row(rate), ElementsAre(rate, "+0", rate, "+1%"));
   EXPECT_TRUE(client.findImage("res/ride/1.png"));
+
+  // A diamond training gives 50 of the first level's 100: the player sees what was paid for.
+  const double emptyFill = client.find<ProgressBar>()->fillWidth();
+  client.push("rideExp", 50);
+  EXPECT_TRUE(client.findText("0阶0星"));
+  EXPECT_THAT(barText(), ElementsAre("50/100"));
+  EXPECT_GT(client.find<ProgressBar>()->fillWidth(), emptyFill);
+  client.saveGallery("RidePanel-first-training");
 }
 
 struct TopMount : Mount {

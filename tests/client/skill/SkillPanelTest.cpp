@@ -70,6 +70,7 @@ TEST_F(SkillScreen, ASkillNotLearnedCanBeAdvancedButNotLoaded) {
   EXPECT_FALSE(client.shows("一共造成"));
   EXPECT_TRUE(client.shows("升级消耗：20技能点"));
   client.tapText("装上");
+  EXPECT_TRUE(client.shows("技能尚未学习")) << "the button says why it did nothing";
   client.tapText("升级");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["advanceSkill", 6])"));
 }

@@ -2,6 +2,8 @@
 
 #include "client/skill/UltiPanel.h"
 #include "clients/TestClient.h"
+#include "engine/Label.h"
+#include "ui/UIConfig.h"
 
 namespace zumel {
 namespace {
@@ -11,6 +13,11 @@ using testing::IsEmpty;
 
 // A swordsman has one ultimate, in the first of the four slots.
 struct UltiScreen : testing::Test {
+  Color costColor(const std::string& cost) {
+    const auto* label = dynamic_cast<Label*>(client.findText("升级消耗：" + cost + "奇迹能量"));
+    return label ? label->color() : Color{};
+  }
+
   UltiScreen() {
     client.enterScene(Value::object({{"level", 10},
                                      {"dragonMoney", 149},
@@ -37,6 +44,7 @@ TEST_F(UltiScreen, TooLittleEnergyOffersTheElementsAndEnoughAdvances) {
   client.saveGallery("UltiPanel");
   EXPECT_TRUE(client.findText("雷霆万钧  Lv.2"));
   EXPECT_TRUE(client.findText("升级消耗：150奇迹能量"));
+  EXPECT_EQ(costColor("150"), ColorConfig::red) << "149 of 150 cannot pay it";
   client.tap(cell(3));
   EXPECT_EQ(panel().selectedIndex.key(), 1) << "a slot to come cannot be chosen";
 
@@ -49,9 +57,11 @@ TEST_F(UltiScreen, TooLittleEnergyOffersTheElementsAndEnoughAdvances) {
   EXPECT_FALSE(client.core().screens.isOpen("UltiPanel"));
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 
-  client.push("dragonMoney", 150);
   client.tapText("培养必杀");
   client.wait(0.4);
+  EXPECT_EQ(costColor("150"), ColorConfig::red);
+  client.push("dragonMoney", 150);
+  EXPECT_EQ(costColor("150"), ColorConfig::green) << "the line follows the counter";
   client.tapText("升级");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["advanceUlti", 1])"));
   client.push("b_ulti", 1201, Value().set("level", 3));
