@@ -16,6 +16,7 @@
 #include "rules/Activities.h"
 #include "ui/Boxes.h"
 #include "ui/Button.h"
+#include "ui/ContinueKey.h"
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
 #include "ui/Pictures.h"
@@ -56,7 +57,11 @@ AnswerRewardPanel::AnswerRewardPanel(Core& core, const AnswerRewardModel& result
   time_ = &box_->add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(30, 75);
   box_->add<Label>(24, "通关奖励: ").anchored(0, 0.5).at(-90, 15);
   coin_ = &box_->add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(30, 15);
-  box_->add<Button>(ButtonLook::plain(), "确定").at(0, -125).onTap([this] { touch(); });
+  // It ends the quiz, so Escape presses it too, as Space, Enter and J do.
+  box_->add<Button>(ButtonLook::plain().closing(), "确定").at(0, -125).onTap([this] { touch(); });
+  keep(onContinueKey(core.engine, [this] {
+    if (isOpen()) touch();
+  }));
 }
 
 void AnswerRewardPanel::reset(const Value&) {

@@ -33,6 +33,9 @@ DailyQuestPanel::DailyQuestPanel(Core& core, const QuestLogic& quests)
 
   watch(EventConfig::b_quest, [this] { refreshCards(); });
   refreshCards();
+  watch(EventConfig::dailyQuestNum, [this] {
+    if (!selected_) select(nullptr);
+  });
 }
 
 void DailyQuestPanel::buildScore() {
@@ -66,6 +69,7 @@ void DailyQuestPanel::buildDetails() {
   add<Label>(20, "【任务描述】").colored(ColorConfig::brown).anchored(0, 0.5).at(-192, -164);
   grade_ = &add<Label>(20).anchored(0, 0.5).at(-192, -196);
   text_ = &add<Label>(20).colored(ColorConfig::brown).anchored(0, 0.5).at(-108, -196);
+  none_ = &add<Label>(20).colored(ColorConfig::brown).anchored(0, 0.5).at(-192, -196);
   submitButton_ = &anchor("submitButton", add<Button>(buttonLook(), "完成任务"));
   submitButton_->at(175, -250).onTap([this] { submit(); });
   anchor("moneySubmitButton", add<Button>(buttonLook(), "钻石完成")).at(330, -250).onTap([this] {
@@ -87,7 +91,13 @@ void DailyQuestPanel::select(const DailyQuestCell* card) {
   selected_ = card ? card->data().quest : nullptr;
   chosen_.select(selected_ ? std::optional(selected_->id()) : std::nullopt);
   for (Node* part : std::initializer_list<Node*>{grade_, text_}) part->setVisible(card);
-  if (!card) return;
+  // Without a card the two buttons have nothing to act on; the line says why.
+  none_->setVisible(!card);
+  if (!card) {
+    none_->setText(player().integer("dailyQuestNum") > 0 ? "暂无日常任务, 随主线任务推进开启"
+                                                         : "今日日常任务已全部完成");
+    return;
+  }
 
   const Id& grade = card->data().grade;
   grade_->colored(card->data().color()).setText("【" + Language::getColorText(grade) + "】");

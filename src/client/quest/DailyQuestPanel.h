@@ -32,7 +32,7 @@ class DailyQuestPanel : public Panel {
   const Row* selected_ = nullptr;
   Selection<Id> chosen_;
   CellContainer<DailyQuestCell>* cellContainer_;
-  Label *grade_, *text_;
+  Label *grade_, *text_, *none_;
   Button* submitButton_;
 };
 

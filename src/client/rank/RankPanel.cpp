@@ -43,15 +43,21 @@ RankPanel::RankPanel(Core& core, RankLogic& ranks)
 void RankPanel::addRankPlayer(RankLogic& ranks) {
   constexpr Column buttons{{-330, 140}, 80};
   for (size_t board = 0; board < RankLogic::boards.size(); ++board) {
-    add<Button>(ButtonLook::common("panelBtn01", "panelBtn02"),
-                std::string(RankLogic::boards[board].label))
-        .at(buttons.row(board))
-        .onTap([&ranks, board] { ranks.getRankData(RankLogic::boards[board].type); });
+    boardButtons_.push_back(
+        &add<Button>(ButtonLook::common("panelBtn01", "panelBtn02"),
+                     std::string(RankLogic::boards[board].label))
+             .at(buttons.row(board))
+             .onTap([&ranks, board] { ranks.getRankData(RankLogic::boards[board].type); }));
   }
 }
 
+// The button of the board shown has its caption in yellow: the arena board shows levels, as the
+// level board does, and may hold the same players in the same order.
 void RankPanel::setIndex(size_t board) {
   index_ = board;
+  for (size_t each = 0; each < boardButtons_.size(); ++each) {
+    boardButtons_[each]->label().setColor(each == board ? ColorConfig::yellow : ColorConfig::white);
+  }
   labelList_->set({"排行", "职业", "角色名称", std::string(RankLogic::boards[board].valueHeading)});
 }
 

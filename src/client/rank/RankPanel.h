@@ -2,12 +2,15 @@
 // right, and the player's own place under them.
 #pragma once
 
+#include <vector>
+
 #include "client/core/Panel.h"
 #include "client/rank/RankLogic.h"
 #include "ui/ScrollPanel.h"
 
 namespace zumel {
 
+class Button;
 class ColumnRow;
 class Label;
 class TabStrip;
@@ -26,6 +29,7 @@ class RankPanel : public Panel {
 
   size_t index_ = 0;
   TabStrip* toggleList_;
+  std::vector<Button*> boardButtons_;
   ColumnRow* labelList_;
   ScrollPanel<RankRow>* scroll_;
   Label* rankLabel_;

@@ -2,6 +2,8 @@
 
 #include "client/activity/AnswerPanel.h"
 #include "clients/TestClient.h"
+#include "engine/Engine.h"
+#include "engine/Scancode.h"
 #include "support/Fixtures.h"
 
 namespace zumel {
@@ -95,6 +97,25 @@ TEST_F(AnswerPanelTest, AQuestionLeftAloneEndsTheRunWithTheFallbackTime) {
   client.wait(2.1 + 10.1);
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["gameDoAnswer", 0, 40])"));
   EXPECT_TRUE(client.shows("0ms") && client.shows("金币: 0"));
+}
+
+// The result goes by a key as by its button, and only while it shows.
+TEST_F(AnswerPanelTest, TheResultGoesByEscapeOrAContinueKey) {
+  const auto press = [this](Scancode key) {
+    client.engine().keyChanged(key, true);
+    client.engine().keyChanged(key, false);
+    client.wait(0.4);
+  };
+  for (const Scancode key : {Scancode::Escape, Scancode::Enter, Scancode::Space, Scancode::J}) {
+    openQuiz();
+    if (key != Scancode::Escape) press(key);
+    EXPECT_TRUE(client.core().screens.isOpen("AnswerPanel")) << "no result to take away yet";
+    client.wait(2.1 + 10.1);
+    ASSERT_TRUE(client.core().screens.isOpen("AnswerRewardPanel"));
+    press(key);
+    EXPECT_FALSE(client.core().screens.isOpen("AnswerRewardPanel")) << static_cast<int>(key);
+    EXPECT_FALSE(client.core().screens.isOpen("AnswerPanel")) << static_cast<int>(key);
+  }
 }
 
 // Closing or opening again starts over: nothing of the old run is left to report.

@@ -266,6 +266,14 @@ TEST_F(QuestTest, DailyQuestsActOnTheSelectedCardOnly) {
   client.takeRequests();
   client.tapText("钻石完成");
   EXPECT_THAT(client.takeRequests(), IsEmpty());
+  EXPECT_TRUE(client.shows("暂无日常任务, 随主线任务推进开启")) << "what the buttons wait for";
+  client.saveGallery("DailyQuestPanel-empty");
+  EXPECT_FALSE(client.shows("【任务描述】") && client.shows("【优秀】"));
+  client.push("dailyQuestNum", 0);
+  EXPECT_TRUE(client.shows("今日日常任务已全部完成"));
+  client.push("b_quest", "daily1", accepted(201, 1).set("color", "2"));
+  EXPECT_FALSE(client.shows("今日日常任务已全部完成")) << "a card takes the line's place";
+  EXPECT_TRUE(client.shows("【优秀】"));
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST(RankPanelTest, TheFirstOpeningAsksForPowerAndTheHeadingsFollowTheAnswer) {
   client.receive("onRank", "power", 0);
   EXPECT_TRUE(client.shows("战斗力"));
   EXPECT_THAT(client.row("勇者1"), Contains("8500"));
+  const auto chosen = [&](const char* board) {
+    return client.findText(board)->color() == ColorConfig::yellow;
+  };
+  EXPECT_TRUE(chosen("战力排行") && !chosen("竞技排行"));
   client.saveGallery("RankPanel");
 
   client.tapText("竞技排行");
@@ -69,6 +73,8 @@ TEST(RankPanelTest, TheFirstOpeningAsksForPowerAndTheHeadingsFollowTheAnswer) {
   client.receive("onRankData", "ladderRank", Value(entries(3)));
   client.receive("onRank", "ladderRank", Value());
   EXPECT_FALSE(client.shows("战斗力"));
+  EXPECT_TRUE(chosen("竞技排行") && !chosen("战力排行"))
+      << "the arena board reads as the level board does, but for its button";
   EXPECT_THAT(client.row("我的排名: "), ElementsAre("我的排名: ", "未上榜"));
   EXPECT_THAT(client.row("勇者1"), Contains("39")) << "the level of the first";
 

@@ -84,16 +84,19 @@ TEST_F(Rewards, TheActivenessPageCountsTheTasksAndClaimsTheNextBox) {
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["aliveBox", 2])", R"(["aliveBox", 5])"));
 }
 
-TEST_F(Rewards, GoingToATaskClosesTheScreenOnlyWhereThereIsAWay) {
+TEST_F(Rewards, GoingToATaskClosesTheScreenForTheOneThatCountsIt) {
   enter({{"b_alive", Value::object({{"2", task(0, 2)}, {"5", task(0, 2)}})}, {"level", 20}});
-  client.open("RewardPanel");
-  const Node* diamonds = client.findText("领取免费钻石");
-  client.tap(diamonds->toStage()({560 - 110 + diamonds->width() / 2, diamonds->height() / 2}));
-  client.wait(0.4);
-  EXPECT_TRUE(isOpen("RewardPanel"));
-  const Node* quests = client.findText("完成日常任务");
-  client.tap(quests->toStage()({560 - 110 + quests->width() / 2, quests->height() / 2}));
-  client.wait(0.4);
+  const auto go = [this](std::string_view task) {
+    client.open("RewardPanel");
+    const Node* name = client.findText(task);
+    client.tap(name->toStage()({560 - 110 + name->width() / 2, name->height() / 2}));
+    client.wait(0.4);
+  };
+  go("领取免费钻石");
+  EXPECT_FALSE(isOpen("RewardPanel"));
+  EXPECT_TRUE(isOpen("DiamondPanel"));
+  client.core().screens.close("DiamondPanel");
+  go("完成日常任务");
   EXPECT_FALSE(isOpen("RewardPanel"));
   EXPECT_TRUE(isOpen("DailyQuestPanel"));
 }
