@@ -21,6 +21,9 @@ Prompt::Prompt(Core& core, bool Prompts::*flag, std::string_view back)
   setPosition(winSize().center());
   setScale(0);
   run(scaleTo(growSeconds, 1));
+  for (const auto& panel : core.panels.openList()) {
+    if (panel) openAtMaking_.push_back(panel);
+  }
   placeCheck_ = core.engine.scheduler().every(0.1, [this] { keepHeadersClear(); });
 }
 
@@ -84,9 +87,14 @@ void Prompt::keepHeadersClear() {
     back_->setEnabled(true);
   }
   if (scaleX() < 1 || !top || !top->shown() || top->scaleX() != 1) return;
+  // A screen that the player opened after it came is what he turned to, and the prompt would cover
+  // what it shows; over one that was open already it stands where its offer is taken up.
+  const bool openedSince = std::ranges::none_of(
+      openAtMaking_, [&](const NodeRef<StackedPanel>& open) { return open.get() == top; });
   const Rect mine = stageBounds(*back_);
   const auto headers = screenHeaders(core().panels);
-  if (std::ranges::none_of(headers, [&](const Rect& header) { return overlaps(mine, header); })) {
+  if (!openedSince &&
+      std::ranges::none_of(headers, [&](const Rect& header) { return overlaps(mine, header); })) {
     return;
   }
   // Its tap would otherwise reach through the screen above it, and it would show through a screen

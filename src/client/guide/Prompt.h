@@ -6,6 +6,7 @@
 
 #include "client/core/Module.h"
 #include "ui/Clearance.h"
+#include "ui/PanelManager.h"
 
 namespace zumel {
 
@@ -26,8 +27,8 @@ class Prompt : public Notice, public Module {
   bool isFirstInLine() const;
 
  private:
-  // Under an open screen whose title bar, close button, speaker or story it would cover, it waits
-  // unseen beneath that screen, and comes back on top when the screen closes.
+  // Under a screen opened after it came, or one whose title bar, close button, speaker or story it
+  // would cover, it waits unseen beneath that screen, and comes back on top when the screen closes.
   void keepHeadersClear();
   // Those that have not been tapped, wherever they wait.
   std::vector<Prompt*> waiting() const;
@@ -39,6 +40,8 @@ class Prompt : public Notice, public Module {
   int order_;
   bool tapped_ = false;
   Subscription placeCheck_;
+  // The screens that were open when it came.
+  std::vector<NodeRef<StackedPanel>> openAtMaking_;
 };
 
 }  // namespace zumel

@@ -588,6 +588,12 @@ TEST(Prompts, TwoQuickTapsBeforeTheRecordKnowsTheSkillBuyOneLevel) {
 
   client.push("level", 4);  // The server has refused: the next level offers the skill again.
   client.wait(3);
+  // The walk that the first tap began has opened a dialogue since: the offer waits beneath it.
+  ASSERT_TRUE(client.core().screens.isOpen("NpcPanel"));
+  client.tapImage("res/ui/guide/skill.png");
+  EXPECT_THAT(client.takeRequests(), Not(Contains(R"(["advanceSkill", 2])")));
+  client.core().screens.close("NpcPanel");
+  client.wait(0.5);
   client.tapImage("res/ui/guide/skill.png");
   EXPECT_EQ(std::ranges::count(client.takeRequests(), std::string(R"(["advanceSkill", 2])")), 1);
 }
