@@ -11,6 +11,7 @@
 #include "client/hud/MenuRow.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "engine/TouchLayer.h"
 #include "rules/LevelProgress.h"
 #include "rules/VipLogic.h"
 #include "ui/Button.h"
@@ -30,6 +31,10 @@ Portrait::Portrait(Core& core, const PropertyManager& properties)
   auto& plate =
       add<KeepClear>().add<Sprite>(uiPicture("portrait", "back")).anchored(0, 1).at(0, top - 5);
   plate.add<Sprite>(uiPicture("portrait", player().text("job"))).at(60, 77);
+  // A tap on the plate is no tap on the ground behind it, which would walk the character there.
+  plate.add<TouchLayer>(defaultPriority - 1, [&plate](const Touch& touch) {
+    return stageBounds(plate).contains(touch.location);
+  });
 
   auto& level = plate.add<Label>(20).at(30, 27);
   follow({EventConfig::level}, [this, &core, &level] {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "ui/MenuItemForGuide.h"
 #include "ui/NumberLabel.h"
+#include "ui/Clearance.h"
 
 namespace zumel {
 namespace {
@@ -37,6 +38,16 @@ TEST_F(MainUITest, ThePortraitFollowsTheRecord) {
   client.push("exp", 100);
   client.push("level", 2);
   EXPECT_EQ(expShare(), 0);
+}
+
+TEST_F(MainUITest, ATapOnThePortraitWalksNobody) {
+  enter(Value::object());
+  const Rect plate = stageBounds(*client.findImage("res/ui/portrait/back.png"));
+  client.takeRequests();
+  client.tap(plate.center() + Point{plate.width / 4, 0});
+  EXPECT_THAT(client.takeRequests(), testing::IsEmpty());
+  client.tap({plate.center().x, plate.y - 60});
+  EXPECT_THAT(client.takeRequests(), testing::Contains(testing::StartsWith(R"(["move")")));
 }
 
 TEST_F(MainUITest, TheSevenDayButtonIsThereForSevenDays) {
