@@ -6,9 +6,9 @@
 #include "clients/TestClient.h"
 #include "data/Content.h"
 #include "engine/Sprite.h"
+#include "ui/Clearance.h"
 #include "ui/MenuItemForGuide.h"
 #include "ui/NumberLabel.h"
-#include "ui/Clearance.h"
 
 namespace zumel {
 namespace {
