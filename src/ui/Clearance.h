@@ -64,5 +64,10 @@ std::optional<double> clearHeightAbove(double x, double wanted, Size size,
 // Puts the node at `rest`, a place of its parent's space, or as little above or below it as it
 // takes to meet none of `avoid`.
 void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid);
+// The same for a name over a figure, which would cover the face below it: it first tries as little
+// higher as it takes, up to `reachUp`, then as little aside at its own height, up to `reachAside`,
+// and moves down only when neither is free. Both reaches are on the stage.
+void keepClearOverhead(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
+                       double reachAside);
 
 }  // namespace zumel

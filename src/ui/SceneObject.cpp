@@ -109,7 +109,8 @@ void SceneObject::keepTagClear(const std::vector<Rect>& avoid) {
     const double scale = toStage().a;
     rest.x += shift / (scale == 0 ? 1 : scale);
   }
-  keepClear(*tag_, rest, avoid);
+  // Higher by up to its own height, or aside by up to its own width, it still reads as this one's.
+  keepClearOverhead(*tag_, rest, avoid, tag.height, tag.width);
 }
 
 }  // namespace zumel

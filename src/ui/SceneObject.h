@@ -49,8 +49,9 @@ class SceneObject : public NodeOf<SceneObject> {
   void update();
 
   // What stands over the figure, its name and any marker, at `rest` unless that is under a button
-  // of the main screen or another's name: then as little higher or lower as it takes to meet none
-  // of `avoid`. While any of the figure shows, its whole name stays within the window.
+  // of the main screen or another's name: then as little higher, or else aside, as it takes to meet
+  // none of `avoid`, and lower, over the figure's face, only when neither is free. While any of the
+  // figure shows, its whole name stays within the window.
   void setTag(Node& tag, Point rest);
   void keepTagClear(const std::vector<Rect>& avoid);
   const Node* tag() const { return tag_; }

@@ -202,6 +202,10 @@ TEST(Names, StandClearOfTheMainScreensButtons) {
 TEST(Names, StandClearOfTheTutorialsArrow) {
   test::ScriptedClient client;
   client.enterScene(Value::object({{"level", 1}, {"b_guide", Value::object()}}));
+  client.wait(0.3);
+  // The smith stands under it. Pushed down, his name would cover his face.
+  const Node& smithsTag = *client.world().npcs.get("102")->tag();
+  const Rect smithAtRest = stageBounds(smithsTag);
   client.core().events.dispatch("GuideArrowShow", {1});
   client.receive("onCharData", Value::array({character(2, 300, 100)}));
   client.wait(0.5);
@@ -218,6 +222,10 @@ TEST(Names, StandClearOfTheTutorialsArrow) {
   client.receive("onCharData", Value::array({character(3, foot.x, foot.y)}));
   client.wait(0.3);
   EXPECT_FALSE(overlaps(stageBounds(tagOf("3")), stageBounds(*arrow)));
+  const Rect smith = stageBounds(smithsTag);
+  EXPECT_FALSE(overlaps(smith, stageBounds(*arrow)));
+  EXPECT_TRUE(overlaps(smithAtRest, stageBounds(*arrow))) << "the case is gone";
+  EXPECT_GE(smith.y, smithAtRest.y - 0.5);
   client.saveGallery("SceneText-clearOfTheArrow");
 }
 
