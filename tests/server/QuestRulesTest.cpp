@@ -112,6 +112,24 @@ TEST_F(QuestRulesTest, ProgressComesBackInTownAndSurvivesQuitting) {
   EXPECT_THAT(changed(client->call(RPC::clientExit, win(1))), IsEmpty()) << "it is met already";
 }
 
+// The slimes of one fight may be more than the quest still asks for; its text reads the count.
+TEST_F(QuestRulesTest, AKillCountStopsAtItsTarget) {
+  finishFirstQuest();
+  client->call(RPC::takeQuest, "2");
+  client->arrange([](Player& player) {
+    player.set("b_quest", "side", Value::object({{"questID", "101"}, {"index", 1}}));
+  });
+  const auto slimes = [&] {
+    return record().get("b_quest", "side")["count"]["kill"]["101"]["value"].number();
+  };
+  std::vector<double> counts;
+  while (counts.size() < 4 && slimes() < 5) {
+    clear(1);
+    counts.push_back(slimes());
+  }
+  EXPECT_EQ(slimes(), 5) << testing::PrintToString(counts);
+}
+
 TEST_F(QuestRulesTest, TheMainLineNeedsNoGrindingAndGivesAPetAndAnUltimate) {
   for (const Row* quest : templates.getTemplateCondition("Quest", {{"set", "main"}})) {
     client->call(RPC::takeQuest, quest->id());

@@ -1,5 +1,8 @@
 #include "server/standin/QuestRules.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "net/rpc/Quest.h"
 #include "rules/QuestCount.h"
 #include "rules/script/Script.h"
@@ -62,7 +65,29 @@ void QuestRules::count(Player& player, const BattleRules::Victory& victory) cons
   advanced(player);
 }
 
+namespace {
+
+// The target of a count that a condition such as "Common:compare(Quest:getCount(kill,101),>=,5)"
+// asks for; none when it asks for no plain number of it.
+std::optional<double> targetOf(const Script& condition, const Expression& count) {
+  for (const Expression* call : condition.calls()) {
+    if (call->text != "Common:compare" || call->arguments.size() < 3) continue;
+    const Expression& counted = call->arguments[0];
+    const std::string& op = call->arguments[1].text;
+    if (counted.kind != Expression::Kind::Call || counted.text != count.text ||
+        counted.arguments.size() < 2 || counted.arguments[0].text != count.arguments[0].text ||
+        counted.arguments[1].text != count.arguments[1].text || (op != ">=" && op != "==")) {
+      continue;
+    }
+    if (const auto target = Value(call->arguments[2].text).toNumber()) return target;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 // Every change of a quest's record sets the client walking, so a met condition counts no further.
+// Nor does a count go past its target within one fight, since quest texts show it as "6/5".
 Value QuestRules::counted(const Player& player, const Row& quest, const Value& deeds) const {
   const QuestLogic quests = questsOf(player);
   Value record = quests.accepted(quest.id());
@@ -74,12 +99,14 @@ Value QuestRules::counted(const Player& player, const Row& quest, const Value& d
             .ret.truthy()) {
       continue;
     }
-    for (const Script script(condition); const Expression* call : script.calls()) {
+    const Script script(condition);
+    for (const Expression* call : script.calls()) {
       if (call->text != "Quest:getCount" || call->arguments.size() < 2) continue;
       const Id &key = call->arguments[0].text, &subKey = call->arguments[1].text;
       if (!deeds[key].has(subKey)) continue;
-      const double value =
+      double value =
           QuestCount::getCount(quests, quest.id(), key, subKey) + deeds[key][subKey].number();
+      if (const auto target = targetOf(script, *call)) value = std::min(value, *target);
       const Value counter = Value(record["count"][key]).set(subKey, Value().set("value", value));
       record.set("count", Value(record["count"]).set(key, counter));
     }
