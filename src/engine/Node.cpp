@@ -122,17 +122,19 @@ void Node::drawTree(Canvas& canvas, const Paint& inherited) const {
   if (!visible_ || opacity_ <= 0) return;
   Paint paint{inherited.transform * toParent(), multiplied(inherited.color, color_),
               inherited.opacity * opacity_, inherited.gray || gray_, inherited.clip};
+  Paint unclipped = paint;
   if (clipping_) {
     const Rect own = paint.transform.bounds({{}, size_});
     paint.clip = paint.clip.value_or(own).intersection(own);
   }
+  const auto drawChild = [&](const Node& child) {
+    child.drawTree(canvas, child.pastClip_ ? unclipped : paint);
+  };
 
   auto child = children().begin();
-  for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) {
-    (*child)->drawTree(canvas, paint);
-  }
+  for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) drawChild(**child);
   draw(canvas, paint);
-  for (; child != children_.end(); ++child) (*child)->drawTree(canvas, paint);
+  for (; child != children_.end(); ++child) drawChild(**child);
 }
 
 }  // namespace zumel

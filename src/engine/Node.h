@@ -113,6 +113,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // The subtree is then seen and touched only within this node's size.
   void setClipping(bool clipping) { clipping_ = clipping; }
   bool clipping() const { return clipping_; }
+  // Drawn also outside the clipping of its parent, as a sign on a list's edge is.
+  void setPastClip(bool pastClip) { pastClip_ = pastClip; }
 
   // On the stage, and visible with all its ancestors.
   bool shown() const;
@@ -182,6 +184,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visible_ = true;
   bool gray_ = false;
   bool clipping_ = false;
+  bool pastClip_ = false;
   bool actionsPaused_ = false;
   bool touchedFirst_ = false;
 };

@@ -13,7 +13,9 @@ namespace zumel {
 namespace {
 
 constexpr double reportDelay = 0.15;
-constexpr double signInset = 9;  // From the list's edge to the middle of its chevron.
+// From the list's edge to the middle of its chevron, which stands just outside, since within it
+// would cover the text of the row that is half in sight.
+constexpr double signOutset = 9;
 constexpr int overRows = 1;
 
 }  // namespace
@@ -44,9 +46,11 @@ void PagedList::onScrolled() {
     if (maxScroll() <= 0) return;
     moreAbove_ = &add<Sprite>(skin("moreUp")).z(overRows);
     moreBelow_ = &add<Sprite>(skin("moreDown")).z(overRows);
+    moreAbove_->setPastClip(true);
+    moreBelow_->setPastClip(true);
   }
-  moreAbove_->at(width() / 2, height() - signInset).setVisible(scroll() > 0.5);
-  moreBelow_->at(width() / 2, signInset).setVisible(scroll() < maxScroll() - 0.5);
+  moreAbove_->at(width() / 2, height() + signOutset).setVisible(scroll() > 0.5);
+  moreBelow_->at(width() / 2, -signOutset).setVisible(scroll() < maxScroll() - 0.5);
 }
 
 void PagedList::showPage() {

@@ -3,6 +3,7 @@
 #include "engine/Label.h"
 #include "harness/Driver.h"
 #include "ui/Button.h"
+#include "ui/Clearance.h"
 #include "ui/Page.h"
 #include "ui/ScalePanel.h"
 #include "ui/ScrollPanel.h"
@@ -93,11 +94,26 @@ TEST_F(ListTest, AVerticalListSignsTheRowsHiddenAboveAndBelow) {
   };
   EXPECT_THAT(signs(), ElementsAre()) << "all in sight";
 
+  // A sign stands on no text of the rows, nor on what shows of the row half in sight.
+  const auto signsCoverRows = [&] {
+    const Rect view = stageBounds(list);
+    for (const char* sign : {"moreUp", "moreDown"}) {
+      const Node* shown = driver.findImage("res/ui/common/" + std::string(sign) + ".png");
+      for (int i = 0; shown && i < 5; ++i) {
+        const Node* row = list.row<WordRow>(i);
+        if (row && overlaps(stageBounds(*shown), stageBounds(*row).intersection(view))) return true;
+      }
+    }
+    return false;
+  };
+
   list.setData(numbered(5));
   EXPECT_THAT(signs(), ElementsAre("moreDown"));
+  EXPECT_FALSE(signsCoverRows());
   driver.drag({100, 110}, {100, 170});
   driver.wait(1);
   EXPECT_THAT(signs(), ElementsAre("moreUp", "moreDown"));
+  EXPECT_FALSE(signsCoverRows());
   driver.drag({100, 110}, {100, 600});
   driver.wait(1);
   EXPECT_THAT(shownWords(), UnorderedElementsAre("w1", "w2", "w3"));
