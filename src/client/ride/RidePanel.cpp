@@ -84,11 +84,21 @@ void RidePanel::addBottomPane() {
   });
 
   const auto look = ButtonLook::common("panelBtn04", "panelBtn05", "panelBtn03");
-  const std::array<std::pair<const char*, const char*>, 3> trainings{
-      {{"普通培养", "1"}, {"钻石培养", "2"}, {"批量培养", "3"}}};
-  constexpr Across buttons{{-300, -262}, 220};
-  for (int number = 1; const auto& [caption, trainType] : trainings) {
-    auto& button = add<Button>(look, caption).at(buttons.place(number - 1));
+  struct Training {
+    const char* caption;
+    const char* trainType;
+    const char* currency;
+    double price;  // As the rules dialog tells it: the server takes it.
+  };
+  const std::array<Training, 3> trainings{{{"普通培养", "1", "gold", 50000},
+                                           {"钻石培养", "2", "money", 50},
+                                           {"批量培养", "3", "money", 500}}};
+  // Each price stands beside its button.
+  constexpr Across buttons{{-325, -262}, 250};
+  for (int number = 1; const auto& [caption, trainType, currency, price] : trainings) {
+    const Point place = buttons.place(number - 1);
+    auto& button = add<Button>(look, caption).at(place);
+    add<PriceTag>(currency, 18).at(place + Point{90, 0}).setPrice(price);
     button.onTap([this, trainType] { trainRide(trainType); });
     if (number == 1) trainBtn1_ = &button;
     anchor("trainBtn" + std::to_string(number++), button);

@@ -4,6 +4,7 @@
 #include "clients/TestClient.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
+#include "ui/Clearance.h"
 #include "ui/ProgressBar.h"
 
 namespace zumel {
@@ -49,6 +50,17 @@ TEST_F(Mount, ShowsItsStageBonusesAndTheWayToTheNextLevel) {
   EXPECT_THAT(client.row(rate), ElementsAre(rate, "+12%", rate, "+13%"));
   EXPECT_TRUE(client.findImage("res/ride/2.png"));
 
+  // Each price stands just right of its button.
+  for (const auto& [caption, price] :
+       {std::pair{"普通培养", "50000"}, {"钻石培养", "50"}, {"批量培养", "500"}}) {
+    const Rect button = stageBounds(*client.findText(caption)->parent());
+    const Node* priceLabel = client.findText(price);
+    ASSERT_TRUE(priceLabel) << price;
+    const Rect tag = stageBounds(*priceLabel);
+    EXPECT_GT(tag.x, button.x + button.width) << caption;
+    EXPECT_LT(tag.x, button.x + button.width + 60) << caption;
+    EXPECT_NEAR(tag.center().y, button.center().y, 5) << caption;
+  }
   EXPECT_EQ(normalTraining().num(), 2) << "three a day at VIP 0";
   client.push("rideNum", 3);
   EXPECT_FALSE(normalTraining().enabled());
