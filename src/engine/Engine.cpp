@@ -45,6 +45,14 @@ struct Engine::Parts {
 Engine::Engine(const FileLookup& files, const std::string& title, Size frameSize)
     : frameSize_(frameSize), parts_(std::make_unique<Parts>(*this, files, title)) {
   stage().enterStage();
+  // The first listener, so the count is up to date for every other.
+  pressCounter_ = keyChanged.connect([this](Scancode, bool down) { keyPresses_ += down; });
+}
+
+bool Engine::claimKeyPress() {
+  if (claimedPress_ == keyPresses_) return false;
+  claimedPress_ = keyPresses_;
+  return true;
 }
 
 Engine::~Engine() { stage().removeAllChildren(); }

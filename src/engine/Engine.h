@@ -62,6 +62,9 @@ class Engine {
   Signal<> backKey;    // A phone's.
   // A key going down (true) or up, unless someone is typing. Repeats are not told.
   Signal<Scancode, bool> keyChanged;
+  // True once for each key that goes down, to the first that asks while it is told: a press that
+  // closes one screen does not also act on the one that it uncovers.
+  bool claimKeyPress();
 
   size_t nodeCount() const { return nodeCount_; }
   // Hands memory that has been freed back to the system: the allocator keeps it otherwise. For
@@ -81,6 +84,8 @@ class Engine {
   uint64_t steps_ = 0;
   bool sweepAfterFrame_ = false;
   size_t nodeCount_ = 0;
+  uint64_t keyPresses_ = 0, claimedPress_ = 0;
+  Subscription pressCounter_;
   std::unique_ptr<Parts> parts_;
 };
 

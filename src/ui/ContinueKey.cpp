@@ -5,11 +5,14 @@
 
 namespace zumel {
 
-Subscription onContinueKey(Engine& engine, std::function<void()> next) {
-  return engine.keyChanged.connect([next = std::move(next)](Scancode key, bool down) {
-    using enum Scancode;
-    if (down && (key == Space || key == Enter || key == KeypadEnter || key == J)) next();
-  });
+Subscription onContinueKey(Engine& engine, std::function<void()> next,
+                           std::function<bool()> ready) {
+  return engine.keyChanged.connect(
+      [&engine, next = std::move(next), ready = std::move(ready)](Scancode key, bool down) {
+        using enum Scancode;
+        if (!down || (key != Space && key != Enter && key != KeypadEnter && key != J)) return;
+        if ((!ready || ready()) && engine.claimKeyPress()) next();
+      });
 }
 
 }  // namespace zumel

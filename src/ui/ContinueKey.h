@@ -11,7 +11,9 @@ namespace zumel {
 
 class Engine;
 
-// Calls `next` when one of those keys goes down.
-Subscription onContinueKey(Engine& engine, std::function<void()> next);
+// Calls `next` when one of those keys goes down, while `ready` holds if given. A press goes on in
+// one place only: the first listener that is ready takes it.
+Subscription onContinueKey(Engine& engine, std::function<void()> next,
+                           std::function<bool()> ready = {});
 
 }  // namespace zumel

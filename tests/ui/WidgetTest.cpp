@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/Content.h"
+#include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "harness/Driver.h"
 #include "support/Fixtures.h"
 #include "ui/Animation.h"
 #include "ui/Backdrop.h"
+#include "ui/ContinueKey.h"
 #include "ui/Dialog.h"
 #include "ui/Frames.h"
 #include "ui/NumberLabel.h"
@@ -142,6 +144,35 @@ TEST_F(WidgetTest, ADialogIsModalAndRunsItsFunctionOnlyOnYes) {
   driver.tapText("确定");
   EXPECT_EQ(confirmed, 1);
   EXPECT_FALSE(driver.find<DoubleDialog>());
+}
+
+// A result panel that goes away uncovers a prompt that was waiting beneath: the press that closed
+// the panel must not also take up the prompt, which the player has not seen yet.
+TEST_F(WidgetTest, OnePressOfAKeyThatGoesOnActsInOnePlaceOnly) {
+  std::vector<std::string> steps;
+  bool resultShown = true;
+  const Subscription result = onContinueKey(
+      driver.engine(),
+      [&] {
+        steps.push_back("result");
+        resultShown = false;
+      },
+      [&] { return resultShown; });
+  const Subscription prompt = onContinueKey(
+      driver.engine(), [&] { steps.push_back("prompt"); }, [&] { return !resultShown; });
+  const auto press = [&](Scancode key) {
+    driver.engine().keyChanged(key, true);
+    driver.engine().keyChanged(key, false);
+  };
+
+  press(Scancode::K);
+  EXPECT_THAT(steps, ElementsAre()) << "no key that goes on";
+  press(Scancode::J);
+  EXPECT_THAT(steps, ElementsAre("result"));
+  press(Scancode::Space);
+  EXPECT_THAT(steps, ElementsAre("result", "prompt"));
+  press(Scancode::Enter);
+  EXPECT_THAT(steps, ElementsAre("result", "prompt", "prompt")) << "each press once";
 }
 
 TEST_F(WidgetTest, PassingEffectsRemoveThemselves) {

@@ -59,9 +59,8 @@ AnswerRewardPanel::AnswerRewardPanel(Core& core, const AnswerRewardModel& result
   coin_ = &box_->add<Label>(24).colored(ColorConfig::yellow).anchored(0, 0.5).at(30, 15);
   // It ends the quiz, so Escape presses it too, as Space, Enter and J do.
   box_->add<Button>(ButtonLook::plain().closing(), "确定").at(0, -125).onTap([this] { touch(); });
-  keep(onContinueKey(core.engine, [this] {
-    if (isOpen()) touch();
-  }));
+  keep(onContinueKey(
+      core.engine, [this] { touch(); }, [this] { return isOpen(); }));
 }
 
 void AnswerRewardPanel::reset(const Value&) {

@@ -22,9 +22,8 @@ class PopupGuide : public Prompt {
     headline_.run(sequence({delay(growSeconds), call([this] { headline_.setVisible(true); }),
                             moveBy(1, {0, -230}, bounceOut())}));
     // It only shows what has opened, so a key may send it on as well.
-    key_ = onContinueKey(core.engine, [this] {
-      if (isFirstInLine()) dismiss();
-    });
+    key_ = onContinueKey(
+        core.engine, [this] { dismiss(); }, [this] { return isFirstInLine(); });
   }
 
  private:

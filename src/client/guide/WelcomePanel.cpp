@@ -24,9 +24,8 @@ void WelcomePanel::reset(const Value&) {
   greeting_->setText("欢迎【" + player().text("name") +
                      "】来到澄渊洲, 你即将开始历险, 在此之前先去领取一份大礼吧~！！");
   // Its one button goes on by a key too, as long as nothing stands above it.
-  key_ = onContinueKey(engine(), [this] {
-    if (isOnTop()) enter();
-  });
+  key_ = onContinueKey(
+      engine(), [this] { enter(); }, [this] { return isOnTop(); });
 }
 
 void WelcomePanel::onClose() { key_.cancel(); }

@@ -105,11 +105,13 @@ void NpcPanel::open(const Value& npcId) {
   questView_->setVisible(false);
   // With a single quest to pick, a key picks it, as it then takes the quest's one button.
   if (quests.size() == 1) {
-    key_ = onContinueKey(engine(), [this, quest = quests.front()] {
-      if (!isOnTop()) return;
-      hideGuide();
-      showQuest(quest);
-    });
+    key_ = onContinueKey(
+        engine(),
+        [this, quest = quests.front()] {
+          hideGuide();
+          showQuest(quest);
+        },
+        [this] { return isOnTop(); });
   }
   Panel::open();
 }
@@ -121,11 +123,13 @@ void NpcPanel::showQuest(const QuestEntry& entry) {
   // The one button that the quest shows goes on by a key too, once, while nothing is above.
   key_.cancel();
   if (acceptBtn_->visible() || claimBtn_->visible()) {
-    key_ = onContinueKey(engine(), [this] {
-      if (!isOnTop()) return;
-      key_.cancel();
-      request(acceptBtn_->visible() ? RPC::takeQuest : RPC::completeQuest, questId_);
-    });
+    key_ = onContinueKey(
+        engine(),
+        [this] {
+          key_.cancel();
+          request(acceptBtn_->visible() ? RPC::takeQuest : RPC::completeQuest, questId_);
+        },
+        [this] { return isOnTop(); });
   }
   dialogue_->setText(quests_.getSciptSubmitText(questId_));
 

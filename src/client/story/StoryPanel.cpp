@@ -31,9 +31,9 @@ StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays, Cl
   name_ = &speaker.add<Label>(24).anchored(0, 0.5).colored(ColorConfig::heading);
   label_ = &strip.add<Label>(20).boxed(width - 400, 60).anchored(0, 1);
   // Over a fight nothing covers the strip; in town a screen opened over it takes the keys.
-  keep(onContinueKey(core.engine, [this] {
-    if (isOnTop() || parent() == &this->core().layers.battle()) next();
-  }));
+  keep(onContinueKey(
+      core.engine, [this] { next(); },
+      [this] { return isOnTop() || parent() == &this->core().layers.battle(); }));
 }
 
 void StoryPanel::play(const Key& storyId, std::function<void()> callback, Place place) {
