@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
   using namespace zumel;
   CLI::App app("One battle of Zumel, with no server.", "zumel-battle-bench");
   ClientOptions options(app);
+  std::string enemies = "test";
+  app.add_option("--enemies", enemies, "The row of EnemyList to fight, such as 4 for the ogre's")
+      ->capture_default_str();
   return runProgram(app, argc, argv, [&] {
     const LogFile log(defaultStateDir() / "battle-bench.log", options.verbose);
     const Size window = options.windowSize();
@@ -19,7 +22,7 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     DesktopPlatform platform(defaultConfigDir());
 
-    const BattleBench bench(engine, content, clock, platform);
+    const BattleBench bench(engine, content, clock, platform, enemies);
     engine.run();
   });
 }

@@ -33,7 +33,13 @@ struct Engine::Parts {
   TextureCache textures{files, display.renderer()};
   SystemFont font{display.renderer()};
   std::map<std::string, BitmapFont> bitmapFonts;
-  std::vector<TexturePtr> fontPages;  // Held: see bitmapFont().
+  struct FontPage {
+    TexturePtr texture;
+    // Held (see bitmapFont()), or loose until it has let its pixels go, and then gone until it
+    // reads them again.
+    enum { Held, Loose, Gone } state;
+  };
+  std::vector<FontPage> fontPages;
   std::map<std::string, SpriteSheet> spriteSheets;
   Audio audio{files};
   Keyboard keyboard{display};
@@ -44,6 +50,11 @@ struct Engine::Parts {
 
 Engine::Engine(const FileLookup& files, const std::string& title, Size frameSize)
     : frameSize_(frameSize), parts_(std::make_unique<Parts>(*this, files, title)) {
+  // Pictures of a megabyte and more come and go with every scene. Each is mapped on its own, so
+  // that its memory goes back to the system when it goes: the allocator would otherwise serve them
+  // from its heap once one had been freed, where what they leave stays until a trim, and a fight's
+  // loader climbs over the holes of the pictures it has just decoded and converted.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   stage().enterStage();
   // The first listener, so the count is up to date for every other.
   pressCounter_ = keyChanged.connect([this](Scancode, bool down) { keyPresses_ += down; });
@@ -75,10 +86,11 @@ const BitmapFont& Engine::bitmapFont(const std::string& path) const {
   const auto [entry, made] = parts_->bitmapFonts.try_emplace(path, files(), path);
   if (made && !entry->second.picture.empty()) {
     // Every screen's title is cut from one of a few large pages, which take long to read: were
-    // they let go while no screen is open, each opening would stall.
+    // they let go while no screen is open, each opening would stall. A fight, which opens few
+    // screens, lets them go: see letGoOfFontPages().
     TexturePtr page = textures().get(entry->second.picture);
     page->holdPixels();
-    parts_->fontPages.push_back(std::move(page));
+    parts_->fontPages.push_back({std::move(page), Parts::FontPage::Held});
   }
   return entry->second;
 }
@@ -93,10 +105,31 @@ void Engine::step() {
   for (auto& node : acting) std::exchange(node, nullptr)->advanceActions(Scheduler::step);
   scheduler().advance();
   // Every five seconds.
-  if (++steps_ % 300 == 0 && textures().letGoOfIdle() > 0) giveBackMemory();
+  if (++steps_ % 300 == 0) {
+    holdFontPagesInUse();
+    if (textures().letGoOfIdle() > 0) giveBackMemory();
+  }
 }
 
 void Engine::giveBackMemory() { malloc_trim(0); }
+
+void Engine::letGoOfFontPages() {
+  for (auto& [page, state] : parts_->fontPages) {
+    if (state == Parts::FontPage::Held) page->releasePixels();
+    state = Parts::FontPage::Loose;
+  }
+}
+
+void Engine::holdFontPagesInUse() {
+  for (auto& [page, state] : parts_->fontPages) {
+    const bool read = page->heldBytes() > 0;
+    if (state == Parts::FontPage::Loose && !read) state = Parts::FontPage::Gone;
+    if (state == Parts::FontPage::Gone && read) {
+      page->holdPixels();
+      state = Parts::FontPage::Held;
+    }
+  }
+}
 
 void Engine::letGoOfUnseen() {
   textures().countAllAsIdle();
@@ -106,6 +139,15 @@ void Engine::letGoOfUnseen() {
 void Engine::touch(const Touch& touch) { parts_->touches.dispatch(stage(), touch); }
 
 void Engine::pollInput() { handleWindowEvents(*this); }
+
+void Engine::showFrame() {
+  display().present(stage());
+  if (std::exchange(sweepAfterFrame_, false)) {
+    textures().letGoOfIdle();
+    holdFontPagesInUse();
+    giveBackMemory();
+  }
+}
 
 void Engine::run() {
   using Clock = std::chrono::steady_clock;
@@ -126,11 +168,7 @@ void Engine::run() {
     // Only a step can change the picture, and the input comes just before one.
     if (steps - shownAt >= static_cast<uint64_t>(display().stepsPerFrame())) {
       shownAt = steps;
-      display().present(stage());
-      if (std::exchange(sweepAfterFrame_, false)) {
-        textures().letGoOfIdle();
-        giveBackMemory();
-      }
+      showFrame();
     }
   }
 }

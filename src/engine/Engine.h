@@ -55,6 +55,9 @@ class Engine {
 
   // Steps in real time, and draws whenever the picture changes, until end() is called.
   void run();
+  // Draws the stage to the window, and lets go of what letGoOfUnseen() found undrawn. For a driver
+  // of its own; run() calls it.
+  void showFrame();
   void end() { ended_ = true; }
   bool ended() const { return ended_; }
 
@@ -73,8 +76,14 @@ class Engine {
   // The scene has changed: the pictures that the next frame does not draw let their pixels go
   // right after it, rather than some seconds later, and the memory goes back to the system.
   void letGoOfUnseen();
+  // For a scene that opens few screens, such as a fight: the pages of the bitmap fonts, which are
+  // held so that a screen opens without reading them, go with the next letGoOfUnseen() if its
+  // frame does not draw them. Each is held again once it has been read again.
+  void letGoOfFontPages();
 
  private:
+  void holdFontPagesInUse();
+
   friend class Node;
   struct Parts;
 

@@ -47,10 +47,38 @@ std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& pi
   return pieces;
 }
 
-Surface loadPixels(const std::filesystem::path& file) {
-  const Surface loaded(file.empty() ? nullptr : IMG_Load(file.c_str()));
-  return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), format, 0) : nullptr);
-}
+// Decoded pixels in `format`. A picture with an alpha channel comes from the decoder as bytes R, G,
+// B, A, which are put in order where they lie: a converted copy beside them would double, for a
+// moment, what the largest sheets take.
+class Pixels {
+ public:
+  explicit Pixels(const std::filesystem::path& file)
+      : decoded_(file.empty() ? nullptr : IMG_Load(file.c_str())) {
+    if (!decoded_ || decoded_->format->format == format) return;
+    if (decoded_->format->format == SDL_PIXELFORMAT_ABGR8888) {
+      for (int y = 0; y < decoded_->h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<char*>(decoded_->pixels) + y * decoded_->pitch);
+        for (uint32_t& pixel : std::span(row, decoded_->w)) {
+          pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+        }
+      }
+      view_.reset(SDL_CreateRGBSurfaceWithFormatFrom(decoded_->pixels, decoded_->w, decoded_->h, 32,
+                                                     decoded_->pitch, format));
+      if (!view_) decoded_.reset();
+    } else {
+      decoded_.reset(SDL_ConvertSurfaceFormat(decoded_.get(), format, 0));
+    }
+  }
+
+  explicit operator bool() const { return decoded_ != nullptr; }
+  SDL_Surface& operator*() const { return view_ ? *view_ : *decoded_; }
+  SDL_Surface* operator->() const { return &**this; }
+
+ private:
+  Surface decoded_;
+  Surface view_;  // Over the decoded pixels, when they were put in order in place.
+};
 
 Surface placeholder() {
   constexpr int side = 32;
@@ -115,7 +143,7 @@ const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
   idleRounds_ = 0;
   if (!held_) {
     held_ = true;
-    if (const Surface picture = loadPixels(file_)) {
+    if (const Pixels picture(file_); picture) {
       normal_ = upload(*renderer_, *picture);
     } else {
       // The header promised a picture that does not decode.
@@ -125,7 +153,7 @@ const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
     if (!std::exchange(read_, true)) bytes_ = sum(normal_);
   }
   if (gray && gray_.empty()) {
-    const Surface picture = loadPixels(file_);
+    const Pixels picture(file_);
     if (!picture) return gray_ = normal_;
     const std::span pixels(static_cast<uint32_t*>(picture->pixels), picture->w * picture->h);
     std::ranges::transform(pixels, pixels.begin(), grayed);
@@ -240,7 +268,7 @@ TexturePtr TextureCache::load(const std::string& path) const {
   if (const std::optional<Size> size = pngSize(file)) {
     return std::make_shared<Texture>(renderer_, file, *size);
   }
-  if (const Surface pixels = loadPixels(file)) {
+  if (const Pixels pixels(file); pixels) {
     return std::make_shared<Texture>(renderer_, *pixels, file);
   }
   logMissing("picture", path);

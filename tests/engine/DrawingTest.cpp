@@ -91,6 +91,44 @@ TEST_F(DrawingTest, NineSlicesKeepTheirCornersAndClippingFollowsScale) {
   EXPECT_EQ(at(205, 10), black);
 }
 
+// The decoder gives pictures with an alpha channel, and those without, in other layouts than the
+// one that is drawn: red must stay red and a half-covered pixel half covered.
+TEST_F(DrawingTest, PicturesOfEveryLayoutDrawTheirOwnColours) {
+  const std::string quad = R"(
+      <svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <path d="M0 0h40v40H0z" fill="#fff"/><path d="M0 0h20v20H0z" fill="#f00"/>
+        <path d="M20 0h20v20H20z" fill="#0f0"/><path d="M0 20h20v20H0z" fill="#00f"/>
+      </svg>)";
+  dir.write("quad.jpg", content::Image::fromSvg(quad).encode(".jpg"));
+  dir.write("veiled.png", content::Image::fromSvg(R"(
+      <svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <path d="M0 0h20v20H0z" fill="#f00" fill-opacity="0.5"/>
+        <path d="M20 0h20v20H20z" fill="#0f0"/><path d="M0 20h20v20H0z" fill="#00f"/>
+      </svg>)")
+                              .encode());
+  const struct {
+    const char* file;
+    Color upperLeft, upperRight, lowerLeft;
+  } cases[] = {{"quad.png", red, green, blue},
+               {"quad.jpg", red, green, blue},
+               {"veiled.png", {128, 0, 0}, green, blue}};
+  for (const auto& [file, upperLeft, upperRight, lowerLeft] : cases) {
+    SCOPED_TRACE(file);
+    auto& sprite = engine.stage().add<Sprite>(file).at(100, 100);
+    for (const auto& [x, y, expected] :
+         {std::tuple{90, 110, upperLeft}, {110, 110, upperRight}, {90, 90, lowerLeft}}) {
+      const Color drawn = at(x, y);
+      EXPECT_NEAR(drawn.r, expected.r, 3);
+      EXPECT_NEAR(drawn.g, expected.g, 3);
+      EXPECT_NEAR(drawn.b, expected.b, 3);
+    }
+    // Read again, as a picture let go is.
+    sprite.setGray(true);
+    EXPECT_NEAR(at(110, 110).g, 150 * upperRight.g / 256, 3) << "green weighs most in grey";
+    sprite.removeFromParent();
+  }
+}
+
 TEST_F(DrawingTest, ASparsePictureIsKeptInPiecesAndDrawnAsAWhole) {
   dir.write("sparse.png", content::Image::fromSvg(R"(
       <svg xmlns="http://www.w3.org/2000/svg" width="600" height="300">

@@ -59,12 +59,26 @@ TEST_F(TextTest, MissingGlyphsAreReported) {
   EXPECT_THAT(log.text(), testing::ContainsRegex("missing glyph: \u0e01.*missing glyph: U.10FFFD"));
 }
 
-TEST_F(TextTest, AFontsPageStaysThoughNoFrameDrawsIt) {
+TEST_F(TextTest, AFontsPageStaysThoughNoFrameDrawsItUnlessAFightLetsItGo) {
   auto& label = stage().add<BitmapLabel>("res/ui/text/text.fnt", "确定");
   label.setVisible(false);
   TextureCache& textures = engine().textures();
   for (int round = 0; round <= TextureCache::idleRounds; ++round) textures.letGoOfIdle();
   EXPECT_GT(textures.heldBytes(), 0) << "every screen's title would read it again";
+
+  // A fight, which draws none.
+  engine().letGoOfFontPages();
+  engine().letGoOfUnseen();
+  engine().showFrame();
+  EXPECT_EQ(textures.heldBytes(), 0);
+
+  // The next screen reads it again, and then it stays as before.
+  label.setVisible(true);
+  engine().showFrame();
+  wait(5);
+  label.setVisible(false);
+  for (int round = 0; round <= TextureCache::idleRounds; ++round) textures.letGoOfIdle();
+  EXPECT_GT(textures.heldBytes(), 0);
 }
 
 TEST_F(TextTest, AFieldEditsWholeCharactersUpToItsLimit) {

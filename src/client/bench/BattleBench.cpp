@@ -1,5 +1,7 @@
 #include "client/bench/BattleBench.h"
 
+#include <utility>
+
 #include "base/Clock.h"
 #include "client/bench/BattleTest.h"
 #include "client/bench/CreateTestMenu.h"
@@ -9,8 +11,9 @@
 namespace zumel {
 
 BattleBench::BattleBench(Engine& engine, const Content& content, const Clock& clock,
-                         Platform& platform)
-    : random_(clock.seconds()),
+                         Platform& platform, Id enemyList)
+    : enemyList_(std::move(enemyList)),
+      random_(clock.seconds()),
       layers_(engine),
       timer_(engine.scheduler()),
       host_{engine,  content,      clock, random_, platform,
@@ -31,7 +34,7 @@ void BattleBench::showMenu() {
 void BattleBench::showBattle() {
   layers_.clear();
   // The visit ends a step later, since it is still at work when it asks to.
-  visit_ = std::make_unique<BattleTest>(host_, server_, [this] {
+  visit_ = std::make_unique<BattleTest>(host_, server_, enemyList_, [this] {
     returning_ = host_.engine.scheduler().after(0, [this] { showMenu(); });
   });
 }

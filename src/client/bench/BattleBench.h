@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/Id.h"
 #include "base/Random.h"
 #include "client/bench/BenchConnection.h"
 #include "client/core/BattleLayer.h"
@@ -18,14 +19,17 @@ class BattleTest;
 
 class BattleBench {
  public:
-  // Shows the menu. Running the engine does the rest.
-  BattleBench(Engine& engine, const Content& content, const Clock& clock, Platform& platform);
+  // Shows the menu. Running the engine does the rest. The battle is fought against a row of
+  // "EnemyList", a developers' crowd unless named.
+  BattleBench(Engine& engine, const Content& content, const Clock& clock, Platform& platform,
+              Id enemyList = "test");
   ~BattleBench();
 
  private:
   void showMenu();
   void showBattle();
 
+  Id enemyList_;
   Random random_;
   Layers layers_;
   BattleLayer battleLayer_{layers_};

@@ -1,5 +1,7 @@
 #include "client/bench/BattleManual.h"
 
+#include <utility>
+
 #include "battle/BattleEmu.h"
 #include "client/bench/BenchConnection.h"
 #include "client/core/Core.h"
@@ -12,10 +14,11 @@
 
 namespace zumel {
 
-BattleManual::BattleManual(Core& core, Loading& loading, BenchConnection& server)
+BattleManual::BattleManual(Core& core, Loading& loading, BenchConnection& server, Id enemyList)
     : core_(core),
       loading_(loading),
       server_(server),
+      enemyList_(std::move(enemyList)),
       start_(core.engine.scheduler().after(1, [this] { startBattle(); })) {
   showLoadingLayer();
 }
@@ -34,10 +37,11 @@ void BattleManual::showLoadingLayer() {
 }
 
 void BattleManual::startBattle() {
+  auto request = battle::getRawBattleFieldData_Mobile(core_.player.id());
+  request.enemyList = enemyList_;
   const auto data =
       battle::BattleEmu(core_.content, core_.random)
-          .getBattleFieldData(1, battle::getRawBattleFieldData_Mobile(core_.player.id()),
-                              [this](const Id&) { return &core_.player; });
+          .getBattleFieldData(1, request, [this](const Id&) { return &core_.player; });
   if (data) server_.post(RPC::onPrepareEnterBattle(*data));
 }
 

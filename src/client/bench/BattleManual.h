@@ -2,6 +2,7 @@
 // after it is made, the start of the battle for the emulated player.
 #pragma once
 
+#include "base/Id.h"
 #include "base/Subscription.h"
 
 namespace zumel {
@@ -12,7 +13,7 @@ class Loading;
 
 class BattleManual {
  public:
-  BattleManual(Core& core, Loading& loading, BenchConnection& server);
+  BattleManual(Core& core, Loading& loading, BenchConnection& server, Id enemyList);
 
  private:
   void showLoadingLayer();
@@ -21,6 +22,7 @@ class BattleManual {
   Core& core_;
   Loading& loading_;
   BenchConnection& server_;
+  Id enemyList_;
   Subscription start_, progress_;
 };
 

@@ -27,10 +27,11 @@ Value emulatedPlayer() {
 
 }  // namespace
 
-BattleTest::BattleTest(const Host& host, BenchConnection& server, std::function<void()> back)
+BattleTest::BattleTest(const Host& host, BenchConnection& server, const Id& enemyList,
+                       std::function<void()> back)
     : server_(server),
       core_(host, emulatedPlayer(), 0),
-      manual_(core_, loading_, server),
+      manual_(core_, loading_, server, enemyList),
       end_(server.clientExited.connect(back)) {
   core_.layers.alert()
       .add<MenuItem>(skin("close1"), skin("close2"))

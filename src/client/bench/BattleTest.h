@@ -14,7 +14,8 @@ class BenchConnection;
 class BattleTest {
  public:
   // `back` is called by the back control and at the end of the battle.
-  BattleTest(const Host& host, BenchConnection& server, std::function<void()> back);
+  BattleTest(const Host& host, BenchConnection& server, const Id& enemyList,
+             std::function<void()> back);
   ~BattleTest();
 
  private:

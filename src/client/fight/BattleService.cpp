@@ -51,8 +51,10 @@ void BattleService::onPrepareEnterBattle(const Value& message) {
   battle_.reset(
       new Battle{std::move(*data),
                  {core().engine.textures(), loading_, getBattleResList(core().content, message)}});
-  // The town's pictures go under the loading screen, before the fight's are read beside them.
+  // The town's pictures go under the loading screen, before the fight's are read beside them, and
+  // so do the pages of the fonts that the screens of the town draw from.
   core().layers.coverWorld();
+  core().engine.letGoOfFontPages();
   core().engine.letGoOfUnseen();
 }
 
