@@ -2,6 +2,7 @@
 // to the file named by FIRST_FRAME_OUT and ends the process. The line holds the time since
 // FIRST_FRAME_SINCE (seconds since the epoch, as bash's EPOCHREALTIME gives it, taken just before
 // exec), the processor time, the page faults and the peak of resident memory.
+// With FIRST_FRAME_EVERY set, it writes such a line at every frame and lets the program go on.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -42,5 +43,5 @@ void SDL_RenderPresent(void* renderer) {
             usage.ru_minflt + usage.ru_majflt, peakKilobytes());
     fclose(out);
   }
-  _exit(0);
+  if (!getenv("FIRST_FRAME_EVERY")) _exit(0);
 }
