@@ -16,7 +16,8 @@ class Content {
   // can show it before it reads the resource index, which takes longer than the rest together.
   enum class Reading {
     whole,
-    // The files and the design data; the resource index waits for readIndex().
+    // The files and the design data; the resource index waits for readIndex(), or for whoever
+    // asks for it first. For a content that one thread uses.
     allButIndex,
   };
 

@@ -8,8 +8,8 @@
 
 namespace zumel {
 
-// SDL_mixer brings some thirty libraries with it, of codecs and sound servers, whose loading
-// would add to every start; it is opened when the first sound plays instead.
+// SDL_mixer brings eleven libraries of its own with it, a synthesizer and codecs among them,
+// whose loading would add to every start: it is opened when the first sound plays instead.
 struct Audio::Mixer {
   static std::unique_ptr<const Mixer> open() {
     // Never unloaded: some of what it brings cannot be.

@@ -21,7 +21,7 @@ const SecretSchema schema = {
 
 }  // namespace
 
-// libsecret brings GIO, D-Bus and a dozen libraries more, whose loading would add to every
+// libsecret brings GIO and five libraries more of its own, whose loading would add to every
 // start: it is opened on the first look into the keyring, on that look's own thread.
 class DesktopPlatform::Keyring {
  public:
