@@ -149,7 +149,7 @@ void Engine::showFrame() {
   }
 }
 
-void Engine::run() {
+void Engine::run(const std::function<void()>& afterFirstFrame) {
   using Clock = std::chrono::steady_clock;
   constexpr auto stepLength = std::chrono::nanoseconds(static_cast<int64_t>(1e9 * Scheduler::step));
   // After a stall the game loses time, where catching up would race.
@@ -157,6 +157,7 @@ void Engine::run() {
 
   // The first picture goes up before anything else is done, such as connecting.
   display().present(stage());
+  if (afterFirstFrame) afterFirstFrame();
   uint64_t steps = 0, shownAt = 0;
   for (auto due = Clock::now(); !ended_; std::this_thread::sleep_until(due)) {
     pollInput();

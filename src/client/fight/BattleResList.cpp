@@ -23,7 +23,7 @@ class Lister {
   void noteCharacter(const Value& character) {
     for (const Value& id : character["skillList"].list()) noteSkill(id);
     for (const Value& pet : character["pets"].list()) {
-      noteFolder(others_, content_.resLogic.getPetResPack(pet["pid"]));
+      noteFolder(others_, content_.resLogic().getPetResPack(pet["pid"]));
     }
     const Row* job = content_.templates.get("BattleClass", character["cls"]);
     if (!job) return;
@@ -33,7 +33,7 @@ class Lister {
     }
     const std::string root = PathConfig::jobFolder(job->id());
     const bool armed = character.has("weaponRes");
-    noteFolder(characters_, content_.resLogic.getResPack(
+    noteFolder(characters_, content_.resLogic().getResPack(
                                 root, armed ? character["weaponRes"].text() : job->text("wRes")));
   }
 
@@ -42,7 +42,7 @@ class Lister {
     const Row* creature = enemy ? content_.templates.get("Creature", enemy->text("cid")) : nullptr;
     if (!creature) return;
     const std::string root = monsterRoot + creature->text("res") + "/";
-    noteFolder(others_, content_.resLogic.getResPack(root));
+    noteFolder(others_, content_.resLogic().getResPack(root));
   }
 
   BattleResList takeList() && {
@@ -74,7 +74,7 @@ class Lister {
 
   void addItems(const ResPack& pack) {
     if (pack.resConfig->itemList.empty()) return;
-    const FolderConfig* items = content_.battleRes.getConfig(itemRoot);
+    const FolderConfig* items = content_.battleRes().getConfig(itemRoot);
     for (const std::string& name : pack.resConfig->itemList) {
       if (const ActionFiles* files = items ? items->find(name) : nullptr) {
         add(itemRoot, files->body);

@@ -117,7 +117,7 @@ Point BattleScene::cameraOn(const BattleObj& obj) const {
 }
 
 void BattleScene::onObjectAdded(const BattleObj& obj) {
-  figures_.try_emplace(&obj, obj, container_, core().content.battleRes, kit_.fonts);
+  figures_.try_emplace(&obj, obj, container_, core().content.battleRes(), kit_.fonts);
 }
 
 void BattleScene::onObjectRemoved(const BattleObj& obj) { figures_.erase(&obj); }

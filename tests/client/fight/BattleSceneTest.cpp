@@ -282,7 +282,7 @@ TEST_F(BattleSceneTest, TheFacesAreThoseOfThisBattleAndABarWithoutAMaximumIsEmpt
 
 TEST_F(BattleSceneTest, AFiguresEffectsPlayBehindAndBeforeItsBodyAndLeaveWithIt) {
   begin();
-  const BattleRes& index = test::sampleContent().battleRes;
+  const BattleRes& index = test::sampleContent().battleRes();
   FontManager fonts(engine(), core().random);
   Node& layer = stage().add<Group>();
   {
