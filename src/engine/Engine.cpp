@@ -120,6 +120,7 @@ void Engine::run() {
       shownAt = steps;
       display().present(stage());
       if (std::exchange(sweepAfterFrame_, false)) {
+        display().letGoOfTurnedCopies();
         textures().letGoOfIdle();
         giveBackMemory();
       }
