@@ -143,6 +143,7 @@ void Engine::pollInput() { handleWindowEvents(*this); }
 void Engine::showFrame() {
   display().present(stage());
   if (std::exchange(sweepAfterFrame_, false)) {
+    display().letGoOfTurnedCopies();
     textures().letGoOfIdle();
     holdFontPagesInUse();
     giveBackMemory();
