@@ -110,8 +110,8 @@ std::optional<Rect> BattleFigure::nameBox() const {
 
 void BattleFigure::keepMarkClear(const std::vector<Rect>& others) {
   if (!mark_) return;
-  // Near enough to be read with it, a name counts as touching the mark.
-  constexpr double nearby = 16;
+  // Closer than about two characters, a name reads as one word with the mark.
+  constexpr double nearby = 40;
   std::vector<Rect> avoid;
   for (const Rect& name : others) {
     avoid.emplace_back(name.x - nearby, name.y, name.width + 2 * nearby, name.height);

@@ -323,7 +323,7 @@ TEST_F(BattleSceneTest, ABossMarkRisesAboveANameRightBesideItAndComesBackWhenItH
   } cases[] = {
       {"right beside it", {rest.x + rest.width + 4, rest.y + 2, 90, 24}, true},
       {"just before it", {rest.x - 94, rest.y - 6, 90, 24}, true},
-      {"well aside", {rest.x + rest.width + 60, rest.y, 90, 24}, false},
+      {"well aside", {rest.x + rest.width + 80, rest.y, 90, 24}, false},
       {"a line lower", {rest.x + rest.width + 4, rest.y - 30, 90, 24}, false},
   };
   for (const auto& [where, name, rises] : cases) {
