@@ -12,7 +12,8 @@ namespace zumel {
 class Engine;
 
 // Calls `next` when one of those keys goes down, while `ready` holds if given. A press goes on in
-// one place only: the first listener that is ready takes it.
+// one place only: the first listener that is ready takes it. A screen off the stage, as the town's
+// are during a fight, is not ready: no key is meant for it.
 Subscription onContinueKey(Engine& engine, std::function<void()> next,
                            std::function<bool()> ready = {});
 

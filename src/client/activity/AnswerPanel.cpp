@@ -60,7 +60,7 @@ AnswerRewardPanel::AnswerRewardPanel(Core& core, const AnswerRewardModel& result
   // It ends the quiz, so Escape presses it too, as Space, Enter and J do.
   box_->add<Button>(ButtonLook::plain().closing(), "确定").at(0, -125).onTap([this] { touch(); });
   keep(onContinueKey(
-      core.engine, [this] { touch(); }, [this] { return isOpen(); }));
+      core.engine, [this] { touch(); }, [this] { return isOpen() && shown(); }));
 }
 
 void AnswerRewardPanel::reset(const Value&) {

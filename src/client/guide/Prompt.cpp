@@ -63,9 +63,10 @@ void Prompt::dismiss() {
   if (!core.prompts.any()) core.events.dispatch(EventConfig::PromptsGone);
 }
 
-// Only the newest shows, and one that waits beneath a screen takes no tap.
+// Only the newest shows, and one that waits beneath a screen takes no tap. Nor does one that waits
+// in town while a fight has the stage, as one made by the level that a win brings.
 bool Prompt::isFirstInLine() const {
-  return !tapped_ && visible() && parent() == &core().layers.pop() && back_->enabled();
+  return !tapped_ && parent() == &core().layers.pop() && shown() && back_->enabled();
 }
 
 void Prompt::keepHeadersClear() {

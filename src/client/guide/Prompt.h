@@ -23,7 +23,7 @@ class Prompt : public Notice, public Module {
   virtual void close() = 0;
   // What a tap does.
   void dismiss();
-  // Over every other prompt and under no screen, where a tap would reach it.
+  // Over every other prompt and under no screen, on the stage, where a tap would reach it.
   bool isFirstInLine() const;
 
  private:

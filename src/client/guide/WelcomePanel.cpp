@@ -25,7 +25,7 @@ void WelcomePanel::reset(const Value&) {
                      "】来到澄渊洲, 你即将开始历险, 在此之前先去领取一份大礼吧~！！");
   // Its one button goes on by a key too, as long as nothing stands above it.
   key_ = onContinueKey(
-      engine(), [this] { enter(); }, [this] { return isOnTop(); });
+      engine(), [this] { enter(); }, [this] { return isOnTop() && shown(); });
 }
 
 void WelcomePanel::onClose() { key_.cancel(); }

@@ -111,7 +111,7 @@ void NpcPanel::open(const Value& npcId) {
           hideGuide();
           showQuest(quest);
         },
-        [this] { return isOnTop(); });
+        [this] { return isOnTop() && shown(); });
   }
   Panel::open();
 }
@@ -129,7 +129,7 @@ void NpcPanel::showQuest(const QuestEntry& entry) {
           key_.cancel();
           request(acceptBtn_->visible() ? RPC::takeQuest : RPC::completeQuest, questId_);
         },
-        [this] { return isOnTop(); });
+        [this] { return isOnTop() && shown(); });
   }
   dialogue_->setText(quests_.getSciptSubmitText(questId_));
 

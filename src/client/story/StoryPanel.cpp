@@ -33,7 +33,7 @@ StoryPanel::StoryPanel(Core& core) : Panel(core, "StoryPanel", Reopen::Stays, Cl
   // Over a fight nothing covers the strip; in town a screen opened over it takes the keys.
   keep(onContinueKey(
       core.engine, [this] { next(); },
-      [this] { return isOnTop() || parent() == &this->core().layers.battle(); }));
+      [this] { return shown() && (isOnTop() || parent() == &this->core().layers.battle()); }));
 }
 
 void StoryPanel::play(const Key& storyId, std::function<void()> callback, Place place) {

@@ -14,6 +14,7 @@
 #include "engine/Scancode.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "rules/LearnSkillLogic.h"
 #include "support/Fixtures.h"
 #include "ui/Clearance.h"
 #include "ui/FigureSprite.h"
@@ -417,6 +418,48 @@ TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
   EXPECT_THAT(takeRequests(), Contains(R"(["clientExit", "7"])").Times(1));
   EXPECT_FALSE(fighter.scene());
   EXPECT_NE(engine().audio().music(), "res/audio/music/battle1.mp3");
+}
+
+// What waits in town while a fight has the stage takes no key that goes on: the key leaves the
+// fight's result, and what waited is still there to be seen, as the pop-up of what the level of the
+// win has opened, which comes before the result, or a screen left open when the fight began.
+TEST_F(BattleSceneTest, AKeyLeavesTheResultAndWhatWaitsInTownIsStillThere) {
+  const auto press = [&](Scancode key) {
+    engine().keyChanged(key, true);
+    engine().keyChanged(key, false);
+  };
+  // Every skill known, so that no offer of one stands over what has opened.
+  Value skills;
+  const LearnSkillLogic learning(test::sampleContent().templates, player());
+  for (const SkillSlot& slot : learning.getSkillList(player().get("job"))) {
+    if (!Row::isNull(slot.skillId)) skills.set(slot.skillId, Value::object({{"level", 1}}));
+  }
+  push("b_skill", skills);
+
+  const auto opened = [&] { return core().prompts.newFunction; };
+  const auto welcome = [&] { return core().screens.isOpen("WelcomePanel"); };
+  const struct {
+    const char* what;
+    std::function<void()> beforeResult;
+    std::function<bool()> waiting;
+  } cases[] = {{"a pop-up of what has opened", [&] { push("level", 6); }, opened},
+               {"a screen", [&] { open("WelcomePanel"); }, welcome}};
+  for (const auto& [what, beforeResult, waiting] : cases) {
+    begin();
+    beforeResult();
+    end(win, dungeonExit);
+    wait(3);
+    ASSERT_TRUE(fighter.scene()) << what;
+    takeRequests();
+    press(Scancode::Space);
+    EXPECT_THAT(takeRequests(), Contains(R"(["clientExit", "7"])").Times(1)) << what;
+    EXPECT_FALSE(fighter.scene()) << what;
+    wait(1);
+    EXPECT_TRUE(waiting()) << what << " is still to be seen";
+    press(Scancode::Space);
+    wait(1);
+    EXPECT_FALSE(waiting()) << what << " goes on by the next press";
+  }
 }
 
 TEST_F(BattleSceneTest, EveryEndLeadsBackToTownAndALossToTheHubUnlessItWasToABoss) {
