@@ -62,13 +62,17 @@ int main(int argc, char** argv) {
     const Endpoint endpoint = Endpoint::parse(server);
     const std::string trusted = trust.empty() ? "" : trustedFingerprint(trust);
     const Size window = options.windowSize();
-    const Content content(options.content);
+    // Before the first frame, only what the login screen shows: the design data, the window, its
+    // fonts and the screen itself. The resource index, which only figures need, is read just
+    // after it, and a damaged one still ends the start; the connection sets up TLS at the first
+    // step, and the sound and keyring libraries are opened when first used.
+    const Content content(options.content, Content::Reading::allButIndex);
     Engine engine(content.files, "Zumel", window);
     const SystemClock clock;
     DesktopPlatform platform(defaultConfigDir());
     const auto connection = makeTlsConnection();
 
     const Game game({engine, content, clock, platform, *connection, endpoint, trusted});
-    engine.run();
+    engine.run([&] { content.readIndex(); });
   });
 }

@@ -29,7 +29,8 @@ void LoginScreen(benchmark::State& state) {
   drivers();
   const LogRedirect quiet([](std::string_view) {});
   for ([[maybe_unused]] auto _ : state) {
-    const Content content(defaultContentDir());
+    // As the game starts: the resource index is read after the first frame.
+    const Content content(defaultContentDir(), Content::Reading::allButIndex);
     Engine engine(content.files, "Zumel", Engine::designSize);
     const SystemClock clock;
     test::TestPlatform platform;

@@ -1,5 +1,6 @@
 // One frame of a crowded town with the main screen: actions, update, depth sort and the walk of the
-// scene graph, but not the rasteriser. Its budget is 2 % of a 60 Hz frame, which is 333 us.
+// scene graph, but not the rasteriser. Its budget is 2 % of a 60 Hz frame, which is 333 us. Then
+// the town at rest with the rasteriser.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include "client/world/WorldFeature.h"
 #include "clients/TestClient.h"
 #include "engine/Canvas.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
 
 namespace zumel {
 namespace {
@@ -54,6 +57,31 @@ void TownFrame(benchmark::State& state) {
   state.counters["draws"] = {canvas.draws, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(TownFrame)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The town as a new account sees it at rest, drawn by SDL's software renderer at the pace at which
+// it draws: two steps a frame. What changes is the figures' animations, the rocking gift buttons
+// and their shine; the processor's share of a core is this time by 30 a second.
+void TownAtRest(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const LogRedirect quiet([](std::string_view) {});
+  test::ScriptedClient client;
+  // The first week's gift is waiting, so its button rocks and shines.
+  client.enterScene(Value::object({{"sevenReward", 0}}));
+  Display& display = client.engine().display();
+  const auto frame = [&] {
+    client.engine().step();
+    client.engine().step();
+    return display.present(client.stage());
+  };
+  // Long enough for the map to become a backdrop and the rocking to come round.
+  for (int warm = 0; warm < 300; ++warm) frame();
+  double drawn = 0;
+  for ([[maybe_unused]] auto _ : state) drawn += frame();
+  state.counters["drawn"] = {drawn, benchmark::Counter::kAvgIterations};
+  state.counters["turned"] = static_cast<double>(display.turnedCopies().size());
+}
+BENCHMARK(TownAtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zumel

@@ -161,7 +161,7 @@ Value BattleEmu::characterRecord(const Row& field, const PlayerRecord& player, b
       .set("name", player.text("name"))
       .set("property", property)
       .set("rawProperty", property)
-      .set("weaponRes", content_.resLogic.getWeaponRoot(player.data()))
+      .set("weaponRes", content_.resLogic().getWeaponRoot(player.data()))
       .set("skillList", skillList(player))
       .set("aiTime", companionAiTime)
       .set("pets", pets);

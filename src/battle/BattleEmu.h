@@ -9,7 +9,7 @@
 #include "base/Value.h"
 
 namespace zumel {
-struct Content;
+class Content;
 class PlayerRecord;
 class Random;
 class Row;

@@ -17,7 +17,7 @@ class Audio {
   enum class Repeat { Once, Loop };
   enum class Effect : int { None };
 
-  explicit Audio(const FileLookup& files) : files_(files) {}
+  explicit Audio(const FileLookup& files);
   Audio(const Audio&) = delete;
   ~Audio();
 
@@ -36,7 +36,10 @@ class Audio {
   // The file, if it exists and can be heard. The device opens on first use: that can take a while.
   std::optional<std::filesystem::path> playable(const std::string& path);
 
+  struct Mixer;
+
   const FileLookup& files_;
+  std::unique_ptr<const Mixer> mixer_;  // Opened with the device.
   std::optional<bool> deviceOpen_;
   std::string musicPath_;
   std::shared_ptr<Mix_Music> music_;

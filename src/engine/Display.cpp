@@ -158,11 +158,13 @@ bool Display::present(const Node& stage) {
   // Only SDL's own software renderer keeps the last picture to draw over.
   if (shownValid_ && keepsPicture_) {
     const size_t first = prepareBackdrop(frame_.commonStart(shown_.commands));
-    frame_.replay(*renderer_, frame_.changes(shown_), first, first ? backdrop_.get() : nullptr);
+    frame_.replay(*renderer_, frame_.changes(shown_), first, first ? backdrop_.get() : nullptr,
+                  turned());
   } else {
-    frame_.replay(*renderer_);
+    frame_.replay(*renderer_, turned());
   }
   SDL_RenderPresent(renderer_.get());
+  turned_.endFrame();
   std::swap(frame_, shown_);
   // The frame before holds its pictures until the next is written: let them go now, so that
   // what no longer shows can leave at once.
@@ -199,14 +201,14 @@ size_t Display::prepareBackdrop(size_t commonStart) {
   backdropList_.commands.assign(frame_.commands.begin(),
                                 frame_.commands.begin() + static_cast<std::ptrdiff_t>(steady));
   SDL_SetRenderTarget(renderer_.get(), texture);
-  backdropList_.replay(*renderer_);
+  backdropList_.replay(*renderer_, turned());
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   return steady;
 }
 
 void Display::savePicture(const Node& stage, const std::filesystem::path& file) {
   render(stage);
-  frame_.replay(*renderer_);
+  frame_.replay(*renderer_, turned());
   invalidate();
   const SDL_Rect area = snapped(toPixels_.bounds({{}, stageSize_}));
   const Surface picture(
@@ -218,7 +220,7 @@ void Display::savePicture(const Node& stage, const std::filesystem::path& file) 
 
 Color Display::colorAt(const Node& stage, Point onStage) {
   render(stage);
-  frame_.replay(*renderer_);
+  frame_.replay(*renderer_, turned());
   invalidate();
   const SDL_Rect area = snapped({toPixels_(onStage), {1, 1}});
   SDL_Color pixel{};

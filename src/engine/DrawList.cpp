@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -101,10 +102,15 @@ void add(std::vector<Box>& areas, Box box) {
   }
 }
 
-void draw(SDL_Renderer& renderer, const DrawCommand& command, std::vector<SDL_Vertex>& vertices) {
+void draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip, TurnedCopies* turned,
+          std::vector<SDL_Vertex>& vertices) {
   SDL_Texture* texture = command.texture.get();
   switch (command.kind) {
     case DrawCommand::Kind::Copy: {
+      if (turned && command.angle != 0) {
+        turned->draw(renderer, command, clip);
+        return;
+      }
       SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
       SDL_SetTextureAlphaMod(texture, command.a);
       SDL_SetTextureBlendMode(texture, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -144,6 +150,99 @@ size_t firstSeen(const std::vector<DrawCommand>& commands, const Box& area) {
 
 }  // namespace
 
+void TurnedCopies::draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip) {
+  const Key key{command.texture.get(), command.from.x, command.from.y,
+                command.from.w,        command.from.h, command.to.w,
+                command.to.h,          command.angle,  command.flip};
+  Kept* kept = nullptr;
+  if (const auto found = kept_.find(key); found != kept_.end()) {
+    if (found->second.source.expired()) {
+      bytes_ -= found->second.bytes;
+      kept_.erase(found);
+    } else {
+      kept = &found->second;
+    }
+  }
+  if (!kept) kept = make(renderer, command, key);
+  if (kept) kept->usedAt = frames_;
+  const SDL_Rect inside = sdlRect(clip);
+  SDL_RenderSetClipRect(&renderer, &inside);
+  SDL_Texture* texture = command.texture.get();
+  const SDL_Rect from = sdlRect(command.from), to = sdlRect(command.to);
+  if (!kept) {
+    SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
+    SDL_SetTextureAlphaMod(texture, command.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyEx(&renderer, texture, &from, &to, command.angle, nullptr,
+                     static_cast<SDL_RendererFlip>(command.flip));
+    return;
+  }
+  SDL_Texture* picture = kept->picture.get();
+  SDL_SetTextureColorMod(picture, command.r, command.g, command.b);
+  SDL_SetTextureAlphaMod(picture, command.a);
+  const SDL_Rect at{to.x - kept->margin.x, to.y - kept->margin.y, to.w + 2 * kept->margin.x,
+                    to.h + 2 * kept->margin.y};
+  SDL_RenderCopy(&renderer, picture, nullptr, &at);
+}
+
+TurnedCopies::Kept* TurnedCopies::make(SDL_Renderer& renderer, const DrawCommand& command,
+                                       const Key& key) {
+  // Turned about its centre, it stays inside the box of its turned corners, which SDL may round out
+  // by a pixel.
+  const double angle = command.angle * std::numbers::pi / 180;
+  const double cos = std::abs(std::cos(angle)), sin = std::abs(std::sin(angle));
+  const double w = command.to.w, h = command.to.h;
+  const auto around = [](double turned, double side) {
+    return std::max(0, static_cast<int>(std::ceil((turned - side) / 2))) + 2;
+  };
+  const Margin margin{around(w * cos + h * sin, w), around(w * sin + h * cos, h)};
+  const int width = command.to.w + 2 * margin.x, height = command.to.h + 2 * margin.y;
+  const size_t bytes = size_t{4} * width * height;
+  if (bytes_ + bytes > budget_) return nullptr;
+  SDL_Texture* made = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!made) return nullptr;
+  std::shared_ptr<SDL_Texture> picture(made, SDL_DestroyTexture);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+
+  SDL_Texture* target = SDL_GetRenderTarget(&renderer);
+  SDL_SetRenderTarget(&renderer, made);
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer);
+  // Copied as they are, with their own transparency, which the copy's own blending then applies.
+  SDL_Texture* texture = command.texture.get();
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  const SDL_Rect from = sdlRect(command.from);
+  const SDL_Rect into{margin.x, margin.y, command.to.w, command.to.h};
+  SDL_RenderCopyEx(&renderer, texture, &from, &into, command.angle, nullptr,
+                   static_cast<SDL_RendererFlip>(command.flip));
+  SDL_SetRenderTarget(&renderer, target);
+
+  bytes_ += bytes;
+  return &kept_
+              .insert_or_assign(key, Kept{.source = command.texture,
+                                          .picture = std::move(picture),
+                                          .margin = margin,
+                                          .bytes = bytes,
+                                          .usedAt = frames_})
+              .first->second;
+}
+
+void TurnedCopies::endFrame() {
+  // Five seconds at 30 frames a second: a rocking button and the shine behind it come round
+  // again within that.
+  constexpr uint64_t kept = 150;
+  ++frames_;
+  std::erase_if(kept_, [&](const auto& entry) {
+    const bool old = frames_ - entry.second.usedAt > kept || entry.second.source.expired();
+    if (old) bytes_ -= entry.second.bytes;
+    return old;
+  });
+}
+
 std::vector<Box> DrawList::changes(const DrawList& shown) const {
   if (width != shown.width || height != shown.height) return {{0, 0, width, height}};
   std::vector<Box> areas;
@@ -170,7 +269,7 @@ std::vector<Box> DrawList::changes(const DrawList& shown) const {
 }
 
 void DrawList::replay(SDL_Renderer& renderer, const std::vector<Box>& areas, size_t first,
-                      SDL_Texture* backdrop) const {
+                      SDL_Texture* backdrop, TurnedCopies* turned) const {
   for (const Box& target : areas) {
     const SDL_Rect rect = sdlRect(target);
     SDL_RenderSetClipRect(&renderer, &rect);
@@ -192,7 +291,7 @@ void DrawList::replay(SDL_Renderer& renderer, const std::vector<Box>& areas, siz
         const SDL_Rect pixels = sdlRect(inside);
         SDL_RenderSetClipRect(&renderer, &pixels);
       }
-      draw(renderer, command, vertices);
+      draw(renderer, command, *clip, turned, vertices);
     }
   }
 }
@@ -208,7 +307,7 @@ size_t DrawList::commonStart(const std::vector<DrawCommand>& other) const {
   return static_cast<size_t>(mine - commands.begin());
 }
 
-void DrawList::replay(SDL_Renderer& renderer) const {
+void DrawList::replay(SDL_Renderer& renderer, TurnedCopies* turned) const {
   SDL_RenderSetClipRect(&renderer, nullptr);
   SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
   SDL_RenderClear(&renderer);
@@ -221,7 +320,7 @@ void DrawList::replay(SDL_Renderer& renderer) const {
       const SDL_Rect rect = sdlRect(command.clip);
       SDL_RenderSetClipRect(&renderer, &rect);
     }
-    draw(renderer, command, vertices);
+    draw(renderer, command, command.clip, turned, vertices);
   }
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -35,6 +37,46 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
+// Turned pictures as they were drawn. SDL's software renderer turns a picture anew at each call, at
+// ten times the cost of a plain copy, while a rocking button shows the same few angles over and
+// over: a kept one is then copied at its place. The copy is made by the same call into a clear
+// picture of its own, and tinted and faded when it is put down, so that it comes out as the call
+// would.
+class TurnedCopies {
+ public:
+  // Past `budget` bytes, further angles are drawn as they come rather than kept.
+  explicit TurnedCopies(size_t budget = size_t{8} << 20) : budget_(budget) {}
+
+  // Draws a copy of command.kind Copy whose angle is not 0. The renderer's clip is `clip` after it.
+  void draw(SDL_Renderer& renderer, const DrawCommand& command, const DrawCommand::Box& clip);
+  // Lets go of the copies that the last frames have not drawn.
+  void endFrame();
+  void clear() { kept_.clear(), bytes_ = 0; }
+  size_t keptBytes() const { return bytes_; }
+  size_t size() const { return kept_.size(); }
+
+ private:
+  // The picture, the part of it, the size drawn, the angle and the mirroring.
+  using Key = std::tuple<const SDL_Texture*, int, int, int, int, int, int, double, int>;
+  struct Margin {
+    int x = 0, y = 0;
+  };
+  struct Kept {
+    std::weak_ptr<SDL_Texture> source;  // The key's address is only the source's while it lives.
+    std::shared_ptr<SDL_Texture> picture;
+    Margin margin;  // Around the size drawn, on either side.
+    size_t bytes = 0;
+    uint64_t usedAt = 0;
+  };
+
+  Kept* make(SDL_Renderer& renderer, const DrawCommand& command, const Key& key);
+
+  size_t budget_;
+  size_t bytes_ = 0;
+  uint64_t frames_ = 0;
+  std::map<Key, Kept> kept_;
+};
+
 struct DrawList {
   using Box = DrawCommand::Box;
 
@@ -48,12 +90,12 @@ struct DrawList {
   // is not the same at the same place in both lists. A pixel outside them is covered by the same
   // commands in the same order, so it keeps its colour.
   std::vector<Box> changes(const DrawList& shown) const;
-  // Clears the output to black, then makes every call.
-  void replay(SDL_Renderer& renderer) const;
+  // Clears the output to black, then makes every call. Turned pictures come from `turned` if given.
+  void replay(SDL_Renderer& renderer, TurnedCopies* turned = nullptr) const;
   // The same inside `areas` only. Under the calls from `first` on lies `backdrop`, which holds
   // what the calls before `first` drew, or black when there is none.
   void replay(SDL_Renderer& renderer, const std::vector<Box>& areas, size_t first = 0,
-              SDL_Texture* backdrop = nullptr) const;
+              SDL_Texture* backdrop = nullptr, TurnedCopies* turned = nullptr) const;
   // How many calls at the start are the same in both lists.
   size_t commonStart(const std::vector<DrawCommand>& other) const;
 };

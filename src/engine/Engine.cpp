@@ -143,13 +143,14 @@ void Engine::pollInput() { handleWindowEvents(*this); }
 void Engine::showFrame() {
   display().present(stage());
   if (std::exchange(sweepAfterFrame_, false)) {
+    display().letGoOfTurnedCopies();
     textures().letGoOfIdle();
     holdFontPagesInUse();
     giveBackMemory();
   }
 }
 
-void Engine::run() {
+void Engine::run(const std::function<void()>& afterFirstFrame) {
   using Clock = std::chrono::steady_clock;
   constexpr auto stepLength = std::chrono::nanoseconds(static_cast<int64_t>(1e9 * Scheduler::step));
   // After a stall the game loses time, where catching up would race.
@@ -157,6 +158,7 @@ void Engine::run() {
 
   // The first picture goes up before anything else is done, such as connecting.
   display().present(stage());
+  if (afterFirstFrame) afterFirstFrame();
   uint64_t steps = 0, shownAt = 0;
   for (auto due = Clock::now(); !ended_; std::this_thread::sleep_until(due)) {
     pollInput();

@@ -1,6 +1,7 @@
 // The 2D engine: a window, the stage that it shows, and the caches, clock and input that nodes use.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,8 +54,9 @@ class Engine {
   // Handles what the window has received: fingers, the mouse, keys, and being closed.
   void pollInput();
 
-  // Steps in real time, and draws whenever the picture changes, until end() is called.
-  void run();
+  // Steps in real time, and draws whenever the picture changes, until end() is called. What the
+  // first frame need not wait for is done by `afterFirstFrame`, before the first step.
+  void run(const std::function<void()>& afterFirstFrame = {});
   // Draws the stage to the window, and lets go of what letGoOfUnseen() found undrawn. For a driver
   // of its own; run() calls it.
   void showFrame();

@@ -21,10 +21,12 @@ namespace {
 constexpr SDL_PixelFormatEnum format = SDL_PIXELFORMAT_ARGB8888;
 
 bool isOpaque(const SDL_Surface& picture, const Rect& island) {
-  for (int y = toInt(island.y); y < toInt(island.y + island.height); ++y) {
+  const int left = toInt(island.x), right = toInt(island.x + island.width);
+  const int top = toInt(island.y), bottom = toInt(island.y + island.height);
+  for (int y = top; y < bottom; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(picture.pixels) +
                                                         y * picture.pitch);
-    for (int x = toInt(island.x); x < toInt(island.x + island.width); ++x) {
+    for (int x = left; x < right; ++x) {
       if ((row[x] >> 24) != 0xff) return false;
     }
   }
@@ -33,11 +35,14 @@ bool isOpaque(const SDL_Surface& picture, const Rect& island) {
 
 std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& picture) {
   std::vector<Texture::Piece> pieces;
-  for (const Rect& island : findIslands(picture)) {
+  // A backdrop, say: it is one island, which a look at each pixel tells sooner than a search.
+  const Rect whole{0, 0, picture.w, picture.h};
+  const bool opaque = isOpaque(picture, whole);
+  for (const Rect& island : opaque ? std::vector{whole} : findIslands(picture)) {
     SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC,
                                              toInt(island.width), toInt(island.height));
     if (!texture) continue;
-    pieces.push_back({island, {texture, SDL_DestroyTexture}, isOpaque(picture, island)});
+    pieces.push_back({island, {texture, SDL_DestroyTexture}, opaque || isOpaque(picture, island)});
     const char* corner = static_cast<char*>(picture.pixels) + toInt(island.y) * picture.pitch +
                          toInt(island.x) * sizeof(uint32_t);
     SDL_UpdateTexture(texture, nullptr, corner, picture.pitch);

@@ -7,10 +7,12 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <charconv>
+#include <optional>
 
 #include "base/Log.h"
 
@@ -30,17 +32,17 @@ constexpr std::chrono::seconds retryPause{1};
 
 class TlsConnection final : public Connection {
  public:
-  explicit TlsConnection(std::chrono::milliseconds deadline) : deadline_(deadline) {
-    SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_3_VERSION);
-    // There is no authority to check the chain against: the fingerprint decides, in admits().
-    tls_.set_verify_mode(asio::ssl::verify_peer);
-  }
+  explicit TlsConnection(std::chrono::milliseconds deadline) : deadline_(deadline) {}
   ~TlsConnection() override { TlsConnection::close(); }
 
+  // The first attempt is made at the next poll, so that a program can show its first screen
+  // before it sets up TLS and a resolver.
   void connect(const Endpoint& endpoint, const std::string& expected) override {
     close();
     link_ = std::make_shared<Link>(endpoint, expected);
-    attempt();
+    asio::post(io_, [this, link = link_] {
+      if (link == link_) attempt();
+    });
   }
 
   void send(const Frame& frame) override {
@@ -112,8 +114,18 @@ class TlsConnection final : public Connection {
     return {link_, link_, std::move(handler)};
   }
 
+  asio::ssl::context& tls() {
+    if (!tls_) {
+      tls_.emplace(asio::ssl::context::tls_client);
+      SSL_CTX_set_min_proto_version(tls_->native_handle(), TLS1_3_VERSION);
+      // There is no authority to check the chain against: the fingerprint decides, in admits().
+      tls_->set_verify_mode(asio::ssl::verify_peer);
+    }
+    return *tls_;
+  }
+
   void attempt() {
-    link_->stream = std::make_unique<Stream>(io_, tls_);
+    link_->stream = std::make_unique<Stream>(io_, tls());
     link_->shown.clear();
     link_->stream->set_verify_callback(
         [link = link_.get()](bool, asio::ssl::verify_context& context) {
@@ -200,7 +212,7 @@ class TlsConnection final : public Connection {
   }
 
   asio::io_context io_;
-  asio::ssl::context tls_{asio::ssl::context::tls_client};
+  std::optional<asio::ssl::context> tls_;  // Made for the first attempt.
   tcp::resolver resolver_{io_};
   asio::steady_timer pause_{io_}, timeout_{io_};
   const std::chrono::milliseconds deadline_;

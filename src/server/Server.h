@@ -14,7 +14,7 @@
 
 namespace zumel {
 class Clock;
-struct Content;
+class Content;
 }  // namespace zumel
 
 namespace zumel::server {

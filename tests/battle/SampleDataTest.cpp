@@ -51,7 +51,7 @@ TEST(SampleBattleData, EveryReferenceHasItsRow) {
 
 // A span outside the frames in which its figure strikes would never hit anything.
 TEST(SampleBattleData, SpansOfJobsAndProjectilesMeetTheirAttackRectangles) {
-  const BattleRes& index = test::sampleContent().battleRes;
+  const BattleRes& index = test::sampleContent().battleRes();
   for (const Row* skill : templates().getTemplate("Skill")) {
     const bool projectile = !skill->has("name");
     const char job = skill->id().front();

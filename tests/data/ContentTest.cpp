@@ -70,6 +70,29 @@ TEST(Content, NamesWhatKeepsItFromOpening) {
   }
 }
 
+TEST(Content, AWindowCanOpenBeforeTheIndexIsReadAndStillHearsOfADamagedOne) {
+  const test::TempDir dir;
+  dir.write("c/zumel.db", content::makeDatabase({{"Npc", "id\n1"}}));
+  const auto index = [&] { return Content(dir.path() / "c", Content::Reading::allButIndex); };
+  const auto failsWith = [](const Content& content, const char* words) {
+    EXPECT_THAT([&] { content.readIndex(); }, ThrowsMessage<StartupError>(HasSubstr(words)));
+  };
+  failsWith(index(), "no resTemp.wuj");
+  dir.write("c/resTemp.wuj", deflateBytes("\x09"));
+  const Content damaged = index();
+  EXPECT_TRUE(damaged.templates.find("Npc", 1));
+  failsWith(damaged, "damaged resource index");
+
+  const Value folder = Value::object({{"stand", Value::object({{"body", "s.png"}})}});
+  dir.write("c/resTemp.wuj",
+            deflateBytes(amf3::encode(Value::object(
+                {{"temp", Value::Map{}}, {"xml", Value::object({{"../f/config.xml", folder}})}}))));
+  const Content sound = index();
+  // Whatever asks for a figure first reads the index.
+  ASSERT_TRUE(sound.resLogic().getResPack("f/").resConfig);
+  EXPECT_EQ(sound.battleRes().getConfig("f/")->find("stand")->body, "s.png");
+}
+
 TEST(ResLogic, ACharacterHoldsItsWeaponOrElseThatOfItsJob) {
   const test::TestTables tables(
       {{"Equip", "id,res\n7,axe\n8,0"}, {"BattleClass", "id,wRes\n1,stick"}});

@@ -4,6 +4,7 @@
 #include "content/Image.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/ScaleSprite.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -201,6 +202,113 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
     change();
     drawsAsAWhole(name);
   }
+}
+
+// A frame is drawn when anything that shows has changed since the last, and only then.
+TEST_F(DrawingTest, OnlyAChangeMakesAFrame) {
+  Display& display = engine.display();
+  Node& stage = engine.stage();
+  auto& sprite = stage.add<Sprite>("quad.png").at(100, 100);
+  auto& label = stage.add<Label>(20, "一").at(300, 300);
+  auto& under = stage.add<Sprite>("quad.png").at(500, 300).hidden();
+  const auto steps = [&](int count) {
+    for (int step = 0; step < count; ++step) engine.step();
+  };
+  ASSERT_TRUE(display.present(stage));
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"moved",
+       [&] {
+         sprite.setPosition({120, 100});
+       }},
+      {"hidden", [&] { sprite.setVisible(false); }},
+      {"shown", [&] { under.setVisible(true); }},
+      {"another frame",
+       [&] {
+         under.setGridFrame({20, 20}, 1);
+       }},
+      {"new text", [&] { label.setText("二"); }},
+      {"moved by an action",
+       [&] {
+         label.run(moveBy(0.1, {30, 0})), steps(2);
+       }},
+      {"faded by an action", [&] { under.run(fadeTo(0.1, 0.5)), steps(2); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_TRUE(display.present(stage)) << name;
+    steps(10);
+    display.present(stage);
+    EXPECT_FALSE(display.present(stage)) << "still after " << name;
+  }
+  label.run(delay(1));
+  steps(2);
+  EXPECT_FALSE(display.present(stage)) << "an action that changes nothing";
+}
+
+// The processor turns a picture at ten times the cost of copying it, so the window keeps turned
+// pictures. What it puts down must be what turning the picture there would have drawn.
+TEST_F(DrawingTest, AKeptTurnedPictureLooksLikeOneTurnedAnew) {
+  Display& display = engine.display();
+  Node& stage = engine.stage();
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(16);
+  auto& rocking = stage.add<Sprite>("quad.png").at(200, 200).scaled(2);
+  rocking.setOpacity(0.7);
+  rocking.setColor({255, 200, 120});
+  auto& clip = stage.add<Group>().anchored(0, 0).sized(500, 230).at(400, 200);
+  clip.setClipping(true);
+  auto& cut = clip.add<Sprite>("quad.png").at(250, 230).scaled(3);
+  cut.setFlipX(true);
+
+  const auto rock = [&](double angle) {
+    rocking.setRotation(angle);
+    cut.setRotation(-angle);
+    ASSERT_TRUE(display.present(stage)) << angle;
+    const auto kept = display.shownPixels();
+    display.shownFrame().replay(*display.renderer());
+    EXPECT_TRUE(display.shownPixels() == kept) << "at " << angle << " degrees";
+    display.invalidate();
+  };
+  const std::vector<double> angles{-20, -18.333, -7.5, 0.4, 11.667, 20, 45, 90, 160};
+  for (const double angle : angles) rock(angle);
+  const size_t kept = display.turnedCopies().size(), bytes = display.turnedCopies().keptBytes();
+  EXPECT_EQ(kept, 2 * angles.size());
+  for (const double angle : angles) rock(angle);
+  EXPECT_EQ(display.turnedCopies().size(), kept) << "the same angles again";
+  EXPECT_EQ(display.turnedCopies().keptBytes(), bytes);
+
+  rocking.setRotation(0), cut.setRotation(0);
+  for (int frame = 0; frame < 200; ++frame) {
+    rocking.setPosition({200 + frame % 2, 200});
+    display.present(stage);
+  }
+  EXPECT_EQ(display.turnedCopies().size(), 0) << "undrawn for long";
+  EXPECT_EQ(display.turnedCopies().keptBytes(), 0);
+}
+
+TEST(TurnedCopiesTest, PastItsBudgetTurnsAsBefore) {
+  test::TempDir dir;
+  FileLookup files{dir.path()};
+  Engine engine{files, "test", Engine::designSize};
+  dir.write("dot.png", content::Image::fromSvg(R"(
+      <svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">
+        <path d="M0 0h30v30H0z" fill="#f80"/></svg>)")
+                           .encode());
+  // Each kept copy of 30 by 30 turned some 30 degrees is 46 by 46 with its margins.
+  constexpr size_t budget = 3 * 46 * 46 * 4;
+  TurnedCopies copies(budget);
+  const TexturePtr dot = engine.textures().get("dot.png");
+  SDL_Renderer& renderer = *engine.display().renderer();
+  const auto& piece = dot->pieces().front();
+  for (int turn = 0; turn < 5; ++turn) {
+    const DrawCommand command{.texture = piece.handle,
+                              .clip = {0, 0, 960, 640},
+                              .from = {0, 0, 30, 30},
+                              .to = {100, 100, 30, 30},
+                              .angle = 30.0 + turn};
+    copies.draw(renderer, command, command.clip);
+  }
+  EXPECT_EQ(copies.size(), 3);
+  EXPECT_EQ(copies.keptBytes(), budget);
 }
 
 TEST_F(DrawingTest, TheCacheKeepsWhatWasUsedLastUpToItsBudget) {

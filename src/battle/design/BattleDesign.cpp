@@ -30,7 +30,7 @@ std::optional<double> numberIf(bool present, const Row& row, std::string_view co
 }  // namespace
 
 BattleDesign::BattleDesign(const Content& content)
-    : BattleDesign(content.templates, content.battleRes, content.files) {}
+    : BattleDesign(content.templates, content.battleRes(), content.files) {}
 
 BattleDesign::BattleDesign(const Template& templates, const BattleRes& index,
                            const FileLookup& files)

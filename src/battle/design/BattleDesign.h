@@ -10,7 +10,7 @@
 #include "battle/design/Rows.h"
 
 namespace zumel {
-struct Content;
+class Content;
 class Row;
 }  // namespace zumel
 

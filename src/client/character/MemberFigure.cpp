@@ -12,7 +12,7 @@ void MemberFigure::show(const ResPack& pack) {
   // The character, the only one to hold a weapon, shares its textures with its avatar in town.
   using enum SceneObject::Textures;
   removeAllChildren();
-  avatar_ = &add<SceneObject>(content_.battleRes, pack, pack.weaponRoot.empty() ? Remove : Keep);
+  avatar_ = &add<SceneObject>(content_.battleRes(), pack, pack.weaponRoot.empty() ? Remove : Keep);
 }
 
 }  // namespace zumel

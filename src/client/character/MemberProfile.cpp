@@ -15,12 +15,12 @@ MemberProfile::MemberProfile(const Core& core, const PartyMember& member) {
     name = core.player.text("name");
     level = "Lv" + core.player.text("level");
     quality = characterQuality;
-    figure = core.content.resLogic.getCharResPack(core.player.data());
+    figure = core.content.resLogic().getCharResPack(core.player.data());
   } else if (const Row* pet = core.content.templates.get("Pet", member.id)) {
     name = pet->text("name");
     level = "Lv" + std::to_string(PetLogic::getLevel(core.player, member.id));
     quality = pet->text("color");
-    figure = core.content.resLogic.getPetResPack(member.id);
+    figure = core.content.resLogic().getPetResPack(member.id);
   }
 }
 

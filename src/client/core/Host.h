@@ -5,7 +5,7 @@ namespace zumel {
 
 class BattleLayer;
 class Clock;
-struct Content;
+class Content;
 class Engine;
 class Layers;
 class MessageService;

@@ -9,6 +9,7 @@
 #include "data/PathConfig.h"
 #include "data/ResLogic.h"
 #include "engine/Label.h"
+#include "ui/Clearance.h"
 #include "ui/FigureSprite.h"
 
 namespace zumel {
@@ -79,25 +80,44 @@ void BattleFigure::addCaption() {
   const double scale = 1 / viewLayer_.scaleX();
   // A figure's anchor is its foot point, so head() is half its height.
   const Point place(0, 2 * obj_.view.head() + 20 * scale);
-  Node* name = nullptr;
   const auto addName = [&](int size, const battle::BattleObj& bearer) {
-    name = &viewLayer_.add<Label>(size, bearer.data().name)
-                .outlined()
-                .at(place)
-                .scaled(scale)
-                .z(nameDepth);
+    name_ = &viewLayer_.add<Label>(size, bearer.data().name)
+                 .outlined()
+                 .at(place)
+                 .scaled(scale)
+                 .z(nameDepth);
   };
   if (obj_.group() == battle::Group::Char) addName(20, obj_);
   if (obj_.master) addName(16, *obj_.master);
   if (obj_.data().isBoss) {
     const std::string mark = "res/icon/battle/boss" + PathConfig::iconFormat;
     auto& sprite = viewLayer_.add<Sprite>(mark).at(place).scaled(scale).z(markDepth);
+    mark_ = &sprite;
+    markRest_ = place;
     // Before a name, not over it.
-    if (name) {
+    if (name_) {
       const double gap = 6;
-      sprite.setPosition(place - Point((name->width() + sprite.width()) / 2 + gap, 0) * scale);
+      markRest_ = place - Point((name_->width() + sprite.width()) / 2 + gap, 0) * scale;
+      sprite.setPosition(markRest_);
     }
   }
+}
+
+std::optional<Rect> BattleFigure::nameBox() const {
+  if (!name_) return std::nullopt;
+  return stageBounds(*name_);
+}
+
+void BattleFigure::keepMarkClear(const std::vector<Rect>& others) {
+  if (!mark_) return;
+  // Closer than about two characters, a name reads as one word with the mark.
+  constexpr double nearby = 40;
+  std::vector<Rect> avoid;
+  for (const Rect& name : others) {
+    avoid.emplace_back(name.x - nearby, name.y, name.width + 2 * nearby, name.height);
+  }
+  const double height = stageBounds(*mark_).height;
+  keepClearOverhead(*mark_, markRest_, avoid, 3 * height, 0);
 }
 
 void BattleFigure::showPose() {

@@ -62,7 +62,7 @@ class Lister {
   void noteCharacter(const Value& character) {
     for (const Value& id : character["skillList"].list()) noteSkill(id);
     for (const Value& pet : character["pets"].list()) {
-      noteFolder(others_, content_.resLogic.getPetResPack(pet["pid"]));
+      noteFolder(others_, content_.resLogic().getPetResPack(pet["pid"]));
       noteSkills(pet["skillList"]);
     }
     const Row* job = content_.templates.get("BattleClass", character["cls"]);
@@ -76,7 +76,7 @@ class Lister {
     }
     const std::string root = PathConfig::jobFolder(job->id());
     const bool armed = character.has("weaponRes");
-    noteFolder(characters_, content_.resLogic.getResPack(
+    noteFolder(characters_, content_.resLogic().getResPack(
                                 root, armed ? character["weaponRes"].text() : job->text("wRes")));
   }
 
@@ -85,7 +85,7 @@ class Lister {
     const Row* creature = enemy ? content_.templates.get("Creature", enemy->text("cid")) : nullptr;
     if (!creature) return;
     const std::string root = monsterRoot + creature->text("res") + "/";
-    noteFolder(others_, content_.resLogic.getResPack(root));
+    noteFolder(others_, content_.resLogic().getResPack(root));
     for (const std::string& skill : split(creature->text("StandSkill"), "|")) plays_.visit(skill);
     if (enemy->has("ai")) noteTree(enemy->text("ai"));
   }
@@ -136,7 +136,7 @@ class Lister {
   // job's, most of which his skill pad does not hold.
   void addItems(const ResPack& pack, const PlayedEffects* playable = nullptr) {
     if (pack.resConfig->itemList.empty()) return;
-    const FolderConfig* items = content_.battleRes.getConfig(itemRoot);
+    const FolderConfig* items = content_.battleRes().getConfig(itemRoot);
     for (const std::string& name : pack.resConfig->itemList) {
       if (playable && !playable->contains(name)) continue;
       if (const ActionFiles* files = items ? items->find(name) : nullptr) {

@@ -7,7 +7,7 @@
 
 namespace zumel {
 
-struct Content;
+class Content;
 class Value;
 
 // Paths of pictures: the textures of animations, and last the tiles of the map.

@@ -97,12 +97,28 @@ void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
 void BattleScene::step() {
   for (const BattleObj* obj : field_.getBattleObjList()) figures_.at(obj).enterFrame();
   moveCamera();
+  keepMarksClear();
   ultima_.step();
 
   const BattleObj& own = field_.currentPlayer();
   hud_.showPlayer(hitPoints(own),
                   {own.getProp(battle::prop::ep), own.getProp(battle::prop::epMax)});
   if (const BattleObj* boss = field_.getBoss()) hud_.showBoss(hitPoints(*boss));
+}
+
+void BattleScene::keepMarksClear() {
+  std::vector<std::pair<const BattleFigure*, Rect>> names;
+  for (const auto& [obj, figure] : figures_) {
+    if (const auto box = figure.nameBox()) names.emplace_back(&figure, *box);
+  }
+  for (auto& [obj, figure] : figures_) {
+    if (!figure.hasMark()) continue;
+    std::vector<Rect> others;
+    for (const auto& [owner, box] : names) {
+      if (owner != &figure) others.push_back(box);
+    }
+    figure.keepMarkClear(others);
+  }
 }
 
 void BattleScene::moveCamera() {
@@ -117,7 +133,7 @@ Point BattleScene::cameraOn(const BattleObj& obj) const {
 }
 
 void BattleScene::onObjectAdded(const BattleObj& obj) {
-  figures_.try_emplace(&obj, obj, container_, core().content.battleRes, kit_.fonts);
+  figures_.try_emplace(&obj, obj, container_, core().content.battleRes(), kit_.fonts);
 }
 
 void BattleScene::onObjectRemoved(const BattleObj& obj) { figures_.erase(&obj); }

@@ -33,7 +33,7 @@ PopupPet::PopupPet(Core& core, const Id& petId) : NodeOf(core.engine), Module(co
         .colored(ColorConfig::yellow)
         .at(0, -151);
     sprite_
-        ->add<SceneObject>(core.content.battleRes, core.content.resLogic.getPetResPack(petId),
+        ->add<SceneObject>(core.content.battleRes(), core.content.resLogic().getPetResPack(petId),
                            SceneObject::Textures::Remove)
         .at(0, -110);
   }

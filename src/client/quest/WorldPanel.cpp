@@ -26,8 +26,8 @@ WorldPanel::WorldPanel(Core& core) : Panel(core, "WorldPanel", Reopen::Stays) {
         .onTap([this, map] { changeScene(map->id()); });
   }
 
-  const ResLogic& packs = core.content.resLogic;
-  figure_ = &add<SceneObject>(core.content.battleRes, packs.getCharResPack(player().data()));
+  const ResLogic& packs = core.content.resLogic();
+  figure_ = &add<SceneObject>(core.content.battleRes(), packs.getCharResPack(player().data()));
   figure_->setFigureScale(0.55);
   watch(EventConfig::b_equip,
         [this, &packs] { figure_->setWeapon(packs.getWeaponRoot(player().data())); });

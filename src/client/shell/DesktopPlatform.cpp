@@ -1,8 +1,10 @@
 #include "client/shell/DesktopPlatform.h"
 
+#include <dlfcn.h>
 #include <libsecret/secret.h>
 
 #include <future>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -17,26 +19,71 @@ constexpr std::chrono::milliseconds keyringPatience{200};
 const SecretSchema schema = {
     "zumel.Login", SECRET_SCHEMA_NONE, {{"key", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
-// Searching, unlike looking up, never asks the user to unlock anything.
-std::optional<std::string> searchKeyring(const std::string& key) {
-  GList* found = secret_password_search_sync(&schema, SECRET_SEARCH_LOAD_SECRETS, nullptr, nullptr,
-                                             "key", key.c_str(), nullptr);
-  std::optional<std::string> secret;
-  SecretValue* value = found ? secret_retrievable_retrieve_secret_sync(
-                                   SECRET_RETRIEVABLE(found->data), nullptr, nullptr)
-                             : nullptr;
-  if (value) {
-    if (const char* text = secret_value_get_text(value)) secret = text;
-    secret_value_unref(value);
-  }
-  g_list_free_full(found, g_object_unref);
-  return secret;
-}
-
 }  // namespace
 
+// libsecret brings GIO and five libraries more of its own, whose loading would add to every
+// start: it is opened on the first look into the keyring, on that look's own thread.
+class DesktopPlatform::Keyring {
+ public:
+  // Null where the library is missing.
+  const Keyring* open() {
+    std::call_once(opened_, [this] {
+      void* library = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+      if (!library) return logPrint("no keyring:", dlerror());
+      bool found = true;
+      const auto bind = [&](auto& function, const char* name) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        found = found && function;
+      };
+      bind(search_, "secret_password_search_sync");
+      bind(retrieve_, "secret_retrievable_retrieve_secret_sync");
+      bind(text_, "secret_value_get_text");
+      bind(unrefValue_, "secret_value_unref");
+      bind(freeList_, "g_list_free_full");
+      bind(unrefObject_, "g_object_unref");
+      bind(store_, "secret_password_store_sync");
+      if (!found) logPrint("no keyring: libsecret lacks a function");
+      usable_ = found;
+    });
+    return usable_ ? this : nullptr;
+  }
+
+  // Searching, unlike looking up, never asks the user to unlock anything.
+  std::optional<std::string> search(const std::string& key) const {
+    GList* found =
+        search_(&schema, SECRET_SEARCH_LOAD_SECRETS, nullptr, nullptr, "key", key.c_str(), nullptr);
+    std::optional<std::string> secret;
+    // The items found are SecretRetrievable objects.
+    SecretValue* value =
+        found ? retrieve_(static_cast<SecretRetrievable*>(found->data), nullptr, nullptr) : nullptr;
+    if (value) {
+      if (const char* text = text_(value)) secret = text;
+      unrefValue_(value);
+    }
+    freeList_(found, unrefObject_);
+    return secret;
+  }
+
+  void store(const std::string& key, const std::string& value) const {
+    store_(&schema, SECRET_COLLECTION_DEFAULT, "Zumel", value.c_str(), nullptr, nullptr, "key",
+           key.c_str(), nullptr);
+  }
+
+ private:
+  std::once_flag opened_;
+  bool usable_ = false;
+  decltype(&secret_password_search_sync) search_ = nullptr;
+  decltype(&secret_retrievable_retrieve_secret_sync) retrieve_ = nullptr;
+  decltype(&secret_value_get_text) text_ = nullptr;
+  decltype(&secret_value_unref) unrefValue_ = nullptr;
+  decltype(&g_list_free_full) freeList_ = nullptr;
+  decltype(&g_object_unref) unrefObject_ = nullptr;
+  decltype(&secret_password_store_sync) store_ = nullptr;
+};
+
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& configDir)
-    : file_(configDir / "settings") {
+    : file_(configDir / "settings"), keyring_(std::make_shared<Keyring>()) {
   std::istringstream lines(readFile(file_).value_or(""));
   for (std::string line; std::getline(lines, line);) {
     if (const size_t equals = line.find('='); equals != std::string::npos) {
@@ -58,7 +105,10 @@ void DesktopPlatform::setUserDefault(const std::string& key, const std::string& 
 }
 
 std::optional<std::string> DesktopPlatform::secret(const std::string& key) {
-  std::packaged_task search([key] { return searchKeyring(key); });
+  std::packaged_task search([key, keyring = keyring_]() -> std::optional<std::string> {
+    const Keyring* opened = keyring->open();
+    return opened ? opened->search(key) : std::nullopt;
+  });
   auto answer = search.get_future();
   std::thread(std::move(search)).detach();
   return answer.wait_for(keyringPatience) == std::future_status::ready ? answer.get()
@@ -66,9 +116,8 @@ std::optional<std::string> DesktopPlatform::secret(const std::string& key) {
 }
 
 void DesktopPlatform::setSecret(const std::string& key, const std::string& value) {
-  std::thread([key, value] {
-    secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, "Zumel", value.c_str(), nullptr,
-                               nullptr, "key", key.c_str(), nullptr);
+  std::thread([key, value, keyring = keyring_] {
+    if (const Keyring* opened = keyring->open()) opened->store(key, value);
   }).detach();
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "client/core/Platform.h"
 
@@ -23,8 +24,12 @@ class DesktopPlatform final : public Platform {
   void setSecret(const std::string& key, const std::string& value) override;
 
  private:
+  class Keyring;
+
   std::filesystem::path file_;
   std::map<std::string, std::string> defaults_;
+  // Shared with the threads that look into it, which may outlive this.
+  std::shared_ptr<Keyring> keyring_;
 };
 
 }  // namespace zumel

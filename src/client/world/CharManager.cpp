@@ -12,7 +12,7 @@ CharManager::CharManager(Core& core) : Module(core), own_(&insert(player().data(
   own_->setNameColor({0, 255, 255});
   watch(EventConfig::level, [this] { own_->setLevel(player().level()); });
   watch(EventConfig::b_equip,
-        [this, &core] { own_->setWeapon(core.content.resLogic.getWeaponRoot(player().data())); });
+        [this, &core] { own_->setWeapon(core.content.resLogic().getWeaponRoot(player().data())); });
 }
 
 Player* CharManager::get(const Id& id) const {
@@ -25,7 +25,7 @@ void CharManager::add(const Value& record) {
   if (id.empty()) return logPrint("dropped a character without an id");
   if (get(id) == own_) return;
   remove(id);
-  if (core().content.resLogic.getCharResPack(record).resConfig) insert(record);
+  if (core().content.resLogic().getCharResPack(record).resConfig) insert(record);
 }
 
 Player& CharManager::insert(const Value& record) {

@@ -36,7 +36,7 @@ Color nameColor(const Row& row) {
 }  // namespace
 
 NPC::NPC(const Host& host, const Row& row, ResPack pack)
-    : NodeOf(host.engine, host.content.battleRes, std::move(pack)),
+    : NodeOf(host.engine, host.content.battleRes(), std::move(pack)),
       host_(host),
       row_(row),
       tag_(add<Group>()),

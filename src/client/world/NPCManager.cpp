@@ -13,7 +13,7 @@ void NPCManager::populate(const Id& mapId) {
 
   const Content& content = host_.content;
   for (const Row* row : content.templates.getTemplateCondition("Npc", {{"mapId", mapId}})) {
-    const ResPack pack = content.resLogic.getResPack(PathConfig::battleRoot + row->text("res"));
+    const ResPack pack = content.resLogic().getResPack(PathConfig::battleRoot + row->text("res"));
     if (pack.resConfig) list_.push_back(host_.layers.chars().make<NPC>(host_, *row, pack));
   }
 }

@@ -12,7 +12,7 @@
 namespace zumel {
 
 Player::Player(const Host& host, const Value& record)
-    : NodeOf(host.engine, host.content.battleRes, host.content.resLogic.getCharResPack(record)),
+    : NodeOf(host.engine, host.content.battleRes(), host.content.resLogic().getCharResPack(record)),
       shadowLayer_(host.layers.shadow()),
       name_(record["name"].text()),
       nameLabel_(add<SceneText>()) {

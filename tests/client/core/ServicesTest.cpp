@@ -123,6 +123,16 @@ TEST(Platform, UserDefaultsOutlastTheProcessAndCannotForgeEachOther) {
   EXPECT_EQ(later.userDefault("operatorKey"), "");
 }
 
+// The keyring's library is opened by name on first use, not linked: a name that it lacks shows only
+// here. Without a keyring service there is no answer, which is no fault.
+TEST(Platform, FindsWhatItNeedsInTheKeyringLibrary) {
+  const test::TempDir dir;
+  DesktopPlatform platform(dir.path() / "zumel");
+  const test::LogCapture log;
+  platform.secret("account");
+  EXPECT_FALSE(log.contains("no keyring")) << log.text();
+}
+
 TEST(Language, ShortensLargeNumbers) {
   for (const auto& [number, text] : std::map<double, std::string>{{-1e6, "-1000000"},
                                                                   {99999, "99999"},

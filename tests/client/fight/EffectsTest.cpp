@@ -93,7 +93,7 @@ TEST(EffectLayer, EffectsEndWithTheirFramesUnlessTheyLoopOrAreRestarted) {
   using enum EffectLayer::Repeat;
   test::Driver driver;
   const test::LogCapture log;
-  const BattleRes& index = test::sampleContent().battleRes;
+  const BattleRes& index = test::sampleContent().battleRes();
   auto& layer = driver.stage().add<EffectLayer>(index);
   const std::string spark = "res/battle/i/hitSlash";
 
