@@ -342,7 +342,7 @@ TEST_F(BattleSceneTest, AFiguresEffectsPlayBehindAndBeforeItsBodyAndLeaveWithIt)
 // Beside a name on its line, the mark would read as the start of that name.
 TEST_F(BattleSceneTest, ABossMarkRisesAboveANameRightBesideItAndComesBackWhenItHasGone) {
   begin("3");
-  const BattleRes& index = test::sampleContent().battleRes;
+  const BattleRes& index = test::sampleContent().battleRes();
   FontManager fonts(engine(), core().random);
   Node& layer = stage().add<Group>();
   BattleFigure boss(*field().getBoss(), layer, index, fonts);
