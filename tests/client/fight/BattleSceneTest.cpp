@@ -1,5 +1,7 @@
 #include "client/fight/BattleScene.h"
 
+#include <set>
+
 #include "base/Random.h"
 #include "battle/BattleEmu.h"
 #include "client/core/BattleLayer.h"
@@ -126,6 +128,44 @@ TEST_F(BattleSceneTest, LoadsWhatThisBattleCanDrawAndReleasesItAfterwards) {
   wait(0.1);
   EXPECT_FALSE(textures.contains("res/battle/m/slime/stand.png"));
   EXPECT_FALSE(textures.contains(list.back()));
+}
+
+// Of his job's effects a character's fight reads ahead only those that his skills play, and every
+// one that it then plays was read ahead: whichever skills he has on his pad, of each job.
+TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
+  for (const Row* job : test::sampleContent().templates.getTemplate("BattleClass")) {
+    for (int first = 1; first <= 12; first += 3) {
+      const auto slot = [&](int i) { return job->text("s" + std::to_string(first + i)); };
+      logInAgain(Value::object(
+          {{"job", job->id()},
+           {"level", 30},
+           {"b_activeSkill",
+            Value::object({{"skill1", slot(0)}, {"skill2", slot(1)}, {"skill3", slot(2)}})}}));
+      const Value data = battleData("5");
+      const BattleResList list = getBattleResList(test::sampleContent(), data);
+      // Neither his guard's shield nor his leap's explosion is among the swordsman's first skills.
+      if (job->id() == "1" && first == 1) {
+        EXPECT_THAT(list, Not(Contains("res/battle/i/shield.png")));
+        EXPECT_THAT(list, Not(Contains("res/battle/i/explosion.png")));
+      }
+      announce(data);
+      ASSERT_TRUE(fighter.begin());
+      std::set<std::string> drawn;
+      int steps = 0;
+      (void)fighter.fight([&] {
+        for (Node* node : shownNodes()) {
+          if (const auto* sprite = dynamic_cast<const FigureSprite*>(node))
+            drawn.insert(sprite->image());
+        }
+        return ++steps > 20 * 60;
+      });
+      for (const std::string& path : drawn) {
+        EXPECT_THAT(list, Contains(path)) << "job " << job->id() << ", skills from " << slot(0);
+      }
+      end(win, dungeonExit);
+      ASSERT_TRUE(fighter.leave());
+    }
+  }
 }
 
 TEST_F(BattleSceneTest, TheStoryAndTheIntroHoldTheFightOnceForACharacterAndGoOnByKeys) {
