@@ -52,7 +52,7 @@ struct Audio::Mixer {
 namespace {
 
 // Whether the system has a device that plays sound, asked of SDL alone. Where it has none, the
-// mixer and what it brings (some 4 MB of libraries that stay resident) are not loaded for nothing.
+// mixer and what it brings (some 2 MB of libraries that stay resident) are not loaded for nothing.
 // On success the audio subsystem is left started, to be ended after the mixer's device.
 bool soundDeviceOpens() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
