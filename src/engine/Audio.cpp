@@ -49,26 +49,58 @@ struct Audio::Mixer {
   decltype(&Mix_HaltChannel) halt;
 };
 
+namespace {
+
+// Whether the system has a device that plays sound, asked of SDL alone. Where it has none, the
+// mixer and what it brings (some 2 MB of libraries that stay resident) are not loaded for nothing.
+// On success the audio subsystem is left started, to be ended after the mixer's device.
+bool soundDeviceOpens() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    logPrint("no sound:", SDL_GetError());
+    return false;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 2048;
+  SDL_AudioSpec given{};
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) {
+    logPrint("no sound:", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_CloseAudioDevice(device);
+  return true;
+}
+
+}  // namespace
+
 Audio::Audio(const FileLookup& files) : files_(files) {}
 
 Audio::~Audio() {
   music_.reset();
   sounds_.clear();
   if (deviceOpen_ == true) mixer_->closeAudio();
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::optional<std::filesystem::path> Audio::playable(const std::string& path) {
   auto file = files_.find(path);
   if (!file) logMissing("sound", path);
   if (!deviceOpen_) {
-    mixer_ = Mixer::open();
-    if (mixer_) {
-      // Such as those of a machine with no sound card.
-      const StandardErrorToLog complaints;
-      deviceOpen_ = mixer_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-      if (!*deviceOpen_) logPrint("no sound:", Mix_GetError());
-    } else {
-      deviceOpen_ = false;
+    deviceOpen_ = false;
+    // Such as those of a machine with no sound card.
+    const StandardErrorToLog complaints;
+    audioStarted_ = soundDeviceOpens();
+    if (audioStarted_) {
+      mixer_ = Mixer::open();
+      if (mixer_) {
+        deviceOpen_ = mixer_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        if (!*deviceOpen_) logPrint("no sound:", Mix_GetError());
+      }
     }
   }
   return *deviceOpen_ ? file : std::nullopt;

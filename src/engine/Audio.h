@@ -41,6 +41,7 @@ class Audio {
   const FileLookup& files_;
   std::unique_ptr<const Mixer> mixer_;  // Opened with the device.
   std::optional<bool> deviceOpen_;
+  bool audioStarted_ = false;  // SDL's audio subsystem, started to look for a device.
   std::string musicPath_;
   std::shared_ptr<Mix_Music> music_;
   std::map<std::string, std::shared_ptr<Mix_Chunk>> sounds_;
