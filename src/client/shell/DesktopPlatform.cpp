@@ -3,9 +3,13 @@
 #include <dlfcn.h>
 #include <libsecret/secret.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "base/FileLookup.h"
@@ -15,6 +19,33 @@ namespace zumel {
 namespace {
 
 constexpr std::chrono::milliseconds keyringPatience{200};
+
+// GLib finds the session bus by $DBUS_SESSION_BUS_ADDRESS, else at $XDG_RUNTIME_DIR/bus, else
+// starts one with dbus-launch. Where none of the three is there, no keyring service can answer, and
+// libsecret with GIO, some 3 MB once mapped and set up, would stay for nothing.
+bool mayReachSessionBus() {
+  const auto set = [](const char* name) -> std::string_view {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+  };
+  if (!set("DBUS_SESSION_BUS_ADDRESS").empty()) return true;
+  std::error_code error;
+  if (const std::string_view runtime = set("XDG_RUNTIME_DIR");
+      !runtime.empty() && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) {
+    return true;
+  }
+  const std::string_view path = set("PATH");
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find(':', start), path.size());
+    const std::string_view folder = path.substr(start, end - start);
+    if (!folder.empty() &&
+        std::filesystem::exists(std::filesystem::path(folder) / "dbus-launch", error)) {
+      return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
 
 const SecretSchema schema = {
     "zumel.Login", SECRET_SCHEMA_NONE, {{"key", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
@@ -28,6 +59,7 @@ class DesktopPlatform::Keyring {
   // Null where the library is missing.
   const Keyring* open() {
     std::call_once(opened_, [this] {
+      if (!mayReachSessionBus()) return logPrint("keyring: no session bus to ask");
       void* library = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
       if (!library) return logPrint("no keyring:", dlerror());
       bool found = true;

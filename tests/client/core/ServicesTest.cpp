@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "client/shell/DesktopPlatform.h"
 #include "clients/TestClient.h"
 #include "net/rpc/Account.h"
@@ -123,13 +127,44 @@ TEST(Platform, UserDefaultsOutlastTheProcessAndCannotForgeEachOther) {
   EXPECT_EQ(later.userDefault("operatorKey"), "");
 }
 
+// Sets an environment variable for as long as it lives, or unsets it for a null value.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Environment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  Environment(const Environment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 // The keyring's library is opened by name on first use, not linked: a name that it lacks shows only
-// here. Without a keyring service there is no answer, which is no fault.
+// here. A bus that does not answer gives no answer, which is no fault.
 TEST(Platform, FindsWhatItNeedsInTheKeyringLibrary) {
   const test::TempDir dir;
+  const Environment bus("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir.path().string()).c_str());
   DesktopPlatform platform(dir.path() / "zumel");
   const test::LogCapture log;
   platform.secret("account");
+  EXPECT_FALSE(log.contains("keyring")) << log.text();
+}
+
+// Where the session bus can be neither found nor started, the library is not opened for nothing,
+// and a password saved goes nowhere without a fault.
+TEST(Platform, AsksNoKeyringWithoutASessionBus) {
+  const test::TempDir dir;
+  const Environment bus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  const Environment runtime("XDG_RUNTIME_DIR", dir.path().c_str());
+  const Environment path("PATH", dir.path().c_str());
+  DesktopPlatform platform(dir.path() / "zumel");
+  const test::LogCapture log;
+  EXPECT_EQ(platform.secret("account"), std::nullopt);
+  platform.setSecret("account", "secret");
+  EXPECT_TRUE(log.contains("keyring: no session bus")) << log.text();
   EXPECT_FALSE(log.contains("no keyring")) << log.text();
 }
 
