@@ -29,7 +29,7 @@ BattleResManager::BattleResManager(TextureCache& textures, Loading& screen, Batt
 
 BattleResManager::~BattleResManager() {
   if (isLoading_) screen_.hide();
-  for (const auto& texture : loaded_) texture->releasePixels();
+  letGo();
   for (const std::string& path : list_) textures_.remove(path);
 }
 
@@ -49,6 +49,12 @@ bool BattleResManager::step() {
   screen_.setProgress(
       std::min(1.0, (static_cast<double>(loaded_.size()) + 1) / static_cast<double>(list_.size())));
   return false;
+}
+
+bool BattleResManager::letGo() {
+  if (!std::exchange(held_, false)) return false;
+  for (const auto& texture : loaded_) texture->releasePixels();
+  return true;
 }
 
 }  // namespace zumel

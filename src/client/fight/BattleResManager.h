@@ -21,6 +21,9 @@ class BattleResManager {
 
   // Answers true once, on the tick after that of the last entry.
   bool step();
+  // Once the fight is over its pictures are no longer held: whatever still shows stays, and the
+  // rest may go, to be read again should it be drawn. Answers true the first time.
+  bool letGo();
 
  private:
   TextureCache& textures_;
@@ -28,6 +31,7 @@ class BattleResManager {
   BattleResList list_;
   std::vector<std::shared_ptr<const Texture>> loaded_;
   bool isLoading_ = true;
+  bool held_ = true;
 };
 
 }  // namespace zumel

@@ -177,6 +177,7 @@ void BattleScene::onEnded(BattleResult result) {
     return;
   }
   hud_.run(fadeTo(1, 0));  // The panel would half cover it.
+  ended_ = true;
   result == BattleResult::Win ? win(kind) : lose(kind);
 }
 

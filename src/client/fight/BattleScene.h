@@ -32,6 +32,8 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   void tick();
   // The server's verdict. Its result panel comes with the next frame.
   void serverExit(Value exitInfo, Value::List itemList);
+  // The fight is over and its result is up.
+  bool ended() const { return ended_; }
 
   const battle::BattleField& field() const { return field_; }
   const Id& bfID() const { return bfID_; }
@@ -69,6 +71,7 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
 
   BattleKit& kit_;
   std::function<void(Exit)> leave_;
+  bool ended_ = false;
   battle::BattleField field_;
   // The story holds the battle first, then the intro picture.
   BattleStory story_;

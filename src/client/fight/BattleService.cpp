@@ -70,6 +70,11 @@ void BattleService::tick() {
   if (!battle_) return;
   if (battle_->resources.step()) resComplete();
   if (battle_->scene) battle_->scene->tick();
+  // Under the result the fight shows only what stands still: its other pictures, the effects and
+  // the sheets of actions that no longer play, need not stay over the result panel's own.
+  if (battle_ && battle_->scene && battle_->scene->ended() && battle_->resources.letGo()) {
+    core().engine.letGoOfUnseen();
+  }
 }
 
 void BattleService::resComplete() {

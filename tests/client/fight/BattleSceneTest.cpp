@@ -463,6 +463,25 @@ TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
 // What waits in town while a fight has the stage takes no key that goes on: the key leaves the
 // fight's result, and what waited is still there to be seen, as the pop-up of what the level of the
 // win has opened, which comes before the result, or a screen left open when the fight began.
+// Under the result the fight's pictures are no longer held: what still shows stays, the rest goes.
+TEST_F(BattleSceneTest, UnderTheResultOnlyWhatTheFightStillShowsIsHeld) {
+  begin();
+  TextureCache& textures = engine().textures();
+  const TexturePtr map = textures.get("res/scene/forest/1/1.png");
+  const TexturePtr arrow = textures.get("res/battle/i/arrow.png");
+  wait(0.5);
+  ASSERT_GT(arrow->heldBytes(), 0u) << "read ahead for the fight";
+  const size_t fighting = textures.heldBytes();
+
+  end(win, dungeonExit);
+  wait(1.5);
+  engine().showFrame();
+  EXPECT_TRUE(fighter.scene());
+  EXPECT_GT(map->heldBytes(), 0u);
+  EXPECT_EQ(arrow->heldBytes(), 0u);
+  EXPECT_LT(textures.heldBytes(), fighting / 2);
+}
+
 TEST_F(BattleSceneTest, AKeyLeavesTheResultAndWhatWaitsInTownIsStillThere) {
   const auto press = [&](Scancode key) {
     engine().keyChanged(key, true);
