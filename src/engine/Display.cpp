@@ -190,6 +190,11 @@ size_t Display::prepareBackdrop(size_t commonStart) {
   backdropList_ = {};
   const size_t steady = std::ranges::min(recentStarts_);
   if (recentStarts_.size() < steadyFrames || steady < leastCalls) return 0;
+  // A backdrop saves replaying its calls under each change. Where they are about one picture deep,
+  // as a loading screen's picture under its bar, copying the backdrop costs as much as they do,
+  // and it would hold a window's worth of pixels for nothing.
+  constexpr double leastDepth = 1.5;
+  if (frame_.depthOfFirst(steady) < leastDepth) return 0;
 
   SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, frame_.width, frame_.height);

@@ -62,6 +62,8 @@ class Display final : public Canvas {
   void drawFan(const Texture& texture, std::span<const Point> fan, const Rect& target,
                const Paint& paint) override;
   void fill(const Rect& target, const Paint& paint) override;
+  // Whether the first calls of a still scene are kept drawn, to draw the changes over.
+  bool hasBackdrop() const { return backdrop_ != nullptr; }
 
  private:
   Transform fit(Size output) const;

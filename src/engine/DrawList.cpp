@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/Sdl.h"
@@ -140,7 +141,7 @@ void draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip, T
 }
 
 // The last command that hides all of `area`: nothing before it need be drawn there.
-size_t firstSeen(const std::vector<DrawCommand>& commands, const Box& area) {
+size_t firstSeen(std::span<const DrawCommand> commands, const Box& area) {
   for (size_t i = commands.size(); i-- > 0;) {
     const DrawCommand& command = commands[i];
     if (command.opaque && command.angle == 0 && contains(reach(command), area)) return i;
@@ -305,6 +306,17 @@ void DrawList::clear(int outputWidth, int outputHeight) {
 size_t DrawList::commonStart(const std::vector<DrawCommand>& other) const {
   const auto [mine, theirs] = std::ranges::mismatch(commands, other);
   return static_cast<size_t>(mine - commands.begin());
+}
+
+double DrawList::depthOfFirst(size_t count) const {
+  const Box output{0, 0, width, height};
+  if (isEmpty(output)) return 0;
+  count = std::min(count, commands.size());
+  int64_t painted = 0;
+  for (size_t i = firstSeen(std::span(commands).first(count), output); i < count; ++i) {
+    painted += area(intersect(reach(commands[i]), output));
+  }
+  return static_cast<double>(painted) / static_cast<double>(area(output));
 }
 
 void DrawList::replay(SDL_Renderer& renderer, TurnedCopies* turned) const {

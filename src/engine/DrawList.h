@@ -98,6 +98,9 @@ struct DrawList {
               SDL_Texture* backdrop = nullptr, TurnedCopies* turned = nullptr) const;
   // How many calls at the start are the same in both lists.
   size_t commonStart(const std::vector<DrawCommand>& other) const;
+  // How deep the first `count` calls paint the output, in outputs' worth of pixels, from the last
+  // of them that hides all under it: what replaying them all would cost, in copies of the output.
+  double depthOfFirst(size_t count) const;
 };
 
 }  // namespace zumel

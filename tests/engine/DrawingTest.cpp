@@ -155,6 +155,9 @@ TEST_F(DrawingTest, ASparsePictureIsKeptInPiecesAndDrawnAsAWhole) {
 TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   Display& display = engine.display();
   Node& stage = engine.stage();
+  // Scenery of two layers, deep enough to be worth a backdrop.
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(25);
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(25).setOpacity(0.5);
   auto& back = stage.add<Sprite>("quad.png").at(480, 320).scaled(10);
   for (const double x : {200, 400, 600}) stage.add<Sprite>("quad.png").at(x, 300).setOpacity(0.6);
   auto& a = stage.add<Sprite>("quad.png").at(100, 100).scaled(2);
@@ -177,6 +180,7 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
     b.setPosition({131 + frame % 3, 110});
     drawsAsAWhole("still scene, frame " + std::to_string(frame));
   }
+  EXPECT_TRUE(display.hasBackdrop());
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes{
       {"moved",
@@ -202,6 +206,25 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
     change();
     drawsAsAWhole(name);
   }
+}
+
+// Under a change, one picture is drawn again as fast as a backdrop is copied: a screen that is only
+// a picture deep, as a loading screen, keeps none.
+TEST_F(DrawingTest, AScreenOnlyAPictureDeepKeepsNoBackdrop) {
+  Display& display = engine.display();
+  Node& stage = engine.stage();
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(25);
+  for (const double x : {200, 400, 600}) stage.add<Sprite>("quad.png").at(x, 300).setOpacity(0.6);
+  auto& moving = stage.add<Sprite>("quad.png").at(100, 100);
+  for (int frame = 0; frame < 40; ++frame) {
+    moving.setPosition({101 + frame % 3, 100});
+    ASSERT_TRUE(display.present(stage));
+  }
+  EXPECT_FALSE(display.hasBackdrop());
+  const auto drawnInPart = display.shownPixels();
+  display.invalidate();
+  ASSERT_TRUE(display.present(stage));
+  EXPECT_TRUE(display.shownPixels() == drawnInPart);
 }
 
 // A frame is drawn when anything that shows has changed since the last, and only then.
