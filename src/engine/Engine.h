@@ -78,6 +78,8 @@ class Engine {
   // The scene has changed: the pictures that the next frame does not draw let their pixels go
   // right after it, rather than some seconds later, and the memory goes back to the system.
   void letGoOfUnseen();
+  // Whether what letGoOfUnseen() found is yet to go, after the next frame.
+  bool lettingGoOfUnseen() const { return sweepAfterFrame_; }
   // For a scene that opens few screens, such as a fight: the pages of the bitmap fonts, which are
   // held so that a screen opens without reading them, go with the next letGoOfUnseen() if its
   // frame does not draw them. Each is held again once it has been read again.

@@ -21,6 +21,7 @@ struct BattleService::Battle {
   battle::BattleData data;
   BattleResManager resources;
   std::shared_ptr<BattleScene> scene = {};  // Once the pictures are loaded.
+  int ticksForTheTown = 4;
 };
 
 BattleService::BattleService(Core& core, Loading& loading, TooltipManager& tooltips)
@@ -68,6 +69,13 @@ void BattleService::onServerExitBattle(const Id& key, const Value& exitInfo,
 
 void BattleService::tick() {
   if (!battle_) return;
+  // The town's pictures go after the loading screen's first frame, and the fight's largest are
+  // read first: read before that frame, they came on top of the town's. Where no frame is drawn,
+  // the loader waits a few ticks and no more.
+  if (!battle_->scene && core().engine.lettingGoOfUnseen() && battle_->ticksForTheTown > 0) {
+    --battle_->ticksForTheTown;
+    return;
+  }
   if (battle_->resources.step()) resComplete();
   if (battle_->scene) battle_->scene->tick();
   // Under the result the fight shows only what stands still: its other pictures, the effects and

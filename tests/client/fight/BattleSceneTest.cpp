@@ -130,6 +130,22 @@ TEST_F(BattleSceneTest, LoadsWhatThisBattleCanDrawAndReleasesItAfterwards) {
   EXPECT_FALSE(textures.contains(list.back()));
 }
 
+// The fight's pictures are read once the loading screen has been drawn, after which the town's go.
+TEST_F(BattleSceneTest, TheFightsPicturesAreReadOnceTheLoadingScreenHasBeenDrawn) {
+  const BattleResList list = getBattleResList(test::sampleContent(), battleData());
+  const auto loaded = [&] {
+    return std::ranges::count_if(list,
+                                 [&](auto& path) { return engine().textures().contains(path); });
+  };
+  const auto before = loaded();  // The figures that walk the town too.
+  announce(battleData());
+  wait(0.07);
+  EXPECT_EQ(loaded(), before);
+  engine().showFrame();
+  wait(0.07);
+  EXPECT_GT(loaded(), before);
+}
+
 // Of his job's effects a character's fight reads ahead only those that his skills play, and every
 // one that it then plays was read ahead: whichever skills he has on his pad, of each job.
 TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
