@@ -295,7 +295,11 @@ void Display::copy(const Texture::Piece& piece, const Rect& source, const Rect& 
   }
   const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};
   command.to = box(snapped({t(target.center()) - size.center(), size}));
-  command.angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+  // A right angle comes out of the turned transform a hair off, and SDL then turns the picture
+  // the slow way, a pixel out of place: the pieces of a turned nine-slice would part.
+  const double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+  const double rightAngle = std::round(angle / 90) * 90;
+  command.angle = std::abs(angle - rightAngle) < 1e-6 ? rightAngle : angle;
   command.flip = t.a * t.d - t.b * t.c > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
 }
 

@@ -92,6 +92,28 @@ TEST_F(DrawingTest, NineSlicesKeepTheirCornersAndClippingFollowsScale) {
   EXPECT_EQ(at(205, 10), black);
 }
 
+// The tutorial's arrow is a nine-slice that points up, down or left: its pieces, turned one by
+// one, must still meet, wherever its bobbing puts it.
+TEST_F(DrawingTest, ANineSliceTurnedByARightAngleShowsNoSeam) {
+  dir.write("bar.png", content::Image::fromSvg(R"(
+      <svg xmlns="http://www.w3.org/2000/svg" width="60" height="64">
+        <path d="M0 0h60v64H0z" fill="#fff"/></svg>)")
+                           .encode());
+  auto& bar = engine.stage().add<ScaleSprite>("bar.png", Insets{6, 46, 0, 0}).sized(160, 64);
+  for (const double angle : {90.0, 180.0, 270.0, -90.0}) {
+    for (const double shift : {0.0, 0.25, 0.5, 0.75}) {
+      bar.at(300 + shift, 300 + shift).setRotation(angle);
+      const bool upright = std::fmod(std::abs(angle), 180) == 0;
+      // Along its length, one pixel in from its sides.
+      for (double along = -78; along <= 78; along += 1) {
+        const Point point = upright ? Point{300 + along, 300} : Point{300, 300 + along};
+        EXPECT_EQ(at(point.x, point.y), white)
+            << angle << " degrees, " << shift << " off, at " << along;
+      }
+    }
+  }
+}
+
 // The decoder gives pictures with an alpha channel, and those without, in other layouts than the
 // one that is drawn: red must stay red and a half-covered pixel half covered.
 TEST_F(DrawingTest, PicturesOfEveryLayoutDrawTheirOwnColours) {

@@ -11,6 +11,7 @@
 #include "engine/Scheduler.h"
 #include "net/rpc/Guide.h"
 #include "rules/QuestLogic.h"
+#include "ui/CellContainer.h"
 #include "ui/Clearance.h"
 
 namespace zumel {
@@ -62,9 +63,9 @@ void GuideLogic::hideUnderScreens(GuideArrow& arrow) const {
   arrow.setVisible(!(screenOpen && onMainScreen));
 }
 
-// An arrow at a button would hide those beside it, the tabs beside a tab or what stands left of a
-// close button; it moves to the nearest side of its target where it hides none. An arrow at a spot
-// of a screen stays where its row puts it.
+// An arrow at a button would hide those beside it, the tabs beside a tab, the cells beside a cell
+// or what stands left of a close button; it moves to the nearest side of its target where it hides
+// none. An arrow at a spot of a screen stays where its row puts it.
 void GuideLogic::keepButtonsClear(GuideArrow& arrow) const {
   Node* target = arrow.parent();
   if (dynamic_cast<const StackedPanel*>(target)) return;
@@ -77,7 +78,15 @@ void GuideLogic::keepButtonsClear(GuideArrow& arrow) const {
   // What the target covers, and what stands around it, without the arrow.
   arrow.setVisible(false);
   const Rect around = stageBounds(*target);
-  const auto avoid = tappables(*within, target);
+  auto avoid = tappables(*within, target);
+  // The cells of a grid are tapped through the grid, and are no buttons of their own.
+  if (dynamic_cast<const SlotCell*>(target)) {
+    for (const auto& cell : target->parent()->children()) {
+      if (cell.get() != target && dynamic_cast<const SlotCell*>(cell.get())) {
+        avoid.others.push_back(stageBounds(*cell));
+      }
+    }
+  }
   arrow.setVisible(true);
   arrow.standAt(arrow.clearPlace(around, avoid, winSize()));
 }

@@ -16,6 +16,7 @@
 #include "engine/Sdl.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
+#include "ui/CellContainer.h"
 #include "ui/Clearance.h"
 #include "ui/PanelManager.h"
 
@@ -176,6 +177,17 @@ struct ArrowCase {
   const char* item = nullptr;  // In the bag, and tapped on the screen: the arrow is in its tooltip.
 };
 
+// The boxes of the slots of a grid under `root`, but for the one that holds `except`.
+void collectCells(const Node& root, const Node* except, std::vector<Rect>& cells) {
+  for (const auto& child : root.children()) {
+    if (dynamic_cast<const SlotCell*>(child.get()) && child.get() != except) {
+      cells.push_back(stageBounds(*child));
+    } else {
+      collectCells(*child, except, cells);
+    }
+  }
+}
+
 // Whether a ray from the arrow's middle, the way that it points, meets its target.
 bool pointsAtItsTarget(const GuideArrow& arrow) {
   const Rect box = arrow.boxAt(arrow.place());
@@ -209,6 +221,7 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       {"a close button under a top bar", 30, 1, 27, "UltiPanel"},
       {"a button on a ring of others", 30, 1, 22, "UltiResPanel"},
       {"a button in a row", 30, 8, 67, "CharPanel", "113"},
+      {"a skill in the grid", 2, 4, 10, "SkillPanel"},
   };
   for (const ArrowCase& each : cases) {
     SCOPED_TRACE(each.name);
@@ -242,11 +255,19 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       EXPECT_TRUE(cut.empty() || button == plate) << button.center().x << ", " << button.center().y
                                                   << ": " << cut.width << "x" << cut.height;
     }
+    // A grid's cells are tapped through the grid, not as buttons of their own.
+    std::vector<Rect> cells;
+    if (each.step == 10) collectCells(*within, arrow->parent(), cells);
+    for (const Rect& cell : cells) {
+      EXPECT_FALSE(overlaps(box, cell))
+          << "a skill at " << cell.center().x << ", " << cell.center().y;
+    }
     EXPECT_TRUE(Rect({}, client.engine().winSize()).contains(box.center()));
     EXPECT_TRUE(pointsAtItsTarget(*arrow));
     if (each.step == 1 && each.level == 15) client.saveGallery("GuideArrow-clearOfButtons");
     if (each.step == 27) client.saveGallery("GuideArrow-besideCloseButton");
     if (each.step == 64) client.saveGallery("GuideArrow-besideTabs");
+    if (each.step == 10) client.saveGallery("GuideArrow-inSkillGrid");
   }
 }
 
