@@ -90,12 +90,14 @@ class Lister {
     if (enemy->has("ai")) noteTree(enemy->text("ai"));
   }
 
-  // A behaviour tree casts the skills that it names, whether or not the figure's list has them.
+  // A behaviour tree casts the skills that it names, whether or not the figure's list has them:
+  // an attack's skill is its first argument, whatever that argument is called.
   void noteTree(const std::string& name) {
     if (!trees_.insert(name).second) return;
     const auto tree = loadXml(content_.files, "res/AI/Battle/" + name + ".xml");
     if (!tree) return;
-    for (const pugi::xpath_node& skill : tree->select_nodes("//skill")) {
+    for (const pugi::xpath_node& skill :
+         tree->select_nodes("//skill | //node[op = 'attack']/params/*[1]")) {
       plays_.visit(skill.node().text().get());
     }
   }

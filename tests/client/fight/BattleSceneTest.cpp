@@ -1,5 +1,7 @@
 #include "client/fight/BattleScene.h"
 
+#include <filesystem>
+#include <functional>
 #include <set>
 
 #include "base/Random.h"
@@ -182,6 +184,37 @@ TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
       ASSERT_TRUE(fighter.leave());
     }
   }
+}
+
+// A behaviour tree names the skill of an attack by its first argument, whatever that is called:
+// slimes that rage as the ogres do raise the aura that only the swordsman's effects hold, though
+// his first skills raise none.
+TEST_F(BattleSceneTest, ReadsAheadTheEffectsOfWhatATreeAttacksWith) {
+  const std::string aura = "res/battle/i/power.png";
+  const Value data = battleData();
+  ASSERT_THAT(getBattleResList(test::sampleContent(), data), Not(Contains(aura)));
+
+  // The sample content, but for the slimes' tree.
+  namespace fs = std::filesystem;
+  const test::TempDir dir;
+  const fs::path sample = defaultContentDir();
+  const std::function<void(const fs::path&)> link = [&](const fs::path& folder) {
+    fs::create_directories(dir.path() / folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample / folder)) {
+      const fs::path name = folder / entry.path().filename();
+      if (name == "res" || name == "res/AI" || name == "res/AI/Battle") {
+        link(name);
+      } else if (name != "res/AI/Battle/Slime.xml") {
+        fs::create_symlink(entry.path(), dir.path() / name);
+      }
+    }
+  };
+  link("");
+  dir.write("res/AI/Battle/Slime.xml",
+            R"(<node stype="ActionNode" name="rage"><params><with type="string">5901</with>)"
+            R"(<target type="string">Direct</target></params><op>attack</op><check/></node>)");
+  const Content raging(dir.path());
+  EXPECT_THAT(getBattleResList(raging, data), Contains(aura));
 }
 
 TEST_F(BattleSceneTest, TheStoryAndTheIntroHoldTheFightOnceForACharacterAndGoOnByKeys) {
