@@ -222,6 +222,7 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       {"a button on a ring of others", 30, 1, 22, "UltiResPanel"},
       {"a button in a row", 30, 8, 67, "CharPanel", "113"},
       {"a skill in the grid", 2, 4, 10, "SkillPanel"},
+      {"the mount's training under its stars", 30, 1, 42, "RidePanel"},
   };
   for (const ArrowCase& each : cases) {
     SCOPED_TRACE(each.name);
@@ -262,12 +263,20 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       EXPECT_FALSE(overlaps(box, cell))
           << "a skill at " << cell.center().x << ", " << cell.center().y;
     }
+    // The stars that a training lights.
+    for (const Node* node : client.shownNodes(*within)) {
+      const auto* star = dynamic_cast<const Sprite*>(node);
+      if (star && star->image().find("/star0") != std::string::npos) {
+        EXPECT_FALSE(overlaps(box, stageBounds(*star))) << "a star at " << stageBounds(*star).x;
+      }
+    }
     EXPECT_TRUE(Rect({}, client.engine().winSize()).contains(box.center()));
     EXPECT_TRUE(pointsAtItsTarget(*arrow));
     if (each.step == 1 && each.level == 15) client.saveGallery("GuideArrow-clearOfButtons");
     if (each.step == 27) client.saveGallery("GuideArrow-besideCloseButton");
     if (each.step == 64) client.saveGallery("GuideArrow-besideTabs");
     if (each.step == 10) client.saveGallery("GuideArrow-inSkillGrid");
+    if (each.step == 42) client.saveGallery("GuideArrow-besideTheStars");
   }
 }
 
