@@ -169,11 +169,13 @@ void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid) {
   node.setPosition(rest + Point{0, (y - wanted) / (scale == 0 ? 1 : scale)});
 }
 
-void keepClearOverhead(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
-                       double reachAside) {
+bool keepClearAbove(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
+                    double reachAside) {
   node.setPosition(rest);
   const Rect box = stageBounds(node);
-  if (std::ranges::none_of(avoid, [&](const Rect& other) { return overlaps(box, other); })) return;
+  if (std::ranges::none_of(avoid, [&](const Rect& other) { return overlaps(box, other); })) {
+    return true;
+  }
   const Size window = node.engine().winSize(), size = box.size();
   const Point wanted = box.center();
   const auto place = [&](Point at) {
@@ -183,15 +185,26 @@ void keepClearOverhead(Node& node, Point rest, const std::vector<Rect>& avoid, d
   };
   for (double up = step; up <= reachUp && wanted.y + up <= window.height - size.height / 2;
        up += step) {
-    if (freeAt(wanted.x, wanted.y + up, size, avoid)) return place({wanted.x, wanted.y + up});
+    if (freeAt(wanted.x, wanted.y + up, size, avoid)) {
+      place({wanted.x, wanted.y + up});
+      return true;
+    }
   }
   for (double aside = step; aside <= reachAside; aside += step) {
     for (const double x : {wanted.x - aside, wanted.x + aside}) {
       const bool within = x >= size.width / 2 && x <= window.width - size.width / 2;
-      if (within && freeAt(x, wanted.y, size, avoid)) return place({x, wanted.y});
+      if (within && freeAt(x, wanted.y, size, avoid)) {
+        place({x, wanted.y});
+        return true;
+      }
     }
   }
-  keepClear(node, rest, avoid);
+  return false;
+}
+
+void keepClearOverhead(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
+                       double reachAside) {
+  if (!keepClearAbove(node, rest, avoid, reachUp, reachAside)) keepClear(node, rest, avoid);
 }
 
 }  // namespace zumel

@@ -69,5 +69,9 @@ void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid);
 // and moves down only when neither is free. Both reaches are on the stage.
 void keepClearOverhead(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
                        double reachAside);
+// The same but that it never moves down: it answers false, and leaves the node at `rest`, when
+// neither higher nor aside is free.
+bool keepClearAbove(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
+                    double reachAside);
 
 }  // namespace zumel

@@ -50,10 +50,11 @@ class SceneObject : public NodeOf<SceneObject> {
 
   // What stands over the figure, its name and any marker, at `rest` unless that is under a button
   // of the main screen or another's name: then as little higher, or else aside, as it takes to meet
-  // none of `avoid`, and lower, over the figure's face, only when neither is free. While any of the
-  // figure shows, its whole name stays within the window.
+  // none of them, and lower, over the figure's face, only when neither is free. Under a button it
+  // goes aside only while its middle stays over the figure, and is hidden while the head is behind
+  // the buttons as well. While any of the figure shows, its whole name stays within the window.
   void setTag(Node& tag, Point rest);
-  void keepTagClear(const std::vector<Rect>& avoid);
+  void keepTagClear(const std::vector<Rect>& buttons, const std::vector<Rect>& names);
   const Node* tag() const { return tag_; }
 
  private:

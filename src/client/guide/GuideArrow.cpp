@@ -127,6 +127,15 @@ GuideArrow::Place GuideArrow::clearPlace(const Rect& around, const Tappables& av
   } else {
     places.insert(places.end(), {above, below});
   }
+  // Where there is not room for the whole bob, below or above comes closer, so that the tip dips
+  // into what it points at as it bobs.
+  for (const Place& place : {places[places.size() - 2], places.back()}) {
+    const Point toward = bobOf(place.rotation) * (-1 / bobLength);
+    for (double nearer = 2; nearer <= bobLength; nearer += 2) {
+      places.push_back(
+          {inTarget(target->toStage()(place.position) + toward * nearer), place.rotation});
+    }
+  }
 
   const Place* best = nullptr;
   std::pair<double, double> least;

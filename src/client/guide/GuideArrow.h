@@ -28,7 +28,8 @@ class GuideArrow : public NodeOf<GuideArrow, ScaleSprite> {
   // The box that it covers on the stage at a place, bobbing included.
   Rect boxAt(const Place& place) const;
   // The first place at which it covers none of `avoid` and stays within the window: its own, the
-  // other side of its target (whose box on the stage is `around`), below the target or above it.
+  // other side of its target (whose box on the stage is `around`), below the target or above it,
+  // then below or above by up to a bob closer.
   // With none free, the one that covers least of the tabs and close buttons, and then of the rest.
   Place clearPlace(const Rect& around, const Tappables& avoid, Size window) const;
 

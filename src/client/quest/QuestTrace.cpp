@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "client/core/Panel.h"
 #include "client/quest/GuideSteps.h"
 #include "client/story/StoryPanel.h"
 #include "client/world/WorldFeature.h"
 #include "data/PathConfig.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/Clearance.h"
 
 namespace zumel {
 
 QuestTrace::QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world, Travel travel)
     : Module(core), quests_(quests), world_(world), travel_(std::move(travel)) {
   const std::string picture = "res/icon/guide/quest" + PathConfig::iconFormat;
-  auto& button = core.mainView->add<Button>(ButtonLook{picture, "", ""}).onTap([this] { trace(); });
+  auto& button = core.mainView->add<Button>(ButtonLook{picture, "", ""});
+  button.onTap([this, &button] {
+    closeScreensOver(button);
+    trace();
+  });
   button.at(Point(winSize().width + 5, winSize().height + 5) - button.imageSize().center());
   icon_ = &button.add<Sprite>().at(-2, 4);
   core.anchors.add("QuestTrace", button);
@@ -33,6 +39,19 @@ void QuestTrace::trace() {
   hideGuide();
   showGuide(GuideConfig::takeQuest);
   if (const Row* quest = quests_.getNextQuest()) traceQuest(*quest);
+}
+
+// A screen that the main screen shows round, such as the week's gifts, leaves the button free to
+// tap; the walk that the tap starts leaves it behind, and nothing of it should stand over the town
+// on the way, in the dungeon that the walk may lead to, or after the fight there.
+void QuestTrace::closeScreensOver(const Node& button) {
+  const Point at = stageBounds(button).center();
+  std::vector<Panel*> over;
+  for (const auto& open : core().panels.openList()) {
+    auto* panel = dynamic_cast<Panel*>(open.get());
+    if (panel && panel->shown() && panel->containsTouchLocation(at)) over.push_back(panel);
+  }
+  for (Panel* panel : over) panel->close();
 }
 
 void QuestTrace::traceQuest(const Row& quest) {

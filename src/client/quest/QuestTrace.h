@@ -30,6 +30,8 @@ class QuestTrace : public Module {
 
  private:
   // Whom the quest leads to now; nobody while there is still something to do for it.
+  // The open screens whose frames reach under the button.
+  void closeScreensOver(const Node& button);
   std::optional<Id> npcOf(const Row& quest) const;
   void setIcon(const Row* npcOrQuest);
   bool queueWalk(const Row& npc);

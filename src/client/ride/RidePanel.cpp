@@ -9,6 +9,7 @@
 #include "rules/VipLogic.h"
 #include "ui/Animation.h"
 #include "ui/Boxes.h"
+#include "ui/Clearance.h"
 #include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/ProgressBar.h"
@@ -73,9 +74,11 @@ void RidePanel::addBottomPane() {
   bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(barPlace);
   barText_ = &bar_->add<Label>(18).outlined();
 
+  // The stars show what a training brings; the tutorial's arrow at the training keeps clear.
   constexpr Across stars{{-390, -196}, 36};
+  auto& starRow = add<KeepClear>();
   for (int star = 0; star < starsPerStage; ++star) {
-    stars_.push_back(&add<Sprite>(skin("star02")).at(stars.place(star)));
+    stars_.push_back(&starRow.add<Sprite>(skin("star02")).at(stars.place(star)));
   }
   add<Streamer>(200).at(stagePlace);
   stage_ = &add<Label>(22, "0阶0星").colored(ColorConfig::yellow).at(stagePlace);
@@ -93,8 +96,8 @@ void RidePanel::addBottomPane() {
   const std::array<Training, 3> trainings{{{"普通培养", "1", "gold", 50000},
                                            {"钻石培养", "2", "money", 50},
                                            {"批量培养", "3", "money", 500}}};
-  // Each price stands beside its button.
-  constexpr Across buttons{{-325, -262}, 250};
+  // Each price stands beside its button. Left of the first there is room for the tutorial's arrow.
+  constexpr Across buttons{{-230, -262}, 240};
   for (int number = 1; const auto& [caption, trainType, currency, price] : trainings) {
     const Point place = buttons.place(number - 1);
     auto& button = add<Button>(look, caption).at(place);

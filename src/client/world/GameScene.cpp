@@ -47,7 +47,17 @@ void GameScene::enter() {
   build();
   updating_ = core().engine.scheduler().every(0, [this] { update(); });
   // The main screen's buttons move seldom, and only a little: as menus fold and items come.
-  every(buttonCheckSeconds, [this] { hudButtons_ = tappables(*core().mainView).all(); });
+  every(buttonCheckSeconds, [this] {
+    // What stands in a KeepClear, the tutorial's arrow say, is no button that a name hides behind.
+    hudButtons_ = tappables(*core().mainView).all();
+    const std::vector<Rect> kept = keptClear(*core().mainView);
+    hudKept_.clear();
+    std::erase_if(hudButtons_, [&](const Rect& box) {
+      const bool isKept = std::ranges::find(kept, box) != kept.end();
+      if (isKept) hudKept_.push_back(box);
+      return isKept;
+    });
+  });
   entered();
   core().audio.playSceneMusic();
 }
@@ -80,12 +90,12 @@ void GameScene::update() {
   npcs_.update(-offset.x, winSize().width - offset.x);
   chars_.update();
   // Each name keeps clear of the buttons and of the names placed before it.
-  std::vector<Rect> avoid = hudButtons_;
+  std::vector<Rect> names = hudKept_;
   for (const auto& child : layers.chars().children()) {
     auto* avatar = dynamic_cast<SceneObject*>(child.get());
     if (!avatar) continue;
-    avatar->keepTagClear(avoid);
-    if (const Node* tag = avatar->tag(); tag && tag->shown()) avoid.push_back(stageBounds(*tag));
+    avatar->keepTagClear(hudButtons_, names);
+    if (const Node* tag = avatar->tag(); tag && tag->shown()) names.push_back(stageBounds(*tag));
   }
 }
 

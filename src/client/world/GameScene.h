@@ -41,8 +41,9 @@ class GameScene : public Module {
   NpcLogic& npcLogic_;
   NodeRef<> map_;
   Subscription updating_;
-  // Where the names over the characters must not stand.
-  std::vector<Rect> hudButtons_;
+  // Where the names over the characters must not stand: the main screen's buttons, and what else it
+  // keeps clear.
+  std::vector<Rect> hudButtons_, hudKept_;
 };
 
 }  // namespace zumel

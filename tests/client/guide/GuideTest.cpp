@@ -7,6 +7,7 @@
 #include "client/core/Panel.h"
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
+#include "client/hud/MainUI.h"
 #include "client/pet/PetListCell.h"
 #include "client/story/StoryPanel.h"
 #include "data/Content.h"
@@ -175,6 +176,7 @@ struct ArrowCase {
   int level, quest, step;
   const char* screen = nullptr;  // The arrow stands in it.
   const char* item = nullptr;  // In the bag, and tapped on the screen: the arrow is in its tooltip.
+  bool unfolded = false;       // The main menu stands open.
 };
 
 // The boxes of the slots of a grid under `root`, but for the one that holds `except`.
@@ -215,6 +217,7 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
   const std::vector<ArrowCase> cases{
       {"quest button, first day", 1, 1, 1},
       {"quest button, full menus", 15, 1, 1},
+      {"quest button over the unfolded menu", 15, 1, 1, nullptr, nullptr, true},
       {"daily quests in the top row", 15, 13, 53},
       {"hero dungeons in the second row", 15, 9, 35},
       {"a tab with a free side", 30, 16, 64, "EquipPanel"},
@@ -222,6 +225,7 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       {"a button on a ring of others", 30, 1, 22, "UltiResPanel"},
       {"a button in a row", 30, 8, 67, "CharPanel", "113"},
       {"a skill in the grid", 2, 4, 10, "SkillPanel"},
+      {"the mount's training under its stars", 30, 1, 42, "RidePanel"},
   };
   for (const ArrowCase& each : cases) {
     SCOPED_TRACE(each.name);
@@ -231,6 +235,7 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       fields.set("bag_max", 16).set("b_bag", Value().set(1, GuideClient::item(each.item)));
     GuideClient client(fields);
     if (each.screen) client.open(each.screen);
+    if (each.unfolded) client.find<MainUI>()->mainMenuToy.open();
     client.wait(0.6);
     if (each.item) {
       const Row* item = client.core().content.templates.get("Item", each.item);
@@ -262,12 +267,23 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       EXPECT_FALSE(overlaps(box, cell))
           << "a skill at " << cell.center().x << ", " << cell.center().y;
     }
+    // The stars that a training lights.
+    for (const Node* node : client.shownNodes(*within)) {
+      const auto* star = dynamic_cast<const Sprite*>(node);
+      if (star && star->image().find("/star0") != std::string::npos) {
+        EXPECT_FALSE(overlaps(box, stageBounds(*star))) << "a star at " << stageBounds(*star).x;
+      }
+    }
     EXPECT_TRUE(Rect({}, client.engine().winSize()).contains(box.center()));
     EXPECT_TRUE(pointsAtItsTarget(*arrow));
-    if (each.step == 1 && each.level == 15) client.saveGallery("GuideArrow-clearOfButtons");
+    if (each.step == 1 && each.level == 15 && !each.unfolded) {
+      client.saveGallery("GuideArrow-clearOfButtons");
+    }
+    if (each.unfolded) client.saveGallery("GuideArrow-overTheUnfoldedMenu");
     if (each.step == 27) client.saveGallery("GuideArrow-besideCloseButton");
     if (each.step == 64) client.saveGallery("GuideArrow-besideTabs");
     if (each.step == 10) client.saveGallery("GuideArrow-inSkillGrid");
+    if (each.step == 42) client.saveGallery("GuideArrow-besideTheStars");
   }
 }
 

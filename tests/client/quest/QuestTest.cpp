@@ -167,6 +167,17 @@ TEST_F(QuestTest, ProgressClosesTheDungeonScreensAndTracesUnlessAPromptIsUp) {
   EXPECT_TRUE(client.shows("(可提交)") && client.findImage("res/icon/guide/smith.png"));
 }
 
+// The week's gifts leave the main screen's corner free. Had the screen stayed, it would have stood
+// over the walk, the dungeon that the walk led to and the town after the fight.
+TEST_F(QuestTest, TheButtonClosesTheScreenUnderWhichItIsTapped) {
+  enter(1, 1, Value().set("main", accepted(2, 2)));
+  client.open("SevenPanel");
+  client.wait(0.5);
+  tapTrace();
+  EXPECT_FALSE(isOpen("SevenPanel"));
+  EXPECT_TRUE(opens("DungeonPanel"));
+}
+
 TEST_F(QuestTest, TheTraceCrossesTheWorldMapUnlessThatIsClosed) {
   enter(9, 10, Value().set("main", accepted(11, 11)));
   tapTrace();

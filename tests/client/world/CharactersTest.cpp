@@ -229,6 +229,55 @@ TEST(Names, StandClearOfTheTutorialsArrow) {
   client.saveGallery("SceneText-clearOfTheArrow");
 }
 
+// As the town scrolls, those who stand at its left end pass behind the main screen's left column.
+// A name below the buttons would stand on its figure's body, and one far aside would seem
+// another's.
+TEST(Names, BehindTheLeftColumnStayOverTheirFiguresOrWait) {
+  test::ScriptedClient client;
+  client.enterScene(Value::object({{"level", 15}}));
+  client.receive("onCharData", Value::array({character(2, 500, 100)}));
+  client.wait(0.5);
+  const auto tagOf = [&](const char* id) -> const Node& {
+    for (const auto& child : client.world().chars.get(id)->children()) {
+      if (dynamic_cast<const SceneText*>(child.get())) return *child;
+    }
+    throw std::logic_error("no name");
+  };
+  const Point overhead = client.world().chars.get("2")->overhead(10);
+  // The column's middle row, and the right edge of the column there.
+  const auto buttons = tappables(*client.core().mainView).all();
+  Rect row;
+  for (const Rect& box : buttons) {
+    if (box.x + box.width < 220 && box.contains({box.center().x, 385})) {
+      row = row.empty()
+                ? box
+                : Rect(std::min(row.x, box.x), box.y,
+                       std::max(row.x + row.width, box.x + box.width) - std::min(row.x, box.x),
+                       box.height);
+    }
+  }
+  ASSERT_FALSE(row.empty());
+  const auto at = [&](int id, Point name) {
+    const Point foot = name - overhead;
+    return character(id, foot.x, foot.y);
+  };
+  // Deep behind the column, and at its edge with half the name on it.
+  const Point edge{row.x + row.width, row.center().y};
+  client.receive("onCharData", Value::array({at(3, row.center()), at(4, edge)}));
+  client.wait(0.3);
+  client.saveGallery("SceneText-besideTheLeftColumn");
+
+  EXPECT_FALSE(tagOf("3").shown());
+  const Node& tag = tagOf("4");
+  ASSERT_TRUE(tag.shown());
+  const Rect box = stageBounds(tag);
+  EXPECT_TRUE(std::ranges::none_of(buttons, [&](const Rect& b) { return overlaps(box, b); }));
+  const Player& figure = *client.world().chars.get("4");
+  const double middle = figure.position().x, quarter = figure.getCurrentSize().width / 4;
+  EXPECT_TRUE(box.x <= middle + quarter && box.x + box.width >= middle - quarter) << box.x;
+  EXPECT_GE(box.center().y, edge.y - 0.5) << "not on its body";
+}
+
 // Two standing close, or one at the window's edge, would show half a name or two names in one.
 TEST(Names, StandApartFromEachOtherAndWithinTheWindow) {
   test::ScriptedClient client;
