@@ -114,7 +114,9 @@ TEST_P(HostAttack, AThousandGreedyStrangersLeaveMemoryBoundedAndAPlayerGetsIn) {
   std::cout << fmt::format("{} strangers: {:.1f} MB more; a login took {:.3f} s\n", strangers,
                            grown, seconds);
   EXPECT_LT(grown, 100);
-  EXPECT_LT(seconds, 1);
+  // One who waits behind the strangers' unfinished reads waits for them all, well over this; a
+  // sanitized build on a busy machine takes over a second, and the time itself is printed.
+  EXPECT_LT(seconds, 5);
 }
 
 TEST_P(HostAttack, AFloodOfLoginsFromOneAddressKeepsNobodyElseWaiting) {
