@@ -1,10 +1,8 @@
 #include "client/skill/SkillCell.h"
 
-#include "client/skill/LevelIcon.h"
 #include "client/skill/SkillPanel.h"
 #include "engine/Sprite.h"
 #include "ui/Pictures.h"
-#include "ui/Selection.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {
@@ -16,31 +14,13 @@ constexpr double bobHeight = 20, bobSeconds = 0.5;
 }  // namespace
 
 SkillCell::SkillCell(SkillPanel& panel, int slot)
-    : SlotCell(panel.engine()),
-      Module(panel.core()),
-      panel_(panel),
-      frame_(add<SelectionMark>(uiPicture("skill", "selected"), cellSize, 20)),
-      icon_(add<LevelIcon>(Point{30, -30})) {
-  frame_.follow<int>(panel.selectedIndex, [this, slot]() -> std::optional<int> {
-    return empty() ? std::nullopt : std::optional(slot);
-  });
-}
-
-void SkillCell::setData(const Record& entry) {
-  entry_ = entry;
-  icon_.show(empty() ? nullptr : templates().get("Skill", entry.skillId), entry.level);
-  frame_.refresh();
-}
+    : SkillSlotCell(panel, slot, cellSize, Point{30, -30}) {}
 
 // A loaded slot that holds nothing keeps the selection where it was.
 void SkillCell::onTap() {
   if (empty()) return;
   doSelect();
   showGuide(GuideConfig::skill_advance);
-}
-
-void SkillCell::doSelect() {
-  if (!empty()) panel_.select(entry_, slot());
 }
 
 void SkillCell::runAction(bool canAdvance) {
