@@ -1,6 +1,7 @@
 #include "client/quest/QuestTrace.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "client/core/Panel.h"
 #include "client/quest/GuideSteps.h"
@@ -43,15 +44,20 @@ void QuestTrace::trace() {
 
 // A screen that the main screen shows round, such as the week's gifts, leaves the button free to
 // tap; the walk that the tap starts leaves it behind, and nothing of it should stand over the town
-// on the way, in the dungeon that the walk may lead to, or after the fight there.
+// on the way, in the dungeon that the walk may lead to, or after the fight there. Those opened
+// after it go with it: they came from it, as a dungeon's screen from its set's, and the set,
+// opened again by the walk, would stand over what was left of them.
 void QuestTrace::closeScreensOver(const Node& button) {
   const Point at = stageBounds(button).center();
   std::vector<Panel*> over;
   for (const auto& open : core().panels.openList()) {
     auto* panel = dynamic_cast<Panel*>(open.get());
-    if (panel && panel->shown() && panel->containsTouchLocation(at)) over.push_back(panel);
+    if (!panel) continue;
+    if (!over.empty() || (panel->shown() && panel->containsTouchLocation(at))) {
+      over.push_back(panel);
+    }
   }
-  for (Panel* panel : over) panel->close();
+  for (Panel* panel : over | std::views::reverse) panel->close();
 }
 
 void QuestTrace::traceQuest(const Row& quest) {

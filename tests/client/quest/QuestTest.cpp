@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core/Panel.h"
 #include "client/world/WorldFeature.h"
 #include "clients/TestClient.h"
 #include "engine/Engine.h"
@@ -176,6 +177,21 @@ TEST_F(QuestTest, TheButtonClosesTheScreenUnderWhichItIsTapped) {
   tapTrace();
   EXPECT_FALSE(isOpen("SevenPanel"));
   EXPECT_TRUE(opens("DungeonPanel"));
+}
+
+// The dungeon's screen stands on the set's, which reaches under the button; closed alone, the set
+// came back over the dungeon's screen at the next tap, and its cards then seemed to answer nothing.
+TEST_F(QuestTest, ATapUnderTheDungeonScreensLeavesNoneOfThemOverTheDungeonsOwn) {
+  enter(1, 1, Value().set("main", accepted(2, 2)));
+  const auto onTop = [&] {
+    const StackedPanel* dungeon = client.core().screens.find("DungeonPanel");
+    return isOpen("DungeonPanel") && client.core().panels.isOnTop(*dungeon);
+  };
+  for (int tap = 0; tap < 3; ++tap) {
+    tapTrace();
+    client.wait(0.5);
+    EXPECT_TRUE(client.waitUntil(onTop, 15)) << "tap " << tap;
+  }
 }
 
 TEST_F(QuestTest, TheTraceCrossesTheWorldMapUnlessThatIsClosed) {
