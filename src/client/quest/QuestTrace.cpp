@@ -20,6 +20,10 @@ QuestTrace::QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world
   auto& button = core.mainView->add<Button>(ButtonLook{picture, "", ""});
   button.onTap([this, &button] {
     closeScreensOver(button);
+    // The walk opens them again where it leads to a dungeon. Left open, the dungeon's screen would
+    // stay under its set's, which the walk's last step opens anew, and the set's cards would seem
+    // to open nothing.
+    closeDungeonScreens();
     trace();
   });
   button.at(Point(winSize().width + 5, winSize().height + 5) - button.imageSize().center());
@@ -73,9 +77,13 @@ void QuestTrace::traceQuest(const Row& quest) {
 }
 
 void QuestTrace::resume() {
+  closeDungeonScreens();
+  if (!core().prompts.any()) trace();
+}
+
+void QuestTrace::closeDungeonScreens() {
   core().screens.close("DungeonSeriesPanel");
   core().screens.close("DungeonPanel");
-  if (!core().prompts.any()) trace();
 }
 
 std::optional<Id> QuestTrace::npcOf(const Row& quest) const {

@@ -29,9 +29,10 @@ class QuestTrace : public Module {
   void then(std::function<void()> step);
 
  private:
-  // Whom the quest leads to now; nobody while there is still something to do for it.
-  // The open screens whose frames reach under the button.
+  // The open screens whose frames reach under the button, and those opened over them.
   void closeScreensOver(const Node& button);
+  void closeDungeonScreens();
+  // Whom the quest leads to now; nobody while there is still something to do for it.
   std::optional<Id> npcOf(const Row& quest) const;
   void setIcon(const Row* npcOrQuest);
   bool queueWalk(const Row& npc);

@@ -179,9 +179,10 @@ TEST_F(QuestTest, TheButtonClosesTheScreenUnderWhichItIsTapped) {
   EXPECT_TRUE(opens("DungeonPanel"));
 }
 
-// The dungeon's screen stands on the set's, which reaches under the button; closed alone, the set
-// came back over the dungeon's screen at the next tap, and its cards then seemed to answer nothing.
-TEST_F(QuestTest, ATapUnderTheDungeonScreensLeavesNoneOfThemOverTheDungeonsOwn) {
+// The dungeon's screen stands on the set's, which reaches under the button. Whichever of them a tap
+// finds open, the walk's last step opens the set anew, and had it come over the dungeon's screen,
+// the set's cards would have seemed to answer nothing.
+TEST_F(QuestTest, ATapOverTheDungeonScreensLeavesNoneOfThemOverTheDungeonsOwn) {
   enter(1, 1, Value().set("main", accepted(2, 2)));
   const auto onTop = [&] {
     const StackedPanel* dungeon = client.core().screens.find("DungeonPanel");
@@ -189,8 +190,9 @@ TEST_F(QuestTest, ATapUnderTheDungeonScreensLeavesNoneOfThemOverTheDungeonsOwn) 
   };
   for (int tap = 0; tap < 3; ++tap) {
     tapTrace();
-    client.wait(0.5);
     EXPECT_TRUE(client.waitUntil(onTop, 15)) << "tap " << tap;
+    client.wait(5);  // For the walk and all that it opens.
+    EXPECT_TRUE(onTop()) << "tap " << tap;
   }
 }
 
