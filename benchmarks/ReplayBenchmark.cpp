@@ -78,7 +78,8 @@ void ReplayDungeonFight(benchmark::State& state) {
   double seconds = 0;
   for ([[maybe_unused]] auto _ : state) {
     const auto begun = std::chrono::steady_clock::now();
-    if (replayBattle(design, *longest, inputs) != BattleResult::Win) {
+    const auto replayed = replayExit(design, *longest, inputs);
+    if (!replayed || replayed->result != BattleResult::Win) {
       return state.SkipWithError("the replay is no win");
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();

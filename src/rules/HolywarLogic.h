@@ -17,7 +17,8 @@ struct Star {
   bool lit = false;
 };
 
-// The stars of the tier that a track has come to.
+// The stars of the tier that a track has come to. Kept beside the rest of the constellations'
+// rules, though no screen calls it: the constellation screen works out the same picture itself.
 std::array<Star, starsPerTier> generateDataList(const PlayerRecord& player, int track);
 
 }  // namespace HolywarLogic

@@ -20,10 +20,6 @@ std::optional<double> VipLogic::getValue(const Template& templates, int level) {
   return row ? std::optional(row->number("value")) : std::nullopt;
 }
 
-int VipLogic::levelOf(const Template& templates, double paid) {
-  return levelOf(thresholds(templates), paid);
-}
-
 VipLogic::Thresholds VipLogic::thresholds(const Template& templates) {
   Thresholds all;
   for (int level = 1; level <= topLevel; ++level) all[level - 1] = getValue(templates, level);

@@ -23,9 +23,8 @@ double getLevelValue(const Template& templates, const Key& allowance, int level)
 
 // The paid diamonds at which the level begins; nothing for a level that "Vip" lacks.
 std::optional<double> getValue(const Template& templates, int level);
-// The highest level that so many paid diamonds reach.
-int levelOf(const Template& templates, double paid);
-// The same from the table read once, for a caller that asks at every request.
+// The table's thresholds read once, for a caller that asks at every request, and the highest level
+// that so many paid diamonds reach.
 using Thresholds = std::array<std::optional<double>, topLevel>;
 Thresholds thresholds(const Template& templates);
 int levelOf(const Thresholds& thresholds, double paid);

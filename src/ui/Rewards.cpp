@@ -10,12 +10,6 @@ namespace zumel {
 
 Value Reward::asItem() const { return Value::object({{"id", item}, {"num", amount}}); }
 
-double Reward::total(const std::vector<Reward>& rewards, std::string_view field) {
-  double sum = 0;
-  for (const Reward& reward : rewards) sum += reward.currency == field ? reward.amount : 0;
-  return sum;
-}
-
 std::vector<Reward> readRewards(const Value& list) {
   std::vector<Reward> rewards;
   for (const Value& entry : list.list()) {

@@ -22,8 +22,6 @@ struct Reward {
   bool isItem() const { return currency.empty(); }
   // {id, num}, as item slots take it.
   Value asItem() const;
-  // The amount of `field` among `rewards`, 0 if there is none.
-  static double total(const std::vector<Reward>& rewards, std::string_view field);
 };
 
 // Entries name their kind by `type` or by `key` ("gold", "exp", ..., or "item" with `id`), and

@@ -11,7 +11,8 @@ class Node;
 
 namespace UIUtil {
 
-// At equal steps.
+// At equal steps. Kept among the layout helpers, though the screens place their rows with
+// `Column` and `Across` (ui/Column.h) today.
 void tileSprite(const std::vector<Node*>& nodes, Point start, Point step);
 
 // End to end, for nodes anchored on their left. Answers the x at which the row ends.

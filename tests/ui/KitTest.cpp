@@ -4,6 +4,7 @@
 #include "ui/ClaimButton.h"
 #include "ui/Rewards.h"
 #include "ui/Selection.h"
+#include "ui/UIUtil.h"
 #include "ui/ValueRows.h"
 
 namespace zumel {
@@ -28,7 +29,6 @@ TEST(RewardsTest, OneReaderTakesEveryFormThatTheServerWrites) {
   std::vector<std::string> read;
   for (const Reward& reward : readRewards(list)) read.push_back(describe(reward));
   EXPECT_THAT(read, ElementsAre("gold 100", "exp 40", "item 7 2", "item 8 1"));
-  EXPECT_EQ(Reward::total(readRewards(list), "gold"), 100);
   EXPECT_EQ(readRewards(list)[2].asItem(), Value::object({{"id", "7"}, {"num", 2}}));
   EXPECT_TRUE(readRewards(Value("nonsense")).empty());
 }
@@ -151,6 +151,16 @@ TEST(SelectionTest, TheMarkFollowsTheKeyAcrossReusedRows) {
 
   chosen.clear();
   EXPECT_THAT(visible(), ElementsAre(false, false));
+}
+
+TEST(UIUtilTest, TilesFromTheStartAtEqualSteps) {
+  test::Driver driver;
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 3; ++i) nodes.push_back(&driver.stage().add<Node>());
+  UIUtil::tileSprite({nodes.front()}, {10, 20}, {5, -4});
+  EXPECT_EQ(nodes.front()->position(), (Point{10, 20}));
+  UIUtil::tileSprite(nodes, {10, 20}, {5, -4});
+  EXPECT_EQ(nodes.back()->position(), (Point{20, 12}));
 }
 
 }  // namespace

@@ -15,12 +15,6 @@ struct Judge : BattleListener {
 
 }  // namespace
 
-std::optional<BattleResult> replayBattle(BattleDesign& design, BattleData data,
-                                         const PlayerInputs& inputs) {
-  const auto record = replayExit(design, std::move(data), inputs);
-  return record ? std::optional(record->result) : std::nullopt;
-}
-
 std::optional<ExitRecord> replayExit(BattleDesign& design, BattleData data,
                                      const PlayerInputs& inputs) {
   if (inputs.empty()) return std::nullopt;

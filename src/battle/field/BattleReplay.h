@@ -12,10 +12,8 @@ namespace zumel::battle {
 
 class BattleDesign;
 
-// The judgement, if there is one by the last input's frame.
-std::optional<BattleResult> replayBattle(BattleDesign& design, BattleData data,
-                                         const PlayerInputs& inputs);
-// The same, with the damage that the fight did, as its client would report it.
+// The judgement, if there is one by the last input's frame, with the damage that the fight did, as
+// its client would report it.
 std::optional<ExitRecord> replayExit(BattleDesign& design, BattleData data,
                                      const PlayerInputs& inputs);
 

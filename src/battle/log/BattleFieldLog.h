@@ -50,6 +50,7 @@ class BattleFieldLog {
   void logBattleObjDead(int index, bool isDead);
   void logBattleObjBeKill(int victim, int tick, int killer);
   void logBattleObjKill(int killer, int tick, int victim);
+  // Kept for the log's `itemObject`, which the server reads: no fight uses an item today.
   void logUseItem(int index, const Id& item, int count);
   void logSkill(int index, const Id& skill, std::shared_ptr<const SkillHit> hits);
   void logBuff(int index, const Id& buff, std::shared_ptr<const SkillHit> hits);

@@ -11,7 +11,8 @@ namespace PropertyLogic {
 Property getPlayerProperty(const Template& templates, const PlayerRecord& player);
 // A battle slot's equipment and star souls count even while no pet stands in it.
 Property getBattlePetProperty(const Template& templates, const PlayerRecord& player, int petIndex);
-// Another character's, from the raw values by id that the server has sent of it.
+// Another character's, from the raw values by id that the server has sent of it. Kept with the
+// other two, though no screen shows another character's set yet.
 Property getCharProperty(const Template& templates, const Value& rawValues);
 
 }  // namespace PropertyLogic

@@ -1,4 +1,5 @@
-// Dumps of behaviour trees, for debugging.
+// Dumps of behaviour trees, for debugging. Kept for whoever debugs a tree: nothing in the game
+// calls them.
 #pragma once
 
 #include "battle/ai/bt/BTNode.h"

@@ -9,6 +9,7 @@ namespace zumel::battle {
 
 namespace DSLCal {
 DSLValue calAST(const AST* tree, const DSLHandlers& handlers);
+// A text through the cache. The trees cache their own ASTs, so only tests call it.
 DSLValue calDSL(ASTCacher& cache, std::string_view text, const DSLHandlers& handlers);
 // Every name stands for the value, and nothing can be called.
 DSLValue evalValue(const DSLValue& value, const AST* tree);
