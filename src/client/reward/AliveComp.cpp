@@ -21,8 +21,9 @@ AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
   score_ = &claim.add<Label>(20).colored(ColorConfig::yellow).at(0, -20);
   infoLabel_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, 100);
 
-  add<InnerBox>(Box::sunken, Size{800, 340}).at(0, -110);
-  add<InnerBox>(Box::strip, Size{790, 32}).at(0, 42);  // A band with no captions.
+  // The list's area, five rows high, under a band with no captions.
+  add<InnerBox>(Box::sunken, Size{800, 270}).at(0, -122);
+  add<InnerBox>(Box::strip, Size{790, 32}).at(0, 29);
   list_ = &add<ScrollPanel<AliveRow>>(Size{620, 260}, rowsOf<AliveCell>(core));
   list_->vertical().at(0, -122);
 
