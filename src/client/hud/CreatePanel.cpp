@@ -41,14 +41,11 @@ CreatePanel::CreatePanel(const Host& host) : NodeOf(host.engine), host_(host) {
 
   auto& form = add<KeepClear>().at(window.width / 2, 100);
   form.add<Sprite>(uiPicture("create", "name")).at(-160, 0);
-  form.add<MenuItem>(uiPicture("create", "input")).onTap([this] { name_->focus(); });
+  form.add<MenuItem>(uiPicture("create", "input")).onTap([this] { onInput(); });
   name_ = &form.add<TextField>(20, 180).maxLength(maxNameLength).onEnter([this] { onCreate(); });
   form.add<MenuItem>(uiPicture("create", "random01"), uiPicture("create", "random02"))
       .at(160, 0)
-      .onTap([this] {
-        name_->blur();
-        randomName();
-      });
+      .onTap([this] { onRandom(); });
   form.add<MenuItem>(uiPicture("create", "create01"), uiPicture("create", "create02"))
       .at(0, -50)
       .onTap([this] { onCreate(); });
@@ -96,6 +93,13 @@ void CreatePanel::selectJob(int job) {
         .at(jobs.row(place++))
         .onTap([this, each] { selectJob(each); });
   }
+}
+
+void CreatePanel::onInput() { name_->focus(); }
+
+void CreatePanel::onRandom() {
+  name_->blur();
+  randomName();
 }
 
 // Row "0" of "NameTable" holds how many parts each column has.

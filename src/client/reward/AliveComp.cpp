@@ -28,9 +28,9 @@ AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
   list_->vertical().at(0, -122);
 
   watch(EventConfig::b_alive, [this](const Event& change) { onUpdate(change); });
-  watch(EventConfig::aliveOpen, [this] { showBoxText(); });
-  watch(EventConfig::alive, [this] { showScore(); });
-  showScore();
+  watch(EventConfig::aliveOpen, [this] { aliveOpen(); });
+  watch(EventConfig::alive, [this] { onAlive(); });
+  onAlive();
   reset();
 }
 
@@ -50,7 +50,7 @@ void AliveComp::reset() {
     }
   }
   sort();
-  showBoxText();
+  aliveOpen();
 }
 
 // A change of the whole container names no task, and so leaves the rows as they are.
@@ -71,7 +71,7 @@ void AliveComp::sort() {
   list_->setData(*dataList_);
 }
 
-void AliveComp::showBoxText() {
+void AliveComp::aliveOpen() {
   const Row* boxes = templates().get("DailyScore", AliveScoreComp::scoreRow);
   const std::string next = std::to_string(player().integer(EventConfig::aliveOpen) + 1);
   if (boxes && boxes->has("score" + next)) {
@@ -81,7 +81,7 @@ void AliveComp::showBoxText() {
   }
 }
 
-void AliveComp::showScore() {
+void AliveComp::onAlive() {
   score_->setText(numberText(player().number(EventConfig::alive)) + "/" +
                   numberText(AliveLogic::getMaxScore(templates())));
 }
