@@ -21,9 +21,9 @@ TEST(SimpleRandom, ReadsItsTableRoundFromTheSeed) {
 }
 
 TEST(CommandManager, GathersInputIntoEverySecondFrame) {
-  using enum CommandType;
-  const CommandPtr right = Command::make(Run, 1), left = Command::make(Run, -1);
-  const CommandPtr action = Command::make(Action);
+  using enum CommandConfig;
+  const CommandPtr right = Command::make(RUN, 1), left = Command::make(RUN, -1);
+  const CommandPtr action = Command::make(ACTION);
   const std::array<CommandPtr, 3> cases[] = {
       {right, action, action}, {action, right, action}, {right, left, right}};
   for (const auto& [at33, at66, taken] : cases) {
@@ -120,7 +120,7 @@ TEST_F(Field, AButtonThatOffersNoSkillOfTheHerosRunsOrStands) {
                                               {{0, ""}, Value::array({66, 0, 0, ""})},
                                               {{-1, "kick"}, Value::array({99, 2, -1, ""})},
                                               {{0, "unknown"}, Value::array({132, 0, 0, ""})},
-                                              {{0, "slash"}, Value::array({165, 6, 1, "slash"})}};
+                                              {{0, "slash"}, Value::array({165, 3, 1, "slash"})}};
   Value::List expected;
   for (const auto& [pad, entry] : cases) {
     const test::LogCapture log;  // The unknown skill is logged as missing.

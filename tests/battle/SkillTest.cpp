@@ -52,7 +52,7 @@ TEST_F(Skills, KeepToTheirRuleAboutTheAir) {
   begin("Skill dive air=1\nSkill either air=2 airskill=dive");
   const auto all = [&] { return std::vector{check("slash"), check("dive"), check("either")}; };
   EXPECT_THAT(all(), ElementsAre("slash", "", "either"));
-  hero().doCommand(Command::make(CommandType::Jump));
+  hero().doCommand(Command::make(CommandConfig::JUMP));
   EXPECT_THAT(all(), ElementsAre("", "dive", "dive"));
 }
 

@@ -79,9 +79,9 @@ void BattleField::replayFrame(const PlayerInput& input) {
 PlayerInput BattleField::readPad(const PadState& pad) const {
   const bool steering = pad.dir != 0;
   if (pad.tapSkill && offers(*pad.tapSkill)) {
-    return {tick_, CommandType::Action, steering ? pad.dir : currentPlayer_->dir(), *pad.tapSkill};
+    return {tick_, CommandConfig::ACTION, steering ? pad.dir : currentPlayer_->dir(), *pad.tapSkill};
   }
-  return {tick_, steering ? CommandType::Run : CommandType::Stand, pad.dir};
+  return {tick_, steering ? CommandConfig::RUN : CommandConfig::STAND, pad.dir};
 }
 
 bool BattleField::offers(const Id& skill) const {
@@ -95,7 +95,7 @@ void BattleField::queue(const PlayerInput& input) {
     inputs_.push_back(input);
     inputs_.back().tick = tick_;
   }
-  CommandPtr command = input.type == CommandType::Action
+  CommandPtr command = input.type == CommandConfig::ACTION
                            ? Command::action(design_.skill(input.skill), input.dir)
                            : Command::make(input.type, input.dir);
   currentPlayer_->commands.addCommand(tick_, std::move(command));

@@ -26,9 +26,7 @@ void BuffManager::replaceList(List list) {
   list_ = std::make_shared<List>(std::move(list));
 }
 
-bool BuffManager::hasBuff(const Id& id) const {
-  return std::ranges::any_of(list(), [&](const auto& buff) { return buff->row.id == id; });
-}
+bool BuffManager::hasBuff(const Id& id) const { return map_.contains(id); }
 
 std::shared_ptr<Buff> BuffManager::make(const BuffRow& row, BattleObj& caster) {
   auto buff = std::make_shared<Buff>(Buff{row, owner_, caster});
@@ -78,13 +76,15 @@ void BuffManager::insert(const std::shared_ptr<Buff>& buff) {
   const auto priority = [](const auto& each) { return each->row.priority; };
   list.insert(std::ranges::upper_bound(list, priority(buff), {}, priority), buff);
   replaceList(std::move(list));
+  ++map_[buff->row.id];
   BuffScript::execScript(*buff, buff->row.addScript);
 }
 
 void BuffManager::remove(std::shared_ptr<Buff> buff) {
   List list = *list_;
-  std::erase(list, buff);
+  const bool listed = std::erase(list, buff) > 0;
   replaceList(std::move(list));
+  if (const auto id = map_.find(buff->row.id); listed && --id->second == 0) map_.erase(id);
   buff->removed = true;
   BuffScript::execScript(*buff, buff->row.removeScript);
 }

@@ -16,7 +16,7 @@ namespace zumel::battle {
 
 struct PlayerInput {
   int tick = 0;  // The frame from which on it holds, in battle milliseconds.
-  CommandType type = CommandType::Stand;
+  CommandConfig type = CommandConfig::STAND;
   int dir = 0;
   Id skill;  // Of an action.
 
