@@ -34,7 +34,7 @@ SkillPad::Skills padSkills(const Template& templates, const PlayerRecord& player
   };
   // Whichever ultimate is active, the button casts the job's first.
   return {ofJob("skillId"), learned.getActiveSkillList(),
-          learned.getUltiId() ? ofJob("dazhao1") : Id(), ofJob("forward"), player.text("job")};
+          learned.getUltiId() ? ofJob("dazhao1") : Id(), ofJob("forward")};
 }
 
 BattleMainUI::Gauge hitPoints(const BattleObj& obj) {

@@ -128,13 +128,13 @@ TEST_F(Controls, AButtonWithoutASkillHoldsAnEmptyIdByKeyOrByTouch) {
   }
 }
 
-TEST_F(Controls, TheWitchStrikesWithHerStaff) {
-  EXPECT_TRUE(findImage("res/others/attackUp1.png"));
+TEST_F(Controls, EveryJobStrikesWithTheSameAttackButton) {
   pad.removeFromParent();
-  SkillPad::Skills skills{"3001", {"3101", "", ""}, "", "3010"};
-  skills.job = "3";
-  stage().add<SkillPad>(test::sampleContent().templates, skills).at(attack);
-  EXPECT_TRUE(findImage("res/others/attackUp3.png"));
+  stage()
+      .add<SkillPad>(test::sampleContent().templates,
+                     SkillPad::Skills{"3001", {"3101", "", ""}, "", "3010"})
+      .at(attack);
+  EXPECT_TRUE(findImage("res/others/attackUp.png"));
   saveGallery("SkillPad-witch");
 }
 
