@@ -121,7 +121,7 @@ TEST_F(Field, AButtonWithoutASkillIsAnActionThatTheHeroRefuses) {
   const test::LogCapture log;  // The unknown skill is logged as missing.
   // A centred stick gives the hero's facing, which a refused action never turns: the second input
   // is the same as the first, and the fourth the same as the rest.
-  for (const PadState pad : {PadState{1, ""}, {0, ""}, {-1, "unknown"}, {0, ""}}) run(1, pad);
+  for (const PadState& pad : {PadState{1, ""}, {0, ""}, {-1, "unknown"}, {0, ""}}) run(1, pad);
   run(12, {1, ""});
   EXPECT_EQ(hero().x(), 500) << "no run for a button that is held";
   EXPECT_TRUE(log.contains("bad 1"));
@@ -142,7 +142,7 @@ TEST_F(Field, AButtonWithoutASkillIsAnActionThatTheHeroRefuses) {
 
 // After the result the field still moves its clock, reads the pad and runs its first object.
 TEST_F(Field, IsJudgedOnceAndRunsOnAfterTheServersAnswer) {
-  begin();
+  begin("Buff linger");
   foe().setProp(prop::hp, 30);
   const BattleObj& victim = foe();
   use(hero(), "slash");
@@ -159,9 +159,13 @@ TEST_F(Field, IsJudgedOnceAndRunsOnAfterTheServersAnswer) {
   EXPECT_EQ(runUntil([&] { return events.back() == "removed 2"; }), 98);
   EXPECT_EQ(hp(victim), 0);
 
+  give(hero(), "linger");
   field->serverExit(BattleResult::Lose);
   const int ended = field->tick() + 33;
-  run(10, {.dir = 1});
+  run(1);
+  const int lived = hero().buffs.list().back()->life;
+  run(9, {.dir = 1});
+  EXPECT_EQ(hero().buffs.list().back()->life, lived) << "buffs tick only while the battle runs";
   EXPECT_THAT(events, ElementsAre("hit 2 100", "removed 2", "ended 2"));
   EXPECT_FALSE(field->isStart());
   EXPECT_EQ(field->tick(), ended + 9 * 33);

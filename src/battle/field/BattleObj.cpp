@@ -57,6 +57,10 @@ void BattleObj::process() {
   pre_ = x_;
   if (ai_) ai_->step(field_.tick());
   states_->current().exec();
+  if (field_.isStart()) frameLogic();
+}
+
+void BattleObj::frameLogic() {
   buffs.onTick();
   if (group() == Group::Char) energy_.step(property, isIdleState(state()));
 }

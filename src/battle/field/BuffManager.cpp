@@ -10,6 +10,11 @@ bool checkSameType(const BuffRow& a, const BuffRow& b) {
   return &a == &b || (!a.type.empty() && a.type == b.type);
 }
 
+// 1 when the newcomer's level is the higher, -1 when the old one's is, else 0.
+int checkPriority(const BuffRow& old, const BuffRow& newcomer) {
+  return (newcomer.level > old.level) - (newcomer.level < old.level);
+}
+
 }  // namespace
 
 void BuffManager::forEach(const auto& visit) {
@@ -41,10 +46,10 @@ std::optional<std::vector<const BuffRow*>> BuffManager::displacedBy(const BuffRo
     const BuffRow& old = buff->row;
     if (!checkSameType(old, newcomer)) continue;
     const bool same = &old == &newcomer;
-    if (old.level < newcomer.level) {
+    const int higher = checkPriority(old, newcomer);
+    if (higher > 0) {
       displaced.push_back(&old);
-    } else if (old.level > newcomer.level || old.replace == Miss ||
-               (old.replace == Exist && same)) {
+    } else if (higher < 0 || old.replace == Miss || (old.replace == Exist && same)) {
       return std::nullopt;
     } else if (old.replace == Reset) {
       displaced.push_back(&newcomer);
