@@ -20,7 +20,8 @@ void BattleState::addCommandDirect(CommandPtr command) {
   obj_.commands.addCommandDirect(obj_.field().tick(), std::move(command));
 }
 
-void BattleState::handle(const CommandPtr& command, std::initializer_list<CommandConfig> dispatched) {
+void BattleState::handle(const CommandPtr& command,
+                         std::initializer_list<CommandConfig> dispatched) {
   if (!command) return;
   if (command->type == CommandConfig::ACTION) {
     return mayStart(*command) ? obj_.doCommand(command) : resetAIState();

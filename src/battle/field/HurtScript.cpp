@@ -67,9 +67,9 @@ void addEntries(const Strike& strike, BattleObj& target, HitData& record) {
   auto& entries = record.propList;
   entries.reserve(4);
 
-  const double damage =
-      strike.skill.magical ? FormulaScript::getHpMagDamage(attacker, target, strike.skill, row)
-                           : FormulaScript::getHpPhyDamage(attacker, target, strike.skill, row);
+  const double damage = strike.skill.magical
+                            ? FormulaScript::getHpMagDamage(attacker, target, strike.skill, row)
+                            : FormulaScript::getHpPhyDamage(attacker, target, strike.skill, row);
   entries.push_back(
       {prop::hp, -damage * record.hits, strike.skill.magical ? DamageType::Mag : DamageType::Phy});
   for (const auto& [type, attack, resistance] : elements) {
