@@ -17,7 +17,7 @@ void checkGauge(BattleObj& obj, int gauge, Condition condition, std::string_view
     cclog(" SkillLogic.newCheckStateChange {}", name);
     SkillLogic::setOutofControl(obj, dir);
   }
-  obj.setProp(gauge, 0);
+  BreakManager::resetOneBreakValue(obj, gauge);
 }
 
 }  // namespace
