@@ -1,7 +1,7 @@
 // Turns the ticks of the client's battle timer into a field's logic frames, one for one and with no
 // catching up. The first tick is idle and the second always runs, so that the fighters stand in
 // their places before a story or an intro can hold the battle. It goes on stepping the field after
-// the battle's end, until it is finished.
+// the battle's end, for as long as it lives.
 #pragma once
 
 #include <functional>
@@ -20,7 +20,6 @@ class BattleProcess {
       : field_(field), holds_(std::move(holds)) {}
 
   void start() { isStart_ = true; }
-  void finish() { isStart_ = false; }
   // Whether a frame ran.
   bool step(const PadState& pad);
 
