@@ -13,23 +13,9 @@ NpcLogic::NpcLogic(Core& core, NPCManager& npcs)
   watch(EventConfig::level, [this] { refresh(); });
 }
 
-// One whose quests are all done opens what the character stands for instead, when it has anything:
-// a merchant's shop, or the screen that the character's quests led to. Between quests, before the
-// story has reached that screen, the character only greets.
+// What the click does, a dialogue, a dungeon or a shop, is the script's.
 void NpcLogic::onTouch(const Id& npcId) const {
-  const Row* npc = templates().get("Npc", npcId);
-  if (!npc) return;
-  const bool idle = npc->has("idleScript") && buildEntries(npcId).empty() && questsDone(npcId);
-  runScript(npc->text(idle ? "idleScript" : "clickScript"), npcId);
-}
-
-bool NpcLogic::questsDone(const Id& npcId) const {
-  for (const char* column : {"acceptNpc", "submitNpc"}) {
-    for (const Row* quest : templates().getTemplateCondition("Quest", {{column, npcId}})) {
-      if (!quests_.isCompleted(quest->id())) return false;
-    }
-  }
-  return true;
+  if (const Row* npc = templates().get("Npc", npcId)) runScript(npc->text("clickScript"), npcId);
 }
 
 const std::vector<QuestEntry>& NpcLogic::getNpcPanelData(const Id& npcId) {
