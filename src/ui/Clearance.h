@@ -1,9 +1,8 @@
 // Where the notices over the town stand. A prompt keeps the middle of the window. The power counter
 // and the toasts keep their own places unless a prompt, another notice, or what the player must see
 // of an open screen (its title bars, close buttons and column headings, a speaker) is there; then
-// they move up or down to the nearest place that is free. The names over the town's characters
-// likewise keep clear of the main screen's buttons, and the tutorial's arrow of the buttons beside
-// the one it points at.
+// they move up or down to the nearest place that is free. The tutorial's arrow keeps clear of the
+// buttons beside the one it points at.
 #pragma once
 
 #include <optional>
@@ -64,14 +63,5 @@ std::optional<double> clearHeightAbove(double x, double wanted, Size size,
 // Puts the node at `rest`, a place of its parent's space, or as little above or below it as it
 // takes to meet none of `avoid`.
 void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid);
-// The same for a name over a figure, which would cover the face below it: it first tries as little
-// higher as it takes, up to `reachUp`, then as little aside at its own height, up to `reachAside`,
-// and moves down only when neither is free. Both reaches are on the stage.
-void keepClearOverhead(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
-                       double reachAside);
-// The same but that it never moves down: it answers false, and leaves the node at `rest`, when
-// neither higher nor aside is free.
-bool keepClearAbove(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
-                    double reachAside);
 
 }  // namespace zumel

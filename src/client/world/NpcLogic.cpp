@@ -54,7 +54,9 @@ std::vector<QuestEntry> NpcLogic::buildEntries(const Id& npcId) const {
 std::optional<QuestConfig::State> NpcLogic::getNpcQuestStatus(const Id& npcId) {
   const std::vector<QuestEntry>& entries = getNpcPanelData(npcId);
   if (entries.empty()) return std::nullopt;
-  return std::ranges::min_element(entries, {}, &QuestEntry::state)->state;
+  return std::ranges::min_element(entries, {}, [](const QuestEntry& entry) {
+           return QuestConfig::markerRank(entry.state);
+         })->state;
 }
 
 void NpcLogic::refresh() {
@@ -63,7 +65,7 @@ void NpcLogic::refresh() {
 
 void NpcLogic::refresh(const Id& npcId) {
   panelDataList_.erase(npcId);
-  if (NPC* npc = npcs_.get(npcId)) npc->setMarker(getNpcQuestStatus(npcId));
+  if (NPC* npc = npcs_.get(npcId)) npc->refresh(getNpcQuestStatus(npcId));
 }
 
 void NpcLogic::onQuestChange(const Event& change) {
