@@ -113,12 +113,6 @@ Tappables tappables(const Node& root, const Node* except) {
   return boxes;
 }
 
-std::vector<Rect> keptClear(const Node& root) {
-  std::vector<Rect> kept;
-  if (root.shown()) collectHeaders(root, kept);
-  return kept;
-}
-
 std::vector<Placed> notices(const Node& popLayer, const Node* except) {
   std::vector<Placed> boxes;
   for (const auto& child : popLayer.children()) {
@@ -149,14 +143,6 @@ double clearHeight(double x, double wanted, Size size, const std::vector<Rect>& 
     }
   }
   return wanted;
-}
-
-std::optional<double> clearHeightAbove(double x, double wanted, Size size,
-                                       const std::vector<Rect>& avoid, Size window) {
-  for (double y = wanted; y <= window.height - size.height / 2; y += step) {
-    if (freeAt(x, y, size, avoid)) return y;
-  }
-  return std::nullopt;
 }
 
 void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid) {
