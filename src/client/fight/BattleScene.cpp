@@ -99,28 +99,12 @@ void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
 void BattleScene::step() {
   for (const BattleObj* obj : field_.getBattleObjList()) figures_.at(obj).enterFrame();
   moveCamera();
-  keepMarksClear();
   ultima_.step();
 
   const BattleObj& own = field_.currentPlayer();
   hud_.showPlayer(hitPoints(own),
                   {own.getProp(battle::prop::ep), own.getProp(battle::prop::epMax)});
   if (const BattleObj* boss = field_.getBoss()) hud_.showBoss(hitPoints(*boss));
-}
-
-void BattleScene::keepMarksClear() {
-  std::vector<std::pair<const BattleFigure*, Rect>> names;
-  for (const auto& [obj, figure] : figures_) {
-    if (const auto box = figure.nameBox()) names.emplace_back(&figure, *box);
-  }
-  for (auto& [obj, figure] : figures_) {
-    if (!figure.hasMark()) continue;
-    std::vector<Rect> others;
-    for (const auto& [owner, box] : names) {
-      if (owner != &figure) others.push_back(box);
-    }
-    figure.keepMarkClear(others);
-  }
 }
 
 void BattleScene::moveCamera() {

@@ -389,48 +389,6 @@ TEST_F(BattleSceneTest, AFiguresEffectsPlayBehindAndBeforeItsBodyAndLeaveWithIt)
   EXPECT_THAT(layer.children(), IsEmpty());
 }
 
-// Beside a name on its line, the mark would read as the start of that name.
-TEST_F(BattleSceneTest, ABossMarkRisesAboveANameRightBesideItAndComesBackWhenItHasGone) {
-  begin("3");
-  const BattleRes& index = test::sampleContent().battleRes();
-  FontManager fonts(engine(), core().random);
-  Node& layer = stage().add<Group>();
-  BattleFigure boss(*field().getBoss(), layer, index, fonts);
-  Node* markNode = nullptr;
-  for (Node* node : shownNodes(layer)) {
-    const auto* sprite = dynamic_cast<Sprite*>(node);
-    if (sprite && sprite->image() == "res/icon/battle/boss.png") markNode = node;
-  }
-  ASSERT_TRUE(markNode);
-  const Node& mark = *markNode;
-  const Rect rest = stageBounds(mark);
-  EXPECT_FALSE(boss.nameBox()) << "a monster has no name";
-
-  const struct {
-    const char* where;
-    Rect name;
-    bool rises;
-  } cases[] = {
-      {"right beside it", {rest.x + rest.width + 4, rest.y + 2, 90, 24}, true},
-      {"just before it", {rest.x - 94, rest.y - 6, 90, 24}, true},
-      {"well aside", {rest.x + rest.width + 80, rest.y, 90, 24}, false},
-      {"a line lower", {rest.x + rest.width + 4, rest.y - 30, 90, 24}, false},
-  };
-  for (const auto& [where, name, rises] : cases) {
-    SCOPED_TRACE(where);
-    boss.keepMarkClear({name});
-    const Rect box = stageBounds(mark);
-    EXPECT_EQ(box.x, rest.x) << "it stays over its own head";
-    if (rises) {
-      EXPECT_GE(box.y + 1e-9, name.y + name.height);
-    } else {
-      EXPECT_EQ(box, rest);
-    }
-  }
-  boss.keepMarkClear({});
-  EXPECT_EQ(stageBounds(mark), rest);
-}
-
 // The counter and its picture stand only while a combo runs, but the count is never cleared.
 TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverCleared) {
   push("activeUlti", 0);  // Its backdrop would hide the map in the picture.

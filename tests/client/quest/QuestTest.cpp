@@ -119,34 +119,32 @@ TEST_F(QuestTest, AQuestOutOfReachShowsItsLevelAndLeadsNowhere) {
 
 // The smith's workshop and the pharmacist's bounties wait for the last of their errands: before,
 // between and during their quests they greet, or offer what they have.
-TEST_F(QuestTest, APersonOpensWhatHeStandsForOnlyOnceHisQuestsAreDone) {
+// What a click does is the person's click script alone, before his quests and after them.
+TEST_F(QuestTest, AClickRunsThePersonsClickScript) {
   enter(3, 4);
   const auto touch = [&](const char* npc) {
     client.world().npcLogic.onTouch(npc);
     client.wait(0.5);
   };
-  for (const char* npc : {"102", "103"}) {
+  const auto talksOnly = [&](const char* npc) {
     touch(npc);
     EXPECT_TRUE(isOpen("NpcPanel") && client.shows("你好, 冒险者")) << npc;
     EXPECT_FALSE(isOpen("EquipPanel") || isOpen("BHPanel")) << npc;
     client.core().screens.close("NpcPanel");
-  }
+  };
+  talksOnly("102");
+  talksOnly("103");
 
   client.push("level", 20);
-  for (const auto& [line, index] : {std::pair{"main", 18}, {"side", 3}, {"smith", 3}}) {
+  for (const auto& [line, index] :
+       {std::pair{"main", 18}, {"side", 3}, {"smith", 3}, {"healer", 1}}) {
     client.push("b_questLog", line, Value::object({{"index", index}}));
   }
-  touch("103");
-  EXPECT_TRUE(isOpen("NpcPanel")) << "the bounty hunter's errand is still to come";
-  EXPECT_FALSE(isOpen("BHPanel"));
-  client.core().screens.close("NpcPanel");
-  touch("102");
-  EXPECT_TRUE(isOpen("EquipPanel"));
-  client.core().screens.close("EquipPanel");
-  client.push("b_questLog", "healer", Value::object({{"index", 1}}));
-  touch("103");
-  EXPECT_TRUE(isOpen("BHPanel"));
-  EXPECT_FALSE(isOpen("NpcPanel"));
+  EXPECT_TRUE(client.world().npcLogic.getNpcPanelData("102").empty());
+  talksOnly("102");
+  talksOnly("103");
+  touch("106");
+  EXPECT_TRUE(isOpen("ExchangePanel")) << "the weapon seller sells";
 }
 
 TEST_F(QuestTest, ProgressClosesTheDungeonScreensAndTracesUnlessAPromptIsUp) {
