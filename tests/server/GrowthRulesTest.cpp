@@ -187,14 +187,19 @@ TEST_F(ForgeTest, GemsGoInOneOfAKindAndComeOutIntoTheirBag) {
   client.call(RPC::gemOn, "1", "4");
   EXPECT_EQ(client.record().get("b_equip", 1)["gems"], map({{"1", item(1011)}, {"2", item(1021)}}));
   EXPECT_THAT(client.call(RPC::gemOn, "1", "2"), IsEmpty()) << "an empty slot of the bag";
-  client.call(RPC::petGemOn, 2, "3", "3");
+  EXPECT_THAT(client.call(RPC::petGemOn, 2, "3", "3"), IsEmpty()) << "no second pet to show";
+  EXPECT_THAT(client.call(RPC::petGemOn, 0, "3", "3"), IsEmpty()) << "the character's page";
+  client.call(RPC::petGemOn, 1, "3", "3");
   EXPECT_EQ(client.record().get("b_petEquip", 53)["gems"], map({{"1", item(1011)}}));
   EXPECT_EQ(client.record().get("b_gem", 3), item(1011)) << "from the slot that it names";
+  client.call(RPC::petGemOff, 1, "3", 1);
+  EXPECT_FALSE(client.record().get("b_petEquip", 53)["gems"].has("1")) << "out of the pet's piece";
+  EXPECT_EQ(client.record().get("b_gem", 1), item(1011, 2)) << "to its kind in the bag";
 
   client.call(RPC::gemOff, "1", 1);
   EXPECT_EQ(client.record().get("b_equip", 1)["gems"]["2"], item(1021));
   EXPECT_FALSE(client.record().get("b_equip", 1)["gems"].has("1"));
-  EXPECT_EQ(client.record().get("b_gem", 1), item(1011, 2));
+  EXPECT_EQ(client.record().get("b_gem", 1), item(1011, 3));
   EXPECT_THAT(client.call(RPC::gemOff, "1", 1), IsEmpty()) << "taken out already";
   EXPECT_THAT(client.call(RPC::gemOff, "1", 5), IsEmpty());
 

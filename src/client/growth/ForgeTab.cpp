@@ -39,9 +39,7 @@ ForgeTab::ForgeTab(Core& core, ItemFeature& items, ForgeHighlight& highlight, st
 }
 
 void ForgeTab::select(PartySlot slot) {
-  const std::vector<PartyMember> party = PetLogic::generateBattlePetData(player());
-  const auto member = std::ranges::find(party, slot.petIndex, &PartyMember::petIndex);
-  currentPage_ = member == party.end() ? 1 : static_cast<int>(member - party.begin()) + 1;
+  currentPage_ = partyPage(player(), slot).value_or(1);
   chosen_.select(slot);
   highlight_.select(ForgeMark{this, slot});
   refresh();

@@ -275,6 +275,18 @@ TEST_F(EquipPanelTest, GemsAreSetIntoTheChosenEquipmentAndTakenOut) {
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["sortItem", "gem"])"));
 }
 
+TEST_F(EquipPanelTest, APetsGemsNameItsPageLessOne) {
+  client.tapText("镶嵌");
+  client.wait(0.4);
+  turnPage();
+  tapItem("gloves2");
+  client.tapImage("res/icon/item/sapphire.png");
+  client.wait(0.4);
+  client.tapText("镶嵌");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petGemOn", 1, "3", "2"])"))
+      << "on page 2, though the pet stands in battle slot 2";
+}
+
 TEST_F(EquipPanelTest, ThreeGemsComposeIntoOne) {
   client.tapText("镶嵌");
   client.wait(0.4);
