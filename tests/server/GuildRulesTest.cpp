@@ -88,6 +88,16 @@ TEST_F(GuildRules, FoundingTakesLevelGoldAndAGoodUniqueName) {
   EXPECT_TRUE(bo.record().text("guild").empty());
 }
 
+// A guild's name is its face in every list: one that could pass for another's is not to be had.
+TEST_F(GuildRules, ANameThatPassesForAnotherIsRefused) {
+  EXPECT_EQ(argumentOf(ann.call(RPC::createGuild, "Kaia"), "onGuildData")["name"], "Kaia");
+  bo.arrange(makeFounder);
+  EXPECT_EQ(bo.call(RPC::createGuild, "\u041a\u0430\u0456\u0430"), test::refusal("3"));
+  for (const char* bad : {"K\u0430ia", "\u039aings", "x\u0363\u0364\u0365\u0366\u0367yz"})
+    EXPECT_EQ(bo.call(RPC::createGuild, bad), test::refusal("g1")) << bad;
+  EXPECT_EQ(argumentOf(bo.call(RPC::createGuild, "阿岚Ann"), "onGuildData")["name"], "阿岚Ann");
+}
+
 TEST_F(GuildRules, OnlyTheLeaderTakesInRefusesExpelsAndHandsOver) {
   const Id gid = found();
   bo.call(RPC::applyGuild, gid);
