@@ -69,10 +69,11 @@ TEST_F(GuildRules, FoundingTakesLevelGoldAndAGoodUniqueName) {
                           "剑客\u202e山庄", "剑客\u200b", "\u3164\u3164剑"}) {
     EXPECT_EQ(ann.call(RPC::createGuild, bad), test::refusal("g1")) << bad;
   }
+  ann.arrange([](server::Player& player) { player.set("gold", 500000); });  // the price exactly
   const Value::List made = ann.call(RPC::createGuild, " 剑客 ");  // as typed, blanks and all
   const Id gid = ann.record().text("guild");
   ASSERT_FALSE(gid.empty());
-  EXPECT_EQ(ann.record().number("gold"), 100000);
+  EXPECT_EQ(ann.record().number("gold"), 0);
   const Value guild = argumentOf(made, "onGuildData");
   EXPECT_EQ(guild["name"], " 剑客 ");
   EXPECT_EQ(guild["owner"].text(), annId);
