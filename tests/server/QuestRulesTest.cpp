@@ -233,11 +233,11 @@ TEST_F(QuestRulesTest, DailyQuestsAreDealtPaidAndRenewed) {
   EXPECT_EQ(record().get("questScore"), reward.score);
   EXPECT_EQ(client->call(RPC::completeDailyQuest, "201"), refusal("16")) << "a fresh one was dealt";
 
-  set("money", 1000);
+  set("money", 190);  // the price of every one that is left, exactly
   for (int done = 1; done < DailyQuestLogic::maxQuests; ++done) {
     client->call(RPC::completeDailyQuestM, "201");
   }
-  EXPECT_EQ(record().get("money"), 810);
+  EXPECT_EQ(record().get("money"), 0);
   EXPECT_EQ(dailyQuest("daily1"), "");
   wait(day);
   EXPECT_EQ(dailyQuest("daily1"), "201");
