@@ -217,40 +217,44 @@ TEST_F(BattleSceneTest, ReadsAheadTheEffectsOfWhatATreeAttacksWith) {
   EXPECT_THAT(getBattleResList(raging, data), Contains(aura));
 }
 
-TEST_F(BattleSceneTest, TheStoryAndTheIntroHoldTheFightOnceForACharacterAndGoOnByKeys) {
+// The story holds every battle of its dungeon until the dungeon's first clear, and the intro every
+// battle; the server is told of neither.
+TEST_F(BattleSceneTest, TheStoryHoldsTheFightUntilTheFirstClearTheIntroAlwaysAndBothGoOnByKeys) {
   const auto press = [&](Scancode key) {
     engine().keyChanged(key, true);
     engine().keyChanged(key, false);
   };
+  const auto goThroughStory = [&] {
+    ASSERT_TRUE(waitUntil([&] { return find<StoryPanel>(); }));
+    EXPECT_EQ(framesIn(1), 0);
+    saveGallery("BattleStory");
+    for (int line = 0; find<StoryPanel>() && line < 20; ++line) press(Scancode::Enter);
+    EXPECT_FALSE(find<StoryPanel>());
+    EXPECT_EQ(framesIn(1), 0);
+    EXPECT_TRUE(find<IntroPanel>());
+  };
   announce(battleData("1", "1"));
-  ASSERT_TRUE(waitUntil([&] { return find<StoryPanel>(); }));
-  EXPECT_EQ(framesIn(1), 0);
-  saveGallery("BattleStory");
-  takeRequests();
-  for (int line = 0; find<StoryPanel>() && line < 20; ++line) press(Scancode::Enter);
-  EXPECT_FALSE(find<StoryPanel>());
-  EXPECT_EQ(framesIn(1), 0);
+  goThroughStory();
   saveGallery("BattleIntro");
   // Space goes on, and does not also dash once the fight has begun.
   const battle::BattleObj& own = field().currentPlayer();
   const double start = own.x(), energy = own.getProp(battle::prop::ep);
   press(Scancode::Space);
+  EXPECT_FALSE(find<IntroPanel>());
   EXPECT_EQ(framesIn(1), 30);
   EXPECT_EQ(own.x(), start);
   EXPECT_GE(own.getProp(battle::prop::ep), energy);
-  EXPECT_THAT(takeRequests(),
-              ElementsAre(R"(["seen", "story", "1001"])", R"(["seen", "intro", "controls"])"));
+  EXPECT_THAT(takeRequests(), IsEmpty());
 
-  // A lost first fight: the dungeon is not cleared, and yet neither comes back.
-  push("b_seen", "story:1001", true);
-  push("b_seen", "intro:controls", true);
+  // A lost first fight leaves the dungeon uncleared: both come again.
+  end(loss, dungeonExit);
+  ASSERT_TRUE(fighter.leave());
   announce(battleData("1", "1"));
-  ASSERT_TRUE(waitUntil([&] { return fighter.scene(); }));
-  wait(0.6);
-  EXPECT_FALSE(find<StoryPanel>() || find<IntroPanel>());
+  goThroughStory();
+  press(Scancode::Space);
   EXPECT_GT(framesIn(1), 0);
 
-  // One who cleared the dungeon before what was seen was kept has had the story.
+  // Once cleared, only the intro.
   logInAgain(Value::object({{"b_dungeon", Value::object({{"1", Value::object({{"index", 1}})}})}}));
   announce(battleData("1", "1"));
   ASSERT_TRUE(waitUntil([&] { return fighter.scene(); }));
