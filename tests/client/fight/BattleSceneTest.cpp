@@ -15,6 +15,10 @@
 #include "client/world/MultiLayerMap.h"
 #include "clients/Fighter.h"
 #include "clients/TestClient.h"
+#include "data/BattleObjUtil.h"
+#include "data/BattleRes.h"
+#include "data/Content.h"
+#include "data/PathConfig.h"
 #include "engine/Scancode.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -148,10 +152,15 @@ TEST_F(BattleSceneTest, TheFightsPicturesAreReadOnceTheLoadingScreenHasBeenDrawn
   EXPECT_GT(loaded(), before);
 }
 
-// Of his job's effects a character's fight reads ahead only those that his skills play, and every
-// one that it then plays was read ahead: whichever skills he has on his pad, of each job.
+// A character's fight reads ahead every effect of his folder's items, whichever skills he has on
+// his pad, and every picture that it then plays was read ahead, of each job.
 TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
-  for (const Row* job : test::sampleContent().templates.getTemplate("BattleClass")) {
+  const Content& content = test::sampleContent();
+  const FolderConfig* effects = content.battleRes().getConfig(battle::BattleConfig::itemRoot);
+  ASSERT_TRUE(effects);
+  for (const Row* job : content.templates.getTemplate("BattleClass")) {
+    const FolderConfig* folder = content.battleRes().getConfig(PathConfig::jobFolder(job->id()));
+    ASSERT_TRUE(folder && !folder->itemList.empty()) << "job " << job->id();
     for (int first = 1; first <= 12; first += 3) {
       const auto slot = [&](int i) { return job->text("s" + std::to_string(first + i)); };
       logInAgain(Value::object(
@@ -160,11 +169,16 @@ TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
            {"b_activeSkill",
             Value::object({{"skill1", slot(0)}, {"skill2", slot(1)}, {"skill3", slot(2)}})}}));
       const Value data = battleData("5");
-      const BattleResList list = getBattleResList(test::sampleContent(), data);
-      // Neither his guard's shield nor his leap's explosion is among the swordsman's first skills.
-      if (job->id() == "1" && first == 1) {
-        EXPECT_THAT(list, Not(Contains("res/battle/i/shield.png")));
-        EXPECT_THAT(list, Not(Contains("res/battle/i/explosion.png")));
+      const BattleResList list = getBattleResList(content, data);
+      for (const std::string& item : folder->itemList) {
+        const ActionFiles* files = effects->find(item);
+        ASSERT_TRUE(files) << item;
+        for (const std::string& file : {files->body, files->effect}) {
+          if (file.empty()) continue;
+          const std::string path = std::string(battle::BattleConfig::itemRoot) +
+                                   BattleObjUtil::getKey(file) + PathConfig::resFormat;
+          EXPECT_THAT(list, Contains(path)) << "job " << job->id() << ", skills from " << slot(0);
+        }
       }
       announce(data);
       ASSERT_TRUE(fighter.begin());
@@ -184,37 +198,6 @@ TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
       ASSERT_TRUE(fighter.leave());
     }
   }
-}
-
-// A behaviour tree names the skill of an attack by its first argument, whatever that is called:
-// slimes that rage as the ogres do raise the aura that only the swordsman's effects hold, though
-// his first skills raise none.
-TEST_F(BattleSceneTest, ReadsAheadTheEffectsOfWhatATreeAttacksWith) {
-  const std::string aura = "res/battle/i/power.png";
-  const Value data = battleData();
-  ASSERT_THAT(getBattleResList(test::sampleContent(), data), Not(Contains(aura)));
-
-  // The sample content, but for the slimes' tree.
-  namespace fs = std::filesystem;
-  const test::TempDir dir;
-  const fs::path sample = defaultContentDir();
-  const std::function<void(const fs::path&)> link = [&](const fs::path& folder) {
-    fs::create_directories(dir.path() / folder);
-    for (const fs::directory_entry& entry : fs::directory_iterator(sample / folder)) {
-      const fs::path name = folder / entry.path().filename();
-      if (name == "res" || name == "res/AI" || name == "res/AI/Battle") {
-        link(name);
-      } else if (name != "res/AI/Battle/Slime.xml") {
-        fs::create_symlink(entry.path(), dir.path() / name);
-      }
-    }
-  };
-  link("");
-  dir.write("res/AI/Battle/Slime.xml",
-            R"(<node stype="ActionNode" name="rage"><params><with type="string">5901</with>)"
-            R"(<target type="string">Direct</target></params><op>attack</op><check/></node>)");
-  const Content raging(dir.path());
-  EXPECT_THAT(getBattleResList(raging, data), Contains(aura));
 }
 
 // The story holds every battle of its dungeon until the dungeon's first clear, and the intro every
