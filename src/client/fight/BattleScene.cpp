@@ -157,7 +157,7 @@ void BattleScene::onMiss(const BattleObj& target) {
   if (figure != figures_.end()) figure->second.showMiss();
 }
 
-void BattleScene::onCombo(int hits) { hud_.showCombo(hits); }
+void BattleScene::onCombo(int hits) { hud_.font().setText(std::to_string(hits)); }
 
 void BattleScene::onJudged(const battle::ExitRecord& record) {
   after(exitDelaySeconds, [this, record] {

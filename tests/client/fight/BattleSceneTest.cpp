@@ -418,16 +418,16 @@ TEST_F(BattleSceneTest, ABossMarkRisesAboveANameRightBesideItAndComesBackWhenItH
   EXPECT_EQ(stageBounds(mark), rest);
 }
 
-// The counter and its picture stand only while a combo runs, but the count is never cleared.
+// The combo's picture stands from the start, and its counter shows the fight's last count, never
+// cleared, into the next battle.
 TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverCleared) {
   push("activeUlti", 0);  // Its backdrop would hide the map in the picture.
   begin("3");
-  EXPECT_FALSE(find<Label2D>());
-  EXPECT_FALSE(findImage("res/others/combo.png")) << "before the first hit";
-  ASSERT_TRUE(fighter.fight([&] { return find<Label2D>(); }));
+  ASSERT_TRUE(findImage("res/others/combo.png")) << "before the first hit";
   const Label2D& combo = *find<Label2D>();
-  EXPECT_TRUE(findImage("res/others/combo.png"));
-  EXPECT_NE(combo.text(), "0");
+  EXPECT_EQ(combo.text(), "");
+  // A blow of the foes' writes the player's side's count as well, which may be none.
+  ASSERT_TRUE(fighter.fight([&] { return !combo.text().empty() && combo.text() != "0"; }));
   wait(0.5);
   ASSERT_TRUE(fighter.fight([&] { return field().currentPlayer().isFreeze(); }));
   wait(0.07);
@@ -442,8 +442,9 @@ TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverClea
   begin("2");
   EXPECT_TRUE(findImage("res/icon/face/wolf.png"));
   EXPECT_EQ(findImage("res/others/bossHP.png")->scaleX(), 1);
+  EXPECT_TRUE(findImage("res/others/combo.png"));
+  EXPECT_EQ(find<Label2D>(), &combo);
   EXPECT_EQ(combo.text(), hits);
-  EXPECT_FALSE(combo.visible());
 }
 
 TEST_F(BattleSceneTest, TheJudgementIsReportedAfterTwoSecondsUnlessTheBattleIsGone) {
