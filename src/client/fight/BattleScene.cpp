@@ -176,7 +176,6 @@ void BattleScene::onEnded(BattleResult result) {
     after(0, std::bind(leave_, Exit::ToTown));
     return;
   }
-  hud_.run(fadeTo(1, 0));  // The panel would half cover it.
   ended_ = true;
   result == BattleResult::Win ? win(kind) : lose(kind);
 }

@@ -8,7 +8,9 @@
 #include "battle/BattleEmu.h"
 #include "client/core/BattleLayer.h"
 #include "client/fight/BattleLadderPanel.h"
+#include "client/fight/BattleMainUI.h"
 #include "client/fight/BattleResList.h"
+#include "client/fight/ControlCircle.h"
 #include "client/fight/Label2D.h"
 #include "client/story/IntroPanel.h"
 #include "client/story/StoryPanel.h"
@@ -501,6 +503,25 @@ TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
 // fight's result, and what waited is still there to be seen, as the pop-up of what the level of the
 // win has opened, which comes before the result, or a screen left open when the fight began.
 // Under the result the fight's pictures are no longer held: what still shows stays, the rest goes.
+// A lost dungeon that brings nothing shows nothing for its gold and experience, over the HUD, which
+// stays drawn while it no longer answers.
+TEST_F(BattleSceneTest, ALostDungeonShowsNoGainsOverTheHudThatNoLongerAnswers) {
+  begin();
+  end(loss, dungeonExit);
+  wait(1.5);
+  ASSERT_TRUE(findImage("res/ui/battle/fail.png"));
+  EXPECT_THAT(row("金币 : "), ElementsAre("金币 : "));
+  EXPECT_THAT(row("经验 : "), ElementsAre("经验 : "));
+
+  const BattleMainUI& hud = fighter.scene()->hud();
+  EXPECT_EQ(hud.opacity(), 1);
+  EXPECT_TRUE(findImage("res/others/charHP.png"));
+  EXPECT_TRUE(findImage("res/others/combo.png"));
+  engine().keyChanged(Scancode::D, true);
+  EXPECT_EQ(hud.controlPad().getDir(), 0);
+  engine().keyChanged(Scancode::D, false);
+}
+
 TEST_F(BattleSceneTest, UnderTheResultOnlyWhatTheFightStillShowsIsHeld) {
   begin();
   TextureCache& textures = engine().textures();
