@@ -172,16 +172,18 @@ TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
             Value::object({{"skill1", slot(0)}, {"skill2", slot(1)}, {"skill3", slot(2)}})}}));
       const Value data = battleData("5");
       const BattleResList list = getBattleResList(content, data);
+      std::vector<std::string> unlisted;
       for (const std::string& item : folder->itemList) {
         const ActionFiles* files = effects->find(item);
         ASSERT_TRUE(files) << item;
         for (const std::string& file : {files->body, files->effect}) {
-          if (file.empty()) continue;
           const std::string path = std::string(battle::BattleConfig::itemRoot) +
                                    BattleObjUtil::getKey(file) + PathConfig::resFormat;
-          EXPECT_THAT(list, Contains(path)) << "job " << job->id() << ", skills from " << slot(0);
+          if (!file.empty() && std::ranges::find(list, path) == list.end())
+            unlisted.push_back(path);
         }
       }
+      EXPECT_THAT(unlisted, IsEmpty()) << "job " << job->id() << ", skills from " << slot(0);
       announce(data);
       ASSERT_TRUE(fighter.begin());
       std::set<std::string> drawn;
