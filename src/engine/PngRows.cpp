@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace zumel {
@@ -69,8 +68,14 @@ struct Inflater {
 }  // namespace
 
 PngRows::PngRows(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  file_.assign(std::istreambuf_iterator<char>(stream), {});
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : 0;
+  if (size <= 0) return;
+  file_.resize(static_cast<size_t>(size));
+  stream.seekg(0);
+  if (!stream.read(reinterpret_cast<char*>(file_.data()), static_cast<std::streamsize>(size))) {
+    file_.clear();
+  }
   if (file_.size() < signature.size() ||
       !std::equal(signature.begin(), signature.end(), file_.begin())) {
     return;
