@@ -143,7 +143,7 @@ void BattleScene::onMiss(const BattleObj& target) {
   if (figure != figures_.end()) figure->second.showMiss();
 }
 
-void BattleScene::onCombo(int hits) { hud_.showCombo(hits); }
+void BattleScene::onCombo(int hits) { hud_.font().setText(std::to_string(hits)); }
 
 void BattleScene::onJudged(const battle::ExitRecord& record) {
   after(exitDelaySeconds, [this, record] { clientExit(record); });
@@ -164,7 +164,6 @@ void BattleScene::onEnded(BattleResult result) {
     after(0, std::bind(leave_, Exit::ToTown));
     return;
   }
-  hud_.run(fadeTo(1, 0));  // The panel would half cover it.
   ended_ = true;
   result == BattleResult::Win ? win(kind) : lose(kind);
 }
