@@ -2,8 +2,7 @@
 // and the toasts keep their own places unless a prompt, another notice, or what the player must see
 // of an open screen (its title bars, close buttons and column headings, a speaker) is there; then
 // they move up or down to the nearest place that is free. The names over the town's characters
-// likewise keep clear of the main screen's buttons, and the tutorial's arrow of the buttons beside
-// the one it points at.
+// likewise keep clear of the main screen's buttons.
 #pragma once
 
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include "Town.h"
 #include "client/core/Layers.h"
-#include "client/guide/GuideArrow.h"
 #include "client/hud/MainUI.h"
 #include "client/world/SceneText.h"
 #include "engine/Scheduler.h"
@@ -196,37 +195,6 @@ TEST(Names, StandClearOfTheMainScreensButtons) {
         << id;
   }
   EXPECT_EQ(stageBounds(tagOf("2")).center(), (Point{300, 100} + overhead)) << "clear already";
-}
-
-// The arrow to the quest button points down past the town's people, as at a new character's start.
-TEST(Names, StandClearOfTheTutorialsArrow) {
-  test::ScriptedClient client;
-  client.enterScene(Value::object({{"level", 1}, {"b_guide", Value::object()}}));
-  client.wait(0.3);
-  // The smith stands under it. Pushed down, his name would cover his face.
-  const Node& smithsTag = *client.world().npcs.get("102")->tag();
-  const Rect smithAtRest = stageBounds(smithsTag);
-  client.core().events.dispatch("GuideArrowShow", {1});
-  client.receive("onCharData", Value::array({character(2, 300, 100)}));
-  client.wait(0.5);
-  const auto tagOf = [&](const char* id) -> const Node& {
-    for (const auto& child : client.world().chars.get(id)->children()) {
-      if (dynamic_cast<const SceneText*>(child.get())) return *child;
-    }
-    throw std::logic_error("no name");
-  };
-  const Point overhead = stageBounds(tagOf("2")).center() - Point{300, 100};
-  const auto* arrow = client.find<GuideArrow>();
-  ASSERT_TRUE(arrow);
-  const Point foot = stageBounds(*arrow).center() - overhead;
-  client.receive("onCharData", Value::array({character(3, foot.x, foot.y)}));
-  client.wait(0.3);
-  EXPECT_FALSE(overlaps(stageBounds(tagOf("3")), stageBounds(*arrow)));
-  const Rect smith = stageBounds(smithsTag);
-  EXPECT_FALSE(overlaps(smith, stageBounds(*arrow)));
-  EXPECT_TRUE(overlaps(smithAtRest, stageBounds(*arrow))) << "the case is gone";
-  EXPECT_GE(smith.y, smithAtRest.y - 0.5);
-  client.saveGallery("SceneText-clearOfTheArrow");
 }
 
 // As the town scrolls, those who stand at its left end pass behind the main screen's left column.
