@@ -1,8 +1,7 @@
 // Where the notices over the town stand. A prompt keeps the middle of the window. The power counter
 // keeps its own place unless a prompt, another notice, or what the player must see of an open
 // screen (its title bars, close buttons and column headings, a speaker) is there; then it moves up
-// or down to the nearest place that is free. Toasts keep their one place. The tutorial's arrow keeps clear of the
-// buttons beside the one it points at.
+// or down to the nearest place that is free. Toasts keep their one place.
 #pragma once
 
 #include <vector>
