@@ -5,6 +5,7 @@
 
 #include "clients/TestClient.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "ui/Selection.h"
 
 namespace zumel {
@@ -304,6 +305,21 @@ TEST_F(EquipPanelTest, APetsGemsNameItsPageLessOne) {
   client.tapText("镶嵌");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petGemOn", 1, "3", "2"])"))
       << "on page 2, though the pet stands in battle slot 2";
+
+  // The change comes for the pet's battle slot, not its page, and the sockets follow it.
+  const auto inSockets = [&] {
+    bool found = false;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      found |= sprite && sprite->image() == "res/icon/item/ruby.png";
+      for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*client.core().anchors.find("EquipGemPanel.gemContainer", "1"));
+    return found;
+  };
+  EXPECT_FALSE(inSockets());
+  client.push("b_petEquip", 53, equip(302, 1).set("gems", map({{"1", item(1011)}})));
+  EXPECT_TRUE(inSockets());
 }
 
 TEST_F(EquipPanelTest, ThreeGemsComposeIntoOne) {
