@@ -171,6 +171,26 @@ TEST_F(Characters, MarkersFollowTheQuests) {
   EXPECT_THAT(stories, testing::ElementsAre("10", "11", "", "21"));
 }
 
+// Handing in the last quest of the main line opens the smith's own line, which waits for it: his
+// marker and his list must say so at once, though he neither gave nor takes back that quest.
+TEST(Markers, APersonWhoseLineWaitsForAHandedInQuestOffersItAtOnce) {
+  test::ScriptedClient client;
+  const auto quest = [](int index) {
+    return Value::object({{"questID", std::to_string(index)}, {"index", index}});
+  };
+  client.enterScene(Value::object({{"level", 15},
+                                   {"b_questLog", Value::object({{"main", quest(17)}})},
+                                   {"b_quest", Value::object({{"main", quest(18)}})}}));
+  NpcLogic& npcs = client.world().npcLogic;
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), std::nullopt);
+
+  client.push("b_questLog", "main", quest(18));
+  client.push("b_quest", "main", {});
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestConfig::State::Acceptable);
+  ASSERT_NE(client.world().npcs.get("102")->currentSprite(), nullptr);
+  EXPECT_EQ(client.world().npcs.get("102")->currentSprite()->image(), "res/ui/mission/q3.png");
+}
+
 // Names and markers stand where they were put over their figures, whatever lies around them: a
 // button of the main screen, the tutorial's arrow, another's name, the window's edge.
 TEST(Names, StandOverTheirFiguresWhereverTheyAre) {
