@@ -1,5 +1,8 @@
 #include "client/guide/GuideArrow.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "data/Row.h"
 #include "engine/Label.h"
 #include "ui/UIConfig.h"
@@ -28,8 +31,13 @@ GuideArrow::GuideArrow(Engine& engine, const Row& step, Point position)
   label_.colored(ColorConfig::black).at(60, 32);
   const double rotation = step.number("rotate");
   at(position).setRotation(rotation);
-  // Turned once more, so that it reads upright on an arrow that points left.
-  label_.setRotation(rotation);
+  // Turned back, so that it reads upright whichever way the arrow points: turned once more, as on
+  // an arrow that points left, it would stand on its head on one that points up or down. There it
+  // runs down the shaft a character at a time.
+  label_.setRotation(-rotation);
+  if (std::abs(std::sin(rotation * std::numbers::pi / 180)) > 0.9) {
+    label_.boxed(label_.fontSize() + 2, 0, Align::Center);
+  }
   const Point bob = bobOf(rotation);
   run(forever(sequence({moveBy(bobSeconds, bob), moveBy(bobSeconds, bob * -1)})));
 }

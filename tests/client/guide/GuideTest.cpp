@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
 #include <numbers>
 
 #include "client/core/Layers.h"
 #include "client/core/Panel.h"
+#include "client/guide/GuideArrow.h"
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
 #include "client/hud/MainUI.h"
@@ -13,6 +15,7 @@
 #include "data/Content.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/Scancode.h"
 #include "engine/Sdl.h"
 #include "engine/Sprite.h"
@@ -62,6 +65,29 @@ TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
   ASSERT_THAT(templates.getTemplate("Guide"), Not(IsEmpty()));
   for (const Row* step : templates.getTemplate("Guide")) {
     EXPECT_TRUE(GuideLogic::findTarget(client.core().anchors, *step)) << "Guide " << step->id();
+  }
+}
+
+// An arrow that points up or down, as at the quest button, turned its label on its head.
+TEST(Guide, EveryArrowsLabelReadsUpright) {
+  GuideClient client;
+  for (const Row* step : client.core().content.templates.getTemplate("Guide")) {
+    SCOPED_TRACE("Guide " + step->id());
+    auto& arrow = client.stage().add<GuideArrow>(*step, Point{480, 320});
+    const Label* label = nullptr;
+    for (const auto& child : arrow.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get())) label = text;
+    }
+    ASSERT_TRUE(label);
+    const Transform onStage = label->toStage();
+    EXPECT_NEAR(onStage.b, 0, 1e-9);
+    EXPECT_NEAR(onStage.c, 0, 1e-9);
+    EXPECT_GT(onStage.a, 0);
+    EXPECT_GT(onStage.d, 0) << "upside down";
+    if (std::abs(std::sin(step->number("rotate") * std::numbers::pi / 180)) > 0.9) {
+      EXPECT_GT(label->size().height, label->size().width) << "down the shaft";
+    }
+    arrow.removeFromParent();
   }
 }
 
@@ -312,12 +338,13 @@ TEST(Guide, AButtonThatRaisesADoneStepLeavesTheArrowWhereItIs) {
     const char* line;    // Whose next step is done.
     const char* cell = nullptr;
   };
-  for (const auto& [tapped, screen, line, cell] : {Case{"SkillPanel.advanceBtn", "SkillPanel", "skill"},
-                                             Case{"UltiPanel.cellContainer", "UltiPanel", "ulti", "1"},
-                                             Case{"UltiPanel.advanceBtn", "UltiPanel", "ulti"},
-                                             Case{"UltiResPanel.btn1", "UltiResPanel", "ulti"},
-                                             Case{"UltiResPanel.ultiBtn", "UltiResPanel", "ulti"},
-                                             Case{"TrainPanel.trainBtn", nullptr, "train"}}) {
+  for (const auto& [tapped, screen, line, cell] :
+       {Case{"SkillPanel.advanceBtn", "SkillPanel", "skill"},
+        Case{"UltiPanel.cellContainer", "UltiPanel", "ulti", "1"},
+        Case{"UltiPanel.advanceBtn", "UltiPanel", "ulti"},
+        Case{"UltiResPanel.btn1", "UltiResPanel", "ulti"},
+        Case{"UltiResPanel.ultiBtn", "UltiResPanel", "ulti"},
+        Case{"TrainPanel.trainBtn", nullptr, "train"}}) {
     SCOPED_TRACE(tapped);
     GuideClient client(
         Value::object({{"b_quest", Value().set("main", GuideClient::quest(14))}, {"level", 11}}));
