@@ -70,9 +70,11 @@ void TestClient::waitForTown() {
 }
 
 void TestClient::logIn(std::string_view account, std::string_view password) {
-  tapText("账号");
+  // The account's field above the password's, as the login screen lays them out.
+  const Point accountField = engine().winSize().center() - Point{0, 15};
+  tap(accountField);
   type(account);
-  tapText("密码");
+  tap(accountField - Point{0, 63});
   type(password);
   tapImage("res/ui/create/start01.png");
 }

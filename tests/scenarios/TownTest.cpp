@@ -54,7 +54,7 @@ TEST(Town, AWrongPasswordLeavesTheLoginScreenUp) {
   test::Gamer gamer(server);
   gamer.logIn("ming", "guess");
   EXPECT_TRUE(gamer.waitUntil([&] { return gamer.shows("密码错误"); }));
-  EXPECT_TRUE(gamer.findText("账号"));
+  EXPECT_TRUE(gamer.findImage("res/ui/create/loginInput.png"));
 }
 
 TEST(Town, TwoPlayersSeeEachOtherWalkTravelAndLeave) {

@@ -47,15 +47,10 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
   auto& form = add<Group>();
   form_ = &form;
   startContainer_ = form.add<Group>().at(first);
-  account_ = &addField(accountKey, "账号", lines.row(0).y).onTab([this] { password_->focus(); });
-  password_ =
-      &addField(passwordKey, "密码", lines.row(1).y).masked().onTab([this] { account_->focus(); });
+  account_ = &addField(accountKey, lines.row(0).y).onTab([this] { password_->focus(); });
+  password_ = &addField(passwordKey, lines.row(1).y).masked().onTab([this] { account_->focus(); });
 
-  noServer_ = &form.add<Label>(20, "")
-                   .colored({255, 110, 90})
-                   .outlined()
-                   .at(first.x, 90)
-                   .hidden();
+  noServer_ = &form.add<Label>(20, "").colored({255, 110, 90}).outlined().at(first.x, 90).hidden();
   subscriptions_.push_back(host.net.unreachable.connect([this](const Endpoint& server) {
     noServer_->setText(noServerText(server));
     noServer_->setVisible(true);
@@ -79,9 +74,8 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
 
 GameStart::~GameStart() { engine().textures().remove(loginImagePath); }
 
-TextField& GameStart::addField(const char* name, const char* caption, double y) {
+TextField& GameStart::addField(const char* name, double y) {
   auto& box = startContainer_->add<MenuItem>(uiPicture("create", "loginInput")).at(0, y);
-  box.add<Label>(20, caption).colored({255, 233, 163}).at(40, box.height() / 2);
   auto& field = startContainer_->add<TextField>(20, 220, Align::Left).at(34, y);
   box.onTap([&field, name] {
     logPrint("touch", name);

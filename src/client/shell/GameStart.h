@@ -30,7 +30,7 @@ class GameStart : public NodeOf<GameStart> {
   bool creating() const { return !startContainer_; }
 
  private:
-  TextField& addField(const char* name, const char* caption, double y);
+  TextField& addField(const char* name, double y);
   void login();
   void sendLogin();
 

@@ -139,7 +139,7 @@ TEST(Login, TheStartButtonIsDeadUnderTheCreationScreen) {
   client.receive("onCreate");
   client.receive("onCreate");
 
-  EXPECT_FALSE(client.findText("密码"));
+  EXPECT_FALSE(client.findImage("res/ui/create/loginInput.png"));
   client.tapImage(startButton);
   EXPECT_THAT(client.takeRequests(), ElementsAre());
 }
