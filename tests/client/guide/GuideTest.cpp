@@ -90,6 +90,31 @@ TEST(Guide, EveryArrowsLabelReadsUpright) {
   }
 }
 
+// Turned once more with the arrow, the text stays as it comes where that leaves it readable.
+TEST(Guide, AnArrowsLabelTurnsBackOnlyWhereItWouldStandOnItsHead) {
+  GuideClient client;
+  struct Case {
+    const char* rotate;
+    double onScreen;  // The label's turn on the stage, clockwise.
+  } cases[] = {{"0", 0}, {"180", 360}, {"45", 90}, {"135", 270}, {"60", 0}, {"90", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("rotate ") + c.rotate);
+    const Row step({{"id", "1"}, {"label", "任务"}, {"rotate", c.rotate}});
+    auto& arrow = client.stage().add<GuideArrow>(step, Point{480, 320});
+    const Label* label = nullptr;
+    for (const auto& child : arrow.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get())) label = text;
+    }
+    ASSERT_TRUE(label);
+    const double turn = c.onScreen * std::numbers::pi / 180;
+    const Transform onStage = label->toStage();
+    // Clockwise on a stage whose y runs up.
+    EXPECT_NEAR(onStage.a, std::cos(turn), 1e-9);
+    EXPECT_NEAR(onStage.b, -std::sin(turn), 1e-9);
+    arrow.removeFromParent();
+  }
+}
+
 TEST(Guide, AReturningCharacterIsNotWelcomed) { EXPECT_FALSE(GuideClient().findText("立即领取")); }
 
 TEST(Guide, OnlyAStepThatIsDueMovesTheArrowAndIsReported) {
