@@ -11,8 +11,6 @@ using Name = std::string_view;
 
 inline constexpr Name GuideArrowShow = "GuideArrowShow";
 inline constexpr Name GuideArrowHide = "GuideArrowHide";
-// The last of the tutorial's prompts has been tapped.
-inline constexpr Name PromptsGone = "PromptsGone";
 inline constexpr Name level = "level";
 inline constexpr Name exp = "exp";
 inline constexpr Name vip = "vip";

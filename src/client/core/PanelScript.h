@@ -10,7 +10,6 @@ struct Prompts {
   bool newFunction = false;  // This one also keeps scripts from opening screens.
   bool newEquip = false;
   bool newSkill = false;
-  int made = 0;  // Tells which of those up is the newest.
 
   bool any() const { return newFunction || newEquip || newSkill; }
 };

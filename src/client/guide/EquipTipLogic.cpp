@@ -11,35 +11,19 @@
 namespace zumel {
 namespace {
 
-// It goes by itself once its offer is stale: the item has been worn, sold or moved, or the slot
-// that it was for holds something now.
 class PopupEquip : public Prompt {
  public:
-  PopupEquip(GuideLogic& guide, const Row& item, std::string equipSlot, Id bagSlot)
+  PopupEquip(GuideLogic& guide, const Row& item, Id bagSlot)
       : Prompt(guide.core(), &Prompts::newEquip, "equip"),
         guide_(guide),
         itemId_(item.id()),
-        equipSlot_(std::move(equipSlot)),
         bagSlot_(std::move(bagSlot)) {
     add<Sprite>(ItemLogic::getIcon(item)).at(0, -8);
-    for (const auto event : {EventConfig::b_bag, EventConfig::b_equip}) {
-      watch(event, [this] {
-        if (!isStale()) return;
-        core().prompts.newEquip = false;
-        // Taking the prompt off the screen ends it, so nothing of it is read afterwards.
-        GuideLogic& guide = guide_;
-        removeFromParent();
-        // The trace waited for the prompt, as it would for a tap.
-        guide.questTraceTick();
-      });
-    }
   }
 
  private:
-  bool isStale() const {
-    return player().get("b_bag", bagSlot_)["id"].text() != itemId_ ||
-           player().get("b_equip").has(equipSlot_);
-  }
+  // The item may have been worn, sold or moved since: the slot would put on whatever holds it now.
+  bool isStale() const { return player().get("b_bag", bagSlot_)["id"].text() != itemId_; }
 
   void close() override {
     removeFromParent();
@@ -49,7 +33,6 @@ class PopupEquip : public Prompt {
 
   GuideLogic& guide_;
   Id itemId_;
-  std::string equipSlot_;
   Id bagSlot_;
 };
 
@@ -64,7 +47,7 @@ void EquipTipLogic::showEquipTip(const Event& change) const {
   const Row* equip = templates().find("Equip", change.value["id"]);
   if (!equip || player().get("b_equip").has(equip->text("type"))) return;
   if (const Row* item = templates().get("Item", equip->id())) {
-    core().layers.pop().add<PopupEquip>(guide_, *item, equip->text("type"), change.slot);
+    core().layers.pop().add<PopupEquip>(guide_, *item, change.slot);
   }
 }
 

@@ -31,11 +31,13 @@ GuideArrow::GuideArrow(Engine& engine, const Row& step, Point position)
   label_.colored(ColorConfig::black).at(60, 32);
   const double rotation = step.number("rotate");
   at(position).setRotation(rotation);
-  // Turned back, so that it reads upright whichever way the arrow points: turned once more, as on
-  // an arrow that points left, it would stand on its head on one that points up or down. There it
-  // runs down the shaft a character at a time.
-  label_.setRotation(-rotation);
-  if (std::abs(std::sin(rotation * std::numbers::pi / 180)) > 0.9) {
+  // The text turns once more with the arrow, which sets it upright on one that points left. Where
+  // that would stand it on its head, as on one that points up or down, it is turned back instead,
+  // and runs down the shaft a character at a time when the arrow stands upright.
+  const double turned = 2 * rotation * std::numbers::pi / 180;
+  const bool onItsHead = std::cos(turned) < -1e-9;
+  label_.setRotation(onItsHead ? -rotation : rotation);
+  if (onItsHead && std::abs(std::sin(rotation * std::numbers::pi / 180)) > 0.9) {
     label_.boxed(label_.fontSize() + 2, 0, Align::Center);
   }
   const Point bob = bobOf(rotation);

@@ -29,9 +29,6 @@ GuideLogic::GuideLogic(Core& core) : Module(core) {
   watch(EventConfig::DungeonArrowShow, [this] { showDungeonArrow(); });
   watch(EventConfig::RaidArrowShow, [this] { showRaidArrow(); });
   keep(core.layers.battleExited.connect([this] { questTraceTick(); }));
-  // Prompts that waited under a screen may be tapped after the quest change whose trace they held
-  // back, and nothing would point the way on.
-  watch(EventConfig::PromptsGone, [this] { questTraceTick(); });
 }
 
 void GuideLogic::hideArrow() { arrow_.remove(); }

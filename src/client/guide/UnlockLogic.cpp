@@ -41,12 +41,14 @@ class PopupGuide : public Prompt {
     run(sequence({delay(flightSeconds), call([this, menu] { land(menu); })}));
   }
 
+  // The prompt has left the layer when its step is raised.
   void land(UnlockMenu* menu) {
     if (menu && !entry_.has("parent")) menu->insert(entry_.id());
+    const auto keepAlive = shared_from_this();
+    removeFromParent();
     if (entry_.has("guideId")) {
       core().events.dispatch(EventConfig::GuideArrowShow, {entry_.text("guideId")});
     }
-    removeFromParent();
   }
 
   const Row& entry_;

@@ -11,7 +11,6 @@
 #include "client/guide/GuideLogic.h"
 #include "client/hud/MainUI.h"
 #include "client/pet/PetListCell.h"
-#include "client/story/StoryPanel.h"
 #include "data/Content.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -87,6 +86,31 @@ TEST(Guide, EveryArrowsLabelReadsUpright) {
     if (std::abs(std::sin(step->number("rotate") * std::numbers::pi / 180)) > 0.9) {
       EXPECT_GT(label->size().height, label->size().width) << "down the shaft";
     }
+    arrow.removeFromParent();
+  }
+}
+
+// Turned once more with the arrow, the text stays as it comes where that leaves it readable.
+TEST(Guide, AnArrowsLabelTurnsBackOnlyWhereItWouldStandOnItsHead) {
+  GuideClient client;
+  struct Case {
+    const char* rotate;
+    double onScreen;  // The label's turn on the stage, clockwise.
+  } cases[] = {{"0", 0}, {"180", 360}, {"45", 90}, {"135", 270}, {"60", 0}, {"90", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("rotate ") + c.rotate);
+    const Row step({{"id", "1"}, {"label", "任务"}, {"rotate", c.rotate}});
+    auto& arrow = client.stage().add<GuideArrow>(step, Point{480, 320});
+    const Label* label = nullptr;
+    for (const auto& child : arrow.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get())) label = text;
+    }
+    ASSERT_TRUE(label);
+    const double turn = c.onScreen * std::numbers::pi / 180;
+    const Transform onStage = label->toStage();
+    // Clockwise on a stage whose y runs up.
+    EXPECT_NEAR(onStage.a, std::cos(turn), 1e-9);
+    EXPECT_NEAR(onStage.b, -std::sin(turn), 1e-9);
     arrow.removeFromParent();
   }
 }
@@ -477,12 +501,10 @@ TEST(Prompts, EachFunctionOfANewLevelHasItsOwnPrompt) {
     client.wait(0.6);
     EXPECT_TRUE(client.anchor(entry));
   }
-  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"))
-      << "once the last has gone";
+  EXPECT_FALSE(client.find<GuideArrow>()) << "the last going points at nothing by itself";
 }
 
-// Of other sizes, those beneath would show their edges, hints and headlines around the newest.
-TEST(Prompts, ThoseThatComeTogetherShowOneAtATime) {
+TEST(Prompts, ThoseThatComeTogetherStackAtTheMiddleTheNewestOnTop) {
   GuideClient client(
       Value::object({{"b_skill", Value().set(1101, Value().set("level", 1))}, {"level", 1}}));
   const auto shown = [&] {
@@ -492,22 +514,30 @@ TEST(Prompts, ThoseThatComeTogetherShowOneAtATime) {
       if (sprite && sprite->image().starts_with("res/ui/guide/") &&
           sprite->image() != "res/ui/guide/guideText.png") {
         backs.push_back(sprite->image());
+        EXPECT_EQ(stageBounds(*sprite).center(), Point(480, 320)) << sprite->image();
       }
     }
     return backs;
   };
+  const std::string function = "res/ui/guide/guideBack.png", skill = "res/ui/guide/skill.png";
   client.push("level", 2);
   client.wait(0.6);
-  client.saveGallery("Prompt-oneAtATime");
-  EXPECT_THAT(shown(), ElementsAre("res/ui/guide/skill.png")) << "the newest";
+  client.saveGallery("Prompt-stacked");
+  EXPECT_THAT(shown(), ElementsAre(function, function, function, skill)) << "in drawing order";
 
-  int taps = 0;
-  for (; !shown().empty() && taps < 5; ++taps) {
-    EXPECT_EQ(shown().size(), 1);
-    client.tapImage(shown().front());
+  client.tap({480, 320});
+  EXPECT_THAT(shown(), ElementsAre(function, function, function)) << "the newest takes the tap";
+  EXPECT_FALSE(client.core().prompts.newSkill);
+  EXPECT_TRUE(client.core().prompts.newFunction);
+  client.tap({480, 320});
+  EXPECT_FALSE(client.core().prompts.newFunction) << "one flag for the kind, with two more up";
+  for (int left = 2; left > 0; --left) {
+    EXPECT_EQ(std::ranges::count(shown(), function), left);
     client.wait(0.6);
+    client.tap({480, 320});
   }
-  EXPECT_EQ(taps, 4) << "three functions and a skill";
+  client.wait(0.6);
+  EXPECT_THAT(shown(), IsEmpty());
   EXPECT_FALSE(client.core().prompts.any());
 }
 
@@ -551,12 +581,17 @@ TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {
   client.saveGallery("PopupGuide");
   EXPECT_TRUE(client.core().prompts.newFunction);
 
+  std::optional<bool> promptLeft;
+  const Subscription step = client.core().events.add(EventConfig::GuideArrowShow, [&](const Event&) {
+    promptLeft = client.core().layers.pop().children().empty();
+  });
   client.tapImage("res/ui/guide/guideBack.png");
   EXPECT_FALSE(client.core().prompts.newFunction);
   EXPECT_FALSE(client.anchor("NewsMenu.22"));
   client.wait(0.6);
   ASSERT_TRUE(client.anchor("NewsMenu.22"));
   EXPECT_EQ(client.pointedAt(), client.anchor("NewsMenu.22"));
+  EXPECT_EQ(promptLeft, true) << "the prompt has gone when its step is raised";
 }
 
 TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToTheParentsItem) {
@@ -595,10 +630,10 @@ TEST(Prompts, OnlyNewEquipmentForAnEmptySlotIsOffered) {
   EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
 }
 
-// A prompt that outlived its offer would cover every screen and ask to wear what is worn.
-TEST(Prompts, AnEquipmentPromptGoesOnceItsItemIsWornSoldOrMoved) {
+// Only a tap takes an offer away. Once its item has left the bag's slot, the slot would put on
+// whatever holds it now.
+TEST(Prompts, AnOfferWhoseItemHasBeenWornSoldOrMovedIsTappedAwayUnsent) {
   GuideClient client;
-  const auto offered = [&] { return client.findImage("res/ui/guide/equip.png") != nullptr; };
   const std::vector<std::pair<const char*, std::function<void()>>> ends{
       {"worn from the bag", [&] { client.receive("swap", "bag", "6", "equip", "1"); }},
       {"sold", [&] { client.push("b_bag", 6, {}); }},
@@ -608,47 +643,15 @@ TEST(Prompts, AnEquipmentPromptGoesOnceItsItemIsWornSoldOrMoved) {
     client.push("b_equip", Value::object());
     client.push("b_bag", 6, client.item("112"));
     client.wait(1);
-    ASSERT_TRUE(offered()) << name;
     end();
-    EXPECT_FALSE(offered()) << name;
-    EXPECT_FALSE(client.core().prompts.newEquip) << name;
+    client.wait(1);
+    client.takeRequests();
+    ASSERT_TRUE(client.findImage("res/ui/guide/equip.png")) << name;
+    EXPECT_TRUE(client.core().prompts.newEquip) << name;
+    client.tapImage("res/ui/guide/equip.png");
+    EXPECT_THAT(client.takeRequests(), Not(Contains(testing::HasSubstr("equipOn")))) << name;
+    EXPECT_FALSE(client.findImage("res/ui/guide/equip.png")) << name;
   }
-  client.takeRequests();
-  client.push("b_equip", Value::object());
-  client.push("b_bag", 6, client.item("112"));
-  client.wait(1);
-  client.push("b_equip", 1, client.item("111"));
-  EXPECT_FALSE(offered()) << "the slot has been filled otherwise";
-  EXPECT_THAT(client.takeRequests(), IsEmpty());
-}
-
-// A story's band is see-through: what waits beneath it would show through and read as part of it.
-TEST(Prompts, AnOfferMadeDuringAStoryWaitsUnseenUntilTheStoryIsOver) {
-  GuideClient client;
-  bool over = false;
-  client.core().screens.get<StoryPanel>().play(11, [&over] { over = true; });
-  client.push("b_equip", Value::object());
-  client.push("b_bag", 6, client.item("112"));
-  client.wait(1);
-  const auto seen = [&] {
-    double opacity = 1;
-    for (const Node* node = client.findImage("res/ui/guide/equip.png"); node;
-         node = node->parent()) {
-      opacity *= node->opacity();
-    }
-    return opacity;
-  };
-  ASSERT_NE(client.findImage("res/ui/guide/equip.png"), nullptr);
-  EXPECT_EQ(seen(), 0);
-
-  client.takeRequests();
-  client.tap({480, 100});
-  client.tap({480, 100});
-  ASSERT_TRUE(over);
-  client.wait(0.3);
-  EXPECT_EQ(seen(), 1);
-  client.tapImage("res/ui/guide/equip.png");
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["equipOn", "6"])"));
 }
 
 TEST(Prompts, ASecondPromptForASkillBuysNoSecondLevel) {
@@ -682,12 +685,8 @@ TEST(Prompts, TwoQuickTapsBeforeTheRecordKnowsTheSkillBuyOneLevel) {
 
   client.push("level", 4);  // The server has refused: the next level offers the skill again.
   client.wait(3);
-  // The walk that the first tap began has opened a dialogue since: the offer waits beneath it.
+  // The walk that the first tap began has opened a dialogue since: the offer stands over it.
   ASSERT_TRUE(client.core().screens.isOpen("NpcPanel"));
-  client.tapImage("res/ui/guide/skill.png");
-  EXPECT_THAT(client.takeRequests(), Not(Contains(R"(["advanceSkill", 2])")));
-  client.core().screens.close("NpcPanel");
-  client.wait(0.5);
   client.tapImage("res/ui/guide/skill.png");
   EXPECT_EQ(std::ranges::count(client.takeRequests(), std::string(R"(["advanceSkill", 2])")), 1);
 }

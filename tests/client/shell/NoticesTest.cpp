@@ -1,5 +1,6 @@
 // The notices over the town (prompts, the power counter, toasts) against one another and against
-// every screen: none covers another, nor what the player needs of a screen to read or leave it.
+// every screen: none covers another, and the counter covers nothing that the player needs of a
+// screen to read or leave it. A prompt stands at the middle over every screen, to be tapped.
 #include <gmock/gmock.h>
 
 #include "client/core/Layers.h"
@@ -43,7 +44,7 @@ struct NoticesClient : test::ScriptedClient {
   Node& pop() { return core().layers.pop(); }
   Node* promptNode() const { return find<Prompt>(); }
 
-  // The prompt and the power counter; the toasts keep their one place.
+  // The prompt and the power counter; the toasts keep their one place, and the prompt the middle.
   void expectClear() {
     auto shown = notices(pop());
     const auto headers = screenHeaders(core().panels);
@@ -55,20 +56,20 @@ struct NoticesClient : test::ScriptedClient {
         EXPECT_FALSE(overlaps(shown[i].box, shown[j].box))
             << describe(shown[i].box) << " and " << describe(shown[j].box);
       }
+      if (dynamic_cast<Prompt*>(shown[i].node)) continue;
       for (const Rect& header : headers) {
         EXPECT_FALSE(overlaps(shown[i].box, header))
             << describe(shown[i].box) << " covers the header " << describe(header);
       }
     }
-    // Over the screen or under it, the prompt is there to be tapped once the screen has gone.
     ASSERT_TRUE(promptNode());
+    EXPECT_EQ(promptNode()->parent(), &pop()) << "over the screen";
   }
 };
 
 TEST(Notices, KeepClearOfOneAnotherAndOfEachScreensHeaders) {
   NoticesClient client;
   Screens& screens = client.core().screens;
-  int lowered = 0;
   for (const std::string& name : screens.names()) {
     SCOPED_TRACE(name);
     client.open(name, test::TestClient::sampleArguments()[name]);
@@ -76,18 +77,12 @@ TEST(Notices, KeepClearOfOneAnotherAndOfEachScreensHeaders) {
     client.raiseNotices();
     client.wait(1.8);
     client.expectClear();
-    if (client.promptNode()->parent() != &client.pop()) {
-      if (++lowered == 1) client.saveGallery("NoticesUnderADialog");
-    }
     if (name == "StoryPanel") client.saveGallery("NoticesOverAStory");
-    screens.close(name);
-    client.wait(0.2);
-    ASSERT_EQ(client.promptNode()->parent(), &client.pop()) << "back on top";
     client.tapImage(prompt);
     EXPECT_THAT(client.takeRequests(), testing::Contains(R"(["equipOn", "6"])"));
+    screens.close(name);
     client.wait(3);
   }
-  EXPECT_GT(lowered, 0) << "some dialog has its title where the prompt stands";
 }
 
 TEST(Notices, TheCounterAndToastsMakeRoomForANewFunctionPrompt) {
