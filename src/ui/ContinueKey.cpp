@@ -32,13 +32,13 @@ Subscription onContinueKeyAfterFight(Engine& engine, std::function<void()> next)
   // Whether the presses are still those of the fight, and when the last of them came.
   bool hammering = startedBefore && engine.steps() - *startedBefore < restSteps;
   uint64_t lastPress = startedBefore.value_or(0);
-  return engine.keyChanged.connect([&engine, next = std::move(next), hammering,
-                                    lastPress](Scancode key, bool down) mutable {
-    if (!down) return;
-    const uint64_t now = engine.steps();
-    hammering = hammering && now - std::exchange(lastPress, now) < restSteps;
-    if (!hammering && continues(key) && engine.claimKeyPress()) next();
-  });
+  return engine.keyChanged.connect(
+      [&engine, next = std::move(next), hammering, lastPress](Scancode key, bool down) mutable {
+        if (!down) return;
+        const uint64_t now = engine.steps();
+        hammering = hammering && now - std::exchange(lastPress, now) < restSteps;
+        if (!hammering && continues(key) && engine.claimKeyPress()) next();
+      });
 }
 
 }  // namespace zumel
