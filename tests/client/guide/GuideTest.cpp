@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <numbers>
+#include <set>
 
 #include "client/core/Layers.h"
 #include "client/core/Panel.h"
@@ -11,6 +12,7 @@
 #include "client/pet/PetListCell.h"
 #include "client/story/StoryPanel.h"
 #include "data/Content.h"
+#include "support/Fixtures.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scancode.h"
@@ -502,7 +504,9 @@ TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {
   EXPECT_EQ(client.pointedAt(), client.anchor("NewsMenu.22"));
 }
 
-TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToTheParentsItem) {
+// Quest 8 opens the ultimate, whose prompt then points at the character sheet; quest 14 opens
+// training, which lives in the sheet: its prompt flies into the sheet's entry and adds none.
+TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToItsOwnItemOrTheParents) {
   GuideClient client;
   client.takeRequests();
   client.push("b_quest", "main", client.quest(8));
@@ -513,8 +517,36 @@ TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToTheParentsItem) {
   client.tapImage("res/ui/guide/guideBack.png");
   client.wait(0.6);
   EXPECT_FALSE(client.findImage("res/ui/guide/guideBack.png"));
+  EXPECT_TRUE(client.anchor("MainMenuToy.20"));
   EXPECT_EQ(client.pointedAt(), client.anchor("MainMenuToy.1")) << "the menu has unfolded";
-  EXPECT_FALSE(client.anchor("MainMenuToy.23"));
+
+  GuideClient later;
+  later.push("b_quest", "main", later.quest(14));
+  later.wait(0.6);
+  ASSERT_TRUE(later.findImage("res/ui/main/train.png"));
+  later.tapImage("res/ui/guide/guideBack.png");
+  later.wait(1.5);
+  EXPECT_FALSE(later.findImage("res/ui/main/train.png")) << "it has landed";
+  EXPECT_FALSE(later.anchor("MainMenuToy.23"));
+}
+
+// A prompt shows what has opened: one with the icon of an entry that is there from the start would
+// announce what the player has had all along.
+TEST(Prompts, NoneAnnouncesAnEntryThatIsThereFromTheStart) {
+  const Template& templates = test::sampleContent().templates;
+  std::set<std::string> fromTheStart;
+  for (const Row* entry : templates.getTemplate("Menu")) {
+    if (!entry->has("quest") && entry->integer("level") <= 1) {
+      fromTheStart.insert(entry->text("icon"));
+    }
+  }
+  for (const Row* quest : templates.getTemplate("Quest")) {
+    if (!quest->has("menuId")) continue;
+    const Row* entry = templates.get("Menu", quest->text("menuId"));
+    ASSERT_TRUE(entry) << "quest " << quest->id();
+    EXPECT_FALSE(fromTheStart.contains(entry->text("icon")))
+        << "quest " << quest->id() << " announces " << entry->text("icon");
+  }
 }
 
 TEST(Prompts, OnlyNewEquipmentForAnEmptySlotIsOffered) {
