@@ -79,7 +79,7 @@ void TownAtRest(benchmark::State& state) {
   double drawn = 0;
   for ([[maybe_unused]] auto _ : state) drawn += frame();
   state.counters["drawn"] = {drawn, benchmark::Counter::kAvgIterations};
-  state.counters["turned"] = static_cast<double>(display.turnedCopies().size());
+  state.counters["turned"] = static_cast<double>(display.shapedCopies().size());
 }
 BENCHMARK(TownAtRest)->Unit(benchmark::kMicrosecond);
 

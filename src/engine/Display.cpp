@@ -158,13 +158,19 @@ bool Display::present(const Node& stage) {
   // Only SDL's own software renderer keeps the last picture to draw over.
   if (shownValid_ && keepsPicture_) {
     const size_t first = prepareBackdrop(frame_.commonStart(shown_.commands));
-    frame_.replay(*renderer_, frame_.changes(shown_), first, first ? backdrop_.get() : nullptr,
-                  turned());
+    const std::vector<DrawList::Box> areas = frame_.changes(shown_, copies());
+    if (areas.empty()) {
+      // What changed lies under what hides it, as the town's figures under an open screen.
+      std::swap(frame_, shown_);
+      frame_.commands.clear();
+      return false;
+    }
+    frame_.replay(*renderer_, areas, first, first ? backdrop_.get() : nullptr, copies());
   } else {
-    frame_.replay(*renderer_, turned());
+    frame_.replay(*renderer_, copies());
   }
   SDL_RenderPresent(renderer_.get());
-  turned_.endFrame();
+  copies_.endFrame();
   std::swap(frame_, shown_);
   // The frame before holds its pictures until the next is written: let them go now, so that
   // what no longer shows can leave at once.
@@ -206,14 +212,14 @@ size_t Display::prepareBackdrop(size_t commonStart) {
   backdropList_.commands.assign(frame_.commands.begin(),
                                 frame_.commands.begin() + static_cast<std::ptrdiff_t>(steady));
   SDL_SetRenderTarget(renderer_.get(), texture);
-  backdropList_.replay(*renderer_, turned());
+  backdropList_.replay(*renderer_, copies());
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   return steady;
 }
 
 void Display::savePicture(const Node& stage, const std::filesystem::path& file) {
   render(stage);
-  frame_.replay(*renderer_, turned());
+  frame_.replay(*renderer_, copies());
   invalidate();
   const SDL_Rect area = snapped(toPixels_.bounds({{}, stageSize_}));
   const Surface picture(
@@ -225,7 +231,7 @@ void Display::savePicture(const Node& stage, const std::filesystem::path& file) 
 
 Color Display::colorAt(const Node& stage, Point onStage) {
   render(stage);
-  frame_.replay(*renderer_, turned());
+  frame_.replay(*renderer_, copies());
   invalidate();
   const SDL_Rect area = snapped({toPixels_(onStage), {1, 1}});
   SDL_Color pixel{};
@@ -290,7 +296,11 @@ void Display::copy(const Texture::Piece& piece, const Rect& source, const Rect& 
   if (t.b == 0 && t.c == 0) {
     command.to = box(snapped(t.bounds(target)));
     command.flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
-    command.opaque = piece.opaque && command.a == 255;
+    const Rect& core = piece.opaqueCore;
+    const bool inCore = source.x >= core.x && source.y >= core.y &&
+                        source.x + source.width <= core.x + core.width &&
+                        source.y + source.height <= core.y + core.height;
+    command.opaque = (piece.opaque || (!core.empty() && inCore)) && command.a == 255;
     return;
   }
   const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};

@@ -47,10 +47,11 @@ class Display final : public Canvas {
   // The pixels that the window shows now, row by row, as 0xRRGGBB.
   std::vector<uint32_t> shownPixels() const;
 
-  // The turned pictures that the window keeps drawn, so that they need not be turned again.
-  const TurnedCopies& turnedCopies() const { return turned_; }
-  // The scene has changed: what it kept for its turned pictures goes.
-  void letGoOfTurnedCopies() { turned_.clear(); }
+  // The turned and stretched pictures that the window keeps drawn, so that they need not be turned
+  // again, and a part of them can be drawn alone.
+  const ShapedCopies& shapedCopies() const { return copies_; }
+  // The scene has changed: what it kept for its turned and stretched pictures goes.
+  void letGoOfShapedCopies() { copies_.clear(); }
 
   // The window's points count from its top left corner.
   Size windowSize() const;
@@ -75,8 +76,8 @@ class Display final : public Canvas {
   DrawCommand& add(DrawCommand::Kind kind, const Paint& paint);
   // How many of the frame's first calls the backdrop holds, after making it anew if need be.
   size_t prepareBackdrop(size_t commonStart);
-  // Where turning is done by the processor, the window keeps turned pictures.
-  TurnedCopies* turned() { return keepsPicture_ ? &turned_ : nullptr; }
+  // Where turning and stretching are done by the processor, the window keeps their pictures.
+  ShapedCopies* copies() { return keepsPicture_ ? &copies_ : nullptr; }
 
   Size frameSize_, stageSize_;
   std::shared_ptr<SDL_Window> window_;
@@ -92,7 +93,7 @@ class Display final : public Canvas {
   std::shared_ptr<SDL_Texture> backdrop_;
   DrawList backdropList_;
   std::vector<size_t> recentStarts_;  // The calls that each recent frame kept from the one before.
-  TurnedCopies turned_;
+  ShapedCopies copies_;
 };
 
 }  // namespace zumel

@@ -103,13 +103,13 @@ void add(std::vector<Box>& areas, Box box) {
   }
 }
 
-void draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip, TurnedCopies* turned,
+void draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip, ShapedCopies* copies,
           std::vector<SDL_Vertex>& vertices) {
   SDL_Texture* texture = command.texture.get();
   switch (command.kind) {
     case DrawCommand::Kind::Copy: {
-      if (turned && command.angle != 0) {
-        turned->draw(renderer, command, clip);
+      if (copies && copies->drawsThroughCopy(command)) {
+        copies->draw(renderer, command, clip);
         return;
       }
       SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
@@ -141,24 +141,76 @@ void draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip, T
 }
 
 // The last command that hides all of `area`: nothing before it need be drawn there.
+bool hides(const DrawCommand& command, const Box& area) {
+  return command.opaque && command.angle == 0 && contains(reach(command), area);
+}
+
 size_t firstSeen(std::span<const DrawCommand> commands, const Box& area) {
   for (size_t i = commands.size(); i-- > 0;) {
-    const DrawCommand& command = commands[i];
-    if (command.opaque && command.angle == 0 && contains(reach(command), area)) return i;
+    if (hides(commands[i], area)) return i;
   }
   return 0;
 }
 
 }  // namespace
 
-void TurnedCopies::draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip) {
-  const Key key{command.texture.get(), command.from.x, command.from.y,
-                command.from.w,        command.from.h, command.to.w,
-                command.to.h,          command.angle,  command.flip};
+bool ShapedCopies::isStretched(const DrawCommand& command) {
+  return command.kind == DrawCommand::Kind::Copy && command.angle == 0 && command.flip == 0 &&
+         (command.from.w != command.to.w || command.from.h != command.to.h);
+}
+
+ShapedCopies::Key ShapedCopies::keyOf(const DrawCommand& command) {
+  return {command.texture.get(), command.from.x, command.from.y, command.from.w, command.from.h,
+          command.to.w,          command.to.h,   command.angle,  command.flip};
+}
+
+ShapedCopies::Margin ShapedCopies::marginOf(const DrawCommand& command) {
+  if (command.angle == 0) return {};
+  // Turned about its centre, it stays inside the box of its turned corners, which SDL may round out
+  // by a pixel.
+  const double angle = command.angle * std::numbers::pi / 180;
+  const double cos = std::abs(std::cos(angle)), sin = std::abs(std::sin(angle));
+  const double w = command.to.w, h = command.to.h;
+  const auto around = [](double turned, double side) {
+    return std::max(0, static_cast<int>(std::ceil((turned - side) / 2))) + 2;
+  };
+  return {around(w * cos + h * sin, w), around(w * sin + h * cos, h)};
+}
+
+size_t ShapedCopies::bytesOf(const DrawCommand& command) {
+  const Margin margin = marginOf(command);
+  return size_t{4} * static_cast<size_t>(command.to.w + 2 * margin.x) *
+         static_cast<size_t>(command.to.h + 2 * margin.y);
+}
+
+bool ShapedCopies::drawsThroughCopy(const DrawCommand& command) const {
+  if (command.kind != DrawCommand::Kind::Copy) return false;
+  if (command.angle != 0) return true;
+  return isStretched(command) && (keeps(command) || wanted_.contains(keyOf(command)));
+}
+
+bool ShapedCopies::keeps(const DrawCommand& command) const {
+  const auto found = kept_.find(keyOf(command));
+  return found != kept_.end() && !found->second.source.expired();
+}
+
+bool ShapedCopies::want(const DrawCommand& command) {
+  if (!isStretched(command)) return false;
+  const Key key = keyOf(command);
+  if (keeps(command) || wanted_.contains(key)) return true;
+  const size_t bytes = bytesOf(command);
+  if (bytes_[1] + bytes > budget_[1]) return false;
+  bytes_[1] += bytes;
+  wanted_.emplace(key, bytes);
+  return true;
+}
+
+void ShapedCopies::draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip) {
+  const Key key = keyOf(command);
   Kept* kept = nullptr;
   if (const auto found = kept_.find(key); found != kept_.end()) {
     if (found->second.source.expired()) {
-      bytes_ -= found->second.bytes;
+      bytes_[kindOf(command)] -= found->second.bytes;
       kept_.erase(found);
     } else {
       kept = &found->second;
@@ -181,25 +233,26 @@ void TurnedCopies::draw(SDL_Renderer& renderer, const DrawCommand& command, cons
   SDL_Texture* picture = kept->picture.get();
   SDL_SetTextureColorMod(picture, command.r, command.g, command.b);
   SDL_SetTextureAlphaMod(picture, command.a);
+  SDL_SetTextureBlendMode(picture, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_Rect at{to.x - kept->margin.x, to.y - kept->margin.y, to.w + 2 * kept->margin.x,
                     to.h + 2 * kept->margin.y};
   SDL_RenderCopy(&renderer, picture, nullptr, &at);
 }
 
-TurnedCopies::Kept* TurnedCopies::make(SDL_Renderer& renderer, const DrawCommand& command,
+ShapedCopies::Kept* ShapedCopies::make(SDL_Renderer& renderer, const DrawCommand& command,
                                        const Key& key) {
-  // Turned about its centre, it stays inside the box of its turned corners, which SDL may round out
-  // by a pixel.
-  const double angle = command.angle * std::numbers::pi / 180;
-  const double cos = std::abs(std::cos(angle)), sin = std::abs(std::sin(angle));
-  const double w = command.to.w, h = command.to.h;
-  const auto around = [](double turned, double side) {
-    return std::max(0, static_cast<int>(std::ceil((turned - side) / 2))) + 2;
-  };
-  const Margin margin{around(w * cos + h * sin, w), around(w * sin + h * cos, h)};
+  const int kind = kindOf(command);
+  const Margin margin = marginOf(command);
+  const size_t bytes = bytesOf(command);
+  if (kind == 1) {
+    // A stretched copy's bytes were counted when it was wanted.
+    const auto wanted = wanted_.find(key);
+    if (wanted == wanted_.end()) return nullptr;
+    bytes_[1] -= wanted->second;
+    wanted_.erase(wanted);
+  }
+  if (bytes_[kind] + bytes > budget_[kind]) return nullptr;
   const int width = command.to.w + 2 * margin.x, height = command.to.h + 2 * margin.y;
-  const size_t bytes = size_t{4} * width * height;
-  if (bytes_ + bytes > budget_) return nullptr;
   SDL_Texture* made = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, width, height);
   if (!made) return nullptr;
@@ -222,7 +275,7 @@ TurnedCopies::Kept* TurnedCopies::make(SDL_Renderer& renderer, const DrawCommand
                    static_cast<SDL_RendererFlip>(command.flip));
   SDL_SetRenderTarget(&renderer, target);
 
-  bytes_ += bytes;
+  bytes_[kind] += bytes;
   return &kept_
               .insert_or_assign(key, Kept{.source = command.texture,
                                           .picture = std::move(picture),
@@ -232,45 +285,60 @@ TurnedCopies::Kept* TurnedCopies::make(SDL_Renderer& renderer, const DrawCommand
               .first->second;
 }
 
-void TurnedCopies::endFrame() {
+void ShapedCopies::endFrame() {
   // Five seconds at 30 frames a second: a rocking button and the shine behind it come round
   // again within that.
   constexpr uint64_t kept = 150;
   ++frames_;
   std::erase_if(kept_, [&](const auto& entry) {
     const bool old = frames_ - entry.second.usedAt > kept || entry.second.source.expired();
-    if (old) bytes_ -= entry.second.bytes;
+    if (old) bytes_[std::get<7>(entry.first) != 0 ? 0 : 1] -= entry.second.bytes;
     return old;
   });
+  // A copy asked for but not drawn since.
+  for (const auto& [key, bytes] : wanted_) bytes_[1] -= bytes;
+  wanted_.clear();
 }
 
-std::vector<Box> DrawList::changes(const DrawList& shown) const {
+std::vector<Box> DrawList::changes(const DrawList& shown, ShapedCopies* copies) const {
   if (width != shown.width || height != shown.height) return {{0, 0, width, height}};
   std::vector<Box> areas;
+  // A call that a later one of its own list hides wholly changes no pixel, whatever it draws.
+  const auto addSeen = [&areas](const std::vector<DrawCommand>& list, size_t i) {
+    const Box box = reach(list[i]);
+    const bool hidden = std::any_of(list.begin() + static_cast<std::ptrdiff_t>(i) + 1, list.end(),
+                                    [&](const DrawCommand& later) { return hides(later, box); });
+    if (!hidden) add(areas, box);
+  };
   const size_t common = std::min(commands.size(), shown.commands.size());
   for (size_t i = 0; i < common; ++i) {
     if (commands[i] == shown.commands[i]) continue;
-    add(areas, reach(commands[i]));
-    add(areas, reach(shown.commands[i]));
+    addSeen(commands, i);
+    addSeen(shown.commands, i);
   }
-  for (size_t i = common; i < commands.size(); ++i) add(areas, reach(commands[i]));
-  for (size_t i = common; i < shown.commands.size(); ++i) add(areas, reach(shown.commands[i]));
+  for (size_t i = common; i < commands.size(); ++i) addSeen(commands, i);
+  for (size_t i = common; i < shown.commands.size(); ++i) addSeen(shown.commands, i);
 
   for (bool grown = !areas.empty(); std::exchange(grown, false);) {
-    for (const DrawCommand& command : commands) {
-      if (!mustBeDrawnWhole(command)) continue;
+    for (size_t i = 0; i < commands.size(); ++i) {
+      const DrawCommand& command = commands[i];
+      if (!mustBeDrawnWhole(command) || (copies && copies->keeps(command))) continue;
       const Box box = reach(command);
       const bool cut = std::ranges::any_of(areas, [&](const Box& area) {
         return !isEmpty(intersect(area, box)) && !contains(area, box);
       });
-      if (cut) add(areas, box), grown = true;
+      if (!cut) continue;
+      // Drawn whole this time through a copy, it can be drawn in part from the next frame on.
+      const bool still = i < shown.commands.size() && shown.commands[i] == command;
+      if (copies && still) copies->want(command);
+      add(areas, box), grown = true;
     }
   }
   return areas;
 }
 
 void DrawList::replay(SDL_Renderer& renderer, const std::vector<Box>& areas, size_t first,
-                      SDL_Texture* backdrop, TurnedCopies* turned) const {
+                      SDL_Texture* backdrop, ShapedCopies* copies) const {
   for (const Box& target : areas) {
     const SDL_Rect rect = sdlRect(target);
     SDL_RenderSetClipRect(&renderer, &rect);
@@ -292,7 +360,7 @@ void DrawList::replay(SDL_Renderer& renderer, const std::vector<Box>& areas, siz
         const SDL_Rect pixels = sdlRect(inside);
         SDL_RenderSetClipRect(&renderer, &pixels);
       }
-      draw(renderer, command, *clip, turned, vertices);
+      draw(renderer, command, *clip, copies, vertices);
     }
   }
 }
@@ -319,7 +387,7 @@ double DrawList::depthOfFirst(size_t count) const {
   return static_cast<double>(painted) / static_cast<double>(area(output));
 }
 
-void DrawList::replay(SDL_Renderer& renderer, TurnedCopies* turned) const {
+void DrawList::replay(SDL_Renderer& renderer, ShapedCopies* copies) const {
   SDL_RenderSetClipRect(&renderer, nullptr);
   SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
   SDL_RenderClear(&renderer);
@@ -332,7 +400,7 @@ void DrawList::replay(SDL_Renderer& renderer, TurnedCopies* turned) const {
       const SDL_Rect rect = sdlRect(command.clip);
       SDL_RenderSetClipRect(&renderer, &rect);
     }
-    draw(renderer, command, command.clip, turned, vertices);
+    draw(renderer, command, command.clip, copies, vertices);
   }
 }
 

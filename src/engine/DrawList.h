@@ -2,6 +2,7 @@
 // frame that it showed, and shows a new one only when it differs: a still screen costs no drawing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,22 +38,41 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
-// Turned pictures as they were drawn. SDL's software renderer turns a picture anew at each call, at
-// ten times the cost of a plain copy, while a rocking button shows the same few angles over and
-// over: a kept one is then copied at its place. The copy is made by the same call into a clear
-// picture of its own, and tinted and faded when it is put down, so that it comes out as the call
-// would.
-class TurnedCopies {
+// Turned and stretched pictures as they were drawn. SDL's software renderer turns a picture anew at
+// each call, at ten times the cost of a plain copy, while a rocking button shows the same few
+// angles over and over: a kept one is then copied at its place. A stretched picture, such as a
+// screen's back, comes out slightly otherwise where a clip cuts it, so it would have to be drawn
+// whole wherever a change touches it; kept as drawn, any part of it can be copied. The copy is made
+// by the same call into a clear picture of its own, and tinted and faded when it is put down, so
+// that it comes out as the call would.
+class ShapedCopies {
  public:
-  // Past `budget` bytes, further angles are drawn as they come rather than kept.
-  explicit TurnedCopies(size_t budget = size_t{8} << 20) : budget_(budget) {}
+  using Box = DrawCommand::Box;
 
-  // Draws a copy of command.kind Copy whose angle is not 0. The renderer's clip is `clip` after it.
-  void draw(SDL_Renderer& renderer, const DrawCommand& command, const DrawCommand::Box& clip);
+  // Past its budget of bytes, a further angle or stretch is drawn as it comes rather than kept.
+  explicit ShapedCopies(size_t turnedBudget = size_t{8} << 20,
+                        size_t stretchedBudget = size_t{6} << 20)
+      : budget_{turnedBudget, stretchedBudget} {}
+
+  // A copy whose picture is stretched, but neither turned nor mirrored.
+  static bool isStretched(const DrawCommand& command);
+
+  // Whether drawing this command goes through a copy: a turned one always, a stretched one once
+  // it is kept or wanted.
+  bool drawsThroughCopy(const DrawCommand& command) const;
+  // Draws a copy of command.kind Copy through its copy, making it if the budget has room. The
+  // renderer's clip is `clip` after it.
+  void draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip);
+  // Whether a copy of this stretched command has been made, so that a part of it can be drawn
+  // alone.
+  bool keeps(const DrawCommand& command) const;
+  // Asks for a copy of this stretched command at its next drawing. False when the budget has no
+  // room for it.
+  bool want(const DrawCommand& command);
   // Lets go of the copies that the last frames have not drawn.
   void endFrame();
-  void clear() { kept_.clear(), bytes_ = 0; }
-  size_t keptBytes() const { return bytes_; }
+  void clear() { kept_.clear(), wanted_.clear(), bytes_ = {}; }
+  size_t keptBytes() const { return bytes_[0] + bytes_[1]; }
   size_t size() const { return kept_.size(); }
 
  private:
@@ -69,12 +89,19 @@ class TurnedCopies {
     uint64_t usedAt = 0;
   };
 
+  static Key keyOf(const DrawCommand& command);
+  static Margin marginOf(const DrawCommand& command);
+  static size_t bytesOf(const DrawCommand& command);
+  // Which budget a command's copy counts against: 0 for turned, 1 for stretched.
+  static int kindOf(const DrawCommand& command) { return command.angle != 0 ? 0 : 1; }
   Kept* make(SDL_Renderer& renderer, const DrawCommand& command, const Key& key);
 
-  size_t budget_;
-  size_t bytes_ = 0;
+  std::array<size_t, 2> budget_;
+  std::array<size_t, 2> bytes_ = {};
   uint64_t frames_ = 0;
   std::map<Key, Kept> kept_;
+  // Stretched copies asked for and not yet made, with the bytes that they will take.
+  std::map<Key, size_t> wanted_;
 };
 
 struct DrawList {
@@ -89,13 +116,16 @@ struct DrawList {
   // Where this frame can look different from `shown`: a few boxes that cover every command that
   // is not the same at the same place in both lists. A pixel outside them is covered by the same
   // commands in the same order, so it keeps its colour.
-  std::vector<Box> changes(const DrawList& shown) const;
-  // Clears the output to black, then makes every call. Turned pictures come from `turned` if given.
-  void replay(SDL_Renderer& renderer, TurnedCopies* turned = nullptr) const;
+  // A stretched picture whose copy `copies` keeps need not be drawn whole; one that stands still
+  // is asked for, so that it is kept from the next frame on.
+  std::vector<Box> changes(const DrawList& shown, ShapedCopies* copies = nullptr) const;
+  // Clears the output to black, then makes every call. Turned and stretched pictures come from
+  // `copies` where it has them.
+  void replay(SDL_Renderer& renderer, ShapedCopies* copies = nullptr) const;
   // The same inside `areas` only. Under the calls from `first` on lies `backdrop`, which holds
   // what the calls before `first` drew, or black when there is none.
   void replay(SDL_Renderer& renderer, const std::vector<Box>& areas, size_t first = 0,
-              SDL_Texture* backdrop = nullptr, TurnedCopies* turned = nullptr) const;
+              SDL_Texture* backdrop = nullptr, ShapedCopies* copies = nullptr) const;
   // How many calls at the start are the same in both lists.
   size_t commonStart(const std::vector<DrawCommand>& other) const;
   // How deep the first `count` calls paint the output, in outputs' worth of pixels, from the last

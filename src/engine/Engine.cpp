@@ -147,7 +147,7 @@ void Engine::pollInput() { handleWindowEvents(*this); }
 void Engine::showFrame() {
   display().present(stage());
   if (std::exchange(sweepAfterFrame_, false)) {
-    display().letGoOfTurnedCopies();
+    display().letGoOfShapedCopies();
     textures().letGoOfIdle();
     holdFontPagesInUse();
     giveBackMemory();

@@ -33,6 +33,40 @@ bool isOpaque(const SDL_Surface& picture, const Rect& island) {
   return true;
 }
 
+// The pieces of a picture up to this many pixels are searched for an opaque core: a frame or a
+// back, whose middle is stretched over a screen. A figure's sheet is larger, and is not stretched.
+constexpr double largestSearched = 512 * 512;
+
+// The rectangle about the island's middle that the opaque run across its middle row and down its
+// middle column span, drawn in towards the middle until every pixel of it is opaque.
+Rect findOpaqueCore(const SDL_Surface& picture, const Rect& island) {
+  if (island.width * island.height > largestSearched) return {};
+  const int left = toInt(island.x), right = toInt(island.x + island.width);
+  const int top = toInt(island.y), bottom = toInt(island.y + island.height);
+  const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+  const auto alpha = [&](int x, int y) {
+    return *(reinterpret_cast<const uint32_t*>(static_cast<const char*>(picture.pixels) +
+                                               y * picture.pitch) +
+             x) >>
+           24;
+  };
+  if (right <= left || bottom <= top || alpha(middleX, middleY) != 0xff) return {};
+  int x0 = middleX, x1 = middleX + 1, y0 = middleY, y1 = middleY + 1;
+  while (x0 > left && alpha(x0 - 1, middleY) == 0xff) --x0;
+  while (x1 < right && alpha(x1, middleY) == 0xff) ++x1;
+  while (y0 > top && alpha(middleX, y0 - 1) == 0xff) --y0;
+  while (y1 < bottom && alpha(middleX, y1) == 0xff) ++y1;
+  for (int tries = 0; tries < 6; ++tries) {
+    const Rect core(x0, y0, x1 - x0, y1 - y0);
+    if (isOpaque(picture, core))
+      return {core.x - island.x, core.y - island.y, core.width, core.height};
+    // A quarter of each margin from the middle at a time.
+    x0 += (middleX - x0) / 4, x1 -= (x1 - middleX - 1) / 4;
+    y0 += (middleY - y0) / 4, y1 -= (y1 - middleY - 1) / 4;
+  }
+  return {};
+}
+
 std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& picture) {
   std::vector<Texture::Piece> pieces;
   // A backdrop, say: it is one island, which a look at each pixel tells sooner than a search.
@@ -42,7 +76,11 @@ std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& pi
     SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC,
                                              toInt(island.width), toInt(island.height));
     if (!texture) continue;
-    pieces.push_back({island, {texture, SDL_DestroyTexture}, opaque || isOpaque(picture, island)});
+    const bool whole = opaque || isOpaque(picture, island);
+    pieces.push_back({island,
+                      {texture, SDL_DestroyTexture},
+                      whole,
+                      whole ? Rect({}, island.size()) : findOpaqueCore(picture, island)});
     const char* corner = static_cast<char*>(picture.pixels) + toInt(island.y) * picture.pitch +
                          toInt(island.x) * sizeof(uint32_t);
     SDL_UpdateTexture(texture, nullptr, corner, picture.pitch);

@@ -25,6 +25,9 @@ class Texture {
     Rect rect;
     std::shared_ptr<SDL_Texture> handle;
     bool opaque = false;  // Every pixel: what is drawn under it cannot be seen.
+    // A part of it that is opaque, in its own pixels, as the middle of a framed back with round
+    // corners: a copy of that part alone hides what lies under it. Empty where none was found.
+    Rect opaqueCore;
   };
 
   // The pixels are in ARGB8888. The file, if there is one, is read again should a grey version be

@@ -230,6 +230,61 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   }
 }
 
+// A screen's stretched back over a town whose figures move: cut by the changes, a kept copy of it
+// must put down what stretching it whole would have.
+TEST_F(DrawingTest, AStillStretchedPictureDrawnInPartLooksLikeOneStretchedWhole) {
+  Display& display = engine.display();
+  Node& stage = engine.stage();
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(25);
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(25).setOpacity(0.5);
+  auto& under = stage.add<Sprite>("quad.png").at(300, 300).scaled(1.5);
+  auto& back = stage.add<Sprite>("quad.png").at(470, 330);
+  back.setScale(11.3, 7.7);
+  back.setOpacity(0.8);
+  back.setColor({255, 220, 180});
+  auto& over = stage.add<Sprite>("quad.png").at(520, 280);
+  for (int frame = 0; frame < 60; ++frame) {
+    under.setPosition({300 + frame % 7, 300 + frame % 3});
+    over.setPosition({520 - frame % 5, 280});
+    ASSERT_TRUE(display.present(stage)) << frame;
+    const auto drawnInPart = display.shownPixels();
+    display.shownFrame().replay(*display.renderer());
+    ASSERT_TRUE(display.shownPixels() == drawnInPart) << "frame " << frame;
+  }
+  EXPECT_GT(display.shapedCopies().size(), 0) << "the back is kept, and drawn in part";
+}
+
+// The town's figures go on moving under an open screen, whose back hides them but for its round
+// corners: only what can be seen is drawn.
+TEST_F(DrawingTest, AChangeUnderWhatHidesItDrawsNothing) {
+  dir.write("back.png", content::Image::fromSvg(R"(
+      <svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">
+        <rect width="60" height="60" rx="12" fill="#864"/></svg>)")
+                            .encode());
+  Display& display = engine.display();
+  Node& stage = engine.stage();
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(25);
+  auto& figure = stage.add<Sprite>("quad.png").at(400, 300);
+  stage.add<ScaleSprite>("back.png", Insets{14, 14, 14, 14}).sized(300, 300).at(420, 300);
+  for (int frame = 0; frame < 40; ++frame) display.present(stage);
+  const auto drawsAsAWhole = [&](const std::string& name) {
+    const auto drawn = display.shownPixels();
+    display.shownFrame().replay(*display.renderer());
+    EXPECT_TRUE(display.shownPixels() == drawn) << name;
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    figure.setPosition({400 + frame % 3, 300});
+    EXPECT_FALSE(display.present(stage)) << "hidden, frame " << frame;
+    drawsAsAWhole("hidden");
+  }
+  figure.setPosition({300, 300});
+  EXPECT_TRUE(display.present(stage)) << "out from under it";
+  drawsAsAWhole("out from under it");
+  figure.setPosition({280, 160});
+  EXPECT_TRUE(display.present(stage)) << "under a round corner";
+  drawsAsAWhole("under a round corner");
+}
+
 // Under a change, one picture is drawn again as fast as a backdrop is copied: a screen that is only
 // a picture deep, as a loading screen, keeps none.
 TEST_F(DrawingTest, AScreenOnlyAPictureDeepKeepsNoBackdrop) {
@@ -315,22 +370,23 @@ TEST_F(DrawingTest, AKeptTurnedPictureLooksLikeOneTurnedAnew) {
   };
   const std::vector<double> angles{-20, -18.333, -7.5, 0.4, 11.667, 20, 45, 90, 160};
   for (const double angle : angles) rock(angle);
-  const size_t kept = display.turnedCopies().size(), bytes = display.turnedCopies().keptBytes();
+  const size_t kept = display.shapedCopies().size(), bytes = display.shapedCopies().keptBytes();
   EXPECT_EQ(kept, 2 * angles.size());
   for (const double angle : angles) rock(angle);
-  EXPECT_EQ(display.turnedCopies().size(), kept) << "the same angles again";
-  EXPECT_EQ(display.turnedCopies().keptBytes(), bytes);
+  EXPECT_EQ(display.shapedCopies().size(), kept) << "the same angles again";
+  EXPECT_EQ(display.shapedCopies().keptBytes(), bytes);
 
   rocking.setRotation(0), cut.setRotation(0);
   for (int frame = 0; frame < 200; ++frame) {
     rocking.setPosition({200 + frame % 2, 200});
     display.present(stage);
   }
-  EXPECT_EQ(display.turnedCopies().size(), 0) << "undrawn for long";
-  EXPECT_EQ(display.turnedCopies().keptBytes(), 0);
+  // What is left is the stretched back, which each frame draws in part.
+  EXPECT_EQ(display.shapedCopies().size(), 1) << "the turned ones undrawn for long";
+  EXPECT_EQ(display.shapedCopies().keptBytes(), 4 * 640 * 640);
 }
 
-TEST(TurnedCopiesTest, PastItsBudgetTurnsAsBefore) {
+TEST(ShapedCopiesTest, PastItsBudgetTurnsAsBefore) {
   test::TempDir dir;
   FileLookup files{dir.path()};
   Engine engine{files, "test", Engine::designSize};
@@ -340,7 +396,7 @@ TEST(TurnedCopiesTest, PastItsBudgetTurnsAsBefore) {
                            .encode());
   // Each kept copy of 30 by 30 turned some 30 degrees is 46 by 46 with its margins.
   constexpr size_t budget = 3 * 46 * 46 * 4;
-  TurnedCopies copies(budget);
+  ShapedCopies copies(budget);
   const TexturePtr dot = engine.textures().get("dot.png");
   SDL_Renderer& renderer = *engine.display().renderer();
   const auto& piece = dot->pieces().front();

@@ -45,6 +45,26 @@ TEST_F(PropertyTest, AnotherCharactersValuesAreDerivedWithoutTheBaseValues) {
   EXPECT_EQ(attack(object({{"211", 40}})), 40);
 }
 
+// An id that the design data lacks counts as it is, and the log tells who asked for it.
+TEST_F(PropertyTest, AnIdWithoutARowCountsRawAndIsTracedToItsCaller) {
+  Property set(tables);
+  set.setProp(999, 7);
+  const test::LogCapture log;
+  EXPECT_EQ(set.getProp(999), 7);
+  EXPECT_TRUE(log.contains("geProp stack traceback:\n\t")) << log.text();
+  EXPECT_TRUE(log.contains("\n key 999\n")) << log.text();
+
+  const test::LogCapture quiet;
+  set.getProp(210);
+  EXPECT_FALSE(quiet.contains("geProp")) << "not for an id that has its row";
+}
+
+TEST_F(PropertyTest, TheJobsShareIsLoggedAsItCounts) {
+  const test::LogCapture log;
+  PropertyLogic::getPlayerProperty(tables, PlayerRecord(object({{"job", 1}})));
+  EXPECT_TRUE(log.contains("PlayerLogic.initProperty 100\n")) << log.text();
+}
+
 TEST_F(PropertyTest, EachSourceAddsItsShareToTheCharacter) {
   const Value gems = object({{"1", object({{"id", 2}})}, {"4", object({{"id", 2}})}});
   const std::tuple<const char*, Value, double> cases[] = {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "server/debug/Debug.h"
 #include "server/union/Union.h"
 #include "server/world/PlayerStore.h"
@@ -77,11 +79,14 @@ TEST_F(DebugTest, TheTracesTellTheModuleAndTheScriptsStack) {
               ElementsAre(onDebug("script execute successfully")));
   EXPECT_TRUE(log.contains(fmt::format("TACEBACK1: tests.server.DebugTest ", line))) << log.text();
   EXPECT_TRUE(log.contains(fmt::format(" {}\n", line)));
-  EXPECT_TRUE(log.contains("TACEBACK2: no script runs\n"));
   EXPECT_TRUE(log.contains("TACEBACK1: gmScript main 1\n"));
-  EXPECT_TRUE(
-      log.contains("TACEBACK2: stack traceback:\n\tin function pt2\n"
-                   "\tin statement 3: player:get(pt2())\n"));
+  // Outside a script, the server's own frames alone; in one, the script's and then the server's.
+  const std::string ownFrame = fmt::format("stack traceback:\n\t{}", program_invocation_name);
+  EXPECT_TRUE(log.contains(ownFrame)) << log.text();
+  EXPECT_TRUE(log.contains(fmt::format(
+      "stack traceback:\n\tin function pt2\n\tin statement 3: player:get(pt2())\n\t{}",
+      program_invocation_name)))
+      << log.text();
 }
 
 TEST_F(DebugTest, AScriptThatFailsChangesNothing) {

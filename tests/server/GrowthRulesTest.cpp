@@ -119,10 +119,12 @@ TEST_F(ForgeTest, StrengtheningCostsGoldUpToTheCharactersLevel) {
   EXPECT_THAT(client.call(RPC::equipForge, 2), IsEmpty()) << "nothing worn there";
   EXPECT_THAT(client.call(RPC::equipForge, 9), IsEmpty());
 
-  client.call(RPC::petEquipForge, 2, "3");
+  // The pet is named by its page of the party less one: the first pet, though in battle slot 2.
+  client.call(RPC::petEquipForge, 1, "3");
   EXPECT_EQ(client.record().get("b_petEquip", 53), equip(302, 1));
-  EXPECT_THAT(client.call(RPC::petEquipForge, 1, "3"), IsEmpty()) << "battle slot 1 is empty";
-  EXPECT_THAT(client.call(RPC::petEquipForge, 2, 53), IsEmpty());
+  EXPECT_THAT(client.call(RPC::petEquipForge, 2, "3"), IsEmpty()) << "the party has one pet";
+  EXPECT_THAT(client.call(RPC::petEquipForge, 0, "3"), IsEmpty());
+  EXPECT_THAT(client.call(RPC::petEquipForge, 1, 53), IsEmpty());
 
   arrange([](Player& player) { player.set("gold", 10); });
   EXPECT_EQ(client.call(RPC::equipForge, 8), refusal("6"));
@@ -150,7 +152,7 @@ TEST_F(ForgeTest, AdvancingTakesTheMaterialsAndTheGoldFirstAndWritesTheSlotLast)
   EXPECT_TRUE(client.record().get("b_bag", 5).isNull());
 
   EXPECT_THAT(client.call(RPC::equipCreate, "8"), IsEmpty()) << "no recipe";
-  EXPECT_EQ(client.call(RPC::petEquipCreate, 2, "3"), refusal("8"));
+  EXPECT_EQ(client.call(RPC::petEquipCreate, 1, "3"), refusal("8"));
 }
 
 // The quests that ask for an advance read a counter that only a done advance raises.
@@ -172,7 +174,7 @@ TEST_F(ForgeTest, AnAdvanceOfTheCharacterOrOfAPetMeetsTheQuestsThatAskForOne) {
     player.set("gold", 100000);
   });
   const Value before = client.record().get("b_petEquip", 53);
-  client.call(RPC::petEquipCreate, 2, "3");
+  client.call(RPC::petEquipCreate, 1, "3");
   ASSERT_NE(client.record().get("b_petEquip", 53), before) << "the pet's piece has a recipe";
   EXPECT_EQ(number("ecNum"), 2);
 }

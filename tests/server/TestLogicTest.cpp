@@ -32,6 +32,10 @@ TEST(TestLogicTest, FillsANewCharacterAndKeepsTenAtMost) {
   EXPECT_EQ(record.get("name"), "t11");
   EXPECT_EQ(record.get("gold"), 100000);
   EXPECT_EQ(record.get("b_signin", "awardId"), "1");
+  EXPECT_EQ(record.get("b_news"),
+            Value::object({{"news0001", Value::object({{"enableDelay", 0}, {"restart", false}})},
+                           {"news0002", Value::object({{"enableDelay", 0}, {"restart", false}})},
+                           {"news0003", Value::object({{"enableDelay", 60}, {"restart", true}})}}));
   // The test quest, which the sample game lacks, and not the main line's first.
   EXPECT_EQ(record.get("b_quest").size(), 0u);
   EXPECT_TRUE(log.contains("TestLogic: no quest quest0001 to take")) << log.text();

@@ -46,16 +46,20 @@ GuildInfoPanel::GuildInfoPanel(Core& core, GuildModel& model)
 
   watch(EventConfig::OnGuildMember, [this] { updateGuildMember(); });
   watch(EventConfig::OnGuildData, [this] { updateGuildData(); });
-  watch(EventConfig::Gb_member, [this](const Event& event) {
-    // A whole list of members, rather than one leaving, only redraws.
-    if (!event.slot.empty() && event.value.isNull()) model_.delMember(event.slot);
-    updateGuildData();
-  });
-  watch(EventConfig::Gowner, [this] {
-    model_.sortMembers();
-    updateGuildMember();
-  });
+  watch(EventConfig::Gb_member, [this](const Event& event) { onGuildMember(event); });
+  watch(EventConfig::Gowner, [this] { onOwnerChange(); });
   updateGuildData();
+  updateGuildMember();
+}
+
+void GuildInfoPanel::onGuildMember(const Event& change) {
+  // A whole list of members, rather than one leaving, only redraws.
+  if (!change.slot.empty() && change.value.isNull()) model_.delMember(change.slot);
+  updateGuildData();
+}
+
+void GuildInfoPanel::onOwnerChange() {
+  model_.sortMembers();
   updateGuildMember();
 }
 

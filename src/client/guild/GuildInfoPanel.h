@@ -17,6 +17,9 @@ class GuildInfoPanel : public NodeOf<GuildInfoPanel>, public Module {
   void updateGuildMember();
 
  private:
+  void onGuildMember(const Event& change);
+  void onOwnerChange();
+
   GuildModel& model_;
   CaptionValue *nameLabel_, *levelLabel_, *numLabel_, *leaderLabel_, *expLabel_, *contriLabel_;
   ScrollPanel<Value>* scroll_;

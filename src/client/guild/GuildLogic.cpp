@@ -18,11 +18,6 @@ bool GuildLogic::isOwnGuild(const Id& gid) const {
   return hasGuild() && player().text("guild") == gid;
 }
 
-bool GuildLogic::leadsGuild() const {
-  const Guild* own = hasGuild() ? guilds_.get(player().text("guild")) : nullptr;
-  return own && own->getData()["owner"].text() == player().id();
-}
-
 void GuildLogic::onGuildData(const Value& data) {
   const Id gid = data["id"].text();
   if (gid.empty()) return;

@@ -18,8 +18,6 @@ class GuildLogic : public Module {
   bool hasGuild() const { return !player().text("guild").empty(); }
   bool isApplied(const Id& gid) const;
   bool isOwnGuild(const Id& gid) const;
-  // Only the leader manages a guild; the server turns anyone else down.
-  bool leadsGuild() const;
 
   // Then `OnGuildData` with its id, and `OnGuildList`.
   void onGuildData(const Value& data);

@@ -44,10 +44,8 @@ void GuildPanel::selectPage(int index) {
     closedWay_->setLabel(way);
     closedWay_->onTap([this, wayTab] { selectPage(wayTab); });
   };
-  if ((index == 2 || index == 3) && !logic_.hasGuild()) {
-    return closedDoor("你还没有加入公会", "查看公会列表", 4);
-  }
-  if (index == 3 && !logic_.leadsGuild()) return closedDoor("只有会长可以管理公会", "我的公会", 2);
+  // Management is open to everyone: the world server refuses what only a leader may do.
+  if (index == 2 && !logic_.hasGuild()) return closedDoor("你还没有加入公会", "查看公会列表", 4);
   pages_[index - 1]->setVisible(true);
 }
 

@@ -28,7 +28,7 @@ constexpr size_t maxNameLength = 8;
 constexpr int swordsman = 1, redHat = 2, witch = 3;
 // The screen's name in the picture, and what of the figure's picture the figure fills.
 constexpr Rect title{70, 562, 182, 58};
-constexpr Size figure{400, 396};
+constexpr Size figure{400, 388};
 
 }  // namespace
 
@@ -39,17 +39,13 @@ CreatePanel::CreatePanel(const Host& host) : NodeOf(host.engine), host_(host) {
   add<KeepClear>().sized(stretchedTitle.width, stretchedTitle.height).at(stretchedTitle.center());
   jobView_ = &add<Group>();
 
-  // Low enough to leave a toast room between the figure's feet and the name.
-  auto& form = add<KeepClear>().at(window.width / 2, 90);
+  auto& form = add<KeepClear>().at(window.width / 2, 100);
   form.add<Sprite>(uiPicture("create", "name")).at(-160, 0);
-  form.add<MenuItem>(uiPicture("create", "input")).onTap([this] { name_->focus(); });
+  form.add<MenuItem>(uiPicture("create", "input")).onTap([this] { onInput(); });
   name_ = &form.add<TextField>(20, 180).maxLength(maxNameLength).onEnter([this] { onCreate(); });
   form.add<MenuItem>(uiPicture("create", "random01"), uiPicture("create", "random02"))
       .at(160, 0)
-      .onTap([this] {
-        name_->blur();
-        randomName();
-      });
+      .onTap([this] { onRandom(); });
   form.add<MenuItem>(uiPicture("create", "create01"), uiPicture("create", "create02"))
       .at(0, -50)
       .onTap([this] { onCreate(); });
@@ -97,6 +93,13 @@ void CreatePanel::selectJob(int job) {
         .at(jobs.row(place++))
         .onTap([this, each] { selectJob(each); });
   }
+}
+
+void CreatePanel::onInput() { name_->focus(); }
+
+void CreatePanel::onRandom() {
+  name_->blur();
+  randomName();
 }
 
 // Row "0" of "NameTable" holds how many parts each column has.

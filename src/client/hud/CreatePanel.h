@@ -21,6 +21,8 @@ class CreatePanel : public NodeOf<CreatePanel> {
  private:
   void selectJob(int job);
   void randomName();
+  void onRandom();
+  void onInput();
   void onCreate();
 
   Host host_;

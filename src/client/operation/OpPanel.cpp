@@ -17,15 +17,15 @@ OpPanel::OpPanel(Core& core, const OperationModel& model, TooltipManager& toolti
                             [this](OpEvent& event) { select(event); }));
   scroll_->vertical().paged().at(-332, -40);
 
-  // The description's box ends where the tiers begin, so that a long one never runs over them;
-  // the time stands beside its heading to leave it the room.
-  add<InnerBox>(Box::sunken, Size{674, 490}).at(90, -43);
-  add<Label>(20, "活动时间").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 188);
-  time_ = &add<Label>(18).anchored(0, 0.5).at(-130, 188);
-  add<Label>(20, "活动描述").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 163);
-  info_ = &add<Label>(18).boxed(600, 200).clipped().anchored(0, 1).at(-230, 150);
+  // The time stands beside its heading to leave the description the room; a description that
+  // fills its whole box ends under the tiers, which are drawn over it.
+  add<InnerBox>(Box::sunken, Size{674, 470}).at(90, -40);
+  add<Label>(20, "活动时间").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 180);
+  time_ = &add<Label>(18).anchored(0, 0.5).at(-130, 180);
+  add<Label>(20, "活动描述").colored(ColorConfig::heading).anchored(0, 0.5).at(-230, 156);
+  info_ = &add<Label>(18).boxed(600, 200).clipped().anchored(0, 1).at(-230, 143);
   rewardScroll_ = &add<ScrollPanel<OpTier>>(Size{660, 234}, rowsOf<OpRewardCell>(core, tooltips));
-  rewardScroll_->vertical().at(90, -167);
+  rewardScroll_->vertical().at(90, -156);
 
   watch(EventConfig::OnAct, [this] { update(); });
   watch(EventConfig::b_act, [this] { updateRewardScroll(); });

@@ -21,15 +21,16 @@ AliveComp::AliveComp(Core& core) : NodeOf(core.engine), Module(core) {
   score_ = &claim.add<Label>(20).colored(ColorConfig::yellow).at(0, -20);
   infoLabel_ = &add<Label>(20).colored(ColorConfig::heading).anchored(0, 0.5).at(-400, 100);
 
-  add<InnerBox>(Box::sunken, Size{800, 340}).at(0, -110);
-  add<InnerBox>(Box::strip, Size{790, 32}).at(0, 42);  // A band with no captions.
+  // The list's area, five rows high, under a band with no captions.
+  add<InnerBox>(Box::sunken, Size{800, 270}).at(0, -122);
+  add<InnerBox>(Box::strip, Size{790, 32}).at(0, 29);
   list_ = &add<ScrollPanel<AliveRow>>(Size{620, 260}, rowsOf<AliveCell>(core));
   list_->vertical().at(0, -122);
 
   watch(EventConfig::b_alive, [this](const Event& change) { onUpdate(change); });
-  watch(EventConfig::aliveOpen, [this] { showBoxText(); });
-  watch(EventConfig::alive, [this] { showScore(); });
-  showScore();
+  watch(EventConfig::aliveOpen, [this] { aliveOpen(); });
+  watch(EventConfig::alive, [this] { onAlive(); });
+  onAlive();
   reset();
 }
 
@@ -49,7 +50,7 @@ void AliveComp::reset() {
     }
   }
   sort();
-  showBoxText();
+  aliveOpen();
 }
 
 // A change of the whole container names no task, and so leaves the rows as they are.
@@ -70,7 +71,7 @@ void AliveComp::sort() {
   list_->setData(*dataList_);
 }
 
-void AliveComp::showBoxText() {
+void AliveComp::aliveOpen() {
   const Row* boxes = templates().get("DailyScore", AliveScoreComp::scoreRow);
   const std::string next = std::to_string(player().integer(EventConfig::aliveOpen) + 1);
   if (boxes && boxes->has("score" + next)) {
@@ -80,7 +81,7 @@ void AliveComp::showBoxText() {
   }
 }
 
-void AliveComp::showScore() {
+void AliveComp::onAlive() {
   score_->setText(numberText(player().number(EventConfig::alive)) + "/" +
                   numberText(AliveLogic::getMaxScore(templates())));
 }

@@ -20,8 +20,8 @@ class AliveComp : public NodeOf<AliveComp>, public Module {
   void reset();
   void onUpdate(const Event& change);
   void sort();
-  void showBoxText();
-  void showScore();
+  void aliveOpen();
+  void onAlive();
 
   std::optional<std::vector<AliveRow>> dataList_;
   ScrollPanel<AliveRow>* list_;

@@ -24,7 +24,7 @@
 namespace zumel {
 namespace {
 
-constexpr const char* loginImagePath = "res/ui/create/login.jpg";
+constexpr const char* loginImagePath = "res/ui/create/login.png";
 constexpr const char* accountKey = "account";
 constexpr const char* passwordKey = "password";
 constexpr const char* emptyLoginMessage = "4";
@@ -106,6 +106,12 @@ void GameStart::login() {
   const std::string account = account_->text(), password = password_->text();
   logPrint("GameStart.login", account);
   if (account.empty() || password.empty()) return host_.messages.onMessage(emptyLoginMessage);
+  // Kept whether or not the request can go, so that the next start shows what was typed.
+  Platform& platform = host_.platform;
+  platform.setUserDefault(accountKey, account);
+  platform.setSecret(passwordKey, password);
+  // What an earlier installation left must not stay in the clear.
+  if (!platform.userDefault(passwordKey).empty()) platform.setUserDefault(passwordKey, "");
   // The request would be dropped, and nothing would happen at all.
   if (!host_.net.connected()) {
     return host_.messages.showMessage(noServer_->visible() ? noServer_->text()
@@ -115,11 +121,6 @@ void GameStart::login() {
   retry_.cancel();
   retryWait_ = 0;
   sendLogin();
-  Platform& platform = host_.platform;
-  platform.setUserDefault(accountKey, account);
-  platform.setSecret(passwordKey, password);
-  // What an earlier installation left must not stay in the clear.
-  if (!platform.userDefault(passwordKey).empty()) platform.setUserDefault(passwordKey, "");
 }
 
 void GameStart::tryAgainLater() {

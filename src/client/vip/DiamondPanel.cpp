@@ -34,7 +34,7 @@ DiamondPanel::DiamondPanel(Core& core) : Panel(core, "DiamondPanel", Reopen::Clo
 
   claimBtn_ =
       &add<ClaimButton>(claimLook(), Button::Stretched{{260, 60}, 24}, ClaimCaptions::same("领取"));
-  claimBtn_->onTap([this] { request(RPC::getDiamond); });
+  claimBtn_->onTap([this] { getMoney(); });
   auto& topUp = add<NormalButton>(claimLook(), Size{260, 60}, 24, "充值VIP");
   topUp.onTap([&core] { core.screens.open("VipPanel"); });
   current_ = addBox(-215, *claimBtn_);
@@ -44,13 +44,18 @@ DiamondPanel::DiamondPanel(Core& core) : Panel(core, "DiamondPanel", Reopen::Clo
 
   countdown_ = &every(1, [this] { tick(); });
   countdown_->cancel();
-  watch(EventConfig::diamond, [this, &core] {
-    resetTime();
-    core.events.dispatch(EventConfig::DiamondWait);
-  });
+  watch(EventConfig::diamond, [this] { onGetMoney(); });
   watch(EventConfig::vip, [this] { resetVip(); });
   resetVip();
   resetTime();
+}
+
+void DiamondPanel::getMoney() { request(RPC::getDiamond); }
+
+// A claim starts the wait anew.
+void DiamondPanel::onGetMoney() {
+  resetTime();
+  core().events.dispatch(EventConfig::DiamondWait);
 }
 
 DiamondPanel::Box DiamondPanel::addBox(double x, Button& button) {

@@ -35,6 +35,8 @@ class DiamondPanel : public Panel {
   Box addBox(double x, Button& button);
   Line addLine(Point start, Color color, const char* before, Color valueColor, const char* after);
 
+  void getMoney();
+  void onGetMoney();
   void resetVip();
   void resetTime();
   void tick();

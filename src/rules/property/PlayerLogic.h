@@ -8,8 +8,9 @@ namespace zumel {
 
 namespace PlayerLogic {
 
-// The columns of the job's row of "PropertyConfig".
-Bonuses ofJob(const Template& templates, const Value& job);
+// Adds the columns of the job's row of "PropertyConfig" to the set, and logs the value that
+// counts of each property that it adds to.
+void initProperty(Property& set, const Template& templates, const Value& job);
 
 }  // namespace PlayerLogic
 }  // namespace zumel

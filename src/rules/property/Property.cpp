@@ -1,5 +1,7 @@
 #include "rules/property/Property.h"
 
+#include "base/Log.h"
+#include "base/StackTrace.h"
 #include "data/Template.h"
 
 namespace zumel {
@@ -22,6 +24,11 @@ double Property::innerProp(const Key& id) const {
 
 double Property::getProp(const Key& id) const {
   const Row* row = templates_->get("Property", id);
+  if (!row) {
+    // A caller asks for what the design data does not know: say who.
+    logPrint("geProp", stackTraceText());
+    logPrint("key", id.id());
+  }
   const auto linked = [&](std::string_view column) {
     return row && row->has(column) ? innerProp(row->text(column)) : 0;
   };

@@ -22,7 +22,7 @@ Property PropertyLogic::getPlayerProperty(const Template& templates, const Playe
     }
   };
 
-  set.add(PlayerLogic::ofJob(templates, player.get("job")));
+  PlayerLogic::initProperty(set, templates, player.get("job"));
   addWorn(outfits::equipment, EquipLogic::ofEquip);
   set.add(bonus::ofRide(templates, player.get("rideExp")));
   set.add(TrainLogic::ofTraining(templates, player.get("b_train")));

@@ -1,8 +1,10 @@
 #include "server/debug/Debug.h"
 
 #include <algorithm>
+#include <iterator>
 #include <source_location>
 
+#include "base/StackTrace.h"
 #include "battle/ai/dsl/DSLValue.h"
 #include "net/rpc/Debug.h"
 #include "server/host/ServerLog.h"
@@ -107,12 +109,14 @@ void Debug::pt(std::source_location where) const {
            static_cast<double>(where.line()));
 }
 
+// The game master's script, where one runs, innermost first, and then the server's own frames.
 void Debug::pt2() const {
-  const std::vector<std::string> frames =
+  std::vector<std::string> frames =
       running_ ? running_->traceback() : std::vector<std::string>{};
+  std::ranges::move(stackTrace(), std::back_inserter(frames));
   std::string trace = "stack traceback:";
   for (const std::string& frame : frames) trace += "\n\t" + frame;
-  logPrint("TACEBACK2:", frames.empty() ? "no script runs" : trace);
+  logPrint(trace);
 }
 
 GmScript::Env Debug::environment(Player& player) {

@@ -30,8 +30,8 @@ class Debug {
               const Value::List& values);
 
   // Trace lines for developers. `pt` tells the module, the function and the line that it is called
-  // from: a module by its source's path, as in "src.server.debug.Debug". `pt2` tells where the game
-  // master's script that runs is, innermost first.
+  // from: a module by its source's path, as in "src.server.debug.Debug". `pt2` writes the current
+  // stack: where the game master's script that runs is, then the server's frames, innermost first.
   void pt(std::source_location where = std::source_location::current()) const;
   void pt2() const;
 

@@ -15,6 +15,11 @@ namespace {
 // The quest that every test character takes, when the design data has it.
 constexpr const char* testQuest = "quest0001";
 
+// A news of the player's own, with its delay in seconds and whether it starts over.
+void addNews(Player& player, const Id& id, double enableDelay = 0, bool restart = false) {
+  player.set("b_news", id, Value::object({{"enableDelay", enableDelay}, {"restart", restart}}));
+}
+
 Value testRecord(ConnectionId connection, const Id& id, const std::string& name) {
   const auto empty = [] { return Value::object(); };
   const auto since0 = [] { return Value::object({{"startTime", 0}}); };
@@ -90,7 +95,10 @@ void TestLogic::createPlayer(ConnectionId connection, const Id& id, int occupati
     } else {
       Log::warn("TestLogic: no quest", testQuest, "to take");
     }
+    addNews(player, "news0001");
+    addNews(player, "news0002");
     player.set("b_signin", "awardId", "1");
+    addNews(player, "news0003", 60, true);
   });
 }
 

@@ -64,13 +64,13 @@ GrowthRules::GrowthRules(World& world) : Rules(world) {
 
   on(RPC::equipForge,
      [this](Player& player, int slot) { forge(player, petSlot(player, 0, slot)); });
-  on(RPC::petEquipForge, [this](Player& player, int petIndex, int slot) {
-    forge(player, petSlot(player, petIndex, slot));
+  on(RPC::petEquipForge, [this](Player& player, int page, int slot) {
+    forge(player, petSlot(player, battleSlotOfPage(player, page), slot));
   });
   on(RPC::equipCreate,
      [this](Player& player, int slot) { create(player, petSlot(player, 0, slot)); });
-  on(RPC::petEquipCreate, [this](Player& player, int petIndex, int slot) {
-    create(player, petSlot(player, petIndex, slot));
+  on(RPC::petEquipCreate, [this](Player& player, int page, int slot) {
+    create(player, petSlot(player, battleSlotOfPage(player, page), slot));
   });
   on(RPC::gemOn, [this](Player& player, int slot, int gemSlot) {
     gemOn(player, petSlot(player, 0, slot), gemSlot);
@@ -221,6 +221,14 @@ void GrowthRules::compose(Player& player, const Id& gemId) const {
   require(bags::count(player.record(), bags::gem, gem.id()) >= gemsPerCompose, "c21");
   take(player, bags::gem, gem.id(), gemsPerCompose);
   rules<GainRules>().give(player, {Value::object({{"id", next.id()}, {"num", 1}})});
+}
+
+// The screens name the pet by its place among the party's pets, 1 for the first: the same as its
+// battle slot unless an earlier slot is empty.
+int GrowthRules::battleSlotOfPage(const Player& player, int page) const {
+  const std::vector<PartyMember> party = PetLogic::generateBattlePetData(player.record());
+  require(page >= 1 && static_cast<size_t>(page) < party.size());
+  return party[static_cast<size_t>(page)].petIndex;
 }
 
 PartySlot GrowthRules::petSlot(const Player& player, int petIndex, int slot) const {

@@ -28,6 +28,7 @@ class GrowthRules : public Rules {
   void compose(Player& player, const Id& gemId) const;
 
   // The slot of a pet's block, for a battle slot that holds a pet.
+  int battleSlotOfPage(const Player& player, int page) const;
   PartySlot petSlot(const Player& player, int petIndex, int slot) const;
   // Refuses an empty slot.
   const Value& worn(const Player& player, PartySlot slot) const;

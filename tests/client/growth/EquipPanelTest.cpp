@@ -143,14 +143,14 @@ TEST_F(EquipPanelTest, ScriptsOpenItOnTheirTabAndTheMenuTogglesIt) {
   EXPECT_TRUE(client.shows("1级蓝宝石"));
 }
 
-TEST_F(EquipPanelTest, APetIsNamedByItsBattleSlot) {
+TEST_F(EquipPanelTest, APetIsNamedByItsPageLessOne) {
   turnPage();
   EXPECT_TRUE(client.shows("林地游侠"));
   tapItem("gloves2");
   EXPECT_TRUE(client.shows("卫兵护手"));
   client.tapText("强化");
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipForge", 2, "3"])"))
-      << "slot 1 is empty, yet the pet stands in slot 2";
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipForge", 1, "3"])"))
+      << "on page 2, though the pet stands in battle slot 2";
 
   client.push("b_petEquip", 53, equip(302, 2));
   EXPECT_TRUE(client.shows("等级：2级"));
@@ -161,7 +161,8 @@ TEST_F(EquipPanelTest, APetIsNamedByItsBattleSlot) {
   client.push("b_petEquip", 52, equip(303, 1));
   EXPECT_FALSE(client.shows("当前无选中装备"));
   client.tapText("强化");
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipForge", 2, "3"])"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipForge", 1, "3"])"))
+      << "the choice keeps its page";
   client.push("b_petEquip", 53, Value());
   EXPECT_TRUE(client.shows("当前无选中装备"));
 }
@@ -188,6 +189,14 @@ TEST_F(EquipPanelTest, OneHighlightServesTheSlotsOfBothTabs) {
   client.tap(*client.core().anchors.find("EquipPanel.btn1"));
   client.wait(0.4);
   EXPECT_TRUE(client.shows("等级：12级")) << "the strengthening tab keeps its choice";
+}
+
+TEST_F(EquipPanelTest, AnAdvanceOfAPetNamesItsPageLessOne) {
+  client.tapText("进阶");
+  turnPage();
+  tapItem("gloves2");
+  client.tapText("进阶");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipCreate", 1, "3"])"));
 }
 
 TEST_F(EquipPanelTest, AdvanceShowsTheRecipeAndWhatThePlayerHas) {

@@ -163,38 +163,40 @@ TEST_F(GuildPanelTest, WhatChangesBeforeTheFirstOpeningShows) {
   EXPECT_EQ(client.guilds().model.getMemberList().front()["name"], "李四");
 }
 
-// What the server would refuse is a closed door that says why, and which way to go instead.
-TEST_F(GuildPanelTest, MyGuildAndManagementSayWhyTheyAreClosedAndLeadOn) {
+// The own guild's tab, with no guild to show, says so and leads to the list.
+TEST_F(GuildPanelTest, MyGuildSaysWhyItIsClosedAndLeadsOn) {
   enter("");
-  for (const char* tab : {"我的公会", "公会管理"}) {
-    SCOPED_TRACE(tab);
-    openTab(tab);
-    EXPECT_TRUE(client.shows("你还没有加入公会"));
-    EXPECT_FALSE(client.shows("全部拒绝") || client.shows("公会："));
-    if (std::string_view(tab) == "我的公会") client.saveGallery("GuildPanel-noGuild");
-    const Node* way = client.findText("查看公会列表");
-    const auto* button = dynamic_cast<const Button*>(way->parent());
-    ASSERT_NE(button, nullptr);
-    EXPECT_LT(way->width() + 20, button->imageSize().width) << "the caption stays inside";
-    client.tapText("查看公会列表");
-    EXPECT_EQ(panel().currentPage(), 4);
-    EXPECT_TRUE(client.shows("天下会"));
-    EXPECT_FALSE(client.shows("你还没有加入公会"));
-  }
+  openTab("我的公会");
+  EXPECT_TRUE(client.shows("你还没有加入公会"));
+  EXPECT_FALSE(client.shows("公会："));
+  client.saveGallery("GuildPanel-noGuild");
+  const Node* way = client.findText("查看公会列表");
+  const auto* button = dynamic_cast<const Button*>(way->parent());
+  ASSERT_NE(button, nullptr);
+  EXPECT_LT(way->width() + 20, button->imageSize().width) << "the caption stays inside";
+  client.tapText("查看公会列表");
+  EXPECT_EQ(panel().currentPage(), 4);
+  EXPECT_TRUE(client.shows("天下会"));
+  EXPECT_FALSE(client.shows("你还没有加入公会"));
 }
 
-TEST_F(GuildPanelTest, ManagementIsForTheLeaderAlone) {
+// The client does not judge who may manage: with or without a guild, leader or not, the tab is
+// there and its buttons ask; the server answers.
+TEST_F(GuildPanelTest, ManagementIsShownToAPlayerWithoutAGuild) {
+  enter("");
+  openTab("公会管理");
+  EXPECT_TRUE(client.shows("全部拒绝"));
+  EXPECT_FALSE(client.shows("你还没有加入公会"));
+  client.tapText("全部拒绝");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["refuseAll"])"));
+}
+
+TEST_F(GuildPanelTest, ManagementIsShownToAMemberWhoDoesNotLead) {
   enter("5");
   client.receive("onGuildChange", 5, "owner", "3");
   openTab("公会管理");
-  EXPECT_TRUE(client.shows("只有会长可以管理公会"));
-  EXPECT_FALSE(client.shows("全部拒绝") || client.shows("通过"));
-  client.tapText("我的公会");
-  EXPECT_TRUE(client.shows("公会："));
-  client.receive("onGuildChange", 5, "owner", "1");
-  client.tapText("公会管理");
-  EXPECT_TRUE(client.shows("全部拒绝"));
-  EXPECT_FALSE(client.shows("只有会长可以管理公会"));
+  client.tapText("全部拒绝");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["refuseAll"])"));
 }
 
 TEST_F(GuildPanelTest, ManagementSendsWhatItsButtonsSayAndForgetsAnExpelledChoice) {

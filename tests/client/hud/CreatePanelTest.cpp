@@ -44,6 +44,22 @@ TEST_F(CreatePanelTest, SendsTheTrimmedNameAndAnOpenJob) {
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["create", "小 魔女二三四", 3])"));
 }
 
+TEST_F(CreatePanelTest, TheFormAndTheJobsStandAtTheirPlaces) {
+  const auto middle = [&](const std::string& picture) {
+    const Node* node = client.findImage("res/ui/create/" + picture + ".png");
+    return node ? node->toStage()(node->size().center()) : Point{-1, -1};
+  };
+  const auto [w, h] = client.engine().winSize();
+  const std::pair<const char*, Point> places[] = {
+      {"input", {w / 2, 100}},       {"name", {w / 2 - 160, 100}},
+      {"random01", {w / 2 + 160, 100}}, {"create01", {w / 2, 50}},
+      {"11", {w - 150, h - 100}},    {"32", {w - 150, h - 250}},
+      {"22", {w - 150, h - 400}},    {"avatar1", {w / 2 + 60, h / 2 + 45}},
+      {"info1", {160, h - 250}},
+  };
+  for (const auto& [picture, place] : places) EXPECT_EQ(middle(picture), place) << picture;
+}
+
 TEST_F(CreatePanelTest, TheArrowsPickAJobAndEnterSetsOut) {
   const auto press = [&](Scancode key) {
     client.engine().keyChanged(key, true);

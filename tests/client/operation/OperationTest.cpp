@@ -5,6 +5,7 @@
 #include "client/operation/OperationModel.h"
 #include "clients/TestClient.h"
 #include "engine/Sprite.h"
+#include "ui/Boxes.h"
 #include "ui/ClaimButton.h"
 
 namespace zumel {
@@ -90,8 +91,22 @@ TEST_F(Operations, TheFirstEventShowsItsTiersFromTheLowestDown) {
   const Node* list = client.findText("＜5");
   while (list && list->height() != 234) list = list->parent();  // The list of the tiers.
   ASSERT_TRUE(list);
-  EXPECT_GE(info->toStage()({0, 0}).y, list->toStage()({0, list->height()}).y)
-      << "the description ends above the tiers";
+  // Both stand in the box of 674 x 470; a description as long as this one ends under the tiers.
+  const InnerBox* frame = nullptr;
+  for (Node* node : client.shownNodes()) {
+    if (auto* each = dynamic_cast<const InnerBox*>(node); each && each->size() == Size{674, 470})
+      frame = each;
+  }
+  ASSERT_TRUE(frame) << "the box of time, description and tiers";
+  const auto inside = [&](const Node& node) {
+    const auto corner = [](const Node& of) { return Point{of.width(), of.height()}; };
+    const Point low = node.toStage()({0, 0}), high = node.toStage()(corner(node));
+    const Point frameLow = frame->toStage()({0, 0}), frameHigh = frame->toStage()(corner(*frame));
+    return low.x >= frameLow.x && low.y >= frameLow.y && high.x <= frameHigh.x &&
+           high.y <= frameHigh.y;
+  };
+  EXPECT_TRUE(inside(*info));
+  EXPECT_TRUE(inside(*list));
   EXPECT_TRUE(client.findText("＜5") && client.findText("＜10万") && client.findText("＜7"));
   EXPECT_FALSE(client.findText("＜9")) << "no tier 11";
   EXPECT_TRUE(client.findText("角色等级达到"));

@@ -3,6 +3,7 @@
 #include "clients/TestClient.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/Boxes.h"
 #include "ui/Button.h"
 #include "ui/Clearance.h"
 
@@ -65,6 +66,14 @@ TEST_F(Rewards, TheActivenessPageCountsTheTasksAndClaimsTheNextBox) {
   };
   EXPECT_THAT(row("挑战副本并获胜"), ElementsAre("挑战副本并获胜", "【1/3】", "+20", "未完成"));
   EXPECT_THAT(row("完成日常任务"), ElementsAre("完成日常任务", "【2/2】", "+30", "已完成"));
+  const InnerBox* area = nullptr;
+  for (Node* node : client.shownNodes()) {
+    if (auto* box = dynamic_cast<const InnerBox*>(node); box && box->size() == Size{800, 270})
+      area = box;
+  }
+  ASSERT_TRUE(area) << "the list's area";
+  const Node* name = client.findText("挑战副本并获胜");
+  EXPECT_TRUE(area->contains(name->toStage()(name->size().center())));
   EXPECT_EQ(count("日常奖励"), 1) << "the tab, and no title before a tab is chosen";
   for (const char* caption : {"任务", "进度", "状态"}) EXPECT_FALSE(client.findText(caption));
   EXPECT_EQ(static_cast<Label*>(client.findText("已完成"))->color(), ColorConfig::green);

@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* startButton = "res/ui/create/start01.png";
-constexpr const char* background = "res/ui/create/login.jpg";
+constexpr const char* background = "res/ui/create/login.png";
 
 TEST(Login, NeedsBothFieldsAndNeitherShowsNorLogsThePassword) {
   test::ScriptedClient client;
@@ -68,6 +68,9 @@ TEST(Login, SaysSoWhileNoServerAnswers) {
     ASSERT_TRUE(client.waitUntil(shown, 60)) << "listening: " << listening;
     client.logIn("alan", "sesame");
     EXPECT_EQ(std::ranges::count(client.texts(), said), 2) << "on the screen and as a toast";
+    // Remembered all the same, for the next start.
+    EXPECT_EQ(client.platform().defaults, Value::object({{"account", "alan"}}));
+    EXPECT_EQ(client.platform().secrets, Value::object({{"password", "sesame"}}));
     if (listening) {
       EXPECT_TRUE(
           log.contains("waiting for a server at " + nobody.text() + ": it does not answer"));
