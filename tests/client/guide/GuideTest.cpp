@@ -8,17 +8,18 @@
 #include "client/core/Panel.h"
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
+#include "client/hud/MainMenuToy.h"
 #include "client/hud/MainUI.h"
 #include "client/pet/PetListCell.h"
 #include "client/story/StoryPanel.h"
 #include "data/Content.h"
-#include "support/Fixtures.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scancode.h"
 #include "engine/Sdl.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
+#include "support/Fixtures.h"
 #include "ui/CellContainer.h"
 #include "ui/Clearance.h"
 #include "ui/PanelManager.h"
@@ -120,6 +121,30 @@ TEST(Guide, TheRosterPointsOnlyAtABattleButtonThatShows) {
   EXPECT_EQ(client.pointedAt(), client.anchor("PetInfoPanel.button1"));
   EXPECT_TRUE(client.anchor("PetInfoPanel.button1")->visible());
   EXPECT_THAT(client.takeRequests(), Contains(R"(["guide", "19"])"));
+}
+
+// Drawn pets wait in the roster: closing the draw screen points at it, and its first opening leads
+// a drawn pet into battle, whatever the quest.
+TEST(Guide, AFirstDrawLeadsToTheRosterAndADrawnPetIntoBattle) {
+  GuideClient client(Value::object({{"level", 3},
+                                    {"b_quest", Value().set("main", GuideClient::quest(5))},
+                                    {"b_pet", Value().set("2", Value().set("level", 1))}}));
+  dynamic_cast<MainMenuToy&>(*client.anchor("MainMenuToy")).open();
+  client.wait(0.5);
+  client.raise(17);  // As the draw screen closes.
+  EXPECT_EQ(client.pointedAt(), client.anchor("MainMenuToy.5"));
+  client.tap(*client.anchor("MainMenuToy.5"));
+  client.wait(0.5);
+  ASSERT_TRUE(client.core().screens.isOpen("PetListPanel"));
+  EXPECT_THAT(client.takeRequests(), Contains(R"(["guide", "18"])"));
+  PetListCell* drawn = nullptr;
+  for (Node* node : client.shownNodes()) {
+    auto* cell = dynamic_cast<PetListCell*>(node);
+    if (cell && cell->petId() == "2") drawn = cell;
+  }
+  ASSERT_TRUE(drawn);
+  drawn->onTap();
+  EXPECT_EQ(client.pointedAt(), client.anchor("PetInfoPanel.button1"));
 }
 
 TEST(Guide, AnActivityCardLeadsInOnlyWhenItIsTheLessonsOwn) {
