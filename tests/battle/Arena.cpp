@@ -199,7 +199,7 @@ void Arena::use(BattleObj& obj, const Id& skill) {
 
 void Arena::perform(BattleObj& obj, const Id& skill) {
   use(obj, skill);
-  runUntil([&] { return obj.state() == BattleStateConfig::Stand || obj.isDead(); });
+  runUntil([&] { return obj.state() == BattleStateConfig::STAND || obj.isDead(); });
 }
 
 bool Arena::give(BattleObj& obj, const Id& buff, BattleObj* caster) {

@@ -11,6 +11,9 @@
 
 namespace zumel::battle {
 
+// A failure names the state, as the battle's log lines do.
+inline void PrintTo(BattleStateConfig type, std::ostream* out) { *out << config(type); }
+
 class Arena : public testing::Test, public BattleListener {
  protected:
   Arena();

@@ -44,6 +44,9 @@ TEST_F(Buffs, OneOfTwoCopiesStillCounts) {
   hero().buffs.removeBuff(design().buff("a"));
   EXPECT_TRUE(hero().hasBuff("a"));
   EXPECT_TRUE(hero().buffs.has(Condition::Dizzy));
+  hero().buffs.removeBuff(design().buff("a"));
+  EXPECT_FALSE(hero().hasBuff("a"));
+  EXPECT_FALSE(hero().buffs.has(Condition::Dizzy));
 }
 
 TEST_F(Buffs, ABonusLastsAsLongAsItsBuffAndNeverDoubles) {
@@ -127,7 +130,7 @@ TEST_F(Buffs, LeechFeedsOnWhatTheDefenceLetsThrough) {
   give(foe(), "steady");
   EXPECT_EQ(damageOfASlash(), 50);
   EXPECT_EQ(hp(hero()), 507);
-  EXPECT_EQ(foe().state(), BattleStateConfig::Stand);
+  EXPECT_EQ(foe().state(), BattleStateConfig::STAND);
 }
 
 TEST_F(Buffs, PoisonKillsForItsCasterButIsNoSkillDamage) {
@@ -160,7 +163,7 @@ TEST_F(Buffs, PetrifyingIsResistedOrStopsTheVictimDead) {
     stats.set(411, resistance);
     begin();
     perform(hero(), "slash");
-    EXPECT_EQ(foe().state() == BattleStateConfig::OutOfControl, stoned);
+    EXPECT_EQ(foe().state() == BattleStateConfig::OUT_OF_CONTROL, stoned);
     EXPECT_EQ(foe().view.pose().frame, stoned ? 1 : 8);
   }
 }
@@ -169,7 +172,7 @@ TEST_F(Buffs, ConfusionForbidsSkills) {
   begin("Buff chaos life=20 beforeAction=no\nBattleScript no func=beforeChaosAction");
   give(hero(), "chaos");
   EXPECT_EQ(
-      runUntil([&] { return hero().state() != BattleStateConfig::Stand; }, {.tapSkill = "slash"}),
+      runUntil([&] { return hero().state() != BattleStateConfig::STAND; }, {.tapSkill = "slash"}),
       21);
 }
 

@@ -21,9 +21,9 @@ TEST(SimpleRandom, ReadsItsTableRoundFromTheSeed) {
 }
 
 TEST(CommandManager, GathersInputIntoEverySecondFrame) {
-  using enum CommandType;
-  const CommandPtr right = Command::make(Run, 1), left = Command::make(Run, -1);
-  const CommandPtr action = Command::make(Action);
+  using enum CommandConfig;
+  const CommandPtr right = Command::make(RUN, 1), left = Command::make(RUN, -1);
+  const CommandPtr action = Command::make(ACTION);
   const std::array<CommandPtr, 3> cases[] = {
       {right, action, action}, {action, right, action}, {right, left, right}};
   for (const auto& [at33, at66, taken] : cases) {
@@ -103,6 +103,7 @@ TEST_F(Field, AGateHoldsEveryFrameButTheFirst) {
   begin();
   bool held = true;
   BattleProcess process(*field, [&] { return held; });
+  process.start();
   std::vector<int> ticks;
   for (int step = 0; step < 5; ++step) {
     held = step < 4;
@@ -112,27 +113,36 @@ TEST_F(Field, AGateHoldsEveryFrameButTheFirst) {
   EXPECT_THAT(ticks, ElementsAre(0, 33, 33, 33, 66));
 }
 
-// An empty slot, a skill without a row and one that is not the hero's own are no button: the frame
-// is what the stick alone gives, and the inputs stay such as the server reads.
-TEST_F(Field, AButtonThatOffersNoSkillOfTheHerosRunsOrStands) {
+// Whatever button is held is an action: one with an empty slot's "" or a skill without a row is
+// refused, so that the hero stands whatever the stick says. The server reads the same inputs, but
+// none that a pad of the hero's cannot make.
+TEST_F(Field, AButtonWithoutASkillIsAnActionThatTheHeroRefuses) {
   begin("Skill kick res=attack");
-  const std::pair<PadState, Value> cases[] = {{{1, ""}, Value::array({33, 2, 1, ""})},
-                                              {{0, ""}, Value::array({66, 0, 0, ""})},
-                                              {{-1, "kick"}, Value::array({99, 2, -1, ""})},
-                                              {{0, "unknown"}, Value::array({132, 0, 0, ""})},
-                                              {{0, "slash"}, Value::array({165, 6, 1, "slash"})}};
-  Value::List expected;
-  for (const auto& [pad, entry] : cases) {
-    const test::LogCapture log;  // The unknown skill is logged as missing.
-    run(1, pad);
-    expected.push_back(entry);
-  }
-  EXPECT_EQ(toValue(field->inputs()), Value(expected));
-  EXPECT_TRUE(readInputs(toValue(field->inputs()), design().templates(), {"slash"}, 1000));
+  const test::LogCapture log;  // The unknown skill is logged as missing.
+  // A centred stick gives the hero's facing, which a refused action never turns: the second input
+  // is the same as the first, and the fourth the same as the rest.
+  for (const PadState& pad : {PadState{1, ""}, {0, ""}, {-1, "unknown"}, {0, ""}}) run(1, pad);
+  run(12, {1, ""});
+  EXPECT_EQ(hero().x(), 500) << "no run for a button that is held";
+  EXPECT_TRUE(log.contains("bad 1"));
+  EXPECT_EQ(toValue(field->inputs()),
+            Value::array({Value::array({33, 3, 1, ""}), Value::array({99, 3, -1, "unknown"}),
+                          Value::array({132, 3, 1, ""})}));
+
+  const auto reads = [&](const Value& entry) {
+    return bool(readInputs(Value::array({Value::array({33, 3, 1, ""}), entry}),
+                           design().templates(), {"slash", "unknown"}, 1000));
+  };
+  EXPECT_TRUE(reads(Value::array({66, 3, 0, "slash"})));
+  EXPECT_FALSE(reads(Value::array({66, 3, 0, "kick"}))) << "not on the hero's pad";
+  EXPECT_FALSE(reads(Value::array({66, 3, 0, "unknown"}))) << "no such skill";
+  EXPECT_FALSE(reads(Value::array({66, 0, 0, "slash"}))) << "a skill beside a stand";
+  EXPECT_FALSE(reads(Value::array({66, 6, 0, ""}))) << "no pad makes that kind";
 }
 
-TEST_F(Field, IsJudgedOnceAndRunsUntilTheServerAnswers) {
-  begin();
+// After the result the field still moves its clock, reads the pad and runs its first object.
+TEST_F(Field, IsJudgedOnceAndRunsOnAfterTheServersAnswer) {
+  begin("Buff linger");
   foe().setProp(prop::hp, 30);
   const BattleObj& victim = foe();
   use(hero(), "slash");
@@ -149,20 +159,34 @@ TEST_F(Field, IsJudgedOnceAndRunsUntilTheServerAnswers) {
   EXPECT_EQ(runUntil([&] { return events.back() == "removed 2"; }), 98);
   EXPECT_EQ(hp(victim), 0);
 
+  give(hero(), "linger");
   field->serverExit(BattleResult::Lose);
-  run(3, {.dir = 1});
+  const int ended = field->tick() + 33;
+  run(1);
+  const int lived = hero().buffs.list().back()->life;
+  run(9, {.dir = 1});
+  EXPECT_EQ(hero().buffs.list().back()->life, lived) << "buffs tick only while the battle runs";
   EXPECT_THAT(events, ElementsAre("hit 2 100", "removed 2", "ended 2"));
   EXPECT_FALSE(field->isStart());
+  EXPECT_EQ(field->tick(), ended + 9 * 33);
+  EXPECT_GT(hero().x(), 500) << "the hero has run on its stick's commands";
   EXPECT_EQ(field->getLog().pBattleTime(), 3 * 33);
 }
 
-TEST_F(Field, FilesItsLogWhenTheServerEndsItFirst) {
+// What the result panels show then is not the fight's log, which was never closed.
+TEST_F(Field, TheServersAnswerBeforeTheJudgementFilesNoLog) {
   begin();
   perform(hero(), "slash");
   field->serverExit(BattleResult::Win);
-  EXPECT_FALSE(judgement);
-  EXPECT_EQ(field->getLog().pMaxCombo(), 1);
-  EXPECT_EQ(field->getLog().pBattleTime(), field->tick());
+  EXPECT_TRUE(field->isEnd());
+  EXPECT_EQ(field->getLog().pMaxCombo(), 0);
+  EXPECT_EQ(field->getLog().pBattleTime(), 0);
+
+  field->clientExitBattle(BattleResult::Win);
+  run(1);
+  EXPECT_FALSE(judgement) << "a battle is closed once";
+  EXPECT_EQ(events.back(), "ended 1");
+  EXPECT_EQ(field->getLog().pMaxCombo(), 0);
 }
 
 TEST_F(Field, IsJudgedWhenScriptsTakeASideAway) {

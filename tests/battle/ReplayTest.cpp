@@ -78,7 +78,7 @@ TEST_F(Replay, AFightIsTheSameBitForBit) {
     begin();
     return fight(*field, "slash");
   };
-  EXPECT_EQ(hashWithSeed(17), 4624815674673404953u);
+  EXPECT_EQ(hashWithSeed(17), 4020313603202021700u);
   EXPECT_NE(hashWithSeed(18), hashWithSeed(17));
 }
 

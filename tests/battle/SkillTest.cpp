@@ -52,7 +52,7 @@ TEST_F(Skills, KeepToTheirRuleAboutTheAir) {
   begin("Skill dive air=1\nSkill either air=2 airskill=dive");
   const auto all = [&] { return std::vector{check("slash"), check("dive"), check("either")}; };
   EXPECT_THAT(all(), ElementsAre("slash", "", "either"));
-  hero().doCommand(Command::make(CommandType::Jump));
+  hero().doCommand(Command::make(CommandConfig::JUMP));
   EXPECT_THAT(all(), ElementsAre("", "dive", "dive"));
 }
 
@@ -109,7 +109,10 @@ TEST_F(Skills, DamageFollowsTheFormula) {
   const auto damage = [&](const Id& skill, const Id& row, double attack, double defence) {
     hero().setProp(prop::att, attack);
     foe().setProp(prop::def, defence);
-    return FormulaScript::getHpDamage(hero(), foe(), *design().skill(skill), *design().script(row));
+    const SkillRow& used = *design().skill(skill);
+    const ScriptRow& script = *design().script(row);
+    return used.magical ? FormulaScript::getHpMagDamage(hero(), foe(), used, script)
+                        : FormulaScript::getHpPhyDamage(hero(), foe(), used, script);
   };
   EXPECT_NEAR(damage("slash", "plain", 1000, 500), 1000, 1e-9);
   EXPECT_NEAR(damage("slash", "plain", 1000, -7), 1400, 1e-9);

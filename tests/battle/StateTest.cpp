@@ -18,8 +18,8 @@ class States : public Arena {
   std::string timeline(const Id& skill) {
     use(hero(), skill);
     std::string line;
-    for (run(1); hero().state() != Stand && line.size() < 100; run(1)) {
-      line += hero().state() == BeforeAttack ? 'b' : hero().state() == Attack ? 'A' : 'a';
+    for (run(1); hero().state() != STAND && line.size() < 100; run(1)) {
+      line += hero().state() == BEFORE_ATTACK ? 'b' : hero().state() == ATTACK ? 'A' : 'a';
       line += std::to_string(hero().view.pose().frame);
     }
     return line;
@@ -28,7 +28,7 @@ class States : public Arena {
 
 TEST_F(States, ThePadRunsAndStopsTheHero) {
   begin("Buff root beforeMove=noMove\nBattleScript noMove func=disableMove");
-  framesUntil(hero(), BattleStateConfig::Run, {.dir = -1});
+  framesUntil(hero(), BattleStateConfig::RUN, {.dir = -1});
   EXPECT_EQ(field->tick(), 165);
   run(3, {.dir = -1});
   EXPECT_EQ(hero().x(), 470);
@@ -37,7 +37,7 @@ TEST_F(States, ThePadRunsAndStopsTheHero) {
   give(hero(), "root");
   run(3, {.dir = -1});
   EXPECT_EQ(hero().x(), 470);
-  framesUntil(hero(), Stand);
+  framesUntil(hero(), STAND);
 }
 
 TEST_F(States, PhasesFollowTheAnimation) {
@@ -89,11 +89,11 @@ TEST_F(States, AComboStepThatIsRefusedLeavesTheCommandWithItsOwnSkill) {
     Skill second base=slash air=1
     Skill kick base=slash)");
   use(hero(), "slash");
-  framesUntil(hero(), AfterAttack);
+  framesUntil(hero(), AFTER_ATTACK);
   const CommandPtr kick = Command::action(design().skill("kick"));
   hero().commands.addCommand(field->tick(), kick);
   runUntil([&] { return kick.use_count() == 1; });
-  EXPECT_EQ(hero().state(), AfterAttack) << "the family's next step works only on the ground";
+  EXPECT_EQ(hero().state(), AFTER_ATTACK) << "the family's next step works only on the ground";
   EXPECT_EQ(kick->skill, design().skill("kick"));
 }
 
@@ -101,26 +101,26 @@ TEST_F(States, AJumpRisesFallsAndAllowsOneMore) {
   stats.set(prop::airJumps, 1);
   begin();
   const auto jump = [&] {
-    hero().commands.addCommand(field->tick(), Command::make(CommandType::Jump, 1));
+    hero().commands.addCommand(field->tick(), Command::make(CommandConfig::JUMP, 1));
     run(4);
     return hero().getProp(prop::ep);
   };
-  hero().doCommand(Command::make(CommandType::Jump, 1));
+  hero().doCommand(Command::make(CommandConfig::JUMP, 1));
   run(2);
   EXPECT_DOUBLE_EQ(hero().groundHeight(), 22 + 20.7);
   EXPECT_EQ(hero().x(), 520);
   EXPECT_EQ(jump(), 80);
   EXPECT_EQ(jump(), 80);
-  framesUntil(hero(), Stand);
+  framesUntil(hero(), STAND);
   EXPECT_EQ(hero().y, 500);
 }
 
 TEST_F(States, AGuardLastsUntilTheNextStand) {
   begin();
-  hero().doCommand(Command::make(CommandType::Defend));
+  hero().doCommand(Command::make(CommandConfig::DEFEND));
   EXPECT_TRUE(hero().hasBuff("4"));
   EXPECT_EQ(hero().getProp(prop::ep), 90);
-  framesUntil(hero(), Stand);
+  framesUntil(hero(), STAND);
   EXPECT_FALSE(hero().hasBuff("4"));
 }
 
@@ -139,7 +139,7 @@ TEST_F(States, TheAIsMovesEndAtTheirAim) {
     run(60);
     EXPECT_EQ(foe().x(), x);
     EXPECT_EQ(foe().y, y);
-    EXPECT_EQ(foe().state(), move.way == Fly ? Flying : Stand);
+    EXPECT_EQ(foe().state(), move.way == Fly ? FLYING : STAND);
   }
 }
 
@@ -148,11 +148,11 @@ TEST_F(States, TheAIClosesInAlongBothAxesAndStrikes) {
   foes[0].set("posx", 650);
   begin();
   hero().setPz(100);
-  EXPECT_EQ(framesUntil(foe(), BattleStateConfig::Run), 30);
-  framesUntil(foe(), BeforeAttack);
+  EXPECT_EQ(framesUntil(foe(), BattleStateConfig::RUN), 30);
+  framesUntil(foe(), BEFORE_ATTACK);
   EXPECT_EQ(foe().x(), 590);
   EXPECT_NEAR(foe().pz(), 61.8, 1e-9);
-  framesUntil(foe(), Stand);
+  framesUntil(foe(), STAND);
   EXPECT_EQ(hp(hero()), 900);
 }
 
@@ -163,9 +163,9 @@ TEST_F(States, AStaggerBreaksASkillOffAndPushesBack) {
   foe().face(1);
   use(foe(), "slow");
   use(hero(), "slash");
-  framesUntil(foe(), OutOfControl);
+  framesUntil(foe(), OUT_OF_CONTROL);
   std::string poses;
-  for (; foe().state() == OutOfControl; run(1)) poses += foe().view.act() + " ";
+  for (; foe().state() == OUT_OF_CONTROL; run(1)) poses += foe().view.act() + " ";
   EXPECT_EQ(poses, "stand stand behit behit behit behit ");
   EXPECT_EQ(foe().dir(), -1);
   EXPECT_EQ(foe().x(), 586);
@@ -181,13 +181,13 @@ TEST_F(States, TheLaunchedLieDownGetUpAndStrikeBack) {
   const auto attackable = [&] { return foe().states().helper.attackable(); };
   EXPECT_EQ(runUntil(attackable), 3) << "the battle's start counts as getting up";
   use(hero(), "slash");
-  framesUntil(foe(), OutOfControl);
+  framesUntil(foe(), OUT_OF_CONTROL);
   EXPECT_EQ(foe().view.act(), "befly");
   runUntil([&] { return foe().hasBuff("5"); });
   EXPECT_EQ(foe().getProp(prop::flyYSpeed), 4);
   EXPECT_EQ(runUntil(std::not_fn(attackable)), 6);
   runUntil([&] { return !foe().hasBuff("5"); });
-  EXPECT_EQ(framesUntil(foe(), BeforeAttack), 2);
+  EXPECT_EQ(framesUntil(foe(), BEFORE_ATTACK), 2);
   EXPECT_EQ(runUntil(attackable), 1);
 }
 
@@ -201,7 +201,7 @@ TEST_F(States, AnAttackerKilledByItsOwnLastHitStaysDown) {
   give(hero(), "ward", &foe());
   foe().setProp(prop::hp, 10);
   perform(foe(), "slash");
-  EXPECT_EQ(foe().state(), OutOfControl);
+  EXPECT_EQ(foe().state(), OUT_OF_CONTROL);
   run(100);
   EXPECT_THAT(events, ElementsAre("hit 1 90", "removed 2"));
 }

@@ -106,11 +106,38 @@ TEST_P(KilledServer, KeepsWhatItToldItsClients) {
     ASSERT_GT(gold.integer(), 0);
     server.kill();
   }
-  // The storage is taken again at once: the lock of the one killed went with it.
+  // The storage is taken again at once: the lock of the one killed goes with it, as soon as the
+  // database has noticed.
   const ServerProcess again(data.path(), database());
   WireClient ann(again.endpoint(), again.fingerprint());
   const Value record = again.enter(ann, "Ann");
   EXPECT_EQ(record["gold"], gold);
+}
+
+// MariaDB notices a killed server's connection a little later, and its lock goes only then: one
+// that starts meanwhile waits for it. Here the next starts even before the kill.
+TEST_P(KilledServer, OneStartedBeforeTheDatabaseHasNoticedWaitsForIt) {
+  if (!mariaDb) GTEST_SKIP() << "a file's lock goes with its process";
+  std::optional<ServerProcess> server(std::in_place, data.path(), database());
+  {
+    WireClient ann(server->endpoint(), server->fingerprint());
+    ASSERT_TRUE(server->enter(ann, "Ann").isMap());
+  }
+  std::optional<ServerProcess> next;
+  std::string refused;
+  std::thread starting([&] {
+    try {
+      next.emplace(data.path(), database());
+    } catch (const std::exception& error) {
+      refused = error.what();
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  server->kill();
+  starting.join();
+  ASSERT_TRUE(next) << refused;
+  WireClient ann(next->endpoint(), next->fingerprint());
+  EXPECT_TRUE(next->enter(ann, "Ann").isMap());
 }
 
 // A seat is stored with the request that took it, not when its holder leaves.

@@ -66,7 +66,7 @@ TEST_F(MariaDbStorage, ConnectsAgainAfterALostConnectionAndStoresWholeTransactio
   cutConnection();
   save(2);
   EXPECT_EQ(storedGold(), 2);
-  EXPECT_THROW(openMariaDb(db->url()), StartupError) << "the lock is held again";
+  EXPECT_THROW(openMariaDb(db->url(), 100ms), StartupError) << "the lock is held again";
 
   // Cut in the middle: none of the transaction is stored, and the next goes on.
   EXPECT_THROW(store->atomically([&] {
@@ -92,6 +92,33 @@ TEST_F(MariaDbStorage, FailsCleanlyWhileItCannotConnectAndGoesOnOnceItCan) {
   std::this_thread::sleep_for(250ms);  // Past the second wait.
   save(6);
   EXPECT_EQ(storedGold(), 6);
+}
+
+// A server that was killed holds its lock until the database notices that its connection is gone.
+// One that starts meanwhile waits for it, and says so, but not for ever: another that still runs
+// keeps it out.
+TEST_F(MariaDbStorage, AStartWaitsABoundedTimeForTheLockOfAServerJustGone) {
+  store.reset();
+  auto going = openMariaDb(db->url());
+  std::thread ending([&] {
+    std::this_thread::sleep_for(300ms);
+    going.reset();
+  });
+  const auto begun = std::chrono::steady_clock::now();
+  std::unique_ptr<Storage> next;
+  EXPECT_NO_THROW(next = openMariaDb(db->url()));
+  ending.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - begun, 300ms);
+  EXPECT_TRUE(log.contains("another server holds " + db->url().text() + ": waiting up to 10 s"));
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->selectDb("SELECT 1 AS `one`", {}));
+
+  try {
+    openMariaDb(db->url(), 200ms);
+    ADD_FAILURE() << "took the lock of a server that runs";
+  } catch (const StartupError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("another server is running on it"));
+  }
 }
 
 }  // namespace

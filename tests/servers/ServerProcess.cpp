@@ -86,6 +86,9 @@ void ServerProcess::kill() {
   waitpid(std::exchange(pid_, 0), nullptr, 0);
 }
 
+void ServerProcess::pause() const { ::kill(pid_, SIGSTOP); }
+void ServerProcess::resume() const { ::kill(pid_, SIGCONT); }
+
 Value ServerProcess::enter(WireClient& client, const std::string& name) const {
   Value::List messages = client.call(RPC::login, name, "secret");
   if (std::ranges::none_of(messages, entered)) messages = client.call(RPC::create, name, 1);

@@ -22,6 +22,10 @@ class ServerProcess {
 
   // As the system does to a program that runs out of memory, or a machine that loses power.
   void kill();
+  // Stops it, as a machine too busy to run it would, and lets it go on: what comes meanwhile waits
+  // in the system's queues.
+  void pause() const;
+  void resume() const;
 
   // Logs in, making the character if the account has none. Gives what the scene was entered with.
   Value enter(WireClient& client, const std::string& name) const;

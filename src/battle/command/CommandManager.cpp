@@ -17,7 +17,7 @@ CommandManager::Slot& CommandManager::slot(int tick) {
 
 void CommandManager::addCommand(int tick, CommandPtr command) {
   CommandPtr& queued = slot(tick + STEP_INTERVAL + tick % STEP_INTERVAL).command;
-  if (!queued || command->type > queued->type) queued = std::move(command);
+  if (!queued || priority(command->type) > priority(queued->type)) queued = std::move(command);
 }
 
 void CommandManager::addCommandDirect(int tick, CommandPtr command) {

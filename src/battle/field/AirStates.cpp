@@ -9,7 +9,7 @@
 namespace zumel::battle {
 namespace {
 
-using enum CommandType;
+using enum CommandConfig;
 
 constexpr int maxAirActions = 100;
 
@@ -30,12 +30,12 @@ void AirState::exec() {
   move();
   const CommandPtr command = getObjCommand();
   if (!command) return;
-  if (command->type == Jump) {
+  if (command->type == JUMP) {
     jumpAgain(command);
-  } else if (command->type == Run) {
+  } else if (command->type == RUN) {
     obj_.face(command->dir);
     directionEx_ = command->direx;
-  } else if (command->type == Action) {
+  } else if (command->type == ACTION) {
     tryAction(command);
   }
 }
@@ -101,11 +101,11 @@ void FlyingState::clear() { obj_.lastCommand = nullptr; }
 void FlyingState::exec() {
   move();
   const CommandPtr command = getObjCommand();
-  if (!command || (command->type != Fly && command->type != Stand)) {
-    return handle(command, {Run, Walk});
+  if (!command || (command->type != FLY && command->type != STAND)) {
+    return handle(command, {RUN, WALK});
   }
   adopt(command);
-  if (command->type == Stand) data = nullptr;
+  if (command->type == STAND) data = nullptr;
 }
 
 void FlyingState::move() {
@@ -120,7 +120,7 @@ void FlyingState::move() {
   BreakManager::progressBreakValue(obj_);
 
   const Command* flight = obj_.lastCommand.get();
-  if (!flight || flight->type != Fly || !flight->pos) return;
+  if (!flight || flight->type != FLY || !flight->pos) return;
   if (PositionUtil::inPlaceY(obj_.groundHeight(), flight->pos->y, speed)) arrive();
 }
 

@@ -8,7 +8,7 @@ namespace zumel::battle {
 // A jump, or without data a fall.
 class AirState final : public BattleState {
  public:
-  explicit AirState(BattleObj& obj) : BattleState(obj, BattleStateConfig::Air) {}
+  explicit AirState(BattleObj& obj) : BattleState(obj, BattleStateConfig::AIR) {}
   void init() override;
   void exec() override;
   void clear() override;
@@ -34,7 +34,7 @@ class AirState final : public BattleState {
 // A monster's rising or sinking, or without data its hovering.
 class FlyingState final : public BattleState {
  public:
-  explicit FlyingState(BattleObj& obj) : BattleState(obj, BattleStateConfig::Flying) {}
+  explicit FlyingState(BattleObj& obj) : BattleState(obj, BattleStateConfig::FLYING) {}
   void init() override;
   void exec() override;
   void clear() override;

@@ -13,7 +13,7 @@ namespace zumel::battle {
 
 void AttackPhase::clear() { obj_.lastCommand = nullptr; }
 
-bool AttackPhase::brokenOff() const { return obj_.state() == BattleStateConfig::OutOfControl; }
+bool AttackPhase::brokenOff() const { return obj_.state() == BattleStateConfig::OUT_OF_CONTROL; }
 
 void AttackPhase::stepPath() {
   // Held for the step, since a script that the path runs may drop it.
@@ -106,7 +106,7 @@ void AfterAttackState::recover() {
 void AfterAttackState::continueCombo() {
   const CommandPtr command = newCommand();
   const SkillRow& used = skill();
-  if (!command || command->type != CommandType::Action || !obj_.buffs.beforeAction()) return;
+  if (!command || command->type != CommandConfig::ACTION || !obj_.buffs.beforeAction()) return;
   if (!command->skill || !used.next) return;
   if (used.base.empty() ? command->skill != used.next : command->skill->base != used.base) return;
   // The command is shared, so a refused step must not leave it asking for the family's next skill.

@@ -25,21 +25,21 @@ class AttackPhase : public BattleState {
 
 class BeforeAttackState final : public AttackPhase {
  public:
-  explicit BeforeAttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::BeforeAttack) {}
+  explicit BeforeAttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::BEFORE_ATTACK) {}
   void init() override;
   void exec() override;
 };
 
 class AttackState final : public AttackPhase {
  public:
-  explicit AttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::Attack) {}
+  explicit AttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::ATTACK) {}
   void init() override { frames_ = 0; }
   void exec() override;
 };
 
 class AfterAttackState final : public AttackPhase {
  public:
-  explicit AfterAttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::AfterAttack) {}
+  explicit AfterAttackState(BattleObj& obj) : AttackPhase(obj, BattleStateConfig::AFTER_ATTACK) {}
   void init() override;
   void exec() override;
 

@@ -55,38 +55,40 @@ void BattleField::start(BattleListener& listener) {
 }
 
 void BattleField::doProcess(const PadState& pad) {
-  if (isStart_) replayFrame(readPad(pad));
+  frame([&] { return checkPad(pad); });
 }
 
 void BattleField::replayFrame(const PlayerInput& input) {
-  if (!isStart_) return;
-  tick_ += BattleConfig::STEP;
-  if (serverResult_) {
-    isStart_ = false;
-    return listener_->onEnded(*serverResult_);
-  }
+  frame([&] { return input; });
+}
 
-  queue(input);
+void BattleField::frame(const auto& input) {
+  tick_ += BattleConfig::STEP;
+  if (isEnd_ && serverResult_ && isStart_) return clientEnd();
+
+  queue(input());
   for (size_t i = 0, present = battleObjList_.size(); i < present; ++i) {
     battleObjList_[i]->process();
+    if (!isStart_) return;
   }
   removeQueued();
   for (BattleObj* obj : battleObjList_) obj->view.enterFrame();
 }
 
-// A button that offers none of the character's skills, an empty slot's above all, is no button:
-// the frame is as if nothing were held.
-PlayerInput BattleField::readPad(const PadState& pad) const {
-  const bool steering = pad.dir != 0;
-  if (pad.tapSkill && offers(*pad.tapSkill)) {
-    return {tick_, CommandType::Action, steering ? pad.dir : currentPlayer_->dir(), *pad.tapSkill};
-  }
-  return {tick_, steering ? CommandType::Run : CommandType::Stand, pad.dir};
+void BattleField::clientEnd() {
+  isStart_ = false;
+  listener_->onEnded(*serverResult_);
 }
 
-bool BattleField::offers(const Id& skill) const {
-  const std::vector<Id>& skills = currentPlayer_->data().skillList;
-  return !skill.empty() && design_.skill(skill) && std::ranges::find(skills, skill) != skills.end();
+// A button without a skill, an empty slot's, holds "" and is an action too, which every state
+// refuses, since no skill has that id.
+PlayerInput BattleField::checkPad(const PadState& pad) const {
+  const bool steering = pad.dir != 0;
+  if (pad.tapSkill) {
+    return {tick_, CommandConfig::ACTION, steering ? pad.dir : currentPlayer_->dir(),
+            *pad.tapSkill};
+  }
+  return {tick_, steering ? CommandConfig::RUN : CommandConfig::STAND, pad.dir};
 }
 
 // Only changes are kept, since a command that is the same as the last one acts the same.
@@ -95,9 +97,10 @@ void BattleField::queue(const PlayerInput& input) {
     inputs_.push_back(input);
     inputs_.back().tick = tick_;
   }
-  CommandPtr command = input.type == CommandType::Action
-                           ? Command::action(design_.skill(input.skill), input.dir)
-                           : Command::make(input.type, input.dir);
+  CommandPtr command =
+      input.type == CommandConfig::ACTION
+          ? Command::action(input.skill.empty() ? nullptr : design_.skill(input.skill), input.dir)
+          : Command::make(input.type, input.dir);
   currentPlayer_->commands.addCommand(tick_, std::move(command));
 }
 
@@ -113,7 +116,8 @@ void BattleField::removeQueued() {
   }
   removeList_.clear();
   // A script or a path may have taken away the last of a side without any death.
-  if (lostFighter) checkBattleEnd();
+  if (!lostFighter) return;
+  if (const auto result = clientCheckBattleEnd(Side::A)) clientExitBattle(*result);
 }
 
 BattleObj* BattleField::getPlayer(const Id& aid) const {
@@ -145,14 +149,24 @@ std::vector<BattleObj*> BattleField::getObjects(BattleObj& src, Relation relatio
   }
 }
 
-void BattleField::checkBattleEnd() {
-  if (isEnd_) return;
-  const bool lost = team_.isWipedOut(Side::A), won = team_.isWipedOut(Side::B);
-  if (!lost && !won) return;
-
+std::optional<BattleResult> BattleField::clientCheckBattleEnd(Side side) const {
   using enum BattleResult;
-  fileLog();
-  const BattleResult result = !lost ? Win : won ? Draw : Lose;
+  const bool lost = team_.isWipedOut(side), won = team_.isWipedOut(opposite(side));
+  if (!lost && !won) return std::nullopt;
+  return !lost ? Win : won ? Draw : Lose;
+}
+
+// Each side's last combo is logged twice, and the statistics that add combos up count it so.
+void BattleField::clientExitBattle(BattleResult result) {
+  if (isEnd_) return;
+  for (const Side side : {Side::A, Side::B}) {
+    team_.getTeamPData(side).record();
+    team_.getTeamPData(side).close();
+  }
+  battleLog_->logBattleEnd(tick_);
+  filedLog_.add(ID(), battleLog_);
+  isEnd_ = true;
+
   PlayerInputs inputs = inputs_;
   if (!inputs.empty() && inputs.back().tick != tick_) {
     inputs.push_back(inputs.back());
@@ -163,19 +177,8 @@ void BattleField::checkBattleEnd() {
 }
 
 void BattleField::serverExit(BattleResult result) {
-  if (!isEnd_) fileLog();
-  serverResult_ = result;
-}
-
-// Each side's last combo is logged twice, and the statistics that add combos up count it so.
-void BattleField::fileLog() {
-  for (const Side side : {Side::A, Side::B}) {
-    team_.getTeamPData(side).record();
-    team_.getTeamPData(side).close();
-  }
-  battleLog_->logBattleEnd(tick_);
-  filedLog_.add(ID(), battleLog_);
   isEnd_ = true;
+  serverResult_ = result;
 }
 
 }  // namespace zumel::battle

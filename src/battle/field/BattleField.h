@@ -27,11 +27,13 @@ class BattleField {
 
   // The listener hears at once of the objects that are there.
   void start(BattleListener& listener);
-  // One logic frame, unless the field is not running.
+  // One logic frame. Once the result is shown, a frame only moves the clock, reads the pad and
+  // runs the first object.
   void doProcess(const PadState& pad);
   // The same, for a replay: the input's tick is that of the frame.
   void replayFrame(const PlayerInput& input);
-  // The server's verdict, which may come before the client's own. The next frame ends the battle.
+  // The server's verdict, which may come before the client's own; then no log is filed. The next
+  // frame ends the battle.
   void serverExit(BattleResult result);
 
   Id ID() const { return data_.bfInstID.text(); }
@@ -42,7 +44,7 @@ class BattleField {
   bool isStart() const { return isStart_; }
   // Judged by the client or by the server.
   bool isEnd() const { return isEnd_; }
-  // Empty until then.
+  // Empty until the client's own judgement, and for good when the server ended the battle first.
   const DungeonLog& getLog() const { return filedLog_; }
   // Up to the judgement, and afterwards up to the last frame.
   const PlayerInputs& inputs() const { return inputs_; }
@@ -71,17 +73,20 @@ class BattleField {
   void addObject(BattleObj& obj);
   // At the end of the frame.
   void removeObject(BattleObj& obj) { removeList_.push_back(&obj); }
-  // Judges the battle if a side is down.
-  void checkBattleEnd();
+  // For a side: nothing while both sides stand, else how the battle has ended for it.
+  std::optional<BattleResult> clientCheckBattleEnd(Side side) const;
+  // Files the log and tells the listener, once: later judgements change nothing.
+  void clientExitBattle(BattleResult result);
 
  private:
   void enter(const ObjectData& data);
-  PlayerInput readPad(const PadState& pad) const;
-  // Whether the own character can use the skill.
-  bool offers(const Id& skill) const;
+  void frame(const auto& input);
+  // What the own character is to do, from the stick and the button that is held.
+  PlayerInput checkPad(const PadState& pad) const;
   void queue(const PlayerInput& input);
   void removeQueued();
-  void fileLog();
+  // Shows the server's result: the field stops running.
+  void clientEnd();
 
   BattleDesign& design_;
   const BattleData data_;

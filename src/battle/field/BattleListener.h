@@ -54,7 +54,8 @@ class BattleListener {
 
   // At most once. The fight goes on until the server has answered.
   virtual void onJudged(const ExitRecord&) {}
-  // In the frame after the server's answer: the field has stopped for good.
+  // In the frame after the server's answer: the battle no longer runs, and its result is to be
+  // shown. Its frames go on, but only the clock, the pad and the first object still move.
   virtual void onEnded(BattleResult) {}
 };
 

@@ -52,9 +52,11 @@ void getActionResult(BattleObj& attacker, const Command& action, const Targets& 
     ++spanIndex;
     if (frame <= span.low || frame >= span.high) continue;
     if (!span.valueFunction) return;
-    return withPreBuff(attacker, *span.valueFunction, [&] {
-      HurtScript::execScript({attacker, targets, *action.skill, span, spanIndex, *action.hits});
-    });
+    preScriptBuff(attacker, *span.valueFunction);
+    HurtScript::execScript({attacker, targets, *action.skill, span, spanIndex, *action.hits});
+    // A battle that has stopped takes nothing off.
+    if (attacker.field().isStart()) afterScriptBuff(attacker, *span.valueFunction);
+    return;
   }
 }
 

@@ -12,7 +12,7 @@ bool BattleLogicUtil::checkDeath(BattleObj& obj, BattleObj& caster, int dir) {
   field.battleLog().logBattleObjBeKill(obj.index, field.tick(), killer);
   field.battleLog().logBattleObjKill(killer, field.tick(), obj.index);
   SkillLogic::setOutofControl(obj, dir);
-  field.checkBattleEnd();
+  if (const auto result = field.clientCheckBattleEnd(Side::A)) field.clientExitBattle(*result);
   return true;
 }
 

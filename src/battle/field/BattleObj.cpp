@@ -57,6 +57,10 @@ void BattleObj::process() {
   pre_ = x_;
   if (ai_) ai_->step(field_.tick());
   states_->current().exec();
+  if (field_.isStart()) frameLogic();
+}
+
+void BattleObj::frameLogic() {
   buffs.onTick();
   if (group() == Group::Char) energy_.step(property, isIdleState(state()));
 }
@@ -65,26 +69,29 @@ void BattleObj::doCommand(CommandPtr command) {
   StateManager& states = *states_;
   const bool pays = group() == Group::Char;
   switch (command->type) {
-    case CommandType::Stand:
+    case CommandConfig::STAND:
       states.setState(states.stand);
       if (reachGround()) break;
       states.enter(canFly() ? static_cast<BattleState&>(states.flying) : states.air, nullptr);
       break;
-    case CommandType::Walk: states.enter(states.walk, command); break;
-    case CommandType::Run: states.enter(states.run, command); break;
-    case CommandType::Fly: states.enter(states.flying, command); break;
-    case CommandType::Defend:
+    case CommandConfig::WALK: states.enter(states.walk, command); break;
+    case CommandConfig::RUN: states.enter(states.run, command); break;
+    case CommandConfig::FLY: states.enter(states.flying, command); break;
+    case CommandConfig::DEFEND:
       if (pays && !CostScript::defendCost(*this)) return;
       states.enter(states.defend, command);
       break;
-    case CommandType::Jump:
+    case CommandConfig::JUMP:
       if (pays && !CostScript::jumpCost(*this)) return;
       states.enter(states.air, command);
       break;
-    case CommandType::Action:
+    case CommandConfig::ACTION:
       if (!command->skill) return;
       doAction(command);
       break;
+    // No command is of these kinds.
+    case CommandConfig::HURT:
+    case CommandConfig::DUMMY: return;
   }
   lastCommand = std::move(command);
 }

@@ -27,7 +27,7 @@ class BattleObj final : public AIObject {
   BattleObj(const BattleObj&) = delete;
   ~BattleObj();
 
-  // One logic frame.
+  // One logic frame. Its buffs and its energy go on only while the battle runs.
   void process();
   // Carries a command out, with no questions but whether a jump or a guard can be paid for.
   void doCommand(CommandPtr command);
@@ -76,6 +76,8 @@ class BattleObj final : public AIObject {
   bool isDead() const override { return buffs.has(Condition::Dead); }
   bool hasBuff(const Id& id) const override { return buffs.hasBuff(id); }
   bool isFreeze() const { return freeze > 0; }
+  // Frames of hit stop from now on, in place of those that are left.
+  void doFreeze(int frames) { freeze = frames; }
   BattleStateConfig state() const;
   StateManager& states() { return *states_; }
   // Null without an AI.
@@ -92,6 +94,8 @@ class BattleObj final : public AIObject {
   void addCommandDirect(const AIAction& action) override;
 
  private:
+  // The buffs' tick and the energy's regeneration.
+  void frameLogic();
   void doAction(const CommandPtr& command);
   CommandPtr toCommand(const AIAction& action);
 

@@ -4,11 +4,11 @@
 namespace zumel::battle {
 namespace {
 
-CommandType commandType(AIMove::Way way) {
+CommandConfig commandType(AIMove::Way way) {
   switch (way) {
-    case AIMove::Way::Walk: return CommandType::Walk;
-    case AIMove::Way::Fly: return CommandType::Fly;
-    default: return CommandType::Run;
+    case AIMove::Way::Walk: return CommandConfig::WALK;
+    case AIMove::Way::Fly: return CommandConfig::FLY;
+    default: return CommandConfig::RUN;
   }
 }
 

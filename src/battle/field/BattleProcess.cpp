@@ -7,7 +7,7 @@
 namespace zumel::battle {
 
 bool BattleProcess::step(const PadState& pad) {
-  if (!field_.isStart() || std::exchange(first_, false)) return false;
+  if (!isStart_ || std::exchange(first_, false)) return false;
   if (field_.tick() > 0 && holds_ && holds_()) return false;
   field_.doProcess(pad);
   return true;

@@ -1,6 +1,7 @@
 // Turns the ticks of the client's battle timer into a field's logic frames, one for one and with no
 // catching up. The first tick is idle and the second always runs, so that the fighters stand in
-// their places before a story or an intro can hold the battle.
+// their places before a story or an intro can hold the battle. It goes on stepping the field after
+// the battle's end, for as long as it lives.
 #pragma once
 
 #include <functional>
@@ -18,13 +19,14 @@ class BattleProcess {
   explicit BattleProcess(BattleField& field, Gate holds = {})
       : field_(field), holds_(std::move(holds)) {}
 
+  void start() { isStart_ = true; }
   // Whether a frame ran.
   bool step(const PadState& pad);
 
  private:
   BattleField& field_;
   Gate holds_;
-  bool first_ = true;
+  bool isStart_ = false, first_ = true;
 };
 
 }  // namespace zumel::battle

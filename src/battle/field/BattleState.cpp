@@ -20,9 +20,10 @@ void BattleState::addCommandDirect(CommandPtr command) {
   obj_.commands.addCommandDirect(obj_.field().tick(), std::move(command));
 }
 
-void BattleState::handle(const CommandPtr& command, std::initializer_list<CommandType> dispatched) {
+void BattleState::handle(const CommandPtr& command,
+                         std::initializer_list<CommandConfig> dispatched) {
   if (!command) return;
-  if (command->type == CommandType::Action) {
+  if (command->type == CommandConfig::ACTION) {
     return mayStart(*command) ? obj_.doCommand(command) : resetAIState();
   }
   if (std::ranges::count(dispatched, command->type) > 0) obj_.doCommand(command);
@@ -33,7 +34,7 @@ void BattleState::adopt(const CommandPtr& command) { obj_.lastCommand = data = c
 bool BattleState::mayStart(Command& action) {
   const bool allowed = obj_.buffs.beforeAction();
   if (allowed && SkillLogic::checkAction(obj_, action)) return true;
-  if (type == BattleStateConfig::Stand) logPrint(allowed ? "bad 1" : "bad 2");
+  if (type == BattleStateConfig::STAND) logPrint(allowed ? "bad 1" : "bad 2");
   return false;
 }
 
@@ -43,12 +44,12 @@ void BattleState::finishAIAction() {
 
 void BattleState::resetAIState() {
   // Standing reports the action finished.
-  if (obj_.ai()) obj_.doCommand(Command::make(CommandType::Stand));
+  if (obj_.ai()) obj_.doCommand(Command::make(CommandConfig::STAND));
 }
 
 void BattleState::arrive() {
   if (!obj_.ai()) return;
-  addCommandDirect(Command::make(CommandType::Stand));
+  addCommandDirect(Command::make(CommandConfig::STAND));
   finishAIAction();
 }
 

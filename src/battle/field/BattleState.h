@@ -31,7 +31,7 @@ class BattleState {
   CommandPtr getObjCommand();
   void addCommandDirect(CommandPtr command);
   // Tries an action, and carries out a command of the given types. Others are lost.
-  void handle(const CommandPtr& command, std::initializer_list<CommandType> dispatched);
+  void handle(const CommandPtr& command, std::initializer_list<CommandConfig> dispatched);
   // Goes on with a new command of the state's own kind, without a switch.
   void adopt(const CommandPtr& command);
 

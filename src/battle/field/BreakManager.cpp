@@ -13,6 +13,8 @@ bool BreakManager::checkBreakLimit(const BattleObj& obj, int gauge) {
   return obj.getProp(gauge) >= MAX_LIMIT;
 }
 
+void BreakManager::resetOneBreakValue(BattleObj& obj, int gauge) { obj.setProp(gauge, 0); }
+
 void BreakManager::accumulateBreak(BattleObj& obj, const HitData& record) {
   const auto fill = [&](int gauge) {
     obj.setProp(gauge, std::min(obj.getProp(gauge) + record.getValue(gauge), MAX_LIMIT));

@@ -15,6 +15,7 @@ inline constexpr double MAX_LIMIT = 100;
 // Fills the gauges by a landed hit.
 void accumulateBreak(BattleObj& obj, const HitData& record);
 bool checkBreakLimit(const BattleObj& obj, int gauge);
+void resetOneBreakValue(BattleObj& obj, int gauge);
 // Gives a full gauge the span's push; a launch wins over a stagger.
 void checkBreak(BattleObj& obj, const SpanRow& span);
 // One frame's decay, for an object that has been left in peace for a while.

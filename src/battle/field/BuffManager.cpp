@@ -10,6 +10,11 @@ bool checkSameType(const BuffRow& a, const BuffRow& b) {
   return &a == &b || (!a.type.empty() && a.type == b.type);
 }
 
+// 1 when the newcomer's level is the higher, -1 when the old one's is, else 0.
+int checkPriority(const BuffRow& old, const BuffRow& newcomer) {
+  return (newcomer.level > old.level) - (newcomer.level < old.level);
+}
+
 }  // namespace
 
 void BuffManager::forEach(const auto& visit) {
@@ -26,9 +31,7 @@ void BuffManager::replaceList(List list) {
   list_ = std::make_shared<List>(std::move(list));
 }
 
-bool BuffManager::hasBuff(const Id& id) const {
-  return std::ranges::any_of(list(), [&](const auto& buff) { return buff->row.id == id; });
-}
+bool BuffManager::hasBuff(const Id& id) const { return map_.contains(id); }
 
 std::shared_ptr<Buff> BuffManager::make(const BuffRow& row, BattleObj& caster) {
   auto buff = std::make_shared<Buff>(Buff{row, owner_, caster});
@@ -43,10 +46,10 @@ std::optional<std::vector<const BuffRow*>> BuffManager::displacedBy(const BuffRo
     const BuffRow& old = buff->row;
     if (!checkSameType(old, newcomer)) continue;
     const bool same = &old == &newcomer;
-    if (old.level < newcomer.level) {
+    const int higher = checkPriority(old, newcomer);
+    if (higher > 0) {
       displaced.push_back(&old);
-    } else if (old.level > newcomer.level || old.replace == Miss ||
-               (old.replace == Exist && same)) {
+    } else if (higher < 0 || old.replace == Miss || (old.replace == Exist && same)) {
       return std::nullopt;
     } else if (old.replace == Reset) {
       displaced.push_back(&newcomer);
@@ -78,13 +81,15 @@ void BuffManager::insert(const std::shared_ptr<Buff>& buff) {
   const auto priority = [](const auto& each) { return each->row.priority; };
   list.insert(std::ranges::upper_bound(list, priority(buff), {}, priority), buff);
   replaceList(std::move(list));
+  ++map_[buff->row.id];
   BuffScript::execScript(*buff, buff->row.addScript);
 }
 
 void BuffManager::remove(std::shared_ptr<Buff> buff) {
   List list = *list_;
-  std::erase(list, buff);
+  const bool listed = std::erase(list, buff) > 0;
   replaceList(std::move(list));
+  if (const auto id = map_.find(buff->row.id); listed && --id->second == 0) map_.erase(id);
   buff->removed = true;
   BuffScript::execScript(*buff, buff->row.removeScript);
 }

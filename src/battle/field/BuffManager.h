@@ -2,6 +2,7 @@
 // a pass visits those that were there when it began and have not been removed since.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "battle/field/Buff.h"
@@ -57,6 +58,8 @@ class BuffManager {
   // Replaced and never edited, so that a pass needs no copy of its own.
   std::shared_ptr<const List> list_ = std::make_shared<List>();
   unsigned conditions_ = 0;
+  // The ids of the buffs in the list, with how many of each, so that no question scans the list.
+  std::unordered_map<Id, int> map_;
 };
 
 }  // namespace zumel::battle

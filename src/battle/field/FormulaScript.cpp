@@ -43,11 +43,22 @@ bool FormulaScript::isCrit(BattleObj& attacker, const BattleObj& target) {
   return attacker.field().random().roll(hundredthsOfPercent / 100);
 }
 
+double FormulaScript::getHpPhyDamage(const BattleObj& attacker, BattleObj& target,
+                                     const SkillRow& skill, const ScriptRow& row) {
+  return getHpDamage(attacker, target, skill, row, prop::att, prop::def);
+}
+
+double FormulaScript::getHpMagDamage(const BattleObj& attacker, BattleObj& target,
+                                     const SkillRow& skill, const ScriptRow& row) {
+  return getHpDamage(attacker, target, skill, row, prop::mag, prop::mad);
+}
+
 double FormulaScript::getHpDamage(const BattleObj& attacker, BattleObj& target,
-                                  const SkillRow& skill, const ScriptRow& row) {
+                                  const SkillRow& skill, const ScriptRow& row, int attackId,
+                                  int defenceId) {
   const auto var = [&](int number) { return row.var(number).number; };
-  const double attack = attacker.getProp(skill.magical ? prop::mag : prop::att);
-  const double defence = atLeastZero(target.getProp(skill.magical ? prop::mad : prop::def));
+  const double attack = attacker.getProp(attackId);
+  const double defence = atLeastZero(target.getProp(defenceId));
   const double base = std::max((attack + var(1)) * (var(2) + skill.growth), 1.0);
   const double damage =
       base * (0.2 + 1.2 * base / (base + var(5) * defence)) * stateFactor(target, row);

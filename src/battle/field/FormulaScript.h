@@ -13,9 +13,13 @@ namespace FormulaScript {
 bool isHit(BattleObj& attacker, const BattleObj& target);
 bool isCrit(BattleObj& attacker, const BattleObj& target);
 
-// Physical or magical, as the skill is. The target is left as it was.
+// Physical or magical, by the attack and defence that are named. The target is left as it was.
 double getHpDamage(const BattleObj& attacker, BattleObj& target, const SkillRow& skill,
-                   const ScriptRow& row);
+                   const ScriptRow& row, int attackId, int defenceId);
+double getHpPhyDamage(const BattleObj& attacker, BattleObj& target, const SkillRow& skill,
+                      const ScriptRow& row);
+double getHpMagDamage(const BattleObj& attacker, BattleObj& target, const SkillRow& skill,
+                      const ScriptRow& row);
 double getHpElementDamage(const BattleObj& attacker, BattleObj& target, const ScriptRow& row,
                           int attackId, int resistanceId);
 

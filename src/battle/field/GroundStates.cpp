@@ -12,9 +12,9 @@
 
 namespace zumel::battle {
 
-using enum CommandType;
+using enum CommandConfig;
 
-StandState::StandState(BattleObj& obj) : BattleState(obj, BattleStateConfig::Stand) {
+StandState::StandState(BattleObj& obj) : BattleState(obj, BattleStateConfig::STAND) {
   const Row* creature = obj.data().creature;
   if (!creature || !creature->has("StandSkill")) return;
   for (const Id& id : split(creature->text("StandSkill"), "|")) {
@@ -35,8 +35,8 @@ void StandState::exec() {
     addCommandDirect(Command::action(standSkillArray_[obj_.random() % standSkillArray_.size()]));
   }
   const CommandPtr command = getObjCommand();
-  if (command && command->type == Fly && !obj_.canFly()) return;
-  handle(command, {Run, Walk, Jump, Defend, Fly});
+  if (command && command->type == FLY && !obj_.canFly()) return;
+  handle(command, {RUN, WALK, JUMP, DEFEND, FLY});
 }
 
 void MoveState::showMove(std::string_view act) {
@@ -63,10 +63,10 @@ void MoveState::checkArrival(double speed) {
   if (obj_.ai()) obj_.ai()->decideNow();
 }
 
-void MoveState::takeCommand(CommandType own, CommandType other) {
+void MoveState::takeCommand(CommandConfig own, CommandConfig other) {
   const CommandPtr command = getObjCommand();
   if (command && command->type == own) return adopt(command);
-  handle(command, {other, Stand, Jump, Defend});
+  handle(command, {other, STAND, JUMP, DEFEND});
 }
 
 void WalkState::init() { showMove("walk"); }
@@ -77,7 +77,7 @@ void WalkState::exec() {
   const double speed = obj_.getProp(prop::walkSpeed);
   if (mayMove()) obj_.moveForward(speed);
   checkArrival(speed);
-  takeCommand(Walk, Run);
+  takeCommand(WALK, RUN);
 }
 
 void RunState::init() {
@@ -98,7 +98,7 @@ void RunState::exec() {
   } else {
     checkArrival(speed);
   }
-  takeCommand(Run, Walk);
+  takeCommand(RUN, WALK);
 }
 
 // Starts the action if the target is within its reach, and else aims the next frame's move.
@@ -130,7 +130,7 @@ void DefendState::init() {
 
 void DefendState::exec() {
   obj_.view.play("defend");
-  handle(getObjCommand(), {Stand});
+  handle(getObjCommand(), {STAND});
 }
 
 void DefendState::clear() { obj_.buffs.removeBuff(Condition::Defend); }

@@ -32,19 +32,19 @@ class MoveState : public BattleState {
   // Ends a move of the AI that is within one frame of its aim.
   void checkArrival(double speed);
   // `own` renews this move, and `other` is the other way of moving.
-  void takeCommand(CommandType own, CommandType other);
+  void takeCommand(CommandConfig own, CommandConfig other);
 };
 
 class WalkState final : public MoveState {
  public:
-  explicit WalkState(BattleObj& obj) : MoveState(obj, BattleStateConfig::Walk) {}
+  explicit WalkState(BattleObj& obj) : MoveState(obj, BattleStateConfig::WALK) {}
   void init() override;
   void exec() override;
 };
 
 class RunState final : public MoveState {
  public:
-  explicit RunState(BattleObj& obj) : MoveState(obj, BattleStateConfig::Run) {}
+  explicit RunState(BattleObj& obj) : MoveState(obj, BattleStateConfig::RUN) {}
   void init() override;
   void exec() override;
 
@@ -54,7 +54,7 @@ class RunState final : public MoveState {
 
 class DefendState final : public BattleState {
  public:
-  explicit DefendState(BattleObj& obj) : BattleState(obj, BattleStateConfig::Defend) {}
+  explicit DefendState(BattleObj& obj) : BattleState(obj, BattleStateConfig::DEFEND) {}
   void init() override;
   void exec() override;
   void clear() override;

@@ -67,7 +67,9 @@ void addEntries(const Strike& strike, BattleObj& target, HitData& record) {
   auto& entries = record.propList;
   entries.reserve(4);
 
-  const double damage = FormulaScript::getHpDamage(attacker, target, strike.skill, row);
+  const double damage = strike.skill.magical
+                            ? FormulaScript::getHpMagDamage(attacker, target, strike.skill, row)
+                            : FormulaScript::getHpPhyDamage(attacker, target, strike.skill, row);
   entries.push_back(
       {prop::hp, -damage * record.hits, strike.skill.magical ? DamageType::Mag : DamageType::Phy});
   for (const auto& [type, attack, resistance] : elements) {
@@ -130,7 +132,9 @@ void hurtScript(const Strike& strike) {
     if (FormulaScript::isHit(attacker, *target)) {
       if (!std::exchange(landed, true)) SkillScript::execScript(attacker, span.propFunc);
       land(strike, *target, record);
-      attacker.freeze = target->freeze = taken % 2 == 0 ? span.hitstop : 0;
+      const int hitstop = taken % 2 == 0 ? span.hitstop : 0;
+      target->doFreeze(hitstop);
+      attacker.doFreeze(hitstop);
     } else {
       field.listener().onMiss(*target);
     }

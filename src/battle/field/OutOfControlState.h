@@ -9,7 +9,8 @@ namespace zumel::battle {
 
 class OutOfControlState final : public BattleState {
  public:
-  explicit OutOfControlState(BattleObj& obj) : BattleState(obj, BattleStateConfig::OutOfControl) {}
+  explicit OutOfControlState(BattleObj& obj)
+      : BattleState(obj, BattleStateConfig::OUT_OF_CONTROL) {}
   void init() override;
   void exec() override;
   void clear() override { finishAIAction(); }

@@ -244,10 +244,14 @@ constexpr Named<std::shared_ptr<Path> (*)(BattleObj&, const PathRow&)> classes[]
 }  // namespace
 
 void Path::enterFrame() {
-  const int frame = owner_.view.frame();
-  if (frame < row_.startFrame.value_or(frame) || frame > row_.endFrame.value_or(frame)) return;
+  if (!PathFactory::canExecFrame(row_, owner_)) return;
   move();
   ++steps_;
+}
+
+bool PathFactory::canExecFrame(const PathRow& row, const BattleObj& owner) {
+  const int frame = owner.view.frame();
+  return frame >= row.startFrame.value_or(frame) && frame <= row.endFrame.value_or(frame);
 }
 
 std::shared_ptr<Path> PathFactory::getPath(const PathRow& row, BattleObj& owner) {

@@ -30,6 +30,8 @@ namespace PathFactory {
 
 // Null for a row of an unknown class, which is reported.
 std::shared_ptr<Path> getPath(const PathRow& row, BattleObj& owner);
+// Whether the owner's animation is within the row's window of frames.
+bool canExecFrame(const PathRow& row, const BattleObj& owner);
 
 }  // namespace PathFactory
 }  // namespace zumel::battle

@@ -38,16 +38,20 @@ ReadInputs readInputs(const Value& value, const Template& templates, const std::
         tick.integer() > maxTicks) {
       return faulty(entry);
     }
-    PlayerInput input{tick.integer(), static_cast<CommandType>(type.integer(-1)), dir.integer(9)};
-    const bool action = input.type == CommandType::Action;
+    PlayerInput input{tick.integer(), static_cast<CommandConfig>(type.integer(-1)), dir.integer(9)};
+    const bool action = input.type == CommandConfig::ACTION;
     if (!type.isNumber() || !dir.isNumber() || input.dir < -1 || input.dir > 1 ||
-        (!action && input.type != CommandType::Stand && input.type != CommandType::Run) ||
-        !skill.isText() || action != !skill.text().empty() ||
-        (action && !(std::ranges::find(skills, skill.text()) != skills.end() &&
-                     templates.find("Skill", skill.text())))) {
+        (!action && input.type != CommandConfig::STAND && input.type != CommandConfig::RUN) ||
+        !skill.isText() || (!action && !skill.text().empty())) {
       return faulty(entry);
     }
-    input.skill = skill.text();
+    // An empty slot's button holds "", which the field refuses on both sides alike.
+    const Id id = skill.text();
+    if (action && !id.empty() &&
+        !(std::ranges::find(skills, id) != skills.end() && templates.find("Skill", id))) {
+      return faulty(entry);
+    }
+    input.skill = id;
     inputs.push_back(std::move(input));
   }
   return read;

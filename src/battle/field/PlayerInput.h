@@ -16,7 +16,7 @@ namespace zumel::battle {
 
 struct PlayerInput {
   int tick = 0;  // The frame from which on it holds, in battle milliseconds.
-  CommandType type = CommandType::Stand;
+  CommandConfig type = CommandConfig::STAND;
   int dir = 0;
   Id skill;  // Of an action.
 
@@ -39,9 +39,9 @@ struct ReadInputs {
 
   explicit operator bool() const { return !fault; }
 };
-// Faults are ticks that do not rise by whole frames or pass `maxTicks`, other kinds of command, an
-// action without a skill, and a skill that is not on the pad: one of `skills` with a row in the
-// design data.
+// Faults are ticks that do not rise by whole frames or pass `maxTicks`, other kinds of command, a
+// skill beside a run or a stand, and an action's skill that is not on the pad: one of `skills` with
+// a row in the design data. An action of "", an empty slot's, is no fault.
 ReadInputs readInputs(const Value& value, const Template& templates, const std::vector<Id>& skills,
                       int maxTicks);
 

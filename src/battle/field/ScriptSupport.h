@@ -6,12 +6,19 @@
 
 namespace zumel::battle {
 
-// Runs a row while the object carries the row's `pre` buff. The buff goes afterwards even if it
-// was there before.
-void withPreBuff(BattleObj& obj, const ScriptRow& row, const auto& run) {
+// The two halves of a row's run with its `pre` buff on the object. The buff goes afterwards, unless
+// the row keeps it, even if it was there before.
+inline void preScriptBuff(BattleObj& obj, const ScriptRow& row) {
   if (row.pre) obj.buffs.addBuff(row.pre);
-  run();
+}
+inline void afterScriptBuff(BattleObj& obj, const ScriptRow& row) {
   if (row.pre && !row.unRemove) obj.buffs.removeBuff(row.pre);
+}
+
+void withPreBuff(BattleObj& obj, const ScriptRow& row, const auto& run) {
+  preScriptBuff(obj, row);
+  run();
+  afterScriptBuff(obj, row);
 }
 
 // Held while a row runs. Rows can start each other, and one that leads back to itself must end.

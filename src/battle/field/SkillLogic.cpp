@@ -17,7 +17,7 @@ void checkGauge(BattleObj& obj, int gauge, Condition condition, std::string_view
     cclog(" SkillLogic.newCheckStateChange {}", name);
     SkillLogic::setOutofControl(obj, dir);
   }
-  obj.setProp(gauge, 0);
+  BreakManager::resetOneBreakValue(obj, gauge);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ bool SkillLogic::checkAction(BattleObj& obj, Command& command) {
   if (!skill || !obj.cooldowns.canExecSkill(*skill, obj.field().tick())) return false;
 
   // A monster on its wings does not count as being in the air.
-  const bool inAir = obj.state() == BattleStateConfig::Air;
+  const bool inAir = obj.state() == BattleStateConfig::AIR;
   if (skill->air == (inAir ? GroundOnly : AirOnly)) return false;
   if (inAir && skill->air == Both) command.skill = skill->airskill;
   return command.skill && CostScript::execScript(obj, *command.skill, skill->costFunction);

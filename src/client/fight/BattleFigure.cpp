@@ -58,9 +58,10 @@ void BattleFigure::enterFrame() {
 void BattleFigure::showHit(const battle::HitReport& hit) {
   const HeadTexts::Wording damage{"-" + numberText(hit.damage), FontStyle::Digits};
   if (hit.critical) {
-    texts_.show({wholeWord, FontStyle::Crit}, damage, critScale, textOrigin(), obj_.dir());
+    texts_.setDoubleHeadText({wholeWord, FontStyle::Crit}, damage, critScale, textOrigin(),
+                             obj_.dir());
   } else {
-    texts_.show(damage, textOrigin(), obj_.dir());
+    texts_.setHeadText(damage, textOrigin(), obj_.dir());
   }
   if (hit.effect.empty()) return;
 
@@ -72,7 +73,7 @@ void BattleFigure::showHit(const battle::HitReport& hit) {
 }
 
 void BattleFigure::showMiss() {
-  texts_.show({wholeWord, FontStyle::Miss}, textOrigin(), obj_.dir());
+  texts_.setHeadText({wholeWord, FontStyle::Miss}, textOrigin(), obj_.dir());
 }
 
 // It keeps its own size, however large the figure is drawn.

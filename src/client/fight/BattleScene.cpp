@@ -34,7 +34,7 @@ SkillPad::Skills padSkills(const Template& templates, const PlayerRecord& player
   };
   // Whichever ultimate is active, the button casts the job's first.
   return {ofJob("skillId"), learned.getActiveSkillList(),
-          learned.getUltiId() ? ofJob("dazhao1") : Id(), ofJob("forward"), player.text("job")};
+          learned.getUltiId() ? ofJob("dazhao1") : Id(), ofJob("forward")};
 }
 
 BattleMainUI::Gauge hitPoints(const BattleObj& obj) {
@@ -67,6 +67,7 @@ BattleScene::BattleScene(Core& core, BattleKit& kit, battle::BattleData data,
                .z(ui)) {
   initScene();
   field_.start(*this);
+  process_.start();
   step();
 }
 
@@ -85,7 +86,8 @@ void BattleScene::tick() {
   // The key that went on past a story or the intro only goes on: it neither strikes nor dashes.
   if (std::exchange(held_, false)) stick.dropButtonKeys();
   const battle::PadState pad{stick.getDir(), stick.takeSkill()};
-  if (!ultima_.holdsBattle() && process_.step(pad)) step();
+  // Once the result is up, the field's frames end before its views step.
+  if (!ultima_.holdsBattle() && process_.step(pad) && field_.isStart()) step();
 }
 
 void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
@@ -160,12 +162,14 @@ void BattleScene::onMiss(const BattleObj& target) {
 void BattleScene::onCombo(int hits) { hud_.showCombo(hits); }
 
 void BattleScene::onJudged(const battle::ExitRecord& record) {
-  after(exitDelaySeconds, [this, record] {
-    AudioLogic& audio = core().audio;
-    record.result == BattleResult::Win ? audio.playBattleWin() : audio.playBattleLose();
-    logPrint("BattleLogic.exitBattle");
-    request(RPC::exitBattle, record.toValue());
-  });
+  after(exitDelaySeconds, [this, record] { clientExit(record); });
+}
+
+void BattleScene::clientExit(const battle::ExitRecord& record) {
+  AudioLogic& audio = core().audio;
+  record.result == BattleResult::Win ? audio.playBattleWin() : audio.playBattleLose();
+  logPrint("BattleLogic.exitBattle");
+  request(RPC::exitBattle, record.toValue());
 }
 
 void BattleScene::onEnded(BattleResult result) {

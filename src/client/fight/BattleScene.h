@@ -50,6 +50,8 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   void onCombo(int hits) override;
   void onJudged(const battle::ExitRecord& record) override;
   void onEnded(battle::BattleResult result) override;
+  // Two seconds after the judgement: the jingle, and the report to the server.
+  void clientExit(const battle::ExitRecord& record);
 
   // The map in the field's container and the boss's bar on the HUD.
   void initScene();

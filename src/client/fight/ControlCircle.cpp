@@ -82,10 +82,9 @@ void ControlCircle::steer(const Touch& touch) {
 }
 
 void ControlCircle::decideSkill(Point point) {
+  // A slot without a skill keeps its circle, and holds "".
   for (const SkillPad::Slot& slot : skillPad_.slots()) {
-    // An empty slot is only a picture.
-    const bool takes = !slot.skill.empty() && skillPad_.covers(slot, point);
-    if (takes && tapSkill_ != slot.skill) untaken_ = tapSkill_ = slot.skill;
+    if (skillPad_.covers(slot, point) && tapSkill_ != slot.skill) untaken_ = tapSkill_ = slot.skill;
     // Only the first slot, the attack, takes over from a skill that is held.
     if (tapSkill_) return;
   }
@@ -111,8 +110,7 @@ void ControlCircle::followKeys() {
   for (const KeyBinding* binding : keysDown_) {
     push = push + binding->push;
     if (!binding->button) continue;
-    const SkillPad::Slot* slot = skillPad_.slot(*binding->button);
-    if (slot && !slot->skill.empty()) button = slot;
+    if (const SkillPad::Slot* slot = skillPad_.slot(*binding->button)) button = slot;
   }
   const Point clamped{std::clamp(push.x, -1.0, 1.0), std::clamp(push.y, -1.0, 1.0)};
   knob_->stopAllActions();

@@ -32,7 +32,8 @@ class ControlCircle : public NodeOf<ControlCircle> {
   // 1 for right, -1 for left, 0 for neither.
   int getDir() const;
   // Stays held when the finger slides off, and until any finger lifts. A slot without a skill holds
-  // nothing, by key or by touch.
+  // "", by key or by touch; a place without a slot, such as the ultimate's of one who has none,
+  // holds nothing.
   const std::optional<Id>& tapSkill() const { return tapSkill_; }
   // For one logic frame: the skill that is held, or else one that was pressed and let go since the
   // last call. A click can be shorter than a frame.

@@ -22,7 +22,7 @@ void HeadTexts::keepClear(Font2D& font, double scale) const {
   font.lift(height);
 }
 
-void HeadTexts::show(const Wording& wording, Point head, int dir) {
+void HeadTexts::setHeadText(const Wording& wording, Point head, int dir) {
   FontManager::Lease font = fonts_.pop(wording.style);
   if (!font) return;
   font->placeOver(head, dir);
@@ -30,7 +30,8 @@ void HeadTexts::show(const Wording& wording, Point head, int dir) {
   launch(std::move(font), wording.text, 1);
 }
 
-void HeadTexts::show(const Wording& left, const Wording& right, double scale, Point head, int dir) {
+void HeadTexts::setDoubleHeadText(const Wording& left, const Wording& right, double scale,
+                                  Point head, int dir) {
   FontManager::Lease leftFont = fonts_.pop(left.style);
   FontManager::Lease rightFont = fonts_.pop(right.style);
   if (!leftFont || !rightFont) return;

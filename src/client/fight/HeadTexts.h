@@ -15,9 +15,10 @@ class HeadTexts {
   HeadTexts(FontManager& fonts, Node& layer) : fonts_(fonts), layer_(layer) {}
 
   // `head` is in the layer's space, and `dir` is the way that the fighter faces.
-  void show(const Wording& wording, Point head, int dir);
+  void setHeadText(const Wording& wording, Point head, int dir);
   // Both side by side, or else neither.
-  void show(const Wording& left, const Wording& right, double scale, Point head, int dir);
+  void setDoubleHeadText(const Wording& left, const Wording& right, double scale, Point head,
+                         int dir);
 
   void step();
 

@@ -21,9 +21,7 @@ double energyCost(const Template& templates, const Row& skill) {
 
 SkillPad::SkillPad(Engine& engine, const Template& templates, const Skills& skills)
     : NodeOf(engine) {
-  // The witch strikes with her staff; everyone else with a sword.
-  constexpr const char* witch = "3";
-  add<Sprite>(skills.job == witch ? "res/others/attackUp3.png" : "res/others/attackUp1.png");
+  add<Sprite>("res/others/attackUp.png");
   slots_.push_back({.place = Place::Attack, .skill = skills.attack, .radius = 70});
 
   enum class Kind { Ordinary, Ultimate };

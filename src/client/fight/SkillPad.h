@@ -21,7 +21,6 @@ class SkillPad : public NodeOf<SkillPad> {
     std::array<Id, 3> active;
     Id ultimate;
     Id forward;
-    Id job;  // Whose weapon the attack button shows.
   };
 
   enum class Place { Attack, Skill1, Skill2, Skill3, Ultimate, Forward };

@@ -110,8 +110,8 @@ bool isRepeatable(const std::string& sql) { return sql == "BEGIN" || sql.starts_
 
 class MariaDbStorage final : public Storage {
  public:
-  explicit MariaDbStorage(const MariaDbUrl& url) : url_(url) {
-    if (const auto why = connect(connectSeconds)) {
+  MariaDbStorage(const MariaDbUrl& url, std::chrono::milliseconds lockWait) : url_(url) {
+    if (const auto why = connect(connectSeconds, lockWait)) {
       throw StartupError(fmt::format("cannot use {}: {}", url.text(), *why));
     }
   }
@@ -151,8 +151,9 @@ class MariaDbStorage final : public Storage {
   const Dialect& dialect() const override { return mariaDb; }
 
  private:
-  // Nothing, or why not.
-  std::optional<std::string> connect(unsigned timeoutSeconds) {
+  // Nothing, or why not. Another's lock is waited for that long at most.
+  std::optional<std::string> connect(unsigned timeoutSeconds,
+                                     std::chrono::milliseconds lockWait = {}) {
     db_ = mysql_init(nullptr);
     if (!db_) return "out of memory";
     mysql_options(db_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
@@ -164,7 +165,19 @@ class MariaDbStorage final : public Storage {
       return why;
     }
     // Held for as long as this connection lasts, which a killed server's does not.
-    const auto locked = attempt("SELECT GET_LOCK(?, 0) AS `locked`", {"zumel." + url_.database});
+    const Value lock = "zumel." + url_.database;
+    auto locked = attempt("SELECT GET_LOCK(?, 0) AS `locked`", {lock});
+    if (locked.first && locked.first->at(0)["locked"] != 1 && lockWait.count() > 0) {
+      const double seconds = std::chrono::duration<double>(lockWait).count();
+      Log::notice(fmt::format(
+          "another server holds {}: waiting up to {} s for it, since one that was killed holds it "
+          "until the database notices",
+          url_.text(), seconds));
+      locked = attempt("SELECT GET_LOCK(?, ?) AS `locked`", {lock, seconds});
+      if (locked.first && locked.first->at(0)["locked"] == 1) {
+        Log::notice(fmt::format("took {} once the other server had let go of it", url_.text()));
+      }
+    }
     if (!locked.first || locked.first->at(0)["locked"] != 1) {
       drop();
       return locked.first ? "another server is running on it" : "it cannot be locked";
@@ -306,8 +319,8 @@ class MariaDbStorage final : public Storage {
 
 }  // namespace
 
-std::unique_ptr<Storage> openMariaDb(const MariaDbUrl& url) {
-  return std::make_unique<MariaDbStorage>(url);
+std::unique_ptr<Storage> openMariaDb(const MariaDbUrl& url, std::chrono::milliseconds lockWait) {
+  return std::make_unique<MariaDbStorage>(url, lockWait);
 }
 
 }  // namespace zumel::server

@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <utility>  // Asio 1.22 uses it without including it.
@@ -15,6 +16,7 @@
 #include <asio/thread_pool.hpp>
 #include <asio/write.hpp>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 
@@ -42,6 +44,34 @@ constexpr size_t maxBackgroundJobs = 64;
 // Each hash of a password takes tens of megabytes while it runs.
 constexpr unsigned backgroundThreads = 2;
 constexpr size_t laneCount = 3;
+// Taken from the backlog in one turn at most; the rest in the next.
+constexpr size_t maxAcceptedAtOnce = 1024;
+// Addresses from which someone has logged in, remembered for their handshakes: the latest so many.
+constexpr size_t maxFamiliarAddresses = 1 << 16;
+
+// The latest addresses at most `bound`, forgetting the one seen longest ago.
+class RecentAddresses {
+ public:
+  explicit RecentAddresses(size_t bound) : bound_(bound) {}
+
+  bool contains(const std::string& address) const { return index_.contains(address); }
+  void add(const std::string& address) {
+    if (const auto found = index_.find(address); found != index_.end()) {
+      byAge_.splice(byAge_.end(), byAge_, found->second);
+      return;
+    }
+    if (index_.size() == bound_) {
+      index_.erase(byAge_.front());
+      byAge_.pop_front();
+    }
+    index_.emplace(address, byAge_.insert(byAge_.end(), address));
+  }
+
+ private:
+  size_t bound_;
+  std::list<std::string> byAge_;  // Oldest first.
+  std::unordered_map<std::string, std::list<std::string>::iterator> index_;
+};
 
 // A peer that has vanished without a word is found within about a minute, whether the line was
 // idle (keep-alive probes) or the server was still sending to it (the user timeout).
@@ -100,14 +130,23 @@ using PeerPtr = std::shared_ptr<Peer>;
 struct Network::Impl {
   Impl(Clients& owner, const ConnectionLimits& limits) : clients(owner), limits(limits) {}
 
+  // All that wait in the backlog are taken at once: accepting costs little, and one who comes amid
+  // a crowd must be known before his turn can come ahead of theirs.
   void accept() {
     acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
-      if (error) {
+      for (size_t taken = 1; !error; ++taken) {
+        admit(std::move(socket));
+        if (taken == maxAcceptedAtOnce) break;
+        // One that is gone before it was taken leaves the rest of the backlog to be taken.
+        do {
+          socket = acceptor.accept(error);
+        } while (error == asio::error::connection_aborted);
+      }
+      if (error && error != asio::error::would_block && error != asio::error::try_again) {
         // Out of descriptors, most likely: trying again at once would only spin.
         acceptPause.expires_after(tickLength);
         return acceptPause.async_wait([this](std::error_code) { accept(); });
       }
-      admit(std::move(socket));
       accept();
     });
   }
@@ -127,13 +166,53 @@ struct Network::Impl {
     socket.set_option(tcp::no_delay(true), error);
     watchForDeadPeer(socket);
     ++lastId;
-    handshake(peers[lastId] = std::make_shared<Peer>(lastId, std::move(socket), tls, address,
-                                                     limits.guestPayload));
+    awaitHello(peers[lastId] = std::make_shared<Peer>(lastId, std::move(socket), tls, address,
+                                                      limits.guestPayload));
   }
 
-  // Nothing is read as a frame before the handshake is over, and it is held to the time of one.
-  void handshake(const PeerPtr& peer) {
+  // The handshake is held to the time of a frame from here on. Its costly part, the server's answer
+  // to the client's first message, is worked out as soon as it begins; so it begins in turn, once
+  // that message is there, and the addresses from which someone has logged in go first.
+  void awaitHello(const PeerPtr& peer) {
     peer->frameBegun = std::chrono::steady_clock::now();
+    awaitFirstBytes(peer);
+  }
+
+  void awaitFirstBytes(const PeerPtr& peer) {
+    peer->socket().async_wait(tcp::socket::wait_read, [this, peer](std::error_code error) {
+      if (error || !peer->socket().is_open()) return close(peer->id);
+      char first = 0;
+      const ssize_t peeked =
+          recv(peer->socket().native_handle(), &first, 1, MSG_PEEK | MSG_DONTWAIT);
+      if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+        return awaitFirstBytes(peer);
+      }
+      if (peeked <= 0) return close(peer->id);  // It has gone again, and frees its place at once.
+      hellos[familiar.contains(peer->address) ? 0 : 1].push_back(peer);
+      if (!handshaking) {
+        handshaking = true;
+        asio::post(io, [this] { nextHandshake(); });
+      }
+    });
+  }
+
+  // One at a time, each after all that was due before it: what the others sent meanwhile is served
+  // between two, and one from a familiar address does not wait for a crowd of strangers.
+  void nextHandshake() {
+    for (auto& waiting : hellos) {
+      while (!waiting.empty()) {
+        const PeerPtr peer = std::move(waiting.front());
+        waiting.pop_front();
+        if (!peer->socket().is_open()) continue;
+        handshake(peer);
+        return asio::post(io, [this] { nextHandshake(); });
+      }
+    }
+    handshaking = false;
+  }
+
+  // Nothing is read as a frame before the handshake is over.
+  void handshake(const PeerPtr& peer) {
     peer->stream.async_handshake(asio::ssl::stream_base::server,
                                  [this, peer](std::error_code error) {
                                    if (error) return close(peer->id);
@@ -308,6 +387,10 @@ struct Network::Impl {
   std::vector<PeerPtr> due;                         // To be flushed once they are served.
   std::deque<std::pair<SteadyTime, PeerPtr>> held;  // Oldest first.
   std::map<std::string, size_t> perAddress;
+  // Whose first message has come, waiting for their handshakes to begin: the familiar, then others.
+  std::array<std::deque<PeerPtr>, 2> hellos;
+  bool handshaking = false;  // The next handshake is due to begin.
+  RecentAddresses familiar{maxFamiliarAddresses};
   ConnectionId lastId = 0;
   uint64_t refusals = 0;
   // What is queued or running, by lane; counted on this thread.
@@ -325,6 +408,7 @@ Network::Network(const Endpoint& endpoint, const ConnectionLimits& limits,
   try {
     const auto found = tcp::resolver(impl_->io).resolve(endpoint.host, endpoint.port);
     impl_->acceptor = tcp::acceptor(impl_->io, found.begin()->endpoint());
+    impl_->acceptor.non_blocking(true);  // For the backlog's rest, taken without waiting.
   } catch (const std::system_error& error) {
     throw StartupError("cannot listen on " + endpoint.text() + ": " + error.code().message());
   }
@@ -357,6 +441,7 @@ void Network::trust(ConnectionId id) {
   const auto found = impl_->peers.find(id);
   if (found == impl_->peers.end()) return;
   found->second->trusted = true;
+  impl_->familiar.add(found->second->address);
   found->second->reader.allow(Frame::maxPayload);
   // One who has logged in is heard from and written to all the time: its records' buffers stay,
   // rather than being made again for each read and each write.

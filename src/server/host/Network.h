@@ -26,6 +26,8 @@ class Network final : public Clients {
 
   // A client that lets too much pile up unread is dropped.
   void send(ConnectionId to, const Value::List& message) override;
+  // Its address is remembered as well: handshakes from an address from which someone has logged in
+  // begin before strangers', however many these are.
   void trust(ConnectionId id) override;
   std::string address(ConnectionId id) const override;
   size_t connectionCount() const;

@@ -3,6 +3,7 @@
 // answers false or nothing.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@ class Storage {
 
 // Each makes what it needs, and keeps other servers out. Throws StartupError.
 std::unique_ptr<Storage> openSqlite(const std::filesystem::path& file);
-std::unique_ptr<Storage> openMariaDb(const MariaDbUrl& url);
+// A killed server's hold on a MariaDB outlives it until the database notices that its connection
+// is gone: one that starts at once waits for that so long at most, and says so, before it gives up.
+inline constexpr std::chrono::milliseconds killedServerWait{10'000};
+std::unique_ptr<Storage> openMariaDb(const MariaDbUrl& url,
+                                     std::chrono::milliseconds lockWait = killedServerWait);
 
 }  // namespace zumel::server

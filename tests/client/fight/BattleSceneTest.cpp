@@ -529,6 +529,12 @@ TEST_F(BattleSceneTest, UnderTheResultOnlyWhatTheFightStillShowsIsHeld) {
   EXPECT_GT(map->heldBytes(), 0u);
   EXPECT_EQ(arrow->heldBytes(), 0u);
   EXPECT_LT(textures.heldBytes(), fighting / 2);
+
+  // Beneath the panel the field still steps, though none of its figures moves.
+  const int tick = fighter.scene()->field().tick();
+  wait(0.5);
+  EXPECT_GT(fighter.scene()->field().tick(), tick);
+  EXPECT_EQ(arrow->heldBytes(), 0u);
 }
 
 TEST_F(BattleSceneTest, AKeyLeavesTheResultAndWhatWaitsInTownIsStillThere) {
@@ -614,7 +620,8 @@ TEST_F(BattleSceneTest, EveryEndLeadsBackToTownAndALossToTheHubUnlessItWasToABos
     wait(1.1);
     EXPECT_EQ(picture && findImage(picture), fighter.scene() != nullptr);
     if (find<BattleLosePanel>()) {
-      EXPECT_THAT(row("战斗时间:"), ElementsAre("战斗时间:", "00:02"));
+      // The server ended the fight before the client judged it, so no log was filed.
+      EXPECT_THAT(row("战斗时间:"), ElementsAre("战斗时间:", "00:00"));
       saveGallery("BattleLosePanel");
     }
     ASSERT_TRUE(fighter.leave());

@@ -44,7 +44,7 @@ TEST_F(Controls, TheKnobFollowsAFingerWithinItsReachAndThenReturns) {
 
 TEST_F(Controls, EachButtonHoldsItsSkill) {
   const std::pair<Point, std::optional<Id>> cases[] = {
-      {attack, "1001"},     {first, "1101"},     {{780, 180}, "1102"},      {empty, std::nullopt},
+      {attack, "1001"},     {first, "1101"},     {{780, 180}, "1102"},      {empty, ""},
       {{895, 350}, "1201"}, {{65, 270}, "1010"}, {{480, 320}, std::nullopt}};
   for (const auto& [point, skill] : cases) {
     touch(Began, point);
@@ -90,8 +90,9 @@ TEST_F(Controls, KeysPushTheStickAndHoldTheButtons) {
   EXPECT_EQ(stick.tapSkill(), std::nullopt) << "the fight is over";
 }
 
-// A new character's pad: only the attack and the forward skill, and no ultimate.
-TEST_F(Controls, AButtonWithoutASkillHoldsNothingByKeyOrByTouch) {
+// A new character's pad: only the attack and the forward skill, and no ultimate. A slot without a
+// skill still has its button, which holds "" for the field to refuse; the ultimate has none.
+TEST_F(Controls, AButtonWithoutASkillHoldsAnEmptyIdByKeyOrByTouch) {
   pad.removeFromParent();
   stick.removeFromParent();
   SkillPad& newcomers =
@@ -101,34 +102,39 @@ TEST_F(Controls, AButtonWithoutASkillHoldsNothingByKeyOrByTouch) {
   ControlCircle& circle = stage().add<ControlCircle>(newcomers);
   const auto key = [&](Scancode code, bool down) { engine().keyChanged(code, down); };
 
-  for (const Scancode code : {Scancode::K, Scancode::L, Scancode::I, Scancode::U}) {
+  const std::pair<Scancode, std::optional<Id>> keys[] = {
+      {Scancode::K, ""}, {Scancode::L, ""}, {Scancode::I, ""}, {Scancode::U, std::nullopt}};
+  for (const auto& [code, held] : keys) {
     key(code, true);
-    EXPECT_EQ(circle.tapSkill(), std::nullopt) << static_cast<int>(code);
+    EXPECT_EQ(circle.tapSkill(), held) << static_cast<int>(code);
     key(code, false);
-    EXPECT_EQ(circle.takeSkill(), std::nullopt) << static_cast<int>(code);
+    EXPECT_EQ(circle.takeSkill(), held) << "a press shorter than a frame counts";
+    EXPECT_EQ(circle.takeSkill(), std::nullopt);
   }
   key(Scancode::J, true);
   key(Scancode::L, true);
-  EXPECT_EQ(circle.tapSkill(), "1001") << "the newest key is an empty one";
-  key(Scancode::J, false);
-  EXPECT_EQ(circle.tapSkill(), std::nullopt);
+  EXPECT_EQ(circle.tapSkill(), "") << "the newest key wins, an empty one too";
   key(Scancode::L, false);
+  EXPECT_EQ(circle.tapSkill(), "1001");
+  key(Scancode::J, false);
   circle.takeSkill();
 
-  for (const Point point : {first, empty, Point(895, 350)}) {
+  const std::pair<Point, std::optional<Id>> touches[] = {
+      {first, ""}, {empty, ""}, {{895, 350}, std::nullopt}};
+  for (const auto& [point, held] : touches) {
     touch(Began, point);
-    EXPECT_EQ(circle.takeSkill(), std::nullopt) << point.x << ' ' << point.y;
+    EXPECT_EQ(circle.takeSkill(), held) << point.x << ' ' << point.y;
     touch(Ended, point);
   }
 }
 
-TEST_F(Controls, TheWitchStrikesWithHerStaff) {
-  EXPECT_TRUE(findImage("res/others/attackUp1.png"));
+TEST_F(Controls, EveryJobStrikesWithTheSameAttackButton) {
   pad.removeFromParent();
-  SkillPad::Skills skills{"3001", {"3101", "", ""}, "", "3010"};
-  skills.job = "3";
-  stage().add<SkillPad>(test::sampleContent().templates, skills).at(attack);
-  EXPECT_TRUE(findImage("res/others/attackUp3.png"));
+  stage()
+      .add<SkillPad>(test::sampleContent().templates,
+                     SkillPad::Skills{"3001", {"3101", "", ""}, "", "3010"})
+      .at(attack);
+  EXPECT_TRUE(findImage("res/others/attackUp.png"));
   saveGallery("SkillPad-witch");
 }
 

@@ -14,7 +14,7 @@ class FloatingTexts : public testing::Test, public test::Driver {
   static constexpr Point head{400, 300};
   static constexpr double glyphHeight = 32;
 
-  void hit(const std::string& damage) { texts->show({damage, FontStyle::Digits}, head, 1); }
+  void hit(const std::string& damage) { texts->setHeadText({damage, FontStyle::Digits}, head, 1); }
   void frames(int count) {
     for (int i = 0; i < count; ++i) texts->step(), wait(0.033);
   }
@@ -27,14 +27,14 @@ class FloatingTexts : public testing::Test, public test::Driver {
 
 TEST_F(FloatingTexts, AnEmptyPoolShowsNothingUntilATextHasEnded) {
   for (int i = 0; i < 61; ++i) hit("-7");
-  texts->show({"12", FontStyle::Crit}, {"-99", FontStyle::Digits}, 1.5, head, 1);
+  texts->setDoubleHeadText({"12", FontStyle::Crit}, {"-99", FontStyle::Digits}, 1.5, head, 1);
   frames(20);
   EXPECT_EQ(layer.children().size(), 60u);
   frames(1);
   EXPECT_EQ(layer.children().size(), 0u);
 
   for (int i = 0; i < 20; ++i) {
-    texts->show({"12", FontStyle::Crit}, {"-99", FontStyle::Digits}, 1.5, head, 1);
+    texts->setDoubleHeadText({"12", FontStyle::Crit}, {"-99", FontStyle::Digits}, 1.5, head, 1);
   }
   EXPECT_EQ(layer.children().size(), 40u);
 }

@@ -220,6 +220,7 @@ TEST_F(WindowReplay, EveryFightOnTheWindowIsTheFightThatTheServerFightsAgain) {
   battle::BattleDesign design(content);
   const auto dungeons = content.templates.getTemplate("Dungeon");
   int fights = 0, agreed = 0, won = 0, unjudged = 0;
+  int emptyPressed = 0;  // Fights whose report holds the action of an empty slot.
   for (const int job : {1, 3}) {
     for (const bool newcomer : {true, false}) {
       becomeCharacter(job, newcomer);
@@ -245,6 +246,12 @@ TEST_F(WindowReplay, EveryFightOnTheWindowIsTheFightThatTheServerFightsAgain) {
           EXPECT_EQ(static_cast<int>(replayed.judged->result), result);
           EXPECT_EQ(replayed.judged->damage, (*report)["damage"].number());
           won += result == 1;
+          for (const Value& input : (*report)["inputs"].list()) {
+            if (input.at(1) == 3 && input.at(3) == "") {
+              ++emptyPressed;
+              break;
+            }
+          }
           agreed += static_cast<int>(replayed.judged->result) == result &&
                     replayed.judged->damage == (*report)["damage"].number();
         }
@@ -252,13 +259,14 @@ TEST_F(WindowReplay, EveryFightOnTheWindowIsTheFightThatTheServerFightsAgain) {
     }
   }
   std::cout << fmt::format(
-      "{} fights, {} held by a story or an intro, {} judged by the client ({} won), {} replayed "
-      "alike\n",
-      fights, held_, fights - unjudged, won, agreed);
+      "{} fights, {} held by a story or an intro, {} judged by the client ({} won, {} with an "
+      "empty slot pressed), {} replayed alike\n",
+      fights, held_, fights - unjudged, won, emptyPressed, agreed);
   RecordProperty("fights", fights);
   RecordProperty("agreed", agreed);
   EXPECT_EQ(agreed, fights - unjudged);
   EXPECT_GT(won, 0);
+  EXPECT_GT(emptyPressed, 0) << "the newcomers' empty slots are pressed, and their fights read";
   EXPECT_GT(held_, 0);
   EXPECT_LT(unjudged, fights / 4 + 1);
 }

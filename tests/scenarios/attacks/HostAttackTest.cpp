@@ -1,6 +1,7 @@
 // Strangers who open connections and hold on to them, and who log in as fast as they can: the
 // server's memory stays bounded, and a real player still gets in at once.
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -267,6 +268,72 @@ TEST_P(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
   EXPECT_LT(seconds, 10);
   EXPECT_GT(retries, 0u);
   EXPECT_EQ(unanswered(), 0);
+}
+
+// Whether the server has written to it something that is still unread.
+bool hasUnread(const RawPeer& peer) {
+  pollfd readable{.fd = peer.fd(), .events = POLLIN};
+  return ::poll(&readable, 1, 0) > 0;
+}
+
+// A crowd of newcomers comes all at once, each from an address of its own, and a player comes with
+// them from where he logged in before: the crowd's handshakes, which cost the server more than
+// anything else that they send, keep him waiting neither for his own nor for his login.
+TEST_P(HostAttack, ACrowdsHandshakesKeepNoPlayerWaitingWhoComesFromWhereHeDidBefore) {
+  std::optional<test::ScratchMariaDb> mariaDb;
+  if (GetParam() == test::Backend::MariaDb) mariaDb.emplace();
+  const test::TempDir data;
+  const test::ServerProcess server(data.path(), mariaDb ? &*mariaDb : nullptr);
+  {
+    test::WireClient bo(server.endpoint(), server.fingerprint());
+    ASSERT_TRUE(server.enter(bo, "Bo").isMap());
+  }
+
+  // All of them are in the server's queues before it looks at any, and he comes last.
+  const int crowd = test::Mutator::rounds(800);
+  server.pause();
+  std::deque<RawPeer> peers;
+  std::vector<TlsSocket::Handshake> handshakes;
+  for (int n = 0; n < crowd; ++n) {
+    handshakes.push_back(peers.emplace_back(server.endpoint(), strangerAddress(n)).handshake());
+  }
+  RawPeer bo(server.endpoint());
+  auto his = bo.handshake();
+  server.resume();
+
+  const auto begun = std::chrono::steady_clock::now();
+  while (his == TlsSocket::Handshake::Waiting && secondsSince(begun) < 30) {
+    pollfd readable{.fd = bo.fd(), .events = POLLIN};
+    ::poll(&readable, 1, 10);
+    his = bo.handshake();
+  }
+  ASSERT_EQ(his, TlsSocket::Handshake::Done);
+  const double secured = secondsSince(begun);
+  const auto before = std::ranges::count_if(peers, hasUnread);
+
+  // The crowd goes on meanwhile, each with its first login as soon as its handshake is over. Their
+  // handshakes cost this side too, so he looks for his answer between theirs.
+  bo.send(loginFrame("Bo", "secret"));
+  const auto entered = [&] {
+    bo.receive();
+    return bo.received().find(RPC::onEnterScene.name) != std::string::npos;
+  };
+  while (!entered() && secondsSince(begun) < 30) {
+    for (int n = 0; n < crowd && !entered(); ++n) {
+      if (handshakes[n] != TlsSocket::Handshake::Waiting) continue;
+      handshakes[n] = peers[n].handshake();
+      if (handshakes[n] == TlsSocket::Handshake::Done) {
+        peers[n].send(loginFrame(fmt::format("newcomer{}", n), "password"));
+      }
+    }
+  }
+  const double seconds = secondsSince(begun);
+  std::cout << fmt::format(
+      "a login amid the handshakes of {} newcomers took {:.3f} s, {:.3f} s of it his own; {} of "
+      "theirs were answered before his\n",
+      crowd, seconds, secured, before);
+  EXPECT_TRUE(entered());
+  EXPECT_LT(before, crowd / 10) << "his handshake waited behind the crowd's";
 }
 
 // A crowd guesses the passwords of stored accounts, each stranger one account from an address of
