@@ -556,7 +556,7 @@ TEST_F(BattleSceneTest, AKeyLeavesTheResultAndWhatWaitsInTownIsStillThere) {
     const char* what;
     std::function<void()> beforeResult;
     std::function<bool()> waiting;
-  } cases[] = {{"a pop-up of what has opened", [&] { push("level", 6); }, opened},
+  } cases[] = {{"a pop-up of what has opened", [&] { push("level", 11); }, opened},
                {"a screen", [&] { open("WelcomePanel"); }, welcome}};
   for (const auto& [what, beforeResult, waiting] : cases) {
     begin();
