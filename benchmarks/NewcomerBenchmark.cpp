@@ -1,6 +1,7 @@
-// The first story fight as newcomers play it: each a new account of one job, with the server's
-// random numbers seeded anew, who follows the tutorial to the first dungeon and then hammers the
-// attack there by keys or by the button (`Masher`), never dodging. The counters: the share of
+// The first story fights as newcomers play them: each a new account of one job, with the server's
+// random numbers seeded anew, who follows the tutorial to the dungeon and hammers the attack there
+// by keys or by the button (`Masher`), at a steady or a frantic pace, never dodging; a newcomer
+// who is to play the second dungeon has won the first that way. The counters: the share of
 // newcomers who win at the first try (`first`) and by the second (`second`), and of the first
 // tries won, the mean share of the hero's hit points left (`hpLeft`) and the mean length in seconds
 // of play (`seconds`). The time is of no interest.
@@ -25,16 +26,23 @@ struct Outcome {
   double hitPointsLeft = 0, seconds = 0;
 };
 
-Outcome playFirstFight(int job, uint64_t seed, test::Masher::Hands hands) {
+// Of the story's `fight`, counted from 1.
+Outcome playStoryFight(int job, int fight, test::Masher::Hands hands, test::Masher::Pace pace,
+                       uint64_t seed) {
   test::TestServer server;
   server.world().random = Random(seed);
   test::Newcomer newcomer(server);
   newcomer.signUp(job);
   newcomer.wait(0.5);
   newcomer.tapText("立即领取");
+  const auto fighting = [&] { return newcomer.find<BattleScene>() != nullptr; };
+  for (int before = 1; before < fight; ++before) {
+    test::Masher masher(newcomer, hands, pace);
+    if (!newcomer.followUntil(fighting) || !masher.play() || !masher.won()) return {};
+  }
   for (int round = 1; round <= tries; ++round) {
-    if (!newcomer.followUntil([&] { return newcomer.find<BattleScene>(); })) break;
-    test::Masher masher(newcomer, hands);
+    if (!newcomer.followUntil(fighting)) break;
+    test::Masher masher(newcomer, hands, pace);
     if (!masher.play()) break;
     if (masher.won()) return {round, masher.hitPointsLeft(), masher.seconds()};
     newcomer.wait(2);
@@ -43,7 +51,8 @@ Outcome playFirstFight(int job, uint64_t seed, test::Masher::Hands hands) {
   return {};
 }
 
-void FirstFight(benchmark::State& state, int job, test::Masher::Hands hands) {
+void StoryFight(benchmark::State& state, int job, int fight, test::Masher::Hands hands,
+                test::Masher::Pace pace) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const LogRedirect quiet([](std::string_view) {});
@@ -51,7 +60,7 @@ void FirstFight(benchmark::State& state, int job, test::Masher::Hands hands) {
     int first = 0, second = 0;
     double hitPointsLeft = 0, seconds = 0;
     for (uint64_t seed = 1; seed <= newcomers; ++seed) {
-      const Outcome outcome = playFirstFight(job, seed, hands);
+      const Outcome outcome = playStoryFight(job, fight, hands, pace, seed);
       second += outcome.wonAt == 2;
       if (outcome.wonAt != 1) continue;
       ++first;
@@ -66,10 +75,22 @@ void FirstFight(benchmark::State& state, int job, test::Masher::Hands hands) {
 }
 
 using enum test::Masher::Hands;
-BENCHMARK_CAPTURE(FirstFight, SwordsmanByKeys, 1, Keys)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(FirstFight, SwordsmanByTouch, 1, Touch)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(FirstFight, WitchByKeys, 3, Keys)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(FirstFight, WitchByTouch, 3, Touch)->Iterations(1)->Unit(benchmark::kSecond);
+constexpr int swordsman = 1, witch = 3;
+constexpr test::Masher::Pace steady = test::Masher::steady, frantic = test::Masher::frantic;
+
+#define STORY_FIGHT(name, ...) \
+  BENCHMARK_CAPTURE(StoryFight, name, __VA_ARGS__)->Iterations(1)->Unit(benchmark::kSecond)
+STORY_FIGHT(FirstSwordsmanByKeys, swordsman, 1, Keys, steady);
+STORY_FIGHT(FirstSwordsmanByTouch, swordsman, 1, Touch, steady);
+STORY_FIGHT(FirstWitchByKeys, witch, 1, Keys, steady);
+STORY_FIGHT(FirstWitchByTouch, witch, 1, Touch, steady);
+STORY_FIGHT(FirstSwordsmanFrantic, swordsman, 1, Keys, frantic);
+STORY_FIGHT(FirstWitchFrantic, witch, 1, Keys, frantic);
+STORY_FIGHT(SecondSwordsmanByKeys, swordsman, 2, Keys, steady);
+STORY_FIGHT(SecondWitchByKeys, witch, 2, Keys, steady);
+STORY_FIGHT(SecondSwordsmanFrantic, swordsman, 2, Keys, frantic);
+STORY_FIGHT(SecondWitchFrantic, witch, 2, Keys, frantic);
+#undef STORY_FIGHT
 
 }  // namespace
 }  // namespace zumel

@@ -15,10 +15,6 @@ using battle::BattleObj;
 
 constexpr int stickFinger = 1, padFinger = 2;
 constexpr double patienceSeconds = 300;
-// A newcomer looks up from the attack about twice a second...
-constexpr int stepsPerLook = 24;
-// ... and hits it six times a second, holding each press for a little while.
-constexpr int stepsPerPress = 10, stepsHeld = 4;
 
 const BattleObj* nearestEnemy(const battle::BattleField& field) {
   BattleObj& own = field.currentPlayer();
@@ -43,7 +39,7 @@ bool Masher::play() {
   const auto over = [&] { return !battle || battle->field().isEnd(); };
   for (int step = 0; !over(); ++step) {
     if (step * Scheduler::step > patienceSeconds) return false;
-    if (step % stepsPerLook == 0) {
+    if (step % pace_.stepsPerLook == 0) {
       const battle::BattleField& field = battle->field();
       const BattleObj& own = field.currentPlayer();
       const BattleObj* enemy = own.isDead() ? nullptr : nearestEnemy(field);
@@ -57,8 +53,8 @@ bool Masher::play() {
       }
       run(dir);
     }
-    if (step % stepsPerPress == 0) attack(true);
-    if (step % stepsPerPress == stepsHeld) attack(false);
+    if (step % pace_.stepsPerPress == 0) attack(true);
+    if (step % pace_.stepsPerPress == pace_.stepsHeld) attack(false);
     driver_.step();
   }
   if (battle) {

@@ -11,7 +11,18 @@ class Masher {
  public:
   using Hands = Fighter::Hands;
 
-  Masher(Driver& driver, Hands hands) : driver_(driver), hands_(hands), fighter_(driver, hands) {}
+  // In steps of the engine: how often it looks up to steer, and how often it presses the attack,
+  // holding each press for a while.
+  struct Pace {
+    int stepsPerLook, stepsPerPress, stepsHeld;
+  };
+  // Looks up twice a second, and presses six times a second as a key is pressed, for 67 ms.
+  static constexpr Pace steady{24, 10, 4};
+  // Looks up once a second, and hits the key fifteen times a second, as briefly as can be.
+  static constexpr Pace frantic{60, 4, 1};
+
+  Masher(Driver& driver, Hands hands, Pace pace = steady)
+      : driver_(driver), hands_(hands), pace_(pace), fighter_(driver, hands) {}
 
   // Waits for the battle and taps its story and intro away, hammers until one side is down, and
   // leaves the result. False if any of that does not come within some virtual minutes.
@@ -28,6 +39,7 @@ class Masher {
 
   Driver& driver_;
   Hands hands_;
+  Pace pace_;
   Fighter fighter_;
   int dir_ = 0;
   bool attacking_ = false;
