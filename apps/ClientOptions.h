@@ -16,8 +16,10 @@ struct ClientOptions {
         ->type_name("WxH")
         ->capture_default_str();
     app.add_option("--content", content, "The built content")->type_name("DIR");
-    app.add_flag("--verbose", verbose,
-                 "Show the whole log, which is kept in " + (defaultStateDir() / "").string());
+    app.add_flag(
+        "--verbose", verbose,
+        "Show the whole log, which is kept in " + (defaultStateDir() / "").string() +
+            " (a second window open at once keeps its own beside it, its name ending in -2)");
   }
 
   Size windowSize() const {

@@ -62,7 +62,8 @@ class StandardErrorToLog {
 
 // Keeps the log in a file for as long as it lives. Notices go to standard error as well; with
 // `mirror`, every line goes to standard output. When the file grows past `maxBytes` it becomes
-// "NAME.1", replacing the one before, and a new file begins.
+// "NAME.1", replacing the one before, and a new file begins. A process has its file to itself:
+// while another holds "NAME.EXT", the log goes to "NAME-2.EXT" beside it, and so on.
 class LogFile {
  public:
   static constexpr uintmax_t defaultMaxBytes = 4 << 20;
@@ -72,12 +73,12 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   ~LogFile();
 
-  const std::filesystem::path& path() const { return path_; }
+  // Where the lines go now.
+  const std::filesystem::path& path() const;
 
  private:
   struct Sink;
 
-  std::filesystem::path path_;
   std::unique_ptr<Sink> sink_;
   std::function<void(std::string_view)> previous_;
 };

@@ -1,6 +1,8 @@
 #include "base/Utf8.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <optional>
 
 namespace zumel::utf8 {
@@ -27,7 +29,26 @@ std::optional<char32_t> takeCharacter(std::string_view& text) {
   return character;
 }
 
+struct Range {
+  char32_t first, last;
+};
+
+// Unicode's controls, format characters and separators of lines and paragraphs, in order.
+constexpr Range hidden[] = {
+    {0x0000, 0x001f},   {0x007f, 0x009f},   {0x00ad, 0x00ad},   {0x0600, 0x0605},
+    {0x061c, 0x061c},   {0x06dd, 0x06dd},   {0x070f, 0x070f},   {0x0890, 0x0891},
+    {0x08e2, 0x08e2},   {0x180e, 0x180e},   {0x200b, 0x200f},   {0x2028, 0x202e},
+    {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},
+    {0x110bd, 0x110bd}, {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3},
+    {0x1d173, 0x1d17a}, {0xe0001, 0xe0001}, {0xe0020, 0xe007f},
+};
+
 }  // namespace
+
+bool isHidden(char32_t character) {
+  const auto* after = std::ranges::upper_bound(hidden, character, {}, &Range::first);
+  return after != std::begin(hidden) && character <= std::prev(after)->last;
+}
 
 bool isValid(std::string_view text) {
   while (!text.empty()) {

@@ -81,8 +81,11 @@ void TextField::insertText(std::string_view text) {
 void TextField::insert(std::string_view text) {
   if (std::exchange(allSelected_, false)) characters_.clear(), cursor_ = 0;
   for (const char32_t character : utf8::decode(text)) {
+    // Others are never shown what would hide or turn the text around it. A password is only
+    // ever compared, so it keeps what it may have been made with.
     const bool control = character < U' ' || character == 0x7f;
-    if (!control && characters_.size() < maxLength_) characters_.insert(cursor_++, 1, character);
+    const bool dropped = masked_ ? control : utf8::isHidden(character);
+    if (!dropped && characters_.size() < maxLength_) characters_.insert(cursor_++, 1, character);
   }
   refresh();
 }

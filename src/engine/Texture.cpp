@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "base/NumberText.h"
 #include "engine/Islands.h"
+#include "engine/PngRows.h"
 #include "engine/Sdl.h"
 
 namespace zumel {
@@ -67,26 +68,89 @@ Rect findOpaqueCore(const SDL_Surface& picture, const Rect& island) {
   return {};
 }
 
-std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& picture) {
-  std::vector<Texture::Piece> pieces;
+// A piece of the picture, with what of it hides what lies under it.
+Texture::Piece pieceOf(const SDL_Surface& picture, const Rect& island,
+                       std::shared_ptr<SDL_Texture> texture, bool opaque) {
+  const bool whole = opaque || isOpaque(picture, island);
+  return {island, std::move(texture), whole,
+          whole ? Rect({}, island.size()) : findOpaqueCore(picture, island)};
+}
+
+// Where a picture is kept: whole, or as islands.
+struct Layout {
+  bool opaque = false;
+  std::vector<Rect> islands;
+};
+
+Layout layOut(const SDL_Surface& picture) {
   // A backdrop, say: it is one island, which a look at each pixel tells sooner than a search.
   const Rect whole{0, 0, picture.w, picture.h};
   const bool opaque = isOpaque(picture, whole);
-  for (const Rect& island : opaque ? std::vector{whole} : findIslands(picture)) {
+  return {opaque, opaque ? std::vector{whole} : findIslands(picture)};
+}
+
+void setModes(SDL_Texture& texture) {
+  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
+}
+
+std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& picture,
+                                   const Layout& layout) {
+  std::vector<Texture::Piece> pieces;
+  for (const Rect& island : layout.islands) {
     SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC,
                                              toInt(island.width), toInt(island.height));
     if (!texture) continue;
-    const bool whole = opaque || isOpaque(picture, island);
-    pieces.push_back({island,
-                      {texture, SDL_DestroyTexture},
-                      whole,
-                      whole ? Rect({}, island.size()) : findOpaqueCore(picture, island)});
+    pieces.push_back(pieceOf(picture, island, {texture, SDL_DestroyTexture}, layout.opaque));
     const char* corner = static_cast<char*>(picture.pixels) + toInt(island.y) * picture.pitch +
                          toInt(island.x) * sizeof(uint32_t);
     SDL_UpdateTexture(texture, nullptr, corner, picture.pitch);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    setModes(*texture);
   }
+  return pieces;
+}
+
+std::vector<Texture::Piece> upload(SDL_Renderer& renderer, const SDL_Surface& picture) {
+  return upload(renderer, picture, layOut(picture));
+}
+
+// SDL's software renderer shows a streaming texture's own pixels to a lock, where other renderers
+// keep a copy of them for as long as the texture lives.
+bool locksInPlace(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// A picture decoded into a texture of its own size, which it keeps when it is one island: it then
+// takes no room beside its texture, where a decoded copy would double, for a moment, what the
+// largest sheets and backdrops take. Nothing where the renderer or the file does not allow it.
+std::optional<std::vector<Texture::Piece>> decodeStraight(SDL_Renderer& renderer,
+                                                          const std::filesystem::path& file) {
+  if (!locksInPlace(renderer)) return std::nullopt;
+  const PngRows png(file);
+  if (!png.readable()) return std::nullopt;
+  std::shared_ptr<SDL_Texture> whole(
+      SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, png.width(), png.height()),
+      SDL_DestroyTexture);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!whole || SDL_LockTexture(whole.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;
+  std::optional<std::vector<Texture::Piece>> pieces;
+  const Surface picture(
+      png.read(pixels, pitch)
+          ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, png.width(), png.height(), 32, pitch, format)
+          : nullptr);
+  if (picture) {
+    const Rect all{0, 0, png.width(), png.height()};
+    const Layout layout = png.hasAlpha() ? layOut(*picture) : Layout{true, {all}};
+    if (layout.islands == std::vector{all}) {
+      setModes(*whole);
+      pieces = std::vector<Texture::Piece>{pieceOf(*picture, all, whole, layout.opaque)};
+    } else {
+      pieces = upload(renderer, *picture, layout);
+    }
+  }
+  SDL_UnlockTexture(whole.get());
   return pieces;
 }
 
@@ -186,7 +250,9 @@ const std::vector<Texture::Piece>& Texture::pieces(bool gray) const {
   idleRounds_ = 0;
   if (!held_) {
     held_ = true;
-    if (const Pixels picture(file_); picture) {
+    if (auto straight = decodeStraight(*renderer_, file_)) {
+      normal_ = std::move(*straight);
+    } else if (const Pixels picture(file_); picture) {
       normal_ = upload(*renderer_, *picture);
     } else {
       // The header promised a picture that does not decode.

@@ -3,7 +3,7 @@
 namespace zumel::QuestCount {
 
 double getCount(const QuestLogic& quests, const Key& questId, const Key& key, const Key& subKey) {
-  return quests.accepted(questId)["count"][key][subKey]["value"].number();
+  return quests.getCountTarget(questId, key)[subKey]["value"].number();
 }
 
 }  // namespace zumel::QuestCount

@@ -30,6 +30,10 @@ const Value& QuestLogic::accepted(const Key& questId) const {
   return quest ? player_.get("b_quest", quest->text("set")) : none;
 }
 
+const Value& QuestLogic::getCountTarget(const Key& questId, const Key& key) const {
+  return accepted(questId)["count"][key];
+}
+
 bool QuestLogic::isRealAccepted(const Key& questId) const {
   return isAccepted(questId) && accepted(questId)["questID"].text() == questId.id();
 }
@@ -45,7 +49,7 @@ bool QuestLogic::isAcceptable(const Key& questId) const {
   const Row* quest = find(questId);
   return quest && player_.level() >= quest->number("level") &&
          (!quest->has("pre") || isCompleted(quest->text("pre"))) &&
-         scripts_.allMet(*quest, "acceptReq", acceptReqColumns, {player_}, {quest->id()});
+         scripts_.allMet(*quest, "acceptReq", addRequireNum, {player_}, {quest->id()});
 }
 
 bool QuestLogic::isOnOffer(const Key& questId) const {
@@ -54,7 +58,7 @@ bool QuestLogic::isOnOffer(const Key& questId) const {
 
 bool QuestLogic::isSubmitable(const Key& questId) const {
   const Row* quest = find(questId);
-  return quest && scripts_.allMet(*quest, "submitReq", submitReqColumns, {player_, quest->id()});
+  return quest && scripts_.allMet(*quest, "submitReq", submitReq, {player_, quest->id()});
 }
 
 std::vector<const Row*> QuestLogic::lineHeads() const {
@@ -125,7 +129,7 @@ QuestLogic::Ids QuestLogic::getNpcQuestsSubmitable(const Key& npcId) const {
 std::vector<ScriptResult> QuestLogic::getScriptInfo(const Key& questId) const {
   const Row* quest = find(questId);
   if (!quest) return {};
-  return scripts_.execAll(*quest, "submitDo", submitDoColumns, {player_, quest->id()});
+  return scripts_.execAll(*quest, "submitDo", submitDo, {player_, quest->id()});
 }
 
 std::string QuestLogic::getSciptSubmitText(const Key& questId) const {

@@ -15,9 +15,9 @@ class QuestLogic {
 
   static constexpr std::string_view mainLine = "main";
   static constexpr std::string_view dailyType = "4";
-  static constexpr int acceptReqColumns = 3;
-  static constexpr int submitReqColumns = 3;
-  static constexpr int submitDoColumns = 5;
+  static constexpr int addRequireNum = 3;
+  static constexpr int submitReq = 3;
+  static constexpr int submitDo = 5;
 
   QuestLogic(const Template& templates, const ScriptEngine& scripts, const PlayerRecord& player)
       : templates_(templates), scripts_(scripts), player_(player) {}
@@ -41,6 +41,8 @@ class QuestLogic {
   // Acceptable, not completed, and its line is free.
   bool isOnOffer(const Key& questId) const;
   bool isSubmitable(const Key& questId) const;
+  // The counters of one key, such as "kill", of the accepted quest of the quest's line.
+  const Value& getCountTarget(const Key& questId, const Key& key) const;
 
   // What the trace follows. As a last resort, a main quest that cannot be accepted yet.
   const Row* getNextQuest() const;

@@ -23,11 +23,11 @@ std::vector<GoalRecord> RecordLogic::getRecords() const {
 }
 
 bool RecordLogic::isSubmitable(const Row& record) const {
-  return scripts_.allMet(record, "submitReq", submitReqColumns, {player_, record.id()});
+  return scripts_.allMet(record, "submitReq", submitReq, {player_, record.id()});
 }
 
 std::vector<ScriptResult> RecordLogic::getScriptInfo(const Row& record) const {
-  return scripts_.execAll(record, "submitDo", submitDoColumns, {player_, record.id()});
+  return scripts_.execAll(record, "submitDo", submitDo, {player_, record.id()});
 }
 
 }  // namespace zumel

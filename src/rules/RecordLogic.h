@@ -17,8 +17,8 @@ struct GoalRecord {
 class RecordLogic {
  public:
   static constexpr int slotsPerStage = 4;
-  static constexpr int submitReqColumns = 3;
-  static constexpr int submitDoColumns = 3;
+  static constexpr int submitReq = 3;
+  static constexpr int submitDo = 3;
 
   RecordLogic(const Template& templates, const ScriptEngine& scripts, const PlayerRecord& player)
       : templates_(templates), scripts_(scripts), player_(player) {}

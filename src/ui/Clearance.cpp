@@ -113,12 +113,6 @@ Tappables tappables(const Node& root, const Node* except) {
   return boxes;
 }
 
-std::vector<Rect> keptClear(const Node& root) {
-  std::vector<Rect> kept;
-  if (root.shown()) collectHeaders(root, kept);
-  return kept;
-}
-
 std::vector<Placed> notices(const Node& popLayer, const Node* except) {
   std::vector<Placed> boxes;
   for (const auto& child : popLayer.children()) {
@@ -151,14 +145,6 @@ double clearHeight(double x, double wanted, Size size, const std::vector<Rect>& 
   return wanted;
 }
 
-std::optional<double> clearHeightAbove(double x, double wanted, Size size,
-                                       const std::vector<Rect>& avoid, Size window) {
-  for (double y = wanted; y <= window.height - size.height / 2; y += step) {
-    if (freeAt(x, y, size, avoid)) return y;
-  }
-  return std::nullopt;
-}
-
 void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid) {
   node.setPosition(rest);
   const Rect box = stageBounds(node);
@@ -167,44 +153,6 @@ void keepClear(Node& node, Point rest, const std::vector<Rect>& avoid) {
   const double y = clearHeight(box.center().x, wanted, box.size(), avoid, node.engine().winSize());
   const double scale = node.parent() ? node.parent()->toStage().d : 1;
   node.setPosition(rest + Point{0, (y - wanted) / (scale == 0 ? 1 : scale)});
-}
-
-bool keepClearAbove(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
-                    double reachAside) {
-  node.setPosition(rest);
-  const Rect box = stageBounds(node);
-  if (std::ranges::none_of(avoid, [&](const Rect& other) { return overlaps(box, other); })) {
-    return true;
-  }
-  const Size window = node.engine().winSize(), size = box.size();
-  const Point wanted = box.center();
-  const auto place = [&](Point at) {
-    const Transform toStage = node.parent() ? node.parent()->toStage() : Transform{};
-    const double scaleX = toStage.a == 0 ? 1 : toStage.a, scaleY = toStage.d == 0 ? 1 : toStage.d;
-    node.setPosition(rest + Point{(at.x - wanted.x) / scaleX, (at.y - wanted.y) / scaleY});
-  };
-  for (double up = step; up <= reachUp && wanted.y + up <= window.height - size.height / 2;
-       up += step) {
-    if (freeAt(wanted.x, wanted.y + up, size, avoid)) {
-      place({wanted.x, wanted.y + up});
-      return true;
-    }
-  }
-  for (double aside = step; aside <= reachAside; aside += step) {
-    for (const double x : {wanted.x - aside, wanted.x + aside}) {
-      const bool within = x >= size.width / 2 && x <= window.width - size.width / 2;
-      if (within && freeAt(x, wanted.y, size, avoid)) {
-        place({x, wanted.y});
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-void keepClearOverhead(Node& node, Point rest, const std::vector<Rect>& avoid, double reachUp,
-                       double reachAside) {
-  if (!keepClearAbove(node, rest, avoid, reachUp, reachAside)) keepClear(node, rest, avoid);
 }
 
 }  // namespace zumel

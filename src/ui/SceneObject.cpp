@@ -1,6 +1,5 @@
 #include "ui/SceneObject.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -8,7 +7,6 @@
 #include "data/BattleObjUtil.h"
 #include "data/PathConfig.h"
 #include "engine/Engine.h"
-#include "ui/Clearance.h"
 #include "ui/FigureSprite.h"
 
 namespace zumel {
@@ -86,58 +84,6 @@ void SceneObject::showShadow(Node& layer) {
 void SceneObject::update() {
   setZOrder(toInt(std::ceil(-position().y)));
   if (Node* shadow = shadow_.get()) shadow->setPosition(position());
-}
-
-}  // namespace zumel
-
-namespace zumel {
-namespace {
-
-// Between the top of the figure's frame and its name at rest.
-constexpr double overheadGap = 10;
-
-}  // namespace
-
-void SceneObject::setTag(Node& tag, Point rest) {
-  tag_ = &tag;
-  tagRest_ = rest;
-  tag.setPosition(rest);
-}
-
-void SceneObject::keepTagClear(const std::vector<Rect>& buttons, const std::vector<Rect>& names) {
-  if (!tag_) return;
-  Point rest = tagRest_;
-  tag_->setVisible(true);
-  tag_->setPosition(rest);
-  const double width = engine().winSize().width;
-  const Rect body = stageBounds(figure_);
-  Rect tag = stageBounds(*tag_);
-  if (body.x < width && body.x + body.width > 0 && tag.width < width) {
-    const double shift = tag.x < 0 ? -tag.x : std::min(0.0, width - (tag.x + tag.width));
-    const double scale = toStage().a;
-    rest.x += shift / (scale == 0 ? 1 : scale);
-    tag.x += shift;
-  }
-  std::vector<Rect> avoid = buttons;
-  avoid.insert(avoid.end(), names.begin(), names.end());
-  const auto onAButton = [&](const Rect& box) {
-    return std::ranges::any_of(buttons, [&](const Rect& button) { return overlaps(box, button); });
-  };
-  // Higher by up to its own height, or aside by up to its own width, it still reads as this one's.
-  if (!onAButton(tag)) return keepClearOverhead(*tag_, rest, avoid, tag.height, tag.width);
-
-  // Behind a column of buttons it goes aside only so far that its nearer end stays over the middle
-  // half of the figure.
-  const double overFigure =
-      tag.width / 2 + body.width / 4 - std::abs(tag.center().x - body.center().x);
-  const double aside = std::clamp(overFigure, 0.0, tag.width);
-  if (keepClearAbove(*tag_, rest, avoid, tag.height, aside)) return;
-  // With the head behind the buttons too, a name lower down would stand on the body, or seem
-  // another's; it waits until the figure comes out.
-  Rect head = tag;
-  head.y -= tag.height + overheadGap;
-  if (onAButton(head)) return tag_->setVisible(false);
-  keepClear(*tag_, rest, avoid);
 }
 
 }  // namespace zumel

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <set>
-#include <vector>
 
 #include "data/ResLogic.h"
 #include "engine/Node.h"
@@ -48,15 +47,6 @@ class SceneObject : public NodeOf<SceneObject> {
   // Takes the depth that goes with its place, and brings the shadow along.
   void update();
 
-  // What stands over the figure, its name and any marker, at `rest` unless that is under a button
-  // of the main screen or another's name: then as little higher, or else aside, as it takes to meet
-  // none of them, and lower, over the figure's face, only when neither is free. Under a button it
-  // goes aside only while its middle stays over the figure, and is hidden while the head is behind
-  // the buttons as well. While any of the figure shows, its whole name stays within the window.
-  void setTag(Node& tag, Point rest);
-  void keepTagClear(const std::vector<Rect>& buttons, const std::vector<Rect>& names);
-  const Node* tag() const { return tag_; }
-
  private:
   Node& addPart(const std::string& path);
   void unload(std::string_view folder);
@@ -66,8 +56,6 @@ class SceneObject : public NodeOf<SceneObject> {
   Textures textures_;
   Node& figure_;
   NodeRef<> shadow_;
-  Node* tag_ = nullptr;
-  Point tagRest_;
   std::string action_;
   Size bodySize_;
   std::set<std::string> usedKeys_;

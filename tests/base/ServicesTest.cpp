@@ -69,6 +69,30 @@ TEST(Log, KeepsAFileThatTurnsOverAndShowsOnlyNotices) {
   EXPECT_EQ(readFile(file), " three 3\nno server\n");
 }
 
+// Two windows at once each keep a log of their own, and a name is free again once its holder ends.
+TEST(Log, KeepsAFileForEachHolderAtOnce) {
+  const test::TempDir dir;
+  const auto file = dir.path() / "client.log", second = dir.path() / "client-2.log";
+  {
+    const LogFile first(file);
+    logPrint("first");
+    {
+      const LogFile other(file, false, 16);
+      EXPECT_EQ(other.path(), second);
+      logPrint("second");
+      logPrint("turned over");
+      EXPECT_EQ(other.path(), second) << "a file that turns over keeps its name";
+    }
+    logPrint("first again");
+    const LogFile third(file);
+    EXPECT_EQ(third.path(), second);
+  }
+  EXPECT_EQ(readFile(file), " first\n first again\n");
+  EXPECT_EQ(readFile(second.string() + ".1"), " second\n");
+  EXPECT_EQ(readFile(second), " turned over\n");
+  EXPECT_EQ(LogFile(file).path(), file);
+}
+
 TEST(Log, TakesWhatALibraryWritesToStandardError) {
   testing::internal::CaptureStderr();
   const test::LogCapture log;

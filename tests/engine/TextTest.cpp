@@ -105,6 +105,20 @@ TEST_F(TextTest, AFieldEditsWholeCharactersUpToItsLimit) {
   EXPECT_FALSE(engine().keyboard().target());
 }
 
+// What is typed or pasted may be shown to others, who must see it as it reads.
+TEST_F(TextTest, AFieldTakesNothingThatHidesOrTurnsTheTextButAPasswordKeepsItsFormat) {
+  auto& field = stage().add<TextField>(20, 200);
+  field.focus();
+  type("a\u202eb\u200bc\u2028d\u2066e\ufeff\u00adf\a");
+  EXPECT_EQ(field.text(), "abcdef");
+  field.setText("\u2067\U000e0041x");
+  EXPECT_EQ(field.text(), "x");
+
+  auto& password = stage().add<TextField>(20, 200).masked();
+  password.setText("p\u200dw\a");
+  EXPECT_EQ(password.text(), "p\u200dw");
+}
+
 TEST_F(TextTest, AllOfAFieldIsSelectedAndWhatComesNextReplacesItOrMovesTheCursor) {
   auto& field = stage().add<TextField>(20, 200);
   field.focus();

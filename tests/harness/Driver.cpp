@@ -64,6 +64,8 @@ void Driver::tap(Point point) {
 
 void Driver::tap(const Node& node) {
   ASSERT_TRUE(node.shown());
+  beforeTap(node.toStage()(node.size().center()));
+  ASSERT_TRUE(node.shown());
   tap(node.toStage()(node.size().center()));
 }
 

@@ -77,6 +77,10 @@ class Driver {
   // Writes "gallery/<name>.png" in the build folder.
   void saveGallery(const std::string& name);
 
+ protected:
+  // Before a node is tapped at this point of the stage.
+  virtual void beforeTap(Point) {}
+
  private:
   ManualClock clock_;
   Engine engine_;

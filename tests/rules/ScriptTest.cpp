@@ -87,7 +87,7 @@ TEST_F(ScriptTest, DescribesRewardsColumnByColumn) {
                                run("Player:update(exp, lots)"),
                                run("Drop:item(5, 1)")};
   EXPECT_EQ(ScriptFormatter::getValue(results, "exp"), 150);
-  EXPECT_THAT(ScriptFormatter::getItems(results),
+  EXPECT_THAT(ScriptFormatter::getSubmitItemDataList(results),
               testing::ElementsAre(Value::object({{"type", "item"}, {"id", "201"}, {"num", 2}})));
 }
 

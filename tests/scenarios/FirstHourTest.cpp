@@ -287,8 +287,8 @@ void FirstHourTest::mount() {
 // The guard captain of the second town sends the newcomer to the ladder, and pays its war souls.
 void FirstHourTest::ladderAndConstellations() {
   ASSERT_NO_FATAL_FAILURE(travelTo("fortress", "2"));
-  // The second town's merchant sells, once the story has nothing more for him.
-  ASSERT_NO_FATAL_FAILURE(visit("202"));
+  // The second town's grocer sells.
+  ASSERT_NO_FATAL_FAILURE(visit("206"));
   ASSERT_TRUE(until([&] { return player.core().screens.isOpen("ExchangePanel"); }))
       << fmt::format("{}", fmt::join(player.texts(), " | "));
   const double gold = held("gold");

@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,8 @@
 #include "engine/Scheduler.h"
 #include "net/rpc/Account.h"
 #include "support/Calendar.h"
+#include "ui/Clearance.h"
+#include "ui/PopupTip.h"
 
 namespace zumel::test {
 
@@ -78,6 +81,16 @@ void Gamer::logInAgain(const std::string& account) {
   }
   if (toCreate) net.call(RPC::create, account, 1);
   waitForTown();
+}
+
+void Gamer::beforeTap(Point point) {
+  const auto underAToast = [&] {
+    return std::ranges::any_of(shownNodes(), [&](const Node* node) {
+      return dynamic_cast<const PopupTip*>(node) && stageBounds(*node).contains(point);
+    });
+  };
+  // A toast lasts three seconds.
+  EXPECT_TRUE(waitUntil([&] { return !underAToast(); }, 3.5));
 }
 
 void Gamer::step() {

@@ -45,6 +45,11 @@ class Gamer : public TestClient {
   // To the next such moment: weekday 1 is Sunday.
   void passTimeTo(int weekday, int hour, int minute);
 
+ protected:
+  // A toast's strip takes the touches that land on it: what lies under it is tapped once it has
+  // faded, as a player who reads it waits for.
+  void beforeTap(Point point) override;
+
  private:
   void waitForConnection();
 

@@ -135,9 +135,10 @@ TEST_F(ActivityRulesTest, BountiesAreOfferedFromTheLevelAtWhichTheyPay) {
 }
 
 TEST_F(ActivityRulesTest, BuysAreLimitedByTheVipLevelAndCostDiamonds) {
+  client.arrange([](Player& player) { player.set("money", 20); });  // the price exactly
   client.call(RPC::bhBuy);
   EXPECT_EQ(record().number("bhNum"), 11);
-  EXPECT_EQ(record().number("money"), 10);
+  EXPECT_EQ(record().number("money"), 0);
   EXPECT_EQ(client.call(RPC::bhBuy), refusal("7"));
   client.arrange([](Player& player) { player.set("money", 100); });
   client.call(RPC::bhBuy);
@@ -166,12 +167,13 @@ TEST_F(ActivityRulesTest, AQuizRunPaysByTheClientsFormulaForATimeThatCouldBe) {
 }
 
 TEST_F(ActivityRulesTest, ApplesCostTheirBandAndStopAtTheDaysTries) {
-  client.call(RPC::appleGold);  // The first is free.
+  client.arrange([](Player& player) { player.set("money", 20); });  // two apples exactly
+  client.call(RPC::appleGold);                                      // The first is free.
   EXPECT_EQ(record().number("gold"), 50000 + 5 * 10000);
-  EXPECT_EQ(record().number("money"), 30);
+  EXPECT_EQ(record().number("money"), 20);
   client.call(RPC::appleGold);
   client.call(RPC::appleGold);
-  EXPECT_EQ(record().number("money"), 10);
+  EXPECT_EQ(record().number("money"), 0);
   EXPECT_EQ(client.call(RPC::appleGold), refusal("7")) << "the fourth costs 20";
   EXPECT_TRUE(refused(client.call(RPC::appleGoldMulti))) << "ten at a time from VIP 2";
 

@@ -97,13 +97,17 @@ TEST_F(ChatRules, StrangersCannotFillAnothersList) {
   EXPECT_EQ(ann.call(RPC::addFriend, strangers[0]->record().id()), test::refusal("f1"));
 }
 
-TEST_F(ChatRules, LinesLoseControlCharactersAndComeAtAPace) {
-  const Value::List said = ann.call(RPC::talk, 1, std::string("a\0b\a\x1b[2Jc\u0085d"sv));
+// Nothing that draws as nothing or turns the text around it: a line could otherwise read backwards,
+// or seem to end and begin anew in another's name.
+TEST_F(ChatRules, LinesLoseHiddenCharactersAndComeAtAPace) {
+  const Value::List said =
+      ann.call(RPC::talk, 1, std::string("a\0b\a\x1b[2Jc\u0085\u202ed\u200b"sv));
   ASSERT_EQ(said.size(), 1);
   EXPECT_EQ(said[0].at(1).at(0).at(2), "ab[2Jcd");
-  EXPECT_EQ(ann.call(RPC::talkTo, boId, "\x1b]0;x\a!").back(),
+  EXPECT_EQ(ann.call(RPC::talkTo, boId, "\x1b]0;x\a!\u202e\u200b").back(),
             Value::array({"onTalkToReply", boId, "]0;x!"}));
-  EXPECT_TRUE(ann.refused(ann.call(RPC::talk, 1, "\a\a")));
+  EXPECT_EQ(bo.takeMessages().back().at(2), "]0;x!");
+  EXPECT_TRUE(ann.refused(ann.call(RPC::talk, 1, "\a\u200b\u2028\u2029\ufeff\u2066\u061c")));
   bo.takeMessages();
 
   // Two lines have been said; a flood is heard for what remains of the lines at once.

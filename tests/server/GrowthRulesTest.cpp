@@ -51,8 +51,9 @@ TEST_F(GrowthRulesTest, TrainingCostsByKindAndRollsWithinTheCap) {
     EXPECT_GE(candidate["211"].number(), 0);
     EXPECT_LE(candidate["221"].number(), 3);
   }
+  arrange([](Player& player) { player.set("money", 10); });  // the price exactly
   client.call(RPC::train, "3");
-  EXPECT_EQ(number("money"), 2);
+  EXPECT_EQ(number("money"), 0);
   EXPECT_GE(client.record().get("b_traint")["112"].number(), 240) << "this kind never falls";
 }
 
@@ -111,14 +112,16 @@ struct ForgeTest : GrowthRulesTest {
 };
 
 TEST_F(ForgeTest, StrengtheningCostsGoldUpToTheCharactersLevel) {
+  arrange([](Player& player) { player.set("gold", 1870); });  // the price exactly
   EXPECT_THAT(
       client.call(RPC::equipForge, "1"),
-      ElementsAre(Value::array({"onDataChange", "gold", 3130}),
+      ElementsAre(Value::array({"onDataChange", "gold", 0}),
                   Value::array({"onDataChange", Value::array({"b_equip", "1"}), equip(113, 13)})));
   EXPECT_EQ(client.call(RPC::equipForge, 1), refusal("c1"));
   EXPECT_THAT(client.call(RPC::equipForge, 2), IsEmpty()) << "nothing worn there";
   EXPECT_THAT(client.call(RPC::equipForge, 9), IsEmpty());
 
+  arrange([](Player& player) { player.set("gold", 5000); });
   // The pet is named by its page of the party less one: the first pet, though in battle slot 2.
   client.call(RPC::petEquipForge, 1, "3");
   EXPECT_EQ(client.record().get("b_petEquip", 53), equip(302, 1));
@@ -139,12 +142,15 @@ TEST_F(ForgeTest, StrengtheningCostsGoldUpToTheCharactersLevel) {
 
 TEST_F(ForgeTest, AdvancingTakesTheMaterialsAndTheGoldFirstAndWritesTheSlotLast) {
   EXPECT_EQ(client.call(RPC::equipCreate, "1"), refusal("8")) << "one 魂晶 of two";
-  arrange([](Player& player) { player.set("b_bag", "5", item(906)); });
+  arrange([](Player& player) {
+    player.set("b_bag", "5", item(906));
+    player.set("gold", 4000);  // the price exactly
+  });
   const auto pushes = client.call(RPC::equipCreate, "1");
   ASSERT_FALSE(pushes.empty());
   EXPECT_EQ(pushes.back(),
             Value::array({"onDataChange", Value::array({"b_equip", "1"}), equip(114, 12)}));
-  EXPECT_EQ(number("gold"), 1000);
+  EXPECT_EQ(number("gold"), 0);
   EXPECT_TRUE(client.record().get("b_bag", 1).isNull());
   EXPECT_EQ(client.record().get("b_bag", 2), item(904));
   EXPECT_TRUE(client.record().get("b_bag", 3).isNull());
@@ -187,14 +193,19 @@ TEST_F(ForgeTest, GemsGoInOneOfAKindAndComeOutIntoTheirBag) {
   client.call(RPC::gemOn, "1", "4");
   EXPECT_EQ(client.record().get("b_equip", 1)["gems"], map({{"1", item(1011)}, {"2", item(1021)}}));
   EXPECT_THAT(client.call(RPC::gemOn, "1", "2"), IsEmpty()) << "an empty slot of the bag";
-  client.call(RPC::petGemOn, 2, "3", "3");
+  EXPECT_THAT(client.call(RPC::petGemOn, 2, "3", "3"), IsEmpty()) << "no second pet to show";
+  EXPECT_THAT(client.call(RPC::petGemOn, 0, "3", "3"), IsEmpty()) << "the character's page";
+  client.call(RPC::petGemOn, 1, "3", "3");
   EXPECT_EQ(client.record().get("b_petEquip", 53)["gems"], map({{"1", item(1011)}}));
   EXPECT_EQ(client.record().get("b_gem", 3), item(1011)) << "from the slot that it names";
+  client.call(RPC::petGemOff, 1, "3", 1);
+  EXPECT_FALSE(client.record().get("b_petEquip", 53)["gems"].has("1")) << "out of the pet's piece";
+  EXPECT_EQ(client.record().get("b_gem", 1), item(1011, 2)) << "to its kind in the bag";
 
   client.call(RPC::gemOff, "1", 1);
   EXPECT_EQ(client.record().get("b_equip", 1)["gems"]["2"], item(1021));
   EXPECT_FALSE(client.record().get("b_equip", 1)["gems"].has("1"));
-  EXPECT_EQ(client.record().get("b_gem", 1), item(1011, 2));
+  EXPECT_EQ(client.record().get("b_gem", 1), item(1011, 3));
   EXPECT_THAT(client.call(RPC::gemOff, "1", 1), IsEmpty()) << "taken out already";
   EXPECT_THAT(client.call(RPC::gemOff, "1", 5), IsEmpty());
 

@@ -63,9 +63,12 @@ TEST_F(GuideRules, ASkillNeedsItsLevelAndItsPoints) {
   set("skillMoney", 1000);
   for (const int noSkill : {0, 14, 16}) client.call(RPC::advanceSkill, noSkill);
   EXPECT_EQ(client.record().number("skillMoney"), 1000);
+  set("skillMoney", 19);
+  EXPECT_EQ(client.call(RPC::advanceSkill, 13), refusal("502")) << "one short";
+  set("skillMoney", 20);
   client.call(RPC::advanceSkill, 13);  // The first of the loaded ones.
   EXPECT_EQ(client.record().get("b_skill", 1101)["level"], 2);
-  EXPECT_LT(client.record().number("skillMoney"), 1000);
+  EXPECT_EQ(client.record().number("skillMoney"), 0);
 }
 
 TEST_F(GuideRules, ALoadedSkillTakesAFreeButtonOrThatOfTheMostBasicOne) {

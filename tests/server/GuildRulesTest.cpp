@@ -69,10 +69,11 @@ TEST_F(GuildRules, FoundingTakesLevelGoldAndAGoodUniqueName) {
                           "剑客\u202e山庄", "剑客\u200b", "\u3164\u3164剑"}) {
     EXPECT_EQ(ann.call(RPC::createGuild, bad), test::refusal("g1")) << bad;
   }
+  ann.arrange([](server::Player& player) { player.set("gold", 500000); });  // the price exactly
   const Value::List made = ann.call(RPC::createGuild, " 剑客 ");  // as typed, blanks and all
   const Id gid = ann.record().text("guild");
   ASSERT_FALSE(gid.empty());
-  EXPECT_EQ(ann.record().number("gold"), 100000);
+  EXPECT_EQ(ann.record().number("gold"), 0);
   const Value guild = argumentOf(made, "onGuildData");
   EXPECT_EQ(guild["name"], " 剑客 ");
   EXPECT_EQ(guild["owner"].text(), annId);
@@ -86,6 +87,16 @@ TEST_F(GuildRules, FoundingTakesLevelGoldAndAGoodUniqueName) {
   for (const char* same : {"\u3000剑客 ", "剑客", "剑客\u00a0", " 剑客\u3000\u3000"})
     EXPECT_EQ(bo.call(RPC::createGuild, same), test::refusal("3")) << "looks the same: " << same;
   EXPECT_TRUE(bo.record().text("guild").empty());
+}
+
+// A guild's name is its face in every list: one that could pass for another's is not to be had.
+TEST_F(GuildRules, ANameThatPassesForAnotherIsRefused) {
+  EXPECT_EQ(argumentOf(ann.call(RPC::createGuild, "Kaia"), "onGuildData")["name"], "Kaia");
+  bo.arrange(makeFounder);
+  EXPECT_EQ(bo.call(RPC::createGuild, "\u041a\u0430\u0456\u0430"), test::refusal("3"));
+  for (const char* bad : {"K\u0430ia", "\u039aings", "x\u0363\u0364\u0365\u0366\u0367yz"})
+    EXPECT_EQ(bo.call(RPC::createGuild, bad), test::refusal("g1")) << bad;
+  EXPECT_EQ(argumentOf(bo.call(RPC::createGuild, "阿岚Ann"), "onGuildData")["name"], "阿岚Ann");
 }
 
 TEST_F(GuildRules, OnlyTheLeaderTakesInRefusesExpelsAndHandsOver) {

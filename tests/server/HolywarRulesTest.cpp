@@ -23,10 +23,13 @@ struct HolywarRules : testing::Test {
 // Row 1 of "Holywar" asks for level 1 and 150 战魂 on track 2; row 2 for level 2 and 340.
 TEST_F(HolywarRules, AStarNeedsItsPriceAndItsLevel) {
   EXPECT_EQ(client.call(RPC::light, "2"), refusal("11"));
-  set("holyMoney", 1000);
+  set("holyMoney", 149);
+  EXPECT_EQ(client.call(RPC::light, "2"), refusal("11")) << "one short";
+  set("holyMoney", 150);
   client.call(RPC::light, "2");
   EXPECT_EQ(track(2), 1);
-  EXPECT_EQ(client.record().number("holyMoney"), 850);
+  EXPECT_EQ(client.record().number("holyMoney"), 0);
+  set("holyMoney", 850);
   EXPECT_EQ(client.call(RPC::light, "2"), refusal("12")) << "a character of level 1";
   EXPECT_EQ(track(2), 1);
 

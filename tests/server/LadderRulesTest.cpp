@@ -34,6 +34,24 @@ Value::List look(test::WireClient& client, const RequestName& request, const aut
   return client.call(request, arguments...);
 }
 
+// The report of a won fight against that opponent, not yet sent.
+Value win(test::WireClient& client, const Value& opponent) {
+  const Value data =
+      argumentOf(client.call(RPC::ladderChallenge, opponent["id"]), "onPrepareEnterBattle");
+  const Value report = test::foughtReport(data, client.record().id());
+  EXPECT_EQ(report["result"], 1);
+  return report;
+}
+
+// The opponent that the client is shown at that place, if any.
+Value cardAt(test::WireClient& client, int place) {
+  const Value cards = argumentOf(look(client, RPC::getLadderData), "onLadderData");
+  for (const Value& card : cards.list()) {
+    if (card["rank"] == place) return card;
+  }
+  return {};
+}
+
 // The resting characters stand on the ladder from the first start, so that one player alone has
 // opponents; nobody can log into them.
 // The boards and the ladder answer from what the server keeps of every character, which it reads
@@ -112,9 +130,9 @@ TEST_P(LadderRules, TriesRewardsAndPurchasesAreCountedAndPaid) {
   EXPECT_EQ(ann.call(RPC::ladderChallenge, first), refusal("701"));
 
   EXPECT_EQ(ann.call(RPC::ladderBuy), refusal("7"));
-  ann.arrange([](server::Player& player) { player.set("money", 25); });
+  ann.arrange([](server::Player& player) { player.set("money", 10); });  // the price exactly
   ann.call(RPC::ladderBuy);
-  EXPECT_EQ(ann.record().number("money"), 15);
+  EXPECT_EQ(ann.record().number("money"), 0);
   EXPECT_EQ(ann.record().number("ladderNum"), 1);
   EXPECT_EQ(ann.record().number("ladderAdd"), 1);
 
@@ -143,6 +161,27 @@ TEST_P(LadderRules, AWonFightTakesTheOpponentsPlace) {
   server.restart();
   test::WireClient again{server, "ann"};
   EXPECT_EQ(argumentOf(look(again, RPC::getLadderData), "onLadderRank"), 8);
+}
+
+// Near the top the opponents shown include those below: beating one of them moves nobody, while a
+// win over one above takes his place and puts him in the winner's.
+TEST_P(LadderRules, AWinOverOneBelowMovesNobody) {
+  const auto ladder = [&] {
+    return namesOf(argumentOf(look(ann, RPC::getRankData, "ladderRank"), "onRankData", 2));
+  };
+  ann.arrange([](server::Player& player) {
+    player.set("level", 30);
+    player.set("ladderNum", 3);  // the last fight takes the last try
+  });
+  ann.call(RPC::exitBattle, win(ann, cardAt(ann, 5)));
+  ann.call(RPC::exitBattle, win(ann, cardAt(ann, 4)));
+  const std::vector<std::string> before = ladder();
+  ASSERT_THAT(before, ElementsAre("石破天", "星月", "苍狼", "ann", "云游客", "小蛮", "林间客",
+                                  "红衣剑", "铁壁"));
+
+  const Value::List settled = ann.call(RPC::exitBattle, win(ann, cardAt(ann, 5)));
+  EXPECT_TRUE(argumentOf(settled, "onLadderRank").isNull());
+  EXPECT_EQ(ladder(), before);
 }
 
 // A win whose request fails after the places have been swapped, as when the storage fails, moves
@@ -178,21 +217,6 @@ TEST_P(LadderRules, AWinTakesOnlyThePlaceThatWasOffered) {
   for (test::WireClient* each : {&ann, &bob}) {
     each->arrange([](server::Player& player) { player.set("level", 30); });
   }
-  const auto win = [](test::WireClient& client, const Value& opponent) {
-    const Value data =
-        argumentOf(client.call(RPC::ladderChallenge, opponent["id"]), "onPrepareEnterBattle");
-    const Value report = test::foughtReport(data, client.record().id());
-    EXPECT_EQ(report["result"], 1);
-    return report;
-  };
-  const auto cardAt = [](test::WireClient& client, int place) {
-    const Value cards = argumentOf(look(client, RPC::getLadderData), "onLadderData");
-    for (const Value& card : cards.list()) {
-      if (card["rank"] == place) return card;
-    }
-    return Value();
-  };
-
   const Value seventh = cardAt(ann, 7);
   ASSERT_EQ(seventh["name"], "林间客");
   const Value annsReport = win(ann, seventh);

@@ -40,16 +40,19 @@ struct PetRulesTest : testing::Test {
   test::WireClient client{server, "阿青"};
 };
 
+// Each price held exactly is paid.
 TEST_F(PetRulesTest, HiringAndLevellingCostPetMoneyOnce) {
+  client.arrange([](Player& player) { player.set("petMoney", 100); });
   EXPECT_THAT(client.call(RPC::petEmploy, slime), Contains(Value::array({"onMessage", "202"})));
   EXPECT_EQ(record().get("b_pet", slime)["level"], 1);
-  EXPECT_EQ(record().number("petMoney"), 900);
+  EXPECT_EQ(record().number("petMoney"), 0);
+  client.arrange([](Player& player) { player.set("petMoney", 40); });
   EXPECT_TRUE(refused(client.call(RPC::petEmploy, slime)));
-  EXPECT_EQ(record().number("petMoney"), 900) << "nothing is paid for a pet that is owned";
+  EXPECT_EQ(record().number("petMoney"), 40) << "nothing is paid for a pet that is owned";
 
   client.call(RPC::petStrengthen, slime);
   EXPECT_EQ(record().get("b_pet", slime)["level"], 2);
-  EXPECT_EQ(record().number("petMoney"), 900 - 40);
+  EXPECT_EQ(record().number("petMoney"), 0);
   EXPECT_EQ(client.call(RPC::petEmploy, dragon), refusal("201"));
   EXPECT_TRUE(refused(client.call(RPC::petStrengthen, knight)));
   EXPECT_TRUE(refused(client.call(RPC::petEmploy, "999")));
@@ -110,25 +113,26 @@ TEST_F(PetRulesTest, APetStandsInOneSlotAndTheSlotsKeepWhatTheyWear) {
 
 TEST_F(PetRulesTest, FreeDrawsComeByDayAndByTimeAndTheRestCostDiamonds) {
   const auto draws = [&] { return record().get("b_petExchange"); };
+  client.arrange([](Player& player) { player.set("money", 100 + 300); });  // two draws exactly
   EXPECT_EQ(draws()["normal"], 10);
   EXPECT_EQ(draws()["advanced"], 1);
 
   client.call(RPC::petExchange, "advanced");
   EXPECT_EQ(draws()["advanced"], 0);
-  EXPECT_EQ(record().number("money"), 1000);
+  EXPECT_EQ(record().number("money"), 400);
   client.call(RPC::petExchange, "advanced");
-  EXPECT_EQ(record().number("money"), 900);
+  EXPECT_EQ(record().number("money"), 300);
 
   const double now = server.clock().seconds();
   client.call(RPC::petExchange, "super");
   EXPECT_EQ(draws()["super"], now) << "the first is free";
-  EXPECT_EQ(record().number("money"), 900);
+  EXPECT_EQ(record().number("money"), 300);
   server.clock().advance(259199);
   client.call(RPC::petExchange, "super");
-  EXPECT_EQ(record().number("money"), 600);
+  EXPECT_EQ(record().number("money"), 0);
   server.clock().advance(1);
   client.call(RPC::petExchange, "super");
-  EXPECT_EQ(record().number("money"), 600);
+  EXPECT_EQ(record().number("money"), 0);
   EXPECT_EQ(draws()["advanced"], 1) << "a new day has come meanwhile";
 
   client.arrange([](Player& player) { player.set("money", 5); });

@@ -6,6 +6,7 @@
 #include "net/rpc/Quest.h"
 #include "net/rpc/Training.h"
 #include "rules/DailyQuestLogic.h"
+#include "rules/DungeonLogic.h"
 #include "rules/Party.h"
 #include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
@@ -149,18 +150,19 @@ TEST_F(QuestRulesTest, TheMainLineNeedsNoGrindingAndGivesAPetAndAnUltimate) {
   EXPECT_EQ(record().get("activeUlti"), 1);
 }
 
-TEST_F(QuestRulesTest, AStoryOrIntroSeenStaysSeenAndOnlyRowsThatExistAreKept) {
-  EXPECT_THAT(changed(client->call(RPC::seen, "story", "1001")), ElementsAre("b_seen"));
-  EXPECT_THAT(changed(client->call(RPC::seen, "intro", "controls")), ElementsAre("b_seen"));
-  const std::pair<const char*, const char*> unknown[] = {
-      {"story", "no such story"}, {"intro", "1001"}, {"Story", "1001"}, {"dungeon", "1"}};
-  for (const auto& [kind, id] : unknown) {
-    EXPECT_THAT(changed(client->call(RPC::seen, kind, id)), IsEmpty()) << kind << ' ' << id;
-  }
+// Stories and intros are no longer kept, but a character stored while they were still opens and
+// plays.
+TEST_F(QuestRulesTest, ARecordThatKeptTheStoriesSeenStillOpens) {
+  EXPECT_TRUE(record().get("b_seen").isNull());
+  client->arrange([](Player& player) {
+    player.set("b_seen", "story:1001", true);
+    player.set("b_seen", "intro:controls", true);
+  });
   logInAgain();
+  ASSERT_EQ(record().text("name"), "阿风");
   EXPECT_EQ(record().get("b_seen").size(), 2);
-  EXPECT_TRUE(record().get("b_seen", "story:1001").truthy());
-  EXPECT_TRUE(record().get("b_seen", "intro:controls").truthy());
+  clear(1);
+  EXPECT_TRUE(DungeonLogic(templates, record()).isClear("1"));
 }
 
 TEST_F(QuestRulesTest, DungeonsCheckLocksVigourAndTheRightToRaid) {
@@ -233,11 +235,11 @@ TEST_F(QuestRulesTest, DailyQuestsAreDealtPaidAndRenewed) {
   EXPECT_EQ(record().get("questScore"), reward.score);
   EXPECT_EQ(client->call(RPC::completeDailyQuest, "201"), refusal("16")) << "a fresh one was dealt";
 
-  set("money", 1000);
+  set("money", 190);  // the price of every one that is left, exactly
   for (int done = 1; done < DailyQuestLogic::maxQuests; ++done) {
     client->call(RPC::completeDailyQuestM, "201");
   }
-  EXPECT_EQ(record().get("money"), 810);
+  EXPECT_EQ(record().get("money"), 0);
   EXPECT_EQ(dailyQuest("daily1"), "");
   wait(day);
   EXPECT_EQ(dailyQuest("daily1"), "201");

@@ -22,7 +22,7 @@ struct RideRules : testing::Test {
 
 TEST_F(RideRules, PlainTrainingsCostGoldAndRunOutAtTheVipAllowance) {
   EXPECT_EQ(client.call(RPC::trainRide, "1"), refusal("6"));
-  set("gold", 200000);
+  set("gold", 150000);  // three trainings exactly
   double before = 0;
   for (int training = 1; training <= 3; ++training) {
     const Value::List answer = client.call(RPC::trainRide, "1");
@@ -33,17 +33,19 @@ TEST_F(RideRules, PlainTrainingsCostGoldAndRunOutAtTheVipAllowance) {
     before = exp();
   }
   EXPECT_EQ(client.record().number("rideNum"), 3);
-  EXPECT_EQ(client.record().number("gold"), 50000);
+  EXPECT_EQ(client.record().number("gold"), 0);
+  set("gold", 50000);
   EXPECT_THAT(client.call(RPC::trainRide, "1"), IsEmpty()) << "three a day at VIP 0";
   EXPECT_EQ(client.record().number("gold"), 50000);
 }
 
 TEST_F(RideRules, DiamondTrainingsHaveNoAllowanceButStopAtTheTop) {
   EXPECT_EQ(client.call(RPC::trainRide, "3"), refusal("7"));
-  set("money", 600);
+  set("money", 550);  // both exactly
   client.call(RPC::trainRide, "3");
   client.call(RPC::trainRide, "2");
-  EXPECT_EQ(client.record().number("money"), 50);
+  EXPECT_EQ(client.record().number("money"), 0);
+  set("money", 50);
   EXPECT_GE(exp(), 550);
   EXPECT_THAT(client.call(RPC::trainRide, "4"), IsEmpty());
 

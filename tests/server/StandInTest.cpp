@@ -69,7 +69,11 @@ TEST_P(StandIn, ANameMustBeFreeAndFit) {
                                  {"\u200b\u200b", "13"},
                                  {"阿\u202e岚", "13"},
                                  {"阿岚\u200d", "13"},
-                                 {"\u3164", "13"}}) {
+                                 {"\u3164", "13"},
+                                 {"\u041ai", "13"},          // a Cyrillic K among Latin letters
+                                 {"Ann\u0661\u0032", "13"},  // an Arabic one beside a 2
+                                 {"x\u0363\u0364\u0365\u0366\u0367", "13"},  // marks piled
+                                 {"\u041a\u0430\u0456", "3"}}) {  // is Kai, in Cyrillic letters
     EXPECT_EQ(client.call(RPC::create, name, 1), refusal(id)) << name;
   }
   for (const Value& job : Value::List{0, 2, 4, 1.5, "x", {}}) {
@@ -78,6 +82,10 @@ TEST_P(StandIn, ANameMustBeFreeAndFit) {
   EXPECT_THAT(client.call(RPC::create, "一二三四五六七八", "3"),
               Contains(IsMessage("onEnterScene")));
   EXPECT_THAT(client.call(RPC::create, "Again", 1), ElementsAre());
+
+  WireClient newcomer(server);
+  newcomer.call(RPC::login, "cy", "pw");
+  EXPECT_THAT(newcomer.call(RPC::create, "阿岚Ann", 1), Contains(IsMessage("onEnterScene")));
 }
 
 TEST_P(StandIn, BadRequestsChangeNothing) {

@@ -48,10 +48,10 @@ TEST_F(StarSoulRulesTest, ADrawPaysItsTierAndLightsTheNext) {
   EXPECT_EQ(client.call(RPC::getWain, 1), refusal("6"));
   EXPECT_TRUE(refused(RPC::getWain, 6));
 
-  arrange([](Player& player) { player.set("gold", 26000); });
+  arrange([](Player& player) { player.set("gold", 14000); });  // both draws exactly
   client.call(RPC::getWain, 1);
   client.call(RPC::getWain, 2);
-  EXPECT_EQ(number("gold"), 12000);
+  EXPECT_EQ(number("gold"), 0);
   EXPECT_EQ(client.record().get("b_wainBtn"),
             Value::object({{"btn1", 1}, {"btn2", 0}, {"btn3", 1}}));
   for (const auto& [slot, quality] : {std::pair{"1", 1}, {"2", 2}}) {
@@ -64,7 +64,7 @@ TEST_F(StarSoulRulesTest, ADrawPaysItsTierAndLightsTheNext) {
 
   arrange([](Player& player) { player.set("b_wainTemp", slots(12, 2001)); });
   EXPECT_EQ(client.call(RPC::getWain, 3), refusal("401"));
-  EXPECT_EQ(number("gold"), 12000) << "a refused draw costs nothing";
+  EXPECT_EQ(number("gold"), 0) << "a refused draw costs nothing";
 }
 
 TEST_F(StarSoulRulesTest, SoulsMoveOnlyIntoFreeSlotsAndSellForEnergy) {

@@ -30,11 +30,12 @@ TEST_F(UltiRules, TheFirstUltimateAdvancedBecomesTheActiveOne) {
   for (const int noUltimate : {0, 2, 5}) {
     EXPECT_THAT(client.call(RPC::advanceUlti, noUltimate), testing::IsEmpty()) << noUltimate;
   }
-  set("dragonMoney", 1000);
+  set("dragonMoney", 50);  // exactly
   client.call(RPC::advanceUlti, 1);
   EXPECT_EQ(client.record().get("b_ulti", 1201)["level"], 1);
   EXPECT_EQ(client.record().number("activeUlti"), 1);
-  EXPECT_EQ(client.record().number("dragonMoney"), 950);
+  EXPECT_EQ(client.record().number("dragonMoney"), 0);
+  set("dragonMoney", 1000);
 
   for (int level = 2; level <= 3; ++level) client.call(RPC::advanceUlti, 1);
   EXPECT_EQ(client.call(RPC::advanceUlti, 1), refusal("503")) << "not above the character";
@@ -54,12 +55,12 @@ TEST_F(UltiRules, SeeksLightElementsUntilTheMiracleTakesThemAll) {
   EXPECT_THAT(client.call(RPC::lightPearl, found), testing::IsEmpty());
   const int other = found % 7 + 1;
   EXPECT_EQ(client.call(RPC::lightPearl, other), refusal("7"));
-  set("money", 1000);
+  set("money", 217 - DragonPearls::element(found).price);  // the other six exactly
   for (int element = 1; element <= 7; ++element) {
     if (element != found) client.call(RPC::lightPearl, element);
   }
   EXPECT_EQ(lit(), 7);
-  EXPECT_EQ(client.record().number("money"), 1000 - 217 + DragonPearls::element(found).price);
+  EXPECT_EQ(client.record().number("money"), 0);
   EXPECT_EQ(client.record().number("dragonMoney"), 2 * 28 - found) << "lighting pays double";
 
   const Value::List miracle = client.call(RPC::callDragon);

@@ -48,8 +48,9 @@ TEST_P(UnionTest, ANameIsFreeAndFitsInTwentyOneBytesAndTheUnionCostsOneHundredGo
   bo.arrange([](Player& player) { player.set("gold", 99); });
   EXPECT_FALSE(run(bo, [&](Player& p) { return unions.create(p, "穷人"); }));
 
+  ann.arrange([](Player& player) { player.set("gold", 100); });  // the price exactly
   EXPECT_TRUE(run(ann, [&](Player& p) { return unions.create(p, seven); }));
-  EXPECT_EQ(ann.record().get("gold"), 900);
+  EXPECT_EQ(ann.record().get("gold"), 0);
   EXPECT_EQ(ann.record().get("b_union")["name"], seven);
   EXPECT_FALSE(run(ann, [&](Player& p) { return unions.create(p, "第二个"); })) << "has one";
   bo.arrange([](Player& player) { player.set("gold", 500); });
@@ -74,8 +75,9 @@ TEST_P(UnionTest, TheShopTakesThePriceOncePerPurchase) {
   EXPECT_FALSE(run(ann, [&](Player& p) { return shop.buy(p, "9001", 5); })) << "no union";
   ASSERT_TRUE(run(ann, [&](Player& p) { return module<Union>().create(p, "商会"); }));
 
+  ann.arrange([](Player& player) { player.set("gold", 100); });  // five at the price exactly
   EXPECT_TRUE(run(ann, [&](Player& p) { return shop.buy(p, "9001", 5); }));
-  EXPECT_EQ(ann.record().get("gold"), 800);
+  EXPECT_EQ(ann.record().get("gold"), 0);
   EXPECT_EQ(ann.record().get("b_bag", 1), Value::object({{"id", "903"}, {"num", 5}}));
   for (const auto& [row, count] : {std::pair{"9002", 1}, {"nothing", 1}, {"9001", 0}}) {
     ann.arrange([](Player& player) { player.set("gold", 300); });

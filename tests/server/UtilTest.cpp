@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Utf8.h"
 #include "server/host/Modules.h"
 #include "server/host/Storage.h"
 #include "server/util/CoManager.h"
@@ -8,9 +9,11 @@
 #include "server/util/LRUCache.h"
 #include "server/util/ObjectUtil.h"
 #include "server/util/PriorityQueue.h"
+#include "server/util/ReadableText.h"
 #include "server/util/Stack.h"
 #include "server/util/StringHandler.h"
 #include "server/util/TimeExecute.h"
+#include "server/world/PlayerStore.h"
 #include "servers/TestServer.h"
 #include "support/Fixtures.h"
 
@@ -64,6 +67,62 @@ TEST_P(DatabaseOn, StoresPlainAndBlobColumnsWhateverTheyHold) {
   EXPECT_FALSE(database.setColumns("t", 1, Value::object({{"bag", Value::object()}})));
   EXPECT_FALSE(database.insert("t", Value::object({{"n", 1}, {"other", Value::object()}})));
   EXPECT_THROW(open(), StartupError) << "a second server";
+}
+
+// A store of players from before a name's look was kept beside it: the names stay as they were,
+// and a look-alike of one of them is found taken.
+TEST_P(DatabaseOn, AnOldStoreOfPlayersKnowsTheLookOfItsNames) {
+  {
+    const auto storage = open();
+    storage->updateDb(
+        fmt::format("CREATE TABLE `player` (`aid` {}, `account` TEXT UNIQUE, `password` TEXT, "
+                    "`name` TEXT UNIQUE, `data` LONGBLOB, `notes` LONGBLOB){}",
+                    storage->dialect().generatedId, storage->dialect().tableOptions));
+    Database database(*storage);
+    ASSERT_TRUE(database.insert("player", Value::object({{"account", "kai"}, {"name", "Kai"}})));
+    ASSERT_TRUE(database.insert("player", Value::object({{"account", "new"}})));
+  }
+  for (int opening = 0; opening < 2; ++opening) {
+    PlayerStore store(open());
+    EXPECT_TRUE(store.hasName("Kai"));
+    EXPECT_TRUE(store.hasName("\u041a\u0430\u0456")) << "Kai in Cyrillic letters";
+    EXPECT_FALSE(store.hasName("Kal"));
+    const auto rows = store.storage().selectDb("SELECT `name` FROM `player` ORDER BY `aid`");
+    EXPECT_THAT(*rows, ElementsAre(Value::object({{"name", "Kai"}}), Value::object({})));
+  }
+
+  PlayerStore store(open());
+  const PlayerStore::Account added = store.add("ann", "hash");
+  store.save(Value::object({{"id", added.id}, {"name", "Ann"}}), Value::object());
+  EXPECT_TRUE(store.hasName("\u0410nn")) << "Ann with a Cyrillic A";
+}
+
+// Han, kana and Hangul beside Latin, one other script alone, and accents pass; a letter of a
+// script that copies Latin's among Latin letters, digits of two systems and piled marks do not.
+TEST(Names, ThatCouldPassForOthersAreKnown) {
+  for (const char* clear : {"阿岚Ann", "Zoë", "ひなYuki", "김Kim", "Ελένη", "Иван", "Ann 99",
+                            "x\u0363\u0364\u0365\u0366", "สมชาย"})
+    EXPECT_TRUE(isUnmistakableName(clear)) << clear;
+  for (const char* mistakable :
+       {"\u041ai", "Z\u0435us", "\u039aings", "Ann\u0661\u0032", "x\u0363\u0364\u0365\u0366\u0367",
+        "\u0301\u0301\u0301\u0301\u0301", "\xff"})
+    EXPECT_FALSE(isUnmistakableName(mistakable)) << mistakable;
+
+  EXPECT_EQ(nameSkeleton("\u041a\u0430\u0456"), nameSkeleton("Kai"));
+  EXPECT_EQ(nameSkeleton("\u0410lice"), nameSkeleton("Alice"));
+  EXPECT_NE(nameSkeleton("Kal"), nameSkeleton("Kai"));
+  EXPECT_NE(nameSkeleton("阿岚"), nameSkeleton("阿风"));
+}
+
+// The client, which has no Unicode library, hides from what it sends the very characters that the
+// server takes out of what it relays.
+TEST(Lines, LoseWhatTheClientKnowsAsHidden) {
+  for (char32_t c = 0; c <= 0x10ffff; ++c) {
+    if (c >= 0xd800 && c <= 0xdfff) continue;
+    const std::string character = utf8::encode(std::u32string(1, c));
+    ASSERT_EQ(withoutHiddenCharacters(character).empty(), utf8::isHidden(c))
+        << std::hex << static_cast<uint32_t>(c);
+  }
 }
 
 template <char name>

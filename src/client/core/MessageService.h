@@ -1,19 +1,14 @@
-// Shows short notices as toasts. They come one after the other: a new one starts a moment after the
-// last, which moves up to make room, so that none covers another. Toasts keep clear of the other
-// notices, of the open screens' title bars and close buttons, and of what the login and creation
-// screens mark to be kept clear.
+// Shows short notices as toasts. Each one has a toast of its own at the same place, a newer one
+// over the older ones that are still fading.
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "base/Id.h"
-#include "base/Subscription.h"
 
 namespace zumel {
 
 class Node;
-class PanelManager;
 
 class MessageService {
  public:
@@ -27,28 +22,18 @@ class MessageService {
   static constexpr const char* client_boss_outTime = "c202";
   static constexpr const char* client_boss_getted = "c203";
 
-  static constexpr double gapSeconds = 0.8;
+  // A toast's middle stands so far below the top of the window.
+  static constexpr double belowTheTop = 150;
 
   explicit MessageService(Node& popLayer) : popLayer_(popLayer) {}
 
   // An unknown id is logged and shows nothing.
   void onMessage(const Key& id);
   void showMessage(std::string text);
-  // The screens of the session, while there is one.
-  void keepClearOf(const PanelManager* panels) { panels_ = panels; }
-  // A layer that holds screens of its own, off the panel stack.
-  void keepClearWithin(const Node* layer) { layer_ = layer; }
+  void onMessageStr(std::string text) { showMessage(std::move(text)); }
 
  private:
-  void showNext();
-  void placeToasts();
-
   Node& popLayer_;
-  const PanelManager* panels_ = nullptr;
-  const Node* layer_ = nullptr;
-  std::deque<std::string> waiting_;
-  std::string lastShown_;
-  Subscription gap_;
 };
 
 }  // namespace zumel

@@ -46,9 +46,6 @@ void BattleDungeonPanel::showRewards(const Value::List& rewards, TooltipManager&
   const RowStyle amount{.fontSize = 24, .value = ColorConfig::prize};
   auto& gold = add<CaptionValue>("金币 : ", amount).at(-304, -48);
   auto& exp = add<CaptionValue>("经验 : ", amount).at(-128, -48);
-  // A lost fight brings nothing, which reads better as nothing than as a blank.
-  gold.setValue(0);
-  exp.setValue(0);
 
   std::vector<Reward> items;
   for (const Reward& reward : readRewards(rewards)) {

@@ -9,7 +9,6 @@
 #include "data/PathConfig.h"
 #include "data/ResLogic.h"
 #include "engine/Label.h"
-#include "ui/Clearance.h"
 #include "ui/FigureSprite.h"
 
 namespace zumel {
@@ -93,32 +92,12 @@ void BattleFigure::addCaption() {
   if (obj_.data().isBoss) {
     const std::string mark = "res/icon/battle/boss" + PathConfig::iconFormat;
     auto& sprite = viewLayer_.add<Sprite>(mark).at(place).scaled(scale).z(markDepth);
-    mark_ = &sprite;
-    markRest_ = place;
     // Before a name, not over it.
     if (name_) {
       const double gap = 6;
-      markRest_ = place - Point((name_->width() + sprite.width()) / 2 + gap, 0) * scale;
-      sprite.setPosition(markRest_);
+      sprite.setPosition(place - Point((name_->width() + sprite.width()) / 2 + gap, 0) * scale);
     }
   }
-}
-
-std::optional<Rect> BattleFigure::nameBox() const {
-  if (!name_) return std::nullopt;
-  return stageBounds(*name_);
-}
-
-void BattleFigure::keepMarkClear(const std::vector<Rect>& others) {
-  if (!mark_) return;
-  // Closer than about two characters, a name reads as one word with the mark.
-  constexpr double nearby = 40;
-  std::vector<Rect> avoid;
-  for (const Rect& name : others) {
-    avoid.emplace_back(name.x - nearby, name.y, name.width + 2 * nearby, name.height);
-  }
-  const double height = stageBounds(*mark_).height;
-  keepClearOverhead(*mark_, markRest_, avoid, 3 * height, 0);
 }
 
 void BattleFigure::showPose() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "client/fight/EffectLayer.h"
@@ -30,13 +29,6 @@ class BattleFigure {
   void showHit(const battle::HitReport& hit);
   void showMiss();
 
-  // Where its name stands on the stage, if it has one.
-  std::optional<Rect> nameBox() const;
-  bool hasMark() const { return mark_ != nullptr; }
-  // A boss's mark that would stand on one line with another's name, right beside it, would read as
-  // part of that name; it rises above the names of `others` instead.
-  void keepMarkClear(const std::vector<Rect>& others);
-
   // Their origin is the figure's foot point, and they are scaled with it.
   EffectLayer& backLayer() const { return backLayer_; }
   EffectLayer& frontLayer() const { return frontLayer_; }
@@ -57,8 +49,6 @@ class BattleFigure {
   EffectLayer& frontLayer_;
   NodeRef<> shadow_;
   Node* name_ = nullptr;
-  Node* mark_ = nullptr;
-  Point markRest_;
   HeadTexts texts_;
   std::map<const battle::FigureAction*, Parts> parts_;
   const battle::FigureAction* shown_ = nullptr;

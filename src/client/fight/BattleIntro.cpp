@@ -1,8 +1,6 @@
 #include "client/fight/BattleIntro.h"
 
-#include "client/fight/BattleStory.h"
 #include "client/story/IntroPanel.h"
-#include "net/rpc/Dungeon.h"
 
 namespace zumel {
 
@@ -11,14 +9,9 @@ BattleIntro::BattleIntro(Core& core, const Row* dungeon)
 
 bool BattleIntro::open() {
   if (state_ != State::NotAsked) return state_ == State::Showing;
-  const std::string intro = dungeon_->text("intro");
-  const bool due = dungeon_->has("intro") && !seenOnce(player(), "intro", intro);
-  state_ = due ? State::Showing : State::Done;
-  if (!due) return false;
-  introPanel_ = IntroPanel::open(core(), intro, [this, intro] {
-    close();
-    request(RPC::seen, "intro", intro);
-  });
+  state_ = dungeon_->has("intro") ? State::Showing : State::Done;
+  if (state_ == State::Done) return false;
+  introPanel_ = IntroPanel::open(core(), dungeon_->text("intro"), [this] { close(); });
   return true;
 }
 

@@ -1,5 +1,5 @@
-// What holds a dungeon's battle once its story has passed: the dungeon's intro picture, shown once
-// for a character, which the server keeps.
+// What holds a dungeon's battle once its story has passed: the dungeon's intro picture, shown on
+// every battle of the dungeon.
 #pragma once
 
 #include "client/core/Module.h"

@@ -45,9 +45,7 @@ BattleMainUI::BattleMainUI(Core& core, std::string name, const SkillPad::Skills&
   comboPicture.at(width - comboPicture.width() / 2 - 10, height - 200);
   combo.setEnd(comboPicture.position() - Point(80, 0));
   addChild(combo.shared_from_this());
-  comboPicture_ = &comboPicture;
-  combo_ = &combo;
-  showCombo(0);
+  font_ = &combo;
 
   skillPad_ = &add<SkillPad>(templates(), skills).at(width - 80, 80);
   controlPad_ = &add<ControlCircle>(*skillPad_);
@@ -71,12 +69,6 @@ void BattleMainUI::showPlayer(Gauge hp, Gauge energy) {
   charHP_->setScale(hp.share(), 1);
   charEP_->setScale(energy.share(), 1);
   skillPad_->showEnergy(energy.value);
-}
-
-void BattleMainUI::showCombo(int hits) {
-  comboPicture_->setVisible(hits > 0);
-  combo_->setVisible(hits > 0);
-  if (hits > 0) combo_->setText(std::to_string(hits));
 }
 
 void BattleMainUI::showBoss(Gauge hp) {

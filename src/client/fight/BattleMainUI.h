@@ -26,9 +26,9 @@ class BattleMainUI : public NodeOf<BattleMainUI>, public Module {
 
   void showPlayer(Gauge hp, Gauge energy);
   void showBoss(Gauge hp);
-  // The combo picture and its counter stand only while a combo runs.
-  void showCombo(int hits);
 
+  // The combo counter, which the fight writes as its combos run; the HUD never does.
+  Label2D& font() const { return *font_; }
   SkillPad& skillPad() const { return *skillPad_; }
   ControlCircle& controlPad() const { return *controlPad_; }
 
@@ -36,8 +36,7 @@ class BattleMainUI : public NodeOf<BattleMainUI>, public Module {
   Node* charHP_;
   Node* charEP_;
   Node* bossHP_ = nullptr;
-  Node* comboPicture_;
-  Label2D* combo_;
+  Label2D* font_;
   SkillPad* skillPad_;
   ControlCircle* controlPad_;
 };

@@ -99,28 +99,12 @@ void BattleScene::serverExit(Value exitInfo, Value::List itemList) {
 void BattleScene::step() {
   for (const BattleObj* obj : field_.getBattleObjList()) figures_.at(obj).enterFrame();
   moveCamera();
-  keepMarksClear();
   ultima_.step();
 
   const BattleObj& own = field_.currentPlayer();
   hud_.showPlayer(hitPoints(own),
                   {own.getProp(battle::prop::ep), own.getProp(battle::prop::epMax)});
   if (const BattleObj* boss = field_.getBoss()) hud_.showBoss(hitPoints(*boss));
-}
-
-void BattleScene::keepMarksClear() {
-  std::vector<std::pair<const BattleFigure*, Rect>> names;
-  for (const auto& [obj, figure] : figures_) {
-    if (const auto box = figure.nameBox()) names.emplace_back(&figure, *box);
-  }
-  for (auto& [obj, figure] : figures_) {
-    if (!figure.hasMark()) continue;
-    std::vector<Rect> others;
-    for (const auto& [owner, box] : names) {
-      if (owner != &figure) others.push_back(box);
-    }
-    figure.keepMarkClear(others);
-  }
 }
 
 void BattleScene::moveCamera() {
@@ -159,7 +143,7 @@ void BattleScene::onMiss(const BattleObj& target) {
   if (figure != figures_.end()) figure->second.showMiss();
 }
 
-void BattleScene::onCombo(int hits) { hud_.showCombo(hits); }
+void BattleScene::onCombo(int hits) { hud_.font().setText(std::to_string(hits)); }
 
 void BattleScene::onJudged(const battle::ExitRecord& record) {
   after(exitDelaySeconds, [this, record] { clientExit(record); });
@@ -180,7 +164,6 @@ void BattleScene::onEnded(BattleResult result) {
     after(0, std::bind(leave_, Exit::ToTown));
     return;
   }
-  hud_.run(fadeTo(1, 0));  // The panel would half cover it.
   ended_ = true;
   result == BattleResult::Win ? win(kind) : lose(kind);
 }

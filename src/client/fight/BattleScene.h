@@ -58,7 +58,6 @@ class BattleScene : public NodeOf<BattleScene>, public Module, private battle::B
   // After each logic frame: the figures, the camera and the HUD.
   void step();
   void moveCamera();
-  void keepMarksClear();
   // Where the camera holds the field's container to show this object.
   Point cameraOn(const battle::BattleObj& obj) const;
   // The result panel of the way the battle was fought, which leads on to winCall or loseCall.

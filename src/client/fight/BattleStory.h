@@ -1,14 +1,11 @@
-// The first thing that holds a dungeon's battle at its start: the dungeon's story. It plays once
-// for a character, which the server keeps, and never after the dungeon's first clear. `BattleIntro`
-// is asked once this gate has passed.
+// The first thing that holds a dungeon's battle at its start: the dungeon's story. It plays on
+// every battle of the dungeon until its first clear. `BattleIntro` is asked once this gate has
+// passed.
 #pragma once
 
 #include "client/core/Module.h"
 
 namespace zumel {
-
-// What a character has already seen of a dungeon's story and intro, as the server keeps it.
-bool seenOnce(const PlayerRecord& player, std::string_view kind, const std::string& id);
 
 class BattleStory : public Module {
  public:
@@ -21,6 +18,9 @@ class BattleStory : public Module {
 
  private:
   enum class State { Closed, Showing, Passed };
+
+  // The story panel's end.
+  void over();
 
   const Row* dungeon_;
   State state_ = State::Closed;

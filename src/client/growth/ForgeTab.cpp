@@ -39,9 +39,6 @@ ForgeTab::ForgeTab(Core& core, ItemFeature& items, ForgeHighlight& highlight, st
 }
 
 void ForgeTab::select(PartySlot slot) {
-  const std::vector<PartyMember> party = PetLogic::generateBattlePetData(player());
-  const auto member = std::ranges::find(party, slot.petIndex, &PartyMember::petIndex);
-  currentPage_ = member == party.end() ? 1 : static_cast<int>(member - party.begin()) + 1;
   chosen_.select(slot);
   highlight_.select(ForgeMark{this, slot});
   refresh();
@@ -56,10 +53,7 @@ const Value* ForgeTab::selected() const {
 }
 
 void ForgeTab::requestForSelection(const RequestName& ofCharacter, const RequestName& ofPet) const {
-  if (!selected()) return;
-  const std::string slot = std::to_string(chosen_.key()->slot);
-  if (currentPage_ == 1) return core().net.send(ofCharacter, {slot});
-  core().net.send(ofPet, {currentPage_ - 1, slot});
+  if (selected()) requestForWorn(core().net, player(), *chosen_.key(), ofCharacter, ofPet);
 }
 
 void ForgeTab::showNotice(std::string text) {

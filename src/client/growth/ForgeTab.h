@@ -43,8 +43,10 @@ class ForgeTab : public NodeOf<ForgeTab>, public Module {
 
   // The record of the chosen equipment, or nothing.
   const Value* selected() const;
-  // The request of the character or of a pet, which names first the page of the party on which
-  // the choice was made, less one: 1 for the first pet shown, whichever battle slot it holds.
+  // The request of the character or of a pet, which names first the page of the party that shows
+  // the pet now, less one: 1 for the first pet shown, whichever battle slot it holds. The page on
+  // which the choice was made may show another pet by now, and the server reads the number as a
+  // page of the party as it stands.
   void requestForSelection(const RequestName& ofCharacter, const RequestName& ofPet) const;
   // Lets the tutorial find a widget as "<tab>.<member>".
   template <class T>
@@ -68,7 +70,6 @@ class ForgeTab : public NodeOf<ForgeTab>, public Module {
   std::string name_;
   GuideStep selectStep_;
   Selection<PartySlot> chosen_;
-  int currentPage_ = 1;  // Of the choice: 1 for the character, then the pets in the party's order.
   ForgeHighlight& highlight_;
   SheetMember shown_;
   Node* area_;

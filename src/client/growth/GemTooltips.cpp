@@ -30,7 +30,7 @@ GemTooltip::GemTooltip(Core& core, const Selection<PartySlot>& chosen)
 void GemTooltip::gemOn() {
   close();
   if (!chosen_.key()) return;
-  requestForWorn(core().net, *chosen_.key(), RPC::gemOn, RPC::petGemOn, {slot().index});
+  requestForWorn(core().net, player(), *chosen_.key(), RPC::gemOn, RPC::petGemOn, {slot().index});
   showGuide(GuideConfig::charPanel_close5);
 }
 
@@ -44,7 +44,8 @@ GemOnTooltip::GemOnTooltip(Core& core) : GemInfoTooltip(core, "GemOnTooltip") {
   addButton("卸下", [this] {
     close();
     if (const auto worn = wornSlot(slot())) {
-      requestForWorn(this->core().net, *worn, RPC::gemOff, RPC::petGemOff, {slot().index});
+      requestForWorn(this->core().net, player(), *worn, RPC::gemOff, RPC::petGemOff,
+                     {slot().index});
     }
   });
 }

@@ -161,14 +161,12 @@ void TrainPanel::selectTrainType(int kind) {
 
 void TrainPanel::trainProperty() {
   party_.requestForMember(RPC::train, RPC::petTrain, {std::to_string(trainType_)});
-  hideGuide();
   showGuide(GuideConfig::train_save);
 }
 
 void TrainPanel::saveTrain() {
   showButtons(false);
   party_.requestForMember(RPC::saveTrain, RPC::petSaveTrain, {});
-  hideGuide();
   showGuide(GuideConfig::charPanel_close4);
 }
 

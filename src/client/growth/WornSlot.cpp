@@ -1,5 +1,7 @@
 #include "client/growth/WornSlot.h"
 
+#include <algorithm>
+
 #include "client/core/EventBus.h"
 #include "client/core/NetService.h"
 #include "rules/BagType.h"
@@ -18,11 +20,20 @@ bool changes(const Event& change, bool ofPets, const std::optional<PartySlot>& s
          slot->key() == change.slot;
 }
 
-void requestForWorn(NetService& net, PartySlot slot, const RequestName& ofCharacter,
-                    const RequestName& ofPet, Value::List more) {
+std::optional<int> partyPage(const PlayerRecord& player, PartySlot slot) {
+  const std::vector<PartyMember> party = PetLogic::generateBattlePetData(player);
+  const auto member = std::ranges::find(party, slot.petIndex, &PartyMember::petIndex);
+  if (member == party.end()) return std::nullopt;
+  return static_cast<int>(member - party.begin()) + 1;
+}
+
+void requestForWorn(NetService& net, const PlayerRecord& player, PartySlot slot,
+                    const RequestName& ofCharacter, const RequestName& ofPet, Value::List more) {
+  const std::optional<int> page = partyPage(player, slot);
+  if (!page) return;
   more.insert(more.begin(), std::to_string(slot.slot));
-  if (slot.petIndex != 0) more.insert(more.begin(), slot.petIndex);
-  net.send(slot.petIndex == 0 ? ofCharacter : ofPet, more);
+  if (*page > 1) more.insert(more.begin(), *page - 1);
+  net.send(*page == 1 ? ofCharacter : ofPet, more);
 }
 
 }  // namespace zumel

@@ -1,5 +1,5 @@
 // Which party member's slot a worn equipment lies in, and how requests about it name that slot:
-// by its number within the member, after the battle slot for a pet.
+// by its number within the member, after the member's page of the party less one for a pet.
 #pragma once
 
 #include "client/item/SlotItem.h"
@@ -17,7 +17,14 @@ std::optional<PartySlot> wornSlot(const SlotItem& slot);
 // `slot` itself. A push of the whole container is a change of no slot.
 bool changes(const Event& change, bool ofPets, const std::optional<PartySlot>& slot);
 
-void requestForWorn(NetService& net, PartySlot slot, const RequestName& ofCharacter,
-                    const RequestName& ofPet, Value::List more = {});
+// The page of the party that shows a slot's owner: 1 for the character, then the pets in the
+// party's order, so that a pet in the second battle slot is on page 2 while the first is empty.
+// Nothing for a pet that is no longer in the party.
+std::optional<int> partyPage(const PlayerRecord& player, PartySlot slot);
+
+// Nothing is sent for a pet that is no longer in the party.
+void requestForWorn(NetService& net, const PlayerRecord& player, PartySlot slot,
+                    const RequestName& ofCharacter, const RequestName& ofPet,
+                    Value::List more = {});
 
 }  // namespace zumel

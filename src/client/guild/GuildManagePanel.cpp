@@ -30,11 +30,6 @@ GuildManagePanel::GuildManagePanel(Core& core, GuildModel& model)
   watch(EventConfig::OnApplyData, [this] { updateApplyData(); });
   watch(EventConfig::Gb_apply, [this] { model_.setApplyDataList(); });
   watch(EventConfig::OnGuildMember, [this] { updateManageData(); });
-  // The chosen member of a guild that the player has left means nothing any more.
-  watch(EventConfig::OnGuildExit, [this] {
-    manageData_ = {};
-    chosen_.clear();
-  });
   selectPage(1);
   updateApplyData();
   updateManageData();

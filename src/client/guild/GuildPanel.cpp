@@ -22,7 +22,7 @@ GuildPanel::GuildPanel(Core& core, GuildFeature& guilds)
   tabs_->onSelect([this](int tab) { selectPage(tab); });
   pages_ = {&add<GuildCreatePanel>(core, guilds.logic), &add<GuildInfoPanel>(core, guilds.model),
             &add<GuildManagePanel>(core, guilds.model),
-            &add<GuildListPanel>(core, guilds.guilds, guilds.logic, [this] { selectPage(1); })};
+            &add<GuildListPanel>(core, guilds.guilds, guilds.logic)};
   closed_ = &add<Group>().at(0, -20);
   closedLine_ = &closed_->add<Label>(26).colored(ColorConfig::heading).at(0, 40);
   closedWay_ =

@@ -16,7 +16,6 @@
 #include "net/rpc/Account.h"
 #include "rules/WordFilter.h"
 #include "ui/Backdrop.h"
-#include "ui/Clearance.h"
 #include "ui/Column.h"
 #include "ui/Pictures.h"
 
@@ -26,20 +25,15 @@ namespace {
 constexpr const char* background = "res/ui/create/back.jpg";
 constexpr size_t maxNameLength = 8;
 constexpr int swordsman = 1, redHat = 2, witch = 3;
-// The screen's name in the picture, and what of the figure's picture the figure fills.
-constexpr Rect title{70, 562, 182, 58};
-constexpr Size figure{400, 388};
 
 }  // namespace
 
 CreatePanel::CreatePanel(const Host& host) : NodeOf(host.engine), host_(host) {
   const Size window = engine().winSize();
   add<Backdrop>(background);
-  const Rect stretchedTitle = onBackdrop(engine(), title);
-  add<KeepClear>().sized(stretchedTitle.width, stretchedTitle.height).at(stretchedTitle.center());
   jobView_ = &add<Group>();
 
-  auto& form = add<KeepClear>().at(window.width / 2, 100);
+  auto& form = add<Group>().at(window.width / 2, 100);
   form.add<Sprite>(uiPicture("create", "name")).at(-160, 0);
   form.add<MenuItem>(uiPicture("create", "input")).onTap([this] { onInput(); });
   name_ = &form.add<TextField>(20, 180).maxLength(maxNameLength).onEnter([this] { onCreate(); });
@@ -80,16 +74,12 @@ void CreatePanel::selectJob(int job) {
 
   const auto [right, top] = engine().winSize();
   jobView_->removeAllChildren();
-  // What the toasts keep clear of: the figure, its card and the choices.
-  const Point stand{right / 2 + 60, top / 2 + 45};
-  jobView_->add<Sprite>(uiPicture("create", "avatar", job)).at(stand);
-  jobView_->add<KeepClear>().sized(figure.width, figure.height).at(stand);
-  jobView_->add<KeepClear>().add<Sprite>(uiPicture("create", "info", job)).at(160, top - 250);
+  jobView_->add<Sprite>(uiPicture("create", "avatar", job)).at(right / 2 + 60, top / 2 + 45);
+  jobView_->add<Sprite>(uiPicture("create", "info", job)).at(160, top - 250);
   const Column jobs{{right - 150, top - 100}, 150};
   for (int place = 0; const int each : {swordsman, witch, redHat}) {
     const std::string chosen = uiPicture("create", each, 1), other = uiPicture("create", each, 2);
-    jobView_->add<KeepClear>()
-        .add<MenuItem>(each == job ? chosen : other, each == redHat ? other : chosen)
+    jobView_->add<MenuItem>(each == job ? chosen : other, each == redHat ? other : chosen)
         .at(jobs.row(place++))
         .onTap([this, each] { selectJob(each); });
   }

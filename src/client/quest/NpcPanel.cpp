@@ -136,7 +136,7 @@ void NpcPanel::showQuest(const QuestEntry& entry) {
   const auto rewards = quests_.getScriptInfo(questId_);
   gold_->setValue(ScriptFormatter::getValue(rewards, "gold"));
   exp_->setValue(ScriptFormatter::getValue(rewards, "exp"));
-  items_->setRewards(readRewards(ScriptFormatter::getItems(rewards)));
+  items_->setRewards(readRewards(ScriptFormatter::getSubmitItemDataList(rewards)));
   listView_->setVisible(false);
   questView_->setVisible(true);
 }

@@ -37,7 +37,10 @@ QuestFeature::QuestFeature(Core& core, WorldFeature& world, TooltipManager& tool
 
 void QuestFeature::onQuestUpdate(const Id& storyId) {
   core().screens.close("NpcPanel");
-  if (storyId.empty()) return trace.resume();
+  if (storyId.empty()) {
+    if (trace.check()) trace.trace();
+    return;
+  }
   core().screens.get<StoryPanel>().play(storyId, [this] { onQuestUpdate(""); });
 }
 

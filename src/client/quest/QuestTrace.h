@@ -16,11 +16,18 @@ class QuestTrace : public Module {
   // `travel` takes the player over the world map.
   QuestTrace(Core& core, const QuestLogic& quests, WorldFeature& world, Travel travel);
 
-  // Follows the next quest, or the one given.
+  // Follows the next quest.
   void trace();
+  // Follows the quest given, by the branch that its state asks for.
   void traceQuest(const Row& quest);
-  // After a quest has changed: closes the dungeon screens and traces, unless a prompt is up.
-  void resume();
+  // A quest not taken yet: to whoever gives it, or by its script while it cannot be taken.
+  void traceNotAccepted(const Key& questId);
+  // A quest ready to be handed in: to whoever takes it.
+  void traceSubmit(const Key& questId);
+  // A quest under way: its script for getting on.
+  void traceComplete(const Key& questId);
+  // Whether a trace may follow a quest change by itself. The dungeon screens close either way.
+  bool check();
 
   // Queues the way to a character and a click on it, and answers true. For one on another map it
   // queues the journey there and a new trace instead.
@@ -29,11 +36,8 @@ class QuestTrace : public Module {
   void then(std::function<void()> step);
 
  private:
-  // The open screens whose frames reach under the button, and those opened over them.
-  void closeScreensOver(const Node& button);
-  void closeDungeonScreens();
-  // Whom the quest leads to now; nobody while there is still something to do for it.
-  std::optional<Id> npcOf(const Row& quest) const;
+  void setNpcIcon(const Key& npcId);
+  void setQuestIcon(const Key& questId);
   void setIcon(const Row* npcOrQuest);
   bool queueWalk(const Row& npc);
 

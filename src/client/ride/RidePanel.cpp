@@ -9,7 +9,6 @@
 #include "rules/VipLogic.h"
 #include "ui/Animation.h"
 #include "ui/Boxes.h"
-#include "ui/Clearance.h"
 #include "ui/Column.h"
 #include "ui/Frames.h"
 #include "ui/ProgressBar.h"
@@ -74,11 +73,9 @@ void RidePanel::addBottomPane() {
   bar_ = &add<ProgressBar>(skin("rideProgress"), skin("rideProgressBack"), 15, 820).at(barPlace);
   barText_ = &bar_->add<Label>(18).outlined();
 
-  // The stars show what a training brings; the tutorial's arrow at the training keeps clear.
   constexpr Across stars{{-390, -196}, 36};
-  auto& starRow = add<KeepClear>();
   for (int star = 0; star < starsPerStage; ++star) {
-    stars_.push_back(&starRow.add<Sprite>(skin("star02")).at(stars.place(star)));
+    stars_.push_back(&add<Sprite>(skin("star02")).at(stars.place(star)));
   }
   add<Streamer>(200).at(stagePlace);
   stage_ = &add<Label>(22, "0阶0星").colored(ColorConfig::yellow).at(stagePlace);

@@ -38,7 +38,6 @@ Game::Game(const Environment& environment)
             net_,
             timer_,
             messages_} {
-  messages_.keepClearWithin(&layers_.login());
   Engine& engine = host_.engine;
   logPrint("scale", engine.frameSize().width / Engine::designSize.width,
            engine.frameSize().height / Engine::designSize.height);

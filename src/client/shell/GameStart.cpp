@@ -16,7 +16,6 @@
 #include "net/rpc/Account.h"
 #include "ui/Backdrop.h"
 #include "ui/Boxes.h"
-#include "ui/Clearance.h"
 #include "ui/Column.h"
 #include "ui/Pictures.h"
 #include "ui/UIConfig.h"
@@ -29,8 +28,6 @@ constexpr const char* accountKey = "account";
 constexpr const char* passwordKey = "password";
 constexpr const char* emptyLoginMessage = "4";
 constexpr int longestRetryWait = 16;  // Seconds.
-// What the toasts keep clear of in the picture: the game's name under its bell, and the welcome.
-constexpr Rect logo{262, 342, 436, 276}, welcome{336, 104, 288, 28};
 
 std::string noServerText(const Endpoint& server) {
   return "连接不上服务器 " + server.text() + "，正在重试……";
@@ -44,24 +41,17 @@ GameStart::GameStart(const Host& host) : NodeOf(host.engine), host_(host) {
   const Point first = engine().winSize().center() - Point{0, 15};
 
   add<Backdrop>(loginImagePath);
-  // The toasts keep clear of the form too, and of the line that says why nobody answers.
-  auto& marks = add<Group>();
-  marks_ = &marks;
-  for (const Rect& box : {logo, welcome}) {
-    const Rect stretched = onBackdrop(engine(), box);
-    marks.add<KeepClear>().sized(stretched.width, stretched.height).at(stretched.center());
-  }
   startBtn_ = &add<MenuItem>(uiPicture("create", "start01"), uiPicture("create", "start02"))
                    .at(first + lines.row(2))
                    .onTap([this] { login(); });
-  marks.add<KeepClear>().sized(startBtn_->width(), startBtn_->height()).at(startBtn_->position());
-  startContainer_ = marks.add<KeepClear>().at(first);
+  auto& form = add<Group>();
+  form_ = &form;
+  startContainer_ = form.add<Group>().at(first);
   account_ = &addField(accountKey, "账号", lines.row(0).y).onTab([this] { password_->focus(); });
   password_ =
       &addField(passwordKey, "密码", lines.row(1).y).masked().onTab([this] { account_->focus(); });
 
-  noServer_ = &marks.add<KeepClear>()
-                   .add<Label>(20, "")
+  noServer_ = &form.add<Label>(20, "")
                    .colored({255, 110, 90})
                    .outlined()
                    .at(first.x, 90)
@@ -153,7 +143,7 @@ void GameStart::onCreate() {
   if (creating()) return;
   startContainer_.remove();
   startBtn_->setEnabled(false);  // It would read the fields, which have gone.
-  marks_->setVisible(false);     // The creation screen covers them, and marks its own.
+  form_->setVisible(false);      // The line that says why nobody answers goes with the fields.
   add<CreatePanel>(host_);
 }
 

@@ -37,7 +37,7 @@ class GameStart : public NodeOf<GameStart> {
   const Host& host_;
   MenuItem* startBtn_;
   NodeRef<> startContainer_;
-  Node* marks_;  // What the toasts keep clear of while the form is up.
+  Node* form_;  // The fields and the line that says why nobody answers.
   TextField* account_;
   TextField* password_;
   Label* noServer_;    // Says so while no server answers.

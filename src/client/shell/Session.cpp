@@ -90,7 +90,6 @@ struct Session::Features {
 
 Session::Session(const Host& host, Value record, double serverTime, bool newCharacter)
     : core_(host, std::move(record), serverTime), features_(new Features{core_, newCharacter}) {
-  core_.messages.keepClearOf(&core_.panels);
   world().sceneService.enterScene(features_->loadList());
 }
 
@@ -102,7 +101,6 @@ bool Session::isLoading() const { return features_->loading.queue.isLoading(); }
 
 // Nodes go first, because screens and cells refer to the features' logics.
 Session::~Session() {
-  core_.messages.keepClearOf(nullptr);
   core_.layers.clear();
   core_.mainView->removeAllChildren();
   core_.screens.clear();

@@ -152,7 +152,6 @@ const SkillSlot* SkillPanel::chosenEntry() const {
 
 // Neither price nor level is checked here: the server refuses, and the mark only hints.
 void SkillPanel::advanceSkill() {
-  hideGuide();
   showGuide(GuideConfig::skillPanel_close);
   if (selectedIndex.key()) request(RPC::advanceSkill, *selectedIndex.key());
 }

@@ -22,7 +22,6 @@ void UltiCell::setData(const Record& entry) {
 
 void UltiCell::onTap() {
   if (empty()) return;
-  hideGuide();
   doSelect();
 }
 

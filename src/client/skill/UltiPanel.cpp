@@ -91,7 +91,6 @@ std::optional<double> UltiPanel::nextCost() const {
 }
 
 void UltiPanel::advance() {
-  hideGuide();
   showGuide(GuideConfig::ultiPanel_close);
   const auto cost = nextCost();
   if (!cost || !selectedIndex.key()) return;

@@ -51,7 +51,6 @@ UltiResPanel::UltiResPanel(Core& core) : Panel(core, "UltiResPanel", Reopen::Clo
   btn1_ = &anchor("btn1", add<Button>(look, "寻找元素")).at(330, 20);
   btn1_->onTap([this] {
     request(RPC::getPearl);
-    hideGuide();
     showGuide(GuideConfig::ulti_open);
   });
   add<Button>(look, "发动奇迹").at(330, -80).onTap([this] { request(RPC::callDragon); });
@@ -153,7 +152,6 @@ void UltiResPanel::onClose() {
 void UltiResPanel::openUltiPanel() {
   close();
   core().screens.open("UltiPanel");
-  hideGuide();
   showGuide(GuideConfig::ulti_advance);
 }
 

@@ -11,12 +11,9 @@
 #include "engine/Scheduler.h"
 #include "engine/TouchLayer.h"
 #include "net/rpc/Scene.h"
-#include "ui/Clearance.h"
 
 namespace zumel {
 namespace {
-
-constexpr double buttonCheckSeconds = 0.1;
 
 std::string mapRoot(const Row& map) { return "res/scene/" + map.text("res"); }
 
@@ -35,6 +32,7 @@ std::vector<std::string> GameScene::getResList() const {
 }
 
 void GameScene::enter() {
+  mapItemLayer_ = core().layers.map().add<Group>();
   core().layers.map().add<TouchLayer>(defaultPriority, [this](const Touch& touch) {
     core().events.dispatch(EventConfig::MapTouchBegan,
                            {Value::array({touch.location.x, touch.location.y})});
@@ -46,18 +44,6 @@ void GameScene::enter() {
 
   build();
   updating_ = core().engine.scheduler().every(0, [this] { update(); });
-  // The main screen's buttons move seldom, and only a little: as menus fold and items come.
-  every(buttonCheckSeconds, [this] {
-    // What stands in a KeepClear, the tutorial's arrow say, is no button that a name hides behind.
-    hudButtons_ = tappables(*core().mainView).all();
-    const std::vector<Rect> kept = keptClear(*core().mainView);
-    hudKept_.clear();
-    std::erase_if(hudButtons_, [&](const Rect& box) {
-      const bool isKept = std::ranges::find(kept, box) != kept.end();
-      if (isKept) hudKept_.push_back(box);
-      return isKept;
-    });
-  });
   entered();
   core().audio.playSceneMusic();
 }
@@ -72,7 +58,7 @@ void GameScene::onChangeScene() {
 void GameScene::build() {
   map_.remove();
   if (const Row* map = mapRow()) {
-    map_ = core().layers.map().add<MultiLayerMap>(mapRoot(*map), map->integer("layerNum"));
+    map_ = mapItemLayer_->add<MultiLayerMap>(mapRoot(*map), map->integer("layerNum"));
   }
   npcs_.populate(player().text("scene"));
   npcLogic_.refresh();
@@ -84,19 +70,11 @@ void GameScene::update() {
   if (layers.inBattle()) return;
 
   const Point offset = cameraOffset();
-  for (Node* layer : {map_.get(), &layers.shadow(), &layers.chars()}) {
+  for (Node* layer : {mapItemLayer_.get(), &layers.shadow(), &layers.chars()}) {
     if (layer) layer->setPosition(offset);
   }
   npcs_.update(-offset.x, winSize().width - offset.x);
   chars_.update();
-  // Each name keeps clear of the buttons and of the names placed before it.
-  std::vector<Rect> names = hudKept_;
-  for (const auto& child : layers.chars().children()) {
-    auto* avatar = dynamic_cast<SceneObject*>(child.get());
-    if (!avatar) continue;
-    avatar->keepTagClear(hudButtons_, names);
-    if (const Node* tag = avatar->tag(); tag && tag->shown()) names.push_back(stageBounds(*tag));
-  }
 }
 
 Point GameScene::cameraOffset() const {

@@ -39,11 +39,10 @@ class GameScene : public Module {
   CharManager& chars_;
   NPCManager& npcs_;
   NpcLogic& npcLogic_;
+  // Holds the map's view, and moves with the camera.
+  NodeRef<> mapItemLayer_;
   NodeRef<> map_;
   Subscription updating_;
-  // Where the names over the characters must not stand: the main screen's buttons, and what else it
-  // keeps clear.
-  std::vector<Rect> hudButtons_, hudKept_;
 };
 
 }  // namespace zumel

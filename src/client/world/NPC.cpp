@@ -16,15 +16,6 @@ namespace {
 
 constexpr double cullingMargin = 50;
 
-std::string markerPicture(QuestConfig::State state) {
-  switch (state) {
-    case QuestConfig::State::Submitable: return uiPicture("mission", "q1");
-    case QuestConfig::State::Accepted: return uiPicture("mission", "q2");
-    case QuestConfig::State::Acceptable: return uiPicture("mission", "q3");
-    default: return uiPicture("mission", "q4");
-  }
-}
-
 Color nameColor(const Row& row) {
   if (!row.has("color")) return {};
   const auto channel = [&](const char* column) {
@@ -39,26 +30,43 @@ NPC::NPC(const Host& host, const Row& row, ResPack pack)
     : NodeOf(host.engine, host.content.battleRes(), std::move(pack)),
       host_(host),
       row_(row),
-      tag_(add<Group>()),
-      marker_(tag_.add<Sprite>()) {
+      submitableSprite_(make<Sprite>(uiPicture("mission", "q1"))),
+      acceptedSprite_(make<Sprite>(uiPicture("mission", "q2"))),
+      acceptableSprite_(make<Sprite>(uiPicture("mission", "q3"))),
+      unacceptableSprite_(make<Sprite>(uiPicture("mission", "q4"))) {
   setFigureScale(row.number("scale"));
   at(row.number("xpos"), row.number("ypos"));
 
-  const Point rest = overhead(10);
-  setTag(tag_, rest);
+  double markerGap = 50;
   if (row.has("pic")) {
-    tag_.add<Sprite>("res/icon/npc/" + row.text("pic") + PathConfig::iconFormat);
-    marker_.at(overhead(70) - rest);
+    add<SceneSprite>("res/icon/npc/" + row.text("pic") + PathConfig::iconFormat).at(overhead(10));
+    markerGap = 70;
   } else {
-    tag_.add<SceneText>().setString(row.text("name")).colored(nameColor(row));
-    marker_.at(overhead(50) - rest);
+    add<SceneText>().setString(row.text("name")).colored(nameColor(row)).at(overhead(10));
+  }
+  for (const auto* sprite :
+       {&submitableSprite_, &acceptedSprite_, &acceptableSprite_, &unacceptableSprite_}) {
+    (*sprite)->setPosition(overhead(markerGap));
   }
 }
 
-void NPC::setMarker(std::optional<QuestConfig::State> state) {
-  if (!state) return marker_.hideImage();
-  marker_.setImage(markerPicture(*state));
-  logPrint("NPC:refresh", marker_.image(), id());
+const std::shared_ptr<Sprite>& NPC::marker(QuestConfig::State state) const {
+  switch (state) {
+    case QuestConfig::State::Submitable: return submitableSprite_;
+    case QuestConfig::State::Accepted: return acceptedSprite_;
+    case QuestConfig::State::Acceptable: return acceptableSprite_;
+    default: return unacceptableSprite_;
+  }
+}
+
+void NPC::refresh(std::optional<QuestConfig::State> state) {
+  if (currentSprite_) currentSprite_->removeFromParent(Cleanup::No);
+  currentSprite_ = nullptr;
+  if (!state) return;
+  const std::shared_ptr<Sprite>& sprite = marker(*state);
+  currentSprite_ = sprite.get();
+  logPrint("NPC:refresh", sprite->image(), static_cast<int>(*state), id());
+  addChild(sprite);
 }
 
 void NPC::cull(double left, double right) {

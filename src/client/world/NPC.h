@@ -15,15 +15,21 @@ class NPC : public NodeOf<NPC, SceneObject> {
 
   const Id& id() const { return row_.id(); }
 
-  void setMarker(std::optional<QuestConfig::State> state);
+  // Shows the marker of the state over its head, or none.
+  void refresh(std::optional<QuestConfig::State> state);
+  const Sprite* currentSprite() const { return currentSprite_; }
   // Keeps it on the character layer only while it is near the stretch of the map that is in view.
   void cull(double left, double right);
 
  private:
+  const std::shared_ptr<Sprite>& marker(QuestConfig::State state) const;
+
   const Host& host_;
   const Row& row_;
-  Node& tag_;  // The name and the marker.
-  Sprite& marker_;
+  // Made once, at the marker's height, and shown one at a time.
+  std::shared_ptr<Sprite> submitableSprite_, acceptedSprite_, acceptableSprite_,
+      unacceptableSprite_;
+  Sprite* currentSprite_ = nullptr;
 };
 
 }  // namespace zumel

@@ -13,23 +13,9 @@ NpcLogic::NpcLogic(Core& core, NPCManager& npcs)
   watch(EventConfig::level, [this] { refresh(); });
 }
 
-// One whose quests are all done opens what the character stands for instead, when it has anything:
-// a merchant's shop, or the screen that the character's quests led to. Between quests, before the
-// story has reached that screen, the character only greets.
+// What the click does, a dialogue, a dungeon or a shop, is the script's.
 void NpcLogic::onTouch(const Id& npcId) const {
-  const Row* npc = templates().get("Npc", npcId);
-  if (!npc) return;
-  const bool idle = npc->has("idleScript") && buildEntries(npcId).empty() && questsDone(npcId);
-  runScript(npc->text(idle ? "idleScript" : "clickScript"), npcId);
-}
-
-bool NpcLogic::questsDone(const Id& npcId) const {
-  for (const char* column : {"acceptNpc", "submitNpc"}) {
-    for (const Row* quest : templates().getTemplateCondition("Quest", {{column, npcId}})) {
-      if (!quests_.isCompleted(quest->id())) return false;
-    }
-  }
-  return true;
+  if (const Row* npc = templates().get("Npc", npcId)) runScript(npc->text("clickScript"), npcId);
 }
 
 const std::vector<QuestEntry>& NpcLogic::getNpcPanelData(const Id& npcId) {
@@ -68,7 +54,9 @@ std::vector<QuestEntry> NpcLogic::buildEntries(const Id& npcId) const {
 std::optional<QuestConfig::State> NpcLogic::getNpcQuestStatus(const Id& npcId) {
   const std::vector<QuestEntry>& entries = getNpcPanelData(npcId);
   if (entries.empty()) return std::nullopt;
-  return std::ranges::min_element(entries, {}, &QuestEntry::state)->state;
+  return std::ranges::min_element(entries, {}, [](const QuestEntry& entry) {
+           return QuestConfig::markerRank(entry.state);
+         })->state;
 }
 
 void NpcLogic::refresh() {
@@ -77,7 +65,7 @@ void NpcLogic::refresh() {
 
 void NpcLogic::refresh(const Id& npcId) {
   panelDataList_.erase(npcId);
-  if (NPC* npc = npcs_.get(npcId)) npc->setMarker(getNpcQuestStatus(npcId));
+  if (NPC* npc = npcs_.get(npcId)) npc->refresh(getNpcQuestStatus(npcId));
 }
 
 void NpcLogic::onQuestChange(const Event& change) {

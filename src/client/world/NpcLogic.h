@@ -20,8 +20,7 @@ class NpcLogic : public Module {
  public:
   NpcLogic(Core& core, NPCManager& npcs);
 
-  // Runs the character's click script, or its idle script once every quest that it gives or takes
-  // back has been handed in.
+  // Runs the character's click script.
   void onTouch(const Id& npcId) const;
 
   // Working these out runs the quests' conditions, so they are kept until something changes.
@@ -35,7 +34,6 @@ class NpcLogic : public Module {
 
  private:
   std::vector<QuestEntry> buildEntries(const Id& npcId) const;
-  bool questsDone(const Id& npcId) const;
   void refresh(const Id& npcId);
   void onQuestChange(const Event& change);
 

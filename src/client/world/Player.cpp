@@ -19,7 +19,7 @@ Player::Player(const Host& host, const Value& record)
   if (const Row* job = host.content.templates.get("BattleClass", record["job"])) {
     setFigureScale(job->number("scale"));
   }
-  setTag(nameLabel_, overhead(10));
+  nameLabel_.at(overhead(10));
   setLevel(record["level"].integer());
   place({record["x"].number(), record["y"].number()});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "engine/ScaleSprite.h"
+#include "engine/Sprite.h"
 
 namespace zumel {
 
@@ -14,6 +15,10 @@ SceneText& SceneText::setString(std::string text) {
   label_.setText(std::move(text));
   plate_.setWidth(label_.width() + 40);
   return *this;
+}
+
+SceneSprite::SceneSprite(Engine& engine, const std::string& path) : NodeOf(engine) {
+  add<Sprite>(path);
 }
 
 }  // namespace zumel

@@ -1,4 +1,5 @@
-// A name over an avatar, on a plate that keeps it readable against any scenery.
+// What stands over an avatar: a name on a plate that keeps it readable against any scenery, or a
+// picture of the name.
 #pragma once
 
 #include <string>
@@ -19,6 +20,11 @@ class SceneText : public NodeOf<SceneText> {
  private:
   ScaleSprite& plate_;
   Label& label_;
+};
+
+class SceneSprite : public NodeOf<SceneSprite> {
+ public:
+  SceneSprite(Engine& engine, const std::string& path);
 };
 
 }  // namespace zumel

@@ -29,7 +29,7 @@ double getValue(std::span<const ScriptResult> results, std::string_view key) {
   return sum;
 }
 
-Value::List getItems(std::span<const ScriptResult> results) {
+Value::List getSubmitItemDataList(std::span<const ScriptResult> results) {
   Value::List items;
   for (const auto& [ret, info] : results) {
     if (ret["type"] == "item" && ret.has("id")) items.push_back(ret);

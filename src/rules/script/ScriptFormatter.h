@@ -14,6 +14,6 @@ std::string format(const Value::List& tokens);
 double getValue(std::span<const ScriptResult> results, std::string_view key);
 
 // The item rewards among the results, in order: each has `id` and `num`.
-Value::List getItems(std::span<const ScriptResult> results);
+Value::List getSubmitItemDataList(std::span<const ScriptResult> results);
 
 }  // namespace zumel::ScriptFormatter

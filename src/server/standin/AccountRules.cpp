@@ -198,7 +198,7 @@ void AccountRules::checkName(const std::string& name) const {
   require(!name.empty(), "5");
   const std::u32string characters = utf8::decode(name);
   require(characters.size() <= maxNameCharacters && isReadableName(name), "13");
-  require(wordFilter_.allowsName(name), "13");
+  require(isUnmistakableName(name) && wordFilter_.allowsName(name), "13");
   require(!world().host.store.hasName(name), "3");
 }
 

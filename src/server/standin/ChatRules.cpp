@@ -78,7 +78,7 @@ void ChatRules::forgetRegrown() {
 // nothing, so one who waits is heard again.
 std::string ChatRules::line(const Player& player, const std::string& text) {
   require(utf8::isValid(text) && utf8::length(text) <= ChatRules::maxLineCharacters);
-  std::string clean = withoutControls(text);
+  std::string clean = withoutHiddenCharacters(text);
   require(!clean.empty());
   const double now = world().host.clock.now();
   Allowance& allowance = allowances_[player.id()];

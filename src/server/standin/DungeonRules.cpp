@@ -25,8 +25,6 @@ DungeonRules::DungeonRules(World& world) : Rules(world) {
     rules<BattleRules>().enterDungeon(player, id, admit(player, id).text("enemyList"));
   });
   on(RPC::dungeonRaid, [this](Player& player, const Id& id) { raid(player, id); });
-  on(RPC::seen,
-     [this](Player& player, const std::string& kind, const Id& id) { markSeen(player, kind, id); });
   when(rules<BattleRules>().won,
        [this](Player& player, const BattleRules::Victory& victory, Value::List& rewards) {
          const Row& dungeon = required(templates().get("Dungeon", victory.dungeonId));
@@ -36,13 +34,6 @@ DungeonRules::DungeonRules(World& world) : Rules(world) {
 
   when(world.entering, [this](Player& player) { regainVigor(player); });
   every(vigorCheckSeconds, [this](Player& player) { regainVigor(player); });
-}
-
-// Only rows that exist, so that the record holds no more than the game has stories and intros.
-void DungeonRules::markSeen(Player& player, const std::string& kind, const Id& id) const {
-  const char* table = kind == "story" ? "Story" : kind == "intro" ? "Intro" : nullptr;
-  require(table && templates().find(table, id));
-  player.set(seenContainer, kind + ':' + id, true);
 }
 
 const Row& DungeonRules::admit(Player& player, const Id& dungeonId) const {

@@ -7,9 +7,6 @@ namespace zumel::server {
 
 class DungeonRules : public Rules {
  public:
-  // The stories and intros that a character has been through, as "story:1001" or "intro:controls".
-  static constexpr const char* seenContainer = "b_seen";
-
   explicit DungeonRules(World& world);
 
  private:
@@ -17,7 +14,6 @@ class DungeonRules : public Rules {
   const Row& admit(Player& player, const Id& dungeonId) const;
   void raid(Player& player, const Id& dungeonId) const;
   void markClear(Player& player, const Row& dungeon) const;
-  void markSeen(Player& player, const std::string& kind, const Id& id) const;
   // Gives the list of gains.
   Value::List pay(Player& player, const Row& dungeon) const;
   void regainVigor(Player& player) const;

@@ -75,14 +75,14 @@ GrowthRules::GrowthRules(World& world) : Rules(world) {
   on(RPC::gemOn, [this](Player& player, int slot, int gemSlot) {
     gemOn(player, petSlot(player, 0, slot), gemSlot);
   });
-  on(RPC::petGemOn, [this](Player& player, int petIndex, int slot, int gemSlot) {
-    gemOn(player, petSlot(player, petIndex, slot), gemSlot);
+  on(RPC::petGemOn, [this](Player& player, int page, int slot, int gemSlot) {
+    gemOn(player, petSlot(player, battleSlotOfPage(player, page), slot), gemSlot);
   });
   on(RPC::gemOff, [this](Player& player, int slot, int socket) {
     gemOff(player, petSlot(player, 0, slot), socket);
   });
-  on(RPC::petGemOff, [this](Player& player, int petIndex, int slot, int socket) {
-    gemOff(player, petSlot(player, petIndex, slot), socket);
+  on(RPC::petGemOff, [this](Player& player, int page, int slot, int socket) {
+    gemOff(player, petSlot(player, battleSlotOfPage(player, page), slot), socket);
   });
   on(RPC::gemCompose, [this](Player& player, const Id& gemId) { compose(player, gemId); });
 }

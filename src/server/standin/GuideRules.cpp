@@ -27,7 +27,7 @@ void GuideRules::getRecordReward(Player& player, int slot) const {
   const auto found = std::ranges::find(records, slot, &GoalRecord::slot);
   require(found != records.end() && !found->claimed, "603");
   require(recordsOf(player).isSubmitable(*found->record), "601");
-  rules<RewardRules>().grant(player, *found->record, "submitDo", RecordLogic::submitDoColumns);
+  rules<RewardRules>().grant(player, *found->record, "submitDo", RecordLogic::submitDo);
   player.set("b_goal", slot, Value::object({{"award", 1}}));
 }
 

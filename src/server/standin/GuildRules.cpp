@@ -74,7 +74,9 @@ Value GuildRules::listed(const Id& gid) const {
 }
 
 bool GuildRules::isGoodName(const std::string& name) {
-  if (!isReadableName(name) || !isReadableName(normalizedName(name))) return false;
+  if (!isReadableName(name) || !isReadableName(normalizedName(name)) ||
+      !isUnmistakableName(trim(normalizedName(name))))
+    return false;
   size_t width = 0;
   bool blank = true;
   for (const char32_t c : utf8::decode(normalizedName(name))) {
@@ -164,7 +166,9 @@ void GuildRules::create(Player& player, const std::string& typed) {
   // Kept as typed, but in the form in which it is compared, so that a look-alike finds it taken:
   // blanks at either end are not seen in a list.
   const std::string name = normalizedName(typed);
-  const auto seen = [](const std::string& text) { return std::string(trim(normalizedName(text))); };
+  const auto seen = [](const std::string& text) {
+    return nameSkeleton(trim(normalizedName(text)));
+  };
   require(std::ranges::none_of(
               guilds_.records() | std::views::values,
               [&](const Value& each) { return seen(each["name"].text()) == seen(name); }),

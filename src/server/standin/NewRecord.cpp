@@ -34,7 +34,7 @@ Value newRecord() {
         "b_goal",        "b_skill",   "b_dragon",   "b_ulti",     "b_ride",     "b_train",
         "b_traint",      "b_trainp",  "b_trainpt",  "b_wainBtn",  "b_wainTemp", "b_wainBag",
         "b_wain",        "b_petWain", "b_star",     "b_alive",    "b_mystery",  "b_vip",
-        "b_act",         "b_boss",    "b_bhEl",     "b_friend",   "b_gapply",   "b_seen"}) {
+        "b_act",         "b_boss",    "b_bhEl",     "b_friend",   "b_gapply"}) {
     record.set(container, Value::object());
   }
   // Clients count on these keys being there from the start.

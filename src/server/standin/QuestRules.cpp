@@ -46,7 +46,7 @@ void QuestRules::takeQuest(Player& player, const Row& quest) const {
 void QuestRules::completeQuest(Player& player, const Row& quest) const {
   require(questsOf(player).isRealAccepted(quest.id()));
   require(questsOf(player).isSubmitable(quest.id()), "16");
-  rules<RewardRules>().grant(player, quest, "submitDo", QuestLogic::submitDoColumns);
+  rules<RewardRules>().grant(player, quest, "submitDo", QuestLogic::submitDo);
   player.set("b_questLog", quest.text("set"), Value::object({{"index", quest.integer("index")}}));
   player.set("b_quest", quest.text("set"), {});
   advanced(player);
@@ -91,7 +91,7 @@ std::optional<double> targetOf(const Script& condition, const Expression& count)
 Value QuestRules::counted(const Player& player, const Row& quest, const Value& deeds) const {
   const QuestLogic quests = questsOf(player);
   Value record = quests.accepted(quest.id());
-  for (int column = 1; column <= QuestLogic::submitReqColumns; ++column) {
+  for (int column = 1; column <= QuestLogic::submitReq; ++column) {
     const std::string& condition = quest.text("submitReq" + std::to_string(column));
     if (rules<RewardRules>()
             .scripts()

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "server/util/ReadableText.h"
+
 namespace zumel::server {
 namespace {
 
@@ -14,6 +16,10 @@ template <class Result>
 Result orThrow(Result result) {
   if (!result) throw std::runtime_error("the players' database has failed");
   return result;
+}
+
+Value skeletonOf(const Value& name) {
+  return name.isText() ? Value(nameSkeleton(name.text())) : Value();
 }
 
 }  // namespace
@@ -27,6 +33,23 @@ PlayerStore::PlayerStore(std::unique_ptr<Storage> storage) : storage_(std::move(
   // Stores made before the mark existed get it now.
   if (orThrow(storage_->selectDb(dialect.hasColumn, {table, "gm"}))->empty()) {
     orThrow(storage_->updateDb("ALTER TABLE `player` ADD COLUMN `gm` INT NOT NULL DEFAULT 0"));
+  }
+  // A name's look is kept beside it, so that a look-alike of any name is found taken at once. The
+  // names stored before it was kept get theirs now, and stay as they are.
+  if (orThrow(storage_->selectDb(dialect.hasColumn, {table, "skeleton"}))->empty()) {
+    orThrow(storage_->updateDb("ALTER TABLE `player` ADD COLUMN `skeleton` VARCHAR(255)"));
+  }
+  orThrow(
+      storage_->updateDb("CREATE INDEX IF NOT EXISTS `player_skeleton` ON `player` (`skeleton`)"));
+  const auto unseen = orThrow(storage_->selectDb(
+      "SELECT `aid`, `name` FROM `player` WHERE `name` IS NOT NULL AND `skeleton` IS NULL"));
+  if (!unseen->empty()) {
+    atomically([&] {
+      for (const Value& row : *unseen) {
+        orThrow(database_.setColumns(table, row["aid"].integer(),
+                                     Value::object({{"skeleton", skeletonOf(row["name"])}})));
+      }
+    });
   }
 }
 
@@ -53,7 +76,8 @@ PlayerStore::Account PlayerStore::add(const std::string& account, const std::str
 }
 
 bool PlayerStore::hasName(const std::string& name) {
-  return !orThrow(database_.findRow(table, "name", name, {"aid"}))->isNull();
+  return !orThrow(database_.findRow(table, "name", name, {"aid"}))->isNull() ||
+         !orThrow(database_.findRow(table, "skeleton", nameSkeleton(name), {"aid"}))->isNull();
 }
 
 std::optional<Value> PlayerStore::load(const Id& playerId) {
@@ -87,9 +111,11 @@ std::vector<PlayerStore::Account> PlayerStore::characters() {
 }
 
 void PlayerStore::save(const Value& record, const Value& notes) {
-  orThrow(database_.setColumns(
-      table, record["id"].integer(),
-      Value::object({{"name", record["name"]}, {"data", record}, {"notes", notes.map()}})));
+  orThrow(database_.setColumns(table, record["id"].integer(),
+                               Value::object({{"name", record["name"]},
+                                              {"skeleton", skeletonOf(record["name"])},
+                                              {"data", record},
+                                              {"notes", notes.map()}})));
 }
 
 void PlayerStore::atomically(const std::function<void()>& write) {

@@ -23,6 +23,7 @@ class PlayerStore {
   std::optional<Account> find(const std::string& account);
   std::optional<Account> findById(const Id& playerId);
   Account add(const std::string& account, const std::string& passwordHash);
+  // True when a character has this name, or one that looks the same.
   bool hasName(const std::string& name);
   // The stored record of a character, if there is one.
   std::optional<Value> load(const Id& playerId);

@@ -66,7 +66,6 @@ TEST_F(BossPanelTest, AnAttackIsAskedForOnlyWhileTheBossLivesInItsWindow) {
   status(1, Value::object(), 1, 0, 1000000);
   EXPECT_TRUE(client.findImage("res/ui/boss/text.png"));
   client.tapImage("res/ui/boss/attack1.png");
-  client.wait(MessageService::gapSeconds);  // After the toast before.
   EXPECT_TRUE(client.shows("世界BOSS已被击杀"));
   EXPECT_THAT(client.takeRequests(), IsEmpty());
 

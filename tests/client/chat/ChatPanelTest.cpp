@@ -50,9 +50,9 @@ TEST_F(ChatPanelTest, TheWorldTalksAndOnlyTheWorldAndAnOpenFriendTakeLines) {
   client.saveGallery("ChatPanel");
 
   client.tapImage(uiPicture("chat", "border2"));
-  client.type("大家好");
+  client.type("大家好客服");  // a word of the filter's
   client.tapImage(uiPicture("chat", "enter"));
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["talk", 1, "大家好"])"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["talk", 1, "大家好*"])"));
 
   for (const char* tab : {"公会频道", "陌生人", "好友频道"}) {
     client.tapText(tab);
@@ -64,8 +64,10 @@ TEST_F(ChatPanelTest, TheWorldTalksAndOnlyTheWorldAndAnOpenFriendTakeLines) {
 
   client.tapText("阿兰");  // a friend, on the friends' tab
   EXPECT_TRUE(client.shows("删除好友") && client.shows("在线"));
+  client.tapImage(uiPicture("chat", "border2"));
+  client.type("系统");  // and a private line is filtered too
   client.tapImage(uiPicture("chat", "enter"));
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["talkTo", "5", "xxx"])"));
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["talkTo", "5", "xxx*"])"));
   client.receive("onTalkToReply", "5", "xxx");
   EXPECT_TRUE(client.shows("[我]"));
   client.saveGallery("ChatPanelFriend");

@@ -4,12 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "client/core/Layers.h"
+#include "client/core/MessageService.h"
 #include "client/shell/DesktopPlatform.h"
 #include "clients/TestClient.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "net/rpc/Account.h"
 #include "net/rpc/Guide.h"
 #include "net/rpc/Scene.h"
 #include "support/Fixtures.h"
+#include "ui/Pictures.h"
+#include "ui/PopupTip.h"
 #include "ui/Language.h"
 
 namespace zumel {
@@ -32,26 +38,46 @@ TEST(NetService, DropsRequestsUntilConnectedAndThenSendsEachOnItsChannel) {
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["login", "a", "b"])", R"(["getGoalReward"])"));
 }
 
-// Toasts of one moment would cover each other: they come one after the other instead.
-TEST(MessageService, ToastsQueueAndMakeRoomAndRepeatNothing) {
+// Each notice has a toast of its own, all at one place, the newest on top; its strip takes the
+// touches that land on it while it shows.
+TEST(MessageService, ToastsStackOnOnePlaceAndTheirStripTakesTouches) {
   test::ScriptedClient client;
-  client.enterScene();  // The login screen leaves room for one toast only.
+  client.enterScene();
   MessageService& messages = client.game().host().messages;
-  const auto count = [&](std::string_view text) {
-    return std::ranges::count(client.texts(), text);
+  const Size window = client.core().engine.winSize();
+  const Point place{window.width / 2, window.height - MessageService::belowTheTop};
+  int taps = 0;
+  client.core().layers.pop().add<MenuItem>(uiPicture("common", "panelBtn07")).at(place).onTap([&] {
+    ++taps;
+  });
+  const auto toasts = [&] {
+    std::vector<std::string> shown;
+    for (const auto& child : client.core().layers.pop().children()) {
+      if (!dynamic_cast<const PopupTip*>(child.get())) continue;
+      EXPECT_EQ(child->position(), place);
+      for (const auto& part : child->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(part.get())) {
+          shown.push_back(label->text());
+        }
+      }
+    }
+    return shown;
   };
+
+  messages.onMessage(6);
+  client.wait(0.5);
   messages.onMessage("6");
-  messages.onMessage("7");
-  messages.onMessage("7");
-  EXPECT_EQ(count("金钱不足"), 1);
-  EXPECT_EQ(count("钻石不足"), 0) << "it waits its turn";
-  client.wait(MessageService::gapSeconds + 0.3);
-  EXPECT_EQ(count("钻石不足"), 1);
-  EXPECT_GT(client.findText("金钱不足")->toStage()({}).y,
-            client.findText("钻石不足")->toStage()({}).y + 40)
-      << "the older one has moved up";
-  client.wait(MessageService::gapSeconds);
-  EXPECT_EQ(count("钻石不足"), 1) << "the same notice again is dropped";
+  messages.onMessage("301");
+  EXPECT_THAT(toasts(), ElementsAre("金钱不足", "金钱不足", "VIP等级不足, 请充值提升等级"));
+  client.tap(place);
+  EXPECT_EQ(taps, 0) << "the strip took it";
+  client.wait(2.6);
+  EXPECT_THAT(toasts(), ElementsAre("金钱不足", "VIP等级不足, 请充值提升等级"))
+      << "the first has gone 3 s after it came";
+  client.wait(0.5);
+  EXPECT_THAT(toasts(), testing::IsEmpty());
+  client.tap(place);
+  EXPECT_EQ(taps, 1);
 }
 
 TEST(NetService, DropsMessagesThatMakeNoSense) {

@@ -8,13 +8,19 @@
 #include "battle/BattleEmu.h"
 #include "client/core/BattleLayer.h"
 #include "client/fight/BattleLadderPanel.h"
+#include "client/fight/BattleMainUI.h"
 #include "client/fight/BattleResList.h"
+#include "client/fight/ControlCircle.h"
 #include "client/fight/Label2D.h"
 #include "client/story/IntroPanel.h"
 #include "client/story/StoryPanel.h"
 #include "client/world/MultiLayerMap.h"
 #include "clients/Fighter.h"
 #include "clients/TestClient.h"
+#include "data/BattleObjUtil.h"
+#include "data/BattleRes.h"
+#include "data/Content.h"
+#include "data/PathConfig.h"
 #include "engine/Scancode.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -148,10 +154,15 @@ TEST_F(BattleSceneTest, TheFightsPicturesAreReadOnceTheLoadingScreenHasBeenDrawn
   EXPECT_GT(loaded(), before);
 }
 
-// Of his job's effects a character's fight reads ahead only those that his skills play, and every
-// one that it then plays was read ahead: whichever skills he has on his pad, of each job.
+// A character's fight reads ahead every effect of his folder's items, whichever skills he has on
+// his pad, and every picture that it then plays was read ahead, of each job.
 TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
-  for (const Row* job : test::sampleContent().templates.getTemplate("BattleClass")) {
+  const Content& content = test::sampleContent();
+  const FolderConfig* effects = content.battleRes().getConfig(battle::BattleConfig::itemRoot);
+  ASSERT_TRUE(effects);
+  for (const Row* job : content.templates.getTemplate("BattleClass")) {
+    const FolderConfig* folder = content.battleRes().getConfig(PathConfig::jobFolder(job->id()));
+    ASSERT_TRUE(folder && !folder->itemList.empty()) << "job " << job->id();
     for (int first = 1; first <= 12; first += 3) {
       const auto slot = [&](int i) { return job->text("s" + std::to_string(first + i)); };
       logInAgain(Value::object(
@@ -160,12 +171,19 @@ TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
            {"b_activeSkill",
             Value::object({{"skill1", slot(0)}, {"skill2", slot(1)}, {"skill3", slot(2)}})}}));
       const Value data = battleData("5");
-      const BattleResList list = getBattleResList(test::sampleContent(), data);
-      // Neither his guard's shield nor his leap's explosion is among the swordsman's first skills.
-      if (job->id() == "1" && first == 1) {
-        EXPECT_THAT(list, Not(Contains("res/battle/i/shield.png")));
-        EXPECT_THAT(list, Not(Contains("res/battle/i/explosion.png")));
+      const BattleResList list = getBattleResList(content, data);
+      std::vector<std::string> unlisted;
+      for (const std::string& item : folder->itemList) {
+        const ActionFiles* files = effects->find(item);
+        ASSERT_TRUE(files) << item;
+        for (const std::string& file : {files->body, files->effect}) {
+          const std::string path = std::string(battle::BattleConfig::itemRoot) +
+                                   BattleObjUtil::getKey(file) + PathConfig::resFormat;
+          if (!file.empty() && std::ranges::find(list, path) == list.end())
+            unlisted.push_back(path);
+        }
       }
+      EXPECT_THAT(unlisted, IsEmpty()) << "job " << job->id() << ", skills from " << slot(0);
       announce(data);
       ASSERT_TRUE(fighter.begin());
       std::set<std::string> drawn;
@@ -186,71 +204,44 @@ TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
   }
 }
 
-// A behaviour tree names the skill of an attack by its first argument, whatever that is called:
-// slimes that rage as the ogres do raise the aura that only the swordsman's effects hold, though
-// his first skills raise none.
-TEST_F(BattleSceneTest, ReadsAheadTheEffectsOfWhatATreeAttacksWith) {
-  const std::string aura = "res/battle/i/power.png";
-  const Value data = battleData();
-  ASSERT_THAT(getBattleResList(test::sampleContent(), data), Not(Contains(aura)));
-
-  // The sample content, but for the slimes' tree.
-  namespace fs = std::filesystem;
-  const test::TempDir dir;
-  const fs::path sample = defaultContentDir();
-  const std::function<void(const fs::path&)> link = [&](const fs::path& folder) {
-    fs::create_directories(dir.path() / folder);
-    for (const fs::directory_entry& entry : fs::directory_iterator(sample / folder)) {
-      const fs::path name = folder / entry.path().filename();
-      if (name == "res" || name == "res/AI" || name == "res/AI/Battle") {
-        link(name);
-      } else if (name != "res/AI/Battle/Slime.xml") {
-        fs::create_symlink(entry.path(), dir.path() / name);
-      }
-    }
-  };
-  link("");
-  dir.write("res/AI/Battle/Slime.xml",
-            R"(<node stype="ActionNode" name="rage"><params><with type="string">5901</with>)"
-            R"(<target type="string">Direct</target></params><op>attack</op><check/></node>)");
-  const Content raging(dir.path());
-  EXPECT_THAT(getBattleResList(raging, data), Contains(aura));
-}
-
-TEST_F(BattleSceneTest, TheStoryAndTheIntroHoldTheFightOnceForACharacterAndGoOnByKeys) {
+// The story holds every battle of its dungeon until the dungeon's first clear, and the intro every
+// battle; the server is told of neither.
+TEST_F(BattleSceneTest, TheStoryHoldsTheFightUntilTheFirstClearTheIntroAlwaysAndBothGoOnByKeys) {
   const auto press = [&](Scancode key) {
     engine().keyChanged(key, true);
     engine().keyChanged(key, false);
   };
+  const auto goThroughStory = [&] {
+    ASSERT_TRUE(waitUntil([&] { return find<StoryPanel>(); }));
+    EXPECT_EQ(framesIn(1), 0);
+    saveGallery("BattleStory");
+    for (int line = 0; find<StoryPanel>() && line < 20; ++line) press(Scancode::Enter);
+    EXPECT_FALSE(find<StoryPanel>());
+    EXPECT_EQ(framesIn(1), 0);
+    EXPECT_TRUE(find<IntroPanel>());
+  };
   announce(battleData("1", "1"));
-  ASSERT_TRUE(waitUntil([&] { return find<StoryPanel>(); }));
-  EXPECT_EQ(framesIn(1), 0);
-  saveGallery("BattleStory");
-  takeRequests();
-  for (int line = 0; find<StoryPanel>() && line < 20; ++line) press(Scancode::Enter);
-  EXPECT_FALSE(find<StoryPanel>());
-  EXPECT_EQ(framesIn(1), 0);
+  goThroughStory();
   saveGallery("BattleIntro");
   // Space goes on, and does not also dash once the fight has begun.
   const battle::BattleObj& own = field().currentPlayer();
   const double start = own.x(), energy = own.getProp(battle::prop::ep);
   press(Scancode::Space);
+  EXPECT_FALSE(find<IntroPanel>());
   EXPECT_EQ(framesIn(1), 30);
   EXPECT_EQ(own.x(), start);
   EXPECT_GE(own.getProp(battle::prop::ep), energy);
-  EXPECT_THAT(takeRequests(),
-              ElementsAre(R"(["seen", "story", "1001"])", R"(["seen", "intro", "controls"])"));
+  EXPECT_THAT(takeRequests(), IsEmpty());
 
-  // A lost first fight: the dungeon is not cleared, and yet neither comes back.
-  push("b_seen", "story:1001", true);
-  push("b_seen", "intro:controls", true);
+  // A lost first fight leaves the dungeon uncleared: both come again.
+  end(loss, dungeonExit);
+  ASSERT_TRUE(fighter.leave());
   announce(battleData("1", "1"));
-  ASSERT_TRUE(waitUntil([&] { return fighter.scene(); }));
-  wait(0.6);
-  EXPECT_FALSE(find<StoryPanel>() || find<IntroPanel>());
+  goThroughStory();
+  press(Scancode::Space);
   EXPECT_GT(framesIn(1), 0);
 
-  // One who cleared the dungeon before what was seen was kept has had the story.
+  // Once cleared, only the intro.
   logInAgain(Value::object({{"b_dungeon", Value::object({{"1", Value::object({{"index", 1}})}})}}));
   announce(battleData("1", "1"));
   ASSERT_TRUE(waitUntil([&] { return fighter.scene(); }));
@@ -389,58 +380,16 @@ TEST_F(BattleSceneTest, AFiguresEffectsPlayBehindAndBeforeItsBodyAndLeaveWithIt)
   EXPECT_THAT(layer.children(), IsEmpty());
 }
 
-// Beside a name on its line, the mark would read as the start of that name.
-TEST_F(BattleSceneTest, ABossMarkRisesAboveANameRightBesideItAndComesBackWhenItHasGone) {
-  begin("3");
-  const BattleRes& index = test::sampleContent().battleRes();
-  FontManager fonts(engine(), core().random);
-  Node& layer = stage().add<Group>();
-  BattleFigure boss(*field().getBoss(), layer, index, fonts);
-  Node* markNode = nullptr;
-  for (Node* node : shownNodes(layer)) {
-    const auto* sprite = dynamic_cast<Sprite*>(node);
-    if (sprite && sprite->image() == "res/icon/battle/boss.png") markNode = node;
-  }
-  ASSERT_TRUE(markNode);
-  const Node& mark = *markNode;
-  const Rect rest = stageBounds(mark);
-  EXPECT_FALSE(boss.nameBox()) << "a monster has no name";
-
-  const struct {
-    const char* where;
-    Rect name;
-    bool rises;
-  } cases[] = {
-      {"right beside it", {rest.x + rest.width + 4, rest.y + 2, 90, 24}, true},
-      {"just before it", {rest.x - 94, rest.y - 6, 90, 24}, true},
-      {"well aside", {rest.x + rest.width + 80, rest.y, 90, 24}, false},
-      {"a line lower", {rest.x + rest.width + 4, rest.y - 30, 90, 24}, false},
-  };
-  for (const auto& [where, name, rises] : cases) {
-    SCOPED_TRACE(where);
-    boss.keepMarkClear({name});
-    const Rect box = stageBounds(mark);
-    EXPECT_EQ(box.x, rest.x) << "it stays over its own head";
-    if (rises) {
-      EXPECT_GE(box.y + 1e-9, name.y + name.height);
-    } else {
-      EXPECT_EQ(box, rest);
-    }
-  }
-  boss.keepMarkClear({});
-  EXPECT_EQ(stageBounds(mark), rest);
-}
-
-// The counter and its picture stand only while a combo runs, but the count is never cleared.
+// The combo's picture stands from the start, and its counter shows the fight's last count, never
+// cleared, into the next battle.
 TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverCleared) {
   push("activeUlti", 0);  // Its backdrop would hide the map in the picture.
   begin("3");
-  EXPECT_FALSE(find<Label2D>());
-  EXPECT_FALSE(findImage("res/others/combo.png")) << "before the first hit";
-  ASSERT_TRUE(fighter.fight([&] { return find<Label2D>(); }));
+  ASSERT_TRUE(findImage("res/others/combo.png")) << "before the first hit";
   const Label2D& combo = *find<Label2D>();
-  EXPECT_TRUE(findImage("res/others/combo.png"));
-  EXPECT_NE(combo.text(), "0");
+  EXPECT_EQ(combo.text(), "");
+  // A blow of the foes' writes the player's side's count as well, which may be none.
+  ASSERT_TRUE(fighter.fight([&] { return !combo.text().empty() && combo.text() != "0"; }));
   wait(0.5);
   ASSERT_TRUE(fighter.fight([&] { return field().currentPlayer().isFreeze(); }));
   wait(0.07);
@@ -455,8 +404,9 @@ TEST_F(BattleSceneTest, ABossBarFollowsItsOwnBattleAndTheComboCounterIsNeverClea
   begin("2");
   EXPECT_TRUE(findImage("res/icon/face/wolf.png"));
   EXPECT_EQ(findImage("res/others/bossHP.png")->scaleX(), 1);
+  EXPECT_TRUE(findImage("res/others/combo.png"));
+  EXPECT_EQ(find<Label2D>(), &combo);
   EXPECT_EQ(combo.text(), hits);
-  EXPECT_FALSE(combo.visible());
 }
 
 TEST_F(BattleSceneTest, TheJudgementIsReportedAfterTwoSecondsUnlessTheBattleIsGone) {
@@ -513,6 +463,25 @@ TEST_F(BattleSceneTest, ADungeonsStarsComeOneByOneAndOnlyThenATapLeaves) {
 // fight's result, and what waited is still there to be seen, as the pop-up of what the level of the
 // win has opened, which comes before the result, or a screen left open when the fight began.
 // Under the result the fight's pictures are no longer held: what still shows stays, the rest goes.
+// A lost dungeon that brings nothing shows nothing for its gold and experience, over the HUD, which
+// stays drawn while it no longer answers.
+TEST_F(BattleSceneTest, ALostDungeonShowsNoGainsOverTheHudThatNoLongerAnswers) {
+  begin();
+  end(loss, dungeonExit);
+  wait(1.5);
+  ASSERT_TRUE(findImage("res/ui/battle/fail.png"));
+  EXPECT_THAT(row("金币 : "), ElementsAre("金币 : "));
+  EXPECT_THAT(row("经验 : "), ElementsAre("经验 : "));
+
+  const BattleMainUI& hud = fighter.scene()->hud();
+  EXPECT_EQ(hud.opacity(), 1);
+  EXPECT_TRUE(findImage("res/others/charHP.png"));
+  EXPECT_TRUE(findImage("res/others/combo.png"));
+  engine().keyChanged(Scancode::D, true);
+  EXPECT_EQ(hud.controlPad().getDir(), 0);
+  engine().keyChanged(Scancode::D, false);
+}
+
 TEST_F(BattleSceneTest, UnderTheResultOnlyWhatTheFightStillShowsIsHeld) {
   begin();
   TextureCache& textures = engine().textures();

@@ -10,6 +10,8 @@
 #include "client/fight/BattleMainUI.h"
 #include "client/fight/BattleScene.h"
 #include "client/fight/ControlCircle.h"
+#include "client/story/IntroPanel.h"
+#include "client/story/StoryPanel.h"
 #include "clients/Fighter.h"
 #include "clients/TestClient.h"
 #include "engine/Display.h"
@@ -196,8 +198,10 @@ class WindowReplay : public testing::Test, public test::ScriptedClient {
     EXPECT_TRUE(waitUntil([&] { return fighter.scene(); }));
     RestlessPlayer hands(*this, seed);
     std::optional<Value> report;
+    bool held = false;
     for (double waited = 0; fighter.scene() && !(report = exitReport()) && waited < patienceSeconds;
          waited += Scheduler::step) {
+      held = held || find<StoryPanel>() || find<IntroPanel>();
       hands.playFrame(*fighter.scene());
     }
     hands.letGo();
@@ -205,9 +209,8 @@ class WindowReplay : public testing::Test, public test::ScriptedClient {
             Value::object({{"result", 3}, {"exitConfig", 1}, {"dungeonID", data["dungeon"]}}),
             Value::array());
     EXPECT_TRUE(waitUntil([&] { return !fighter.scene(); }));
-    const std::vector<std::string> requests = takeRequests();
-    held_ += std::ranges::any_of(
-        requests, [](const std::string& request) { return request.starts_with("[\"seen\""); });
+    takeRequests();
+    held_ += held;
     return report;
   }
 

@@ -5,6 +5,7 @@
 
 #include "clients/TestClient.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "ui/Selection.h"
 
 namespace zumel {
@@ -161,10 +162,29 @@ TEST_F(EquipPanelTest, APetIsNamedByItsPageLessOne) {
   client.push("b_petEquip", 52, equip(303, 1));
   EXPECT_FALSE(client.shows("当前无选中装备"));
   client.tapText("强化");
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipForge", 1, "3"])"))
-      << "the choice keeps its page";
+  EXPECT_THAT(client.takeRequests(), IsEmpty()) << "its pet has left the party";
   client.push("b_petEquip", 53, Value());
   EXPECT_TRUE(client.shows("当前无选中装备"));
+}
+
+// A pet that joins the first battle slot pushes the chosen one to the next page. The page of the
+// choice would now name the newcomer, whose gloves the server would strengthen instead.
+TEST_F(EquipPanelTest, ARequestNamesThePageThatShowsThePetNow) {
+  turnPage();
+  tapItem("gloves2");
+  client.tapText("进阶");
+  turnPage();
+  tapItem("gloves2");
+  client.push("b_pet", 1, map({{"level", 3}}));
+  client.push("b_petEquip", 3, equip(302, 7));
+  client.push("b_battlePet", 1, map({{"id", "1"}}));
+  client.tapText("进阶");
+  client.tap(*client.core().anchors.find("EquipPanel.btn1"));
+  client.wait(0.4);
+  EXPECT_TRUE(client.shows("等级：1级")) << "still the gloves of battle slot 2";
+  client.tapText("强化");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipCreate", 2, "3"])",
+                                                 R"(["petEquipForge", 2, "3"])"));
 }
 
 // The highlight stands on the slot last tapped, in either tab, while each tab keeps its choice.
@@ -273,6 +293,33 @@ TEST_F(EquipPanelTest, GemsAreSetIntoTheChosenEquipmentAndTakenOut) {
   EXPECT_THAT(client.takeRequests(), IsEmpty()) << "the choice went with the sword";
   client.tapText("整理背包");
   EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["sortItem", "gem"])"));
+}
+
+TEST_F(EquipPanelTest, APetsGemsNameItsPageLessOne) {
+  client.tapText("镶嵌");
+  client.wait(0.4);
+  turnPage();
+  tapItem("gloves2");
+  client.tapImage("res/icon/item/sapphire.png");
+  client.wait(0.4);
+  client.tapText("镶嵌");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petGemOn", 1, "3", "2"])"))
+      << "on page 2, though the pet stands in battle slot 2";
+
+  // The change comes for the pet's battle slot, not its page, and the sockets follow it.
+  const auto inSockets = [&] {
+    bool found = false;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      found |= sprite && sprite->image() == "res/icon/item/ruby.png";
+      for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*client.core().anchors.find("EquipGemPanel.gemContainer", "1"));
+    return found;
+  };
+  EXPECT_FALSE(inSockets());
+  client.push("b_petEquip", 53, equip(302, 1).set("gems", map({{"1", item(1011)}})));
+  EXPECT_TRUE(inSockets());
 }
 
 TEST_F(EquipPanelTest, ThreeGemsComposeIntoOne) {

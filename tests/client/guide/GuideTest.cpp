@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
 #include <numbers>
 #include <set>
 
 #include "client/core/Layers.h"
 #include "client/core/Panel.h"
+#include "client/guide/GuideArrow.h"
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
 #include "client/hud/MainMenuToy.h"
@@ -15,6 +17,7 @@
 #include "data/Content.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/Scancode.h"
 #include "engine/Sdl.h"
 #include "engine/Sprite.h"
@@ -65,6 +68,29 @@ TEST(Guide, EveryStepOfTheSampleGameFindsItsTarget) {
   ASSERT_THAT(templates.getTemplate("Guide"), Not(IsEmpty()));
   for (const Row* step : templates.getTemplate("Guide")) {
     EXPECT_TRUE(GuideLogic::findTarget(client.core().anchors, *step)) << "Guide " << step->id();
+  }
+}
+
+// An arrow that points up or down, as at the quest button, turned its label on its head.
+TEST(Guide, EveryArrowsLabelReadsUpright) {
+  GuideClient client;
+  for (const Row* step : client.core().content.templates.getTemplate("Guide")) {
+    SCOPED_TRACE("Guide " + step->id());
+    auto& arrow = client.stage().add<GuideArrow>(*step, Point{480, 320});
+    const Label* label = nullptr;
+    for (const auto& child : arrow.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get())) label = text;
+    }
+    ASSERT_TRUE(label);
+    const Transform onStage = label->toStage();
+    EXPECT_NEAR(onStage.b, 0, 1e-9);
+    EXPECT_NEAR(onStage.c, 0, 1e-9);
+    EXPECT_GT(onStage.a, 0);
+    EXPECT_GT(onStage.d, 0) << "upside down";
+    if (std::abs(std::sin(step->number("rotate") * std::numbers::pi / 180)) > 0.9) {
+      EXPECT_GT(label->size().height, label->size().width) << "down the shaft";
+    }
+    arrow.removeFromParent();
   }
 }
 
@@ -181,23 +207,20 @@ TEST(Guide, TheHintReturnsThreeSecondsAfterABeginnersFirstStepAndAfterABattle) {
   EXPECT_TRUE(client.pointedAt());
 }
 
-// The quest button's arrow stands where screens have their close buttons, tabs and own buttons.
-TEST(Guide, TheQuestArrowWaitsHiddenUnderAnOpenScreen) {
+// The arrow is a child of what it points at, and stays there whatever screen opens over it.
+TEST(Guide, TheArrowStaysWithItsTargetWhileAScreenIsOpen) {
   GuideClient client(Value::object({{"level", 3}}));
   client.raise(1);
   ASSERT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
   client.open("VipPanel");
   client.wait(0.5);
-  EXPECT_EQ(client.pointedAt(), nullptr);
-  client.saveGallery("GuideArrow-underScreen");
+  EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+  client.saveGallery("GuideArrow-withAScreenOpen");
   client.core().screens.close("VipPanel");
   client.wait(0.5);
   EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
 }
 
-// Where its row puts it, the arrow at the quest button stood over the rewards button, those at the
-// top rows over their neighbours or under the portrait, and those in screens over tabs and over
-// what stands left of a close button.
 struct ArrowCase {
   const char* name;
   int level, quest, step;
@@ -217,21 +240,31 @@ void collectCells(const Node& root, const Node* except, std::vector<Rect>& cells
   }
 }
 
-// Whether a ray from the arrow's middle, the way that it points, meets its target.
-bool pointsAtItsTarget(const GuideArrow& arrow) {
-  const Rect box = arrow.boxAt(arrow.place());
-  const double angle = arrow.place().rotation * std::numbers::pi / 180;
+Rect unite(const Rect& a, const Rect& b) {
+  const double left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+  return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+// What the arrow covers on the stage from one end of its bob to the other.
+Rect coveredOverABob(GuideClient& client, const GuideArrow& arrow) {
+  Rect box = stageBounds(arrow);
+  for (int step = 0; step < 18; ++step) {
+    client.step();
+    box = unite(box, stageBounds(arrow));
+  }
+  return box;
+}
+
+// Whether a ray from the middle of what the arrow covers, the way that it points, meets its target.
+bool pointsAtItsTarget(const GuideArrow& arrow, const Rect& box) {
+  const double angle = arrow.rotation() * std::numbers::pi / 180;
   const Node& parent = *arrow.parent();
   Rect target = parent.toStage().bounds(Rect({}, parent.size()));
   for (const auto& child : parent.children()) {
     const Rect part = stageBounds(*child);
     if (parent.size().width > 0 || child.get() == &arrow || part.empty()) continue;
-    target = target.empty() ? part
-                            : Rect(std::min(target.x, part.x), std::min(target.y, part.y),
-                                   std::max(target.x + target.width, part.x + part.width) -
-                                       std::min(target.x, part.x),
-                                   std::max(target.y + target.height, part.y + part.height) -
-                                       std::min(target.y, part.y));
+    target = target.empty() ? part : unite(target, part);
   }
   for (double ahead = 0; ahead < 250; ahead += 1) {
     const Point point = box.center() + Point{std::cos(angle), -std::sin(angle)} * ahead;
@@ -240,7 +273,11 @@ bool pointsAtItsTarget(const GuideArrow& arrow) {
   return false;
 }
 
-TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
+// Each arrow stands at its row's place, turned as its row says, and the rows of the sample game
+// put it where it hides nothing to be tapped beside its target: the buttons beside the quest
+// button, the top rows' neighbours, the tabs beside a tab, what stands left of a close button, the
+// other cells of a grid and the stars that a training lights.
+TEST(Guide, EachArrowStandsAtItsRowsPlaceClearOfWhatStandsBesideItsTarget) {
   const std::vector<ArrowCase> cases{
       {"quest button, first day", 1, 1, 1},
       {"quest button, full menus", 15, 1, 1},
@@ -248,11 +285,15 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       {"daily quests in the top row", 15, 13, 53},
       {"hero dungeons in the second row", 15, 9, 35},
       {"a tab with a free side", 30, 16, 64, "EquipPanel"},
+      {"the middle tab", 30, 15, 48, "EquipPanel"},
       {"a close button under a top bar", 30, 1, 27, "UltiPanel"},
       {"a button on a ring of others", 30, 1, 22, "UltiResPanel"},
       {"a button in a row", 30, 8, 67, "CharPanel", "113"},
       {"a skill in the grid", 2, 4, 10, "SkillPanel"},
       {"the mount's training under its stars", 30, 1, 42, "RidePanel"},
+      {"the mount's close button under its top bar", 30, 1, 43, "RidePanel"},
+      {"strengthening in the unfolded menu", 30, 10, 63, nullptr, nullptr, true},
+      {"the first free draw of a pet", 30, 1, 15, "PetExchangePanel"},
   };
   for (const ArrowCase& each : cases) {
     SCOPED_TRACE(each.name);
@@ -270,14 +311,17 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       client.wait(0.4);
     }
     client.raise(each.step);
-    client.wait(0.3);
     const auto* arrow = client.find<GuideArrow>();
     ASSERT_TRUE(arrow);
+    const Row& row = *client.core().content.templates.get("Guide", std::to_string(each.step));
+    EXPECT_EQ(arrow->position(), Point(row.number("x"), row.number("y")));
+    EXPECT_EQ(arrow->rotation(), row.number("rotate"));
+
     const Node* within = arrow->parent();
     while (within != client.core().mainView.get() && !dynamic_cast<const StackedPanel*>(within)) {
       within = within->parent();
     }
-    const Rect box = arrow->boxAt(arrow->place());
+    const Rect box = coveredOverABob(client, *arrow);
     // Between the portrait and the summon button there is no room for an arrow: it passes over
     // the portrait's corner, where nothing is to be tapped.
     const Node* portrait = client.findImage("res/ui/portrait/back.png");
@@ -287,14 +331,12 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       EXPECT_TRUE(cut.empty() || button == plate) << button.center().x << ", " << button.center().y
                                                   << ": " << cut.width << "x" << cut.height;
     }
-    // A grid's cells are tapped through the grid, not as buttons of their own.
     std::vector<Rect> cells;
     if (each.step == 10) collectCells(*within, arrow->parent(), cells);
     for (const Rect& cell : cells) {
       EXPECT_FALSE(overlaps(box, cell))
           << "a skill at " << cell.center().x << ", " << cell.center().y;
     }
-    // The stars that a training lights.
     for (const Node* node : client.shownNodes(*within)) {
       const auto* star = dynamic_cast<const Sprite*>(node);
       if (star && star->image().find("/star0") != std::string::npos) {
@@ -302,7 +344,7 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
       }
     }
     EXPECT_TRUE(Rect({}, client.engine().winSize()).contains(box.center()));
-    EXPECT_TRUE(pointsAtItsTarget(*arrow));
+    EXPECT_TRUE(pointsAtItsTarget(*arrow, box));
     if (each.step == 1 && each.level == 15 && !each.unfolded) {
       client.saveGallery("GuideArrow-clearOfButtons");
     }
@@ -314,23 +356,38 @@ TEST(Guide, AnArrowHidesNoButtonBesideItsTarget) {
   }
 }
 
-// Tabs side by side leave no room at the middle one: it is pointed at over the tab of the page that
-// shows, which says only where the player is.
-TEST(Guide, AnArrowAtTheMiddleTabCoversNoOtherTab) {
-  GuideClient client(
-      Value::object({{"level", 30}, {"b_quest", Value().set("main", GuideClient::quest(15))}}));
-  client.open("EquipPanel");
-  client.wait(0.6);
-  client.raise(48);
-  client.wait(0.3);
-  const auto* arrow = client.find<GuideArrow>();
-  ASSERT_TRUE(arrow);
-  const Rect box = arrow->boxAt(arrow->place());
-  for (const Rect& tab :
-       tappables(*client.core().screens.find("EquipPanel"), arrow->parent()).tabs) {
-    EXPECT_FALSE(overlaps(box, tab)) << tab.center().x;
+// The buttons that go on to a lesson's next step take away only an arrow of their own, which the
+// tutorial never gives them: with that step done, the arrow on screen stays.
+TEST(Guide, AButtonThatRaisesADoneStepLeavesTheArrowWhereItIs) {
+  struct Case {
+    const char* tapped;
+    const char* screen;  // Opened first; the character sheet by quest 14's trace.
+    const char* line;    // Whose next step is done.
+    const char* cell = nullptr;
+  };
+  for (const auto& [tapped, screen, line, cell] :
+       {Case{"SkillPanel.advanceBtn", "SkillPanel", "skill"},
+        Case{"UltiPanel.cellContainer", "UltiPanel", "ulti", "1"},
+        Case{"UltiPanel.advanceBtn", "UltiPanel", "ulti"},
+        Case{"UltiResPanel.btn1", "UltiResPanel", "ulti"},
+        Case{"UltiResPanel.ultiBtn", "UltiResPanel", "ulti"},
+        Case{"TrainPanel.trainBtn", nullptr, "train"}}) {
+    SCOPED_TRACE(tapped);
+    GuideClient client(
+        Value::object({{"b_quest", Value().set("main", GuideClient::quest(14))}, {"level", 11}}));
+    client.push("b_guide", line, Value().set("index", 9));
+    if (screen) {
+      client.open(screen);
+    } else {
+      client.tap(*client.anchor("QuestTrace.questButton"));
+    }
+    client.wait(0.6);
+    client.raise(1);
+    ASSERT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
+    client.tap(*(cell ? client.core().anchors.find(tapped, cell) : client.anchor(tapped)));
+    client.wait(0.3);
+    EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton"));
   }
-  EXPECT_TRUE(pointsAtItsTarget(*arrow));
 }
 
 // Through the window's own events, as a player clicks and types: the fields of the screens that the

@@ -5,6 +5,7 @@
 #include "client/guild/GuildFeature.h"
 #include "clients/TestClient.h"
 #include "ui/Button.h"
+#include "ui/PopupTip.h"
 
 namespace zumel {
 namespace {
@@ -237,10 +238,6 @@ TEST_F(GuildPanelTest, TheListRanksByExperienceAndOffersApplyingToTheGuildless) 
   EXPECT_EQ(offers, 2);
   client.tapText("申请");
   EXPECT_EQ(client.takeRequests().size(), 1);
-  EXPECT_FALSE(client.shows("申请已发送，请等待会长审核")) << "not before the server has it";
-  for (const char* gid : {"1", "3"}) client.push("b_gapply", gid, true);
-  client.wait(0.3);
-  EXPECT_TRUE(client.shows("申请已发送，请等待会长审核"));
 
   client.push("guild", "5");
   client.receive("onGuildList", Value::object(), ownGuild());
@@ -249,20 +246,35 @@ TEST_F(GuildPanelTest, TheListRanksByExperienceAndOffersApplyingToTheGuildless) 
   EXPECT_EQ(offers, 0);
 }
 
-// A new server has no guild yet: a blank box would look like a list that failed to come.
-TEST_F(GuildPanelTest, AnEmptyListSaysSoAndLeadsTheGuildlessToFoundOne) {
+// Nothing but the record's change takes the button away, and no word of the screen's own comes
+// with it; the list is bare when the server knows no guild.
+TEST_F(GuildPanelTest, TheListChangesOnlyWithTheRecordAndIsBareWithoutGuilds) {
   client.enterScene(Value::object({{"id", "1"}, {"guild", ""}, {"level", 30}}));
   client.receive("onGuildList", Value::object(), Value());
   openTab("公会列表");
-  EXPECT_TRUE(client.shows("还没有人建立公会"));
   client.saveGallery("GuildListPanel-empty");
-  client.tapText("去创建公会");
-  EXPECT_EQ(panel().currentPage(), 1);
+  EXPECT_FALSE(client.shows("申请"));
+  EXPECT_THAT(client.texts(), testing::IsSupersetOf({"排名", "公会", "等级", "人数", "会长"}));
 
   client.receive("onGuildList", directory(), Value());
-  client.tapText("公会列表");
-  EXPECT_TRUE(client.shows("天下会"));
-  EXPECT_FALSE(client.shows("还没有人建立公会") || client.shows("去创建公会"));
+  client.takeRequests();
+  client.tapText("申请");
+  EXPECT_EQ(client.takeRequests().size(), 1);
+  for (const char* gid : {"1", "2", "3"}) client.push("b_gapply", gid, true);
+  client.wait(0.3);
+  EXPECT_FALSE(client.shows("申请"));
+  EXPECT_EQ(client.find<PopupTip>(), nullptr) << "no toast of the screen's own";
+}
+
+// The chosen member stays chosen until it is expelled, even once the player has left the guild.
+TEST_F(GuildPanelTest, AChosenMemberOutlastsLeavingTheGuild) {
+  enter("5");
+  openTab("公会管理");
+  client.tapText("成员管理");
+  client.tapText("李四");
+  client.push("guild", "");
+  client.tapText("转让");
+  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["guildGive", "3"])"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "client/core/Panel.h"
+#include "client/story/StoryPanel.h"
 #include "client/world/WorldFeature.h"
 #include "clients/TestClient.h"
 #include "engine/Engine.h"
 #include "engine/Scancode.h"
+#include "ui/Button.h"
 
 namespace zumel {
 namespace {
@@ -56,10 +58,6 @@ TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
   EXPECT_FALSE(isOpen("NpcPanel"));
   ASSERT_TRUE(opens("StoryPanel"));
   EXPECT_THAT(client.takeRequests(), IsEmpty()) << "the walk waits for the story";
-  client.tap(*client.core().anchors.find("QuestTrace.questButton"));
-  client.wait(3);
-  EXPECT_FALSE(isOpen("NpcPanel")) << "no dialogue talks over the story";
-  EXPECT_THAT(client.takeRequests(), IsEmpty());
   client.engine().keyChanged(Scancode::Space, true);
   while (isOpen("StoryPanel")) client.tap({480, 100});
   ASSERT_TRUE(opens("NpcPanel"));
@@ -119,34 +117,32 @@ TEST_F(QuestTest, AQuestOutOfReachShowsItsLevelAndLeadsNowhere) {
 
 // The smith's workshop and the pharmacist's bounties wait for the last of their errands: before,
 // between and during their quests they greet, or offer what they have.
-TEST_F(QuestTest, APersonOpensWhatHeStandsForOnlyOnceHisQuestsAreDone) {
+// What a click does is the person's click script alone, before his quests and after them.
+TEST_F(QuestTest, AClickRunsThePersonsClickScript) {
   enter(3, 4);
   const auto touch = [&](const char* npc) {
     client.world().npcLogic.onTouch(npc);
     client.wait(0.5);
   };
-  for (const char* npc : {"102", "103"}) {
+  const auto talksOnly = [&](const char* npc) {
     touch(npc);
     EXPECT_TRUE(isOpen("NpcPanel") && client.shows("你好, 冒险者")) << npc;
     EXPECT_FALSE(isOpen("EquipPanel") || isOpen("BHPanel")) << npc;
     client.core().screens.close("NpcPanel");
-  }
+  };
+  talksOnly("102");
+  talksOnly("103");
 
   client.push("level", 20);
-  for (const auto& [line, index] : {std::pair{"main", 18}, {"side", 3}, {"smith", 3}}) {
+  for (const auto& [line, index] :
+       {std::pair{"main", 18}, {"side", 3}, {"smith", 3}, {"healer", 1}}) {
     client.push("b_questLog", line, Value::object({{"index", index}}));
   }
-  touch("103");
-  EXPECT_TRUE(isOpen("NpcPanel")) << "the bounty hunter's errand is still to come";
-  EXPECT_FALSE(isOpen("BHPanel"));
-  client.core().screens.close("NpcPanel");
-  touch("102");
-  EXPECT_TRUE(isOpen("EquipPanel"));
-  client.core().screens.close("EquipPanel");
-  client.push("b_questLog", "healer", Value::object({{"index", 1}}));
-  touch("103");
-  EXPECT_TRUE(isOpen("BHPanel"));
-  EXPECT_FALSE(isOpen("NpcPanel"));
+  EXPECT_TRUE(client.world().npcLogic.getNpcPanelData("102").empty());
+  talksOnly("102");
+  talksOnly("103");
+  touch("106");
+  EXPECT_TRUE(isOpen("ExchangePanel")) << "the weapon seller sells";
 }
 
 TEST_F(QuestTest, ProgressClosesTheDungeonScreensAndTracesUnlessAPromptIsUp) {
@@ -168,32 +164,33 @@ TEST_F(QuestTest, ProgressClosesTheDungeonScreensAndTracesUnlessAPromptIsUp) {
   EXPECT_TRUE(client.shows("(可提交)") && client.findImage("res/icon/guide/smith.png"));
 }
 
-// The week's gifts leave the main screen's corner free. Had the screen stayed, it would have stood
-// over the walk, the dungeon that the walk led to and the town after the fight.
-TEST_F(QuestTest, TheButtonClosesTheScreenUnderWhichItIsTapped) {
+// A tap follows the quest and does nothing else: what is open stays open, the story that is being
+// told and the dungeon's screens included. These stand over the button, which is pressed through them.
+TEST_F(QuestTest, ATapFollowsTheNextQuestAndClosesNoScreen) {
   enter(1, 1, Value().set("main", accepted(2, 2)));
+  const auto press = [&] {
+    static_cast<Button*>(client.core().anchors.find("QuestTrace.questButton"))->press();
+  };
   client.open("SevenPanel");
   client.wait(0.5);
   tapTrace();
-  EXPECT_FALSE(isOpen("SevenPanel"));
-  EXPECT_TRUE(opens("DungeonPanel"));
-}
+  EXPECT_TRUE(isOpen("SevenPanel"));
+  ASSERT_TRUE(opens("DungeonPanel"));
+  EXPECT_TRUE(isOpen("SevenPanel") && isOpen("DungeonSeriesPanel"));
 
-// The dungeon's screen stands on the set's, which reaches under the button. Whichever of them a tap
-// finds open, the walk's last step opens the set anew, and had it come over the dungeon's screen,
-// the set's cards would have seemed to answer nothing.
-TEST_F(QuestTest, ATapOverTheDungeonScreensLeavesNoneOfThemOverTheDungeonsOwn) {
-  enter(1, 1, Value().set("main", accepted(2, 2)));
-  const auto onTop = [&] {
-    const StackedPanel* dungeon = client.core().screens.find("DungeonPanel");
-    return isOpen("DungeonPanel") && client.core().panels.isOnTop(*dungeon);
-  };
-  for (int tap = 0; tap < 3; ++tap) {
-    tapTrace();
-    EXPECT_TRUE(client.waitUntil(onTop, 15)) << "tap " << tap;
-    client.wait(5);  // For the walk and all that it opens.
-    EXPECT_TRUE(onTop()) << "tap " << tap;
+  press();
+  EXPECT_TRUE(isOpen("DungeonPanel") && isOpen("DungeonSeriesPanel"));
+  client.wait(5);  // For the walk that it queued.
+  for (const char* screen : {"DungeonPanel", "DungeonSeriesPanel", "SevenPanel"}) {
+    client.core().screens.close(screen);
   }
+
+  client.core().screens.get<StoryPanel>().play("10", {});
+  client.wait(0.5);
+  ASSERT_TRUE(isOpen("StoryPanel"));
+  tapTrace();
+  EXPECT_TRUE(opens("DungeonPanel")) << "from the dungeon's keeper, where the player stands";
+  EXPECT_TRUE(isOpen("StoryPanel"));
 }
 
 TEST_F(QuestTest, TheTraceCrossesTheWorldMapUnlessThatIsClosed) {

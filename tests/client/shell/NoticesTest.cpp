@@ -12,7 +12,6 @@
 #include "engine/TextField.h"
 #include "ui/Clearance.h"
 #include "ui/PopupTip.h"
-#include "ui/ValueRows.h"
 
 namespace zumel {
 namespace {
@@ -44,11 +43,11 @@ struct NoticesClient : test::ScriptedClient {
   Node& pop() { return core().layers.pop(); }
   Node* promptNode() const { return find<Prompt>(); }
 
+  // The prompt and the power counter; the toasts keep their one place.
   void expectClear() {
-    const auto shown = notices(pop());
+    auto shown = notices(pop());
     const auto headers = screenHeaders(core().panels);
-    // With no room above, the oldest toast goes early.
-    ASSERT_GE(shown.size(), 2u) << "the newest toasts at least";
+    std::erase_if(shown, [](const Placed& notice) { return dynamic_cast<PopupTip*>(notice.node); });
     for (size_t i = 0; i < shown.size(); ++i) {
       for (size_t j = i + 1; j < shown.size(); ++j) {
         // Prompts stack at the middle, the newest on top.
@@ -109,54 +108,26 @@ TEST(Notices, TheCounterAndToastsMakeRoomForANewFunctionPrompt) {
   }
 }
 
-// The login and creation screens stand off the panel stack, and mark for the toasts what they keep
-// clear of: the game's name, the title, the figure and its card, and whatever takes a touch.
-TEST(Notices, ToastsKeepClearOfTheColumnHeadingsOfLists) {
-  NoticesClient client;
-  const auto expectClear = [&](const char* screen) {
-    SCOPED_TRACE(screen);
-    client.wait(0.5);
-    client.core().messages.showMessage("金钱不足");
-    client.wait(0.3);
-    const auto shown = notices(client.pop());
-    ASSERT_EQ(shown.size(), 1u);
-    int headings = 0;
-    for (Node* node : client.shownNodes()) {
-      if (!dynamic_cast<HeadingRow*>(node)) continue;
-      ++headings;
-      EXPECT_FALSE(overlaps(shown[0].box, stageBounds(*node)))
-          << describe(shown[0].box) << " covers " << describe(stageBounds(*node));
-    }
-    EXPECT_EQ(headings, 1);
-    if (screen == std::string("GuildPanel")) client.saveGallery("ToastOverAList");
-    client.wait(3.5);
-  };
-  client.open("RankPanel", test::TestClient::sampleArguments()["RankPanel"]);
-  expectClear("RankPanel");
-  client.core().screens.close("RankPanel");
-  client.open("GuildPanel", test::TestClient::sampleArguments()["GuildPanel"]);
-  client.tapText("公会列表");
-  expectClear("GuildPanel");
-}
-
-TEST(Notices, ToastsKeepClearOfTheLoginAndCreationScreens) {
+// A toast stands at its place over the login and creation screens too. The login screen keeps its
+// buttons and fields clear of it; the creation screen's job cards reach up into it.
+TEST(Notices, ToastsStandAtTheirPlaceOverTheLoginAndCreationScreens) {
   test::ScriptedClient client;
   client.step();
   const Layers& layers = client.game().host().layers;
+  const Size window = client.game().host().engine.winSize();
   const auto expectClear = [&](const char* toast, const char* gallery) {
     client.wait(0.3);
     ASSERT_TRUE(client.shows(toast));
-    std::vector<Rect> kept = keptClear(layers.login());
-    EXPECT_GE(kept.size(), 4u) << toast;
-    // The creation screen covers the login screen's button.
-    const Node* top = client.find<CreatePanel>();
-    if (!top) top = &layers.login();
-    for (Node* node : client.shownNodes()) {
+    const bool creating = client.find<CreatePanel>();
+    std::vector<Rect> kept;
+    for (Node* node : creating ? std::vector<Node*>{} : client.shownNodes()) {
       if (!dynamic_cast<MenuItem*>(node) && !dynamic_cast<TextField*>(node)) continue;
-      if (isWithin(*node, *top)) kept.push_back(stageBounds(*node));
+      if (isWithin(*node, layers.login())) kept.push_back(stageBounds(*node));
     }
     const auto shown = notices(layers.pop());
     ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].node->position(),
+              (Point{window.width / 2, window.height - MessageService::belowTheTop}));
     for (const Rect& box : kept) {
       EXPECT_FALSE(overlaps(shown[0].box, box))
           << toast << ' ' << describe(shown[0].box) << " covers " << describe(box);

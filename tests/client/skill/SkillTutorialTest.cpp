@@ -65,7 +65,7 @@ TEST(GrowthTutorials, LeadThroughTheirScreensBackToTheQuestsOnce) {
     client.push("b_guide", tutorial.type, Value().set("index", steps));  // As the server has it.
     client.core().menuHandlers.call(tutorial.handler);
     client.wait(0.5);
-    EXPECT_EQ(client.pointedAt(), nullptr) << "the quest's arrow waits under the screen";
+    EXPECT_EQ(client.pointedAt(), client.anchor("QuestTrace.questButton")) << "the lesson is done";
     while (!client.core().panels.openList().empty()) {
       dynamic_cast<Panel&>(*client.core().panels.openList().back().get()).close();
     }

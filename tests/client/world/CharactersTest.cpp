@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Town.h"
+#include "base/Log.h"
 #include "client/core/Layers.h"
 #include "client/guide/GuideArrow.h"
 #include "client/hud/MainUI.h"
@@ -124,12 +125,11 @@ TEST_F(Characters, MarkersFollowTheQuests) {
     std::string names;
     for (const char* id : {"101", "102"}) {
       std::string name = "--";
-      // It stands with the name over the figure.
-      for (const auto& over : world().npcs.get(id)->children()) {
-        for (const auto& child : over->children()) {
-          const auto* marker = dynamic_cast<Sprite*>(child.get());
-          if (marker && marker->image().find("mission") != std::string::npos)
-            name = std::filesystem::path(marker->image()).stem();
+      for (const auto& child : world().npcs.get(id)->children()) {
+        const auto* marker = dynamic_cast<Sprite*>(child.get());
+        if (marker && marker->image().find("mission") != std::string::npos) {
+          EXPECT_EQ(marker, world().npcs.get(id)->currentSprite());
+          name = std::filesystem::path(marker->image()).stem();
         }
       }
       names += name;
@@ -148,7 +148,16 @@ TEST_F(Characters, MarkersFollowTheQuests) {
       world().npcLogic.questUpdated.connect([&](const Id& story) { stories.push_back(story); });
 
   EXPECT_EQ(markers(), "q3--");
-  client.push("b_quest", "main", quest(1));
+  {
+    // The marker, the state's number and the character.
+    std::vector<std::string> refreshed;
+    const LogRedirect log([&](std::string_view line) {
+      if (line.find("NPC:refresh") != std::string_view::npos) refreshed.emplace_back(line);
+    });
+    client.push("b_quest", "main", quest(1));
+    EXPECT_THAT(refreshed, Contains(testing::HasSubstr("NPC:refresh res/ui/mission/q2.png 1 101")));
+    EXPECT_THAT(refreshed, Contains(testing::HasSubstr("NPC:refresh res/ui/mission/q1.png 4 102")));
+  }
   EXPECT_EQ(markers(), "q2q1");
   handIn(1);
   EXPECT_EQ(markers(), "--q3");
@@ -162,141 +171,72 @@ TEST_F(Characters, MarkersFollowTheQuests) {
   EXPECT_THAT(stories, testing::ElementsAre("10", "11", "", "21"));
 }
 
-// A name under a button of the main screen could not be read, and would seem to be the button's.
-TEST(Names, StandClearOfTheMainScreensButtons) {
+// Handing in the last quest of the main line opens the smith's own line, which waits for it: his
+// marker and his list must say so at once, though he neither gave nor takes back that quest.
+TEST(Markers, APersonWhoseLineWaitsForAHandedInQuestOffersItAtOnce) {
   test::ScriptedClient client;
-  client.enterScene(Value::object({{"level", 15}}));
-  client.find<MainUI>()->mainMenuToy.open();
-  client.receive("onCharData", Value::array({character(2, 300, 100)}));
-  client.wait(0.5);
-  const auto tagOf = [&](const char* id) -> const Node& {
-    for (const auto& child : client.world().chars.get(id)->children()) {
-      if (dynamic_cast<const SceneText*>(child.get())) return *child;
-    }
-    throw std::logic_error("no name");
+  const auto quest = [](int index) {
+    return Value::object({{"questID", std::to_string(index)}, {"index", index}});
   };
-  const Point overhead = stageBounds(tagOf("2")).center() - Point{300, 100};
+  client.enterScene(Value::object({{"level", 15},
+                                   {"b_questLog", Value::object({{"main", quest(17)}})},
+                                   {"b_quest", Value::object({{"main", quest(18)}})}}));
+  NpcLogic& npcs = client.world().npcLogic;
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), std::nullopt);
 
-  // Others whose names would stand right on the rank button and on a button of the top rows.
-  std::vector<Value> under;
-  for (const Node* button :
-       {client.findImage("res/ui/main/rank01.png"), client.core().anchors.find("NewsMenu2.25")}) {
-    ASSERT_TRUE(button);
-    const Point foot = stageBounds(*button).center() - overhead;
-    under.push_back(character(3 + static_cast<int>(under.size()), foot.x, foot.y));
-  }
-  client.receive("onCharData", Value::array({under[0], under[1]}));
-  client.wait(0.3);
-  client.saveGallery("SceneText-clearOfButtons");
-
-  const auto buttons = tappables(*client.core().mainView).all();
-  for (const char* id : {"2", "3", "4"}) {
-    const Rect tag = stageBounds(tagOf(id));
-    EXPECT_TRUE(std::ranges::none_of(buttons, [&](const Rect& box) { return overlaps(tag, box); }))
-        << id;
-  }
-  EXPECT_EQ(stageBounds(tagOf("2")).center(), (Point{300, 100} + overhead)) << "clear already";
+  client.push("b_questLog", "main", quest(18));
+  client.push("b_quest", "main", {});
+  EXPECT_EQ(npcs.getNpcQuestStatus("102"), QuestConfig::State::Acceptable);
+  ASSERT_NE(client.world().npcs.get("102")->currentSprite(), nullptr);
+  EXPECT_EQ(client.world().npcs.get("102")->currentSprite()->image(), "res/ui/mission/q3.png");
 }
 
-// The arrow to the quest button points down past the town's people, as at a new character's start.
-TEST(Names, StandClearOfTheTutorialsArrow) {
+// Names and markers stand where they were put over their figures, whatever lies around them: a
+// button of the main screen, the tutorial's arrow, another's name, the window's edge.
+TEST(Names, StandOverTheirFiguresWhereverTheyAre) {
   test::ScriptedClient client;
   client.enterScene(Value::object({{"level", 1}, {"b_guide", Value::object()}}));
-  client.wait(0.3);
-  // The smith stands under it. Pushed down, his name would cover his face.
-  const Node& smithsTag = *client.world().npcs.get("102")->tag();
-  const Rect smithAtRest = stageBounds(smithsTag);
+  client.find<MainUI>()->mainMenuToy.open();
   client.core().events.dispatch("GuideArrowShow", {1});
-  client.receive("onCharData", Value::array({character(2, 300, 100)}));
-  client.wait(0.5);
-  const auto tagOf = [&](const char* id) -> const Node& {
-    for (const auto& child : client.world().chars.get(id)->children()) {
-      if (dynamic_cast<const SceneText*>(child.get())) return *child;
-    }
-    throw std::logic_error("no name");
-  };
-  const Point overhead = stageBounds(tagOf("2")).center() - Point{300, 100};
-  const auto* arrow = client.find<GuideArrow>();
-  ASSERT_TRUE(arrow);
-  const Point foot = stageBounds(*arrow).center() - overhead;
-  client.receive("onCharData", Value::array({character(3, foot.x, foot.y)}));
   client.wait(0.3);
-  EXPECT_FALSE(overlaps(stageBounds(tagOf("3")), stageBounds(*arrow)));
-  const Rect smith = stageBounds(smithsTag);
-  EXPECT_FALSE(overlaps(smith, stageBounds(*arrow)));
-  EXPECT_TRUE(overlaps(smithAtRest, stageBounds(*arrow))) << "the case is gone";
-  EXPECT_GE(smith.y, smithAtRest.y - 0.5);
-  client.saveGallery("SceneText-clearOfTheArrow");
-}
-
-// As the town scrolls, those who stand at its left end pass behind the main screen's left column.
-// A name below the buttons would stand on its figure's body, and one far aside would seem
-// another's.
-TEST(Names, BehindTheLeftColumnStayOverTheirFiguresOrWait) {
-  test::ScriptedClient client;
-  client.enterScene(Value::object({{"level", 15}}));
-  client.receive("onCharData", Value::array({character(2, 500, 100)}));
+  const double width = client.core().engine.winSize().width;
+  const Node* rank = client.findImage("res/ui/main/rank01.png");
+  const auto* arrow = client.find<GuideArrow>();
+  ASSERT_TRUE(rank && arrow);
+  const Point below = Point{0, -60};
+  const Point underRank = client.core().layers.chars().toLocal(stageBounds(*rank).center()) + below;
+  const Point underArrow =
+      client.core().layers.chars().toLocal(stageBounds(*arrow).center()) + below;
+  client.receive("onCharData",
+                 Value::array({character(2, underRank.x, underRank.y),
+                               character(3, underArrow.x, underArrow.y), character(4, 600, 100),
+                               character(5, 610, 100), character(6, width - 5, 100)}));
   client.wait(0.5);
-  const auto tagOf = [&](const char* id) -> const Node& {
-    for (const auto& child : client.world().chars.get(id)->children()) {
-      if (dynamic_cast<const SceneText*>(child.get())) return *child;
+  client.saveGallery("SceneText-overTheirFigures");
+
+  for (const char* id : {"2", "3", "4", "5", "6"}) {
+    const Player& figure = *client.world().chars.get(id);
+    const Node* name = nullptr;
+    for (const auto& child : figure.children()) {
+      if (dynamic_cast<const SceneText*>(child.get())) name = child.get();
     }
-    throw std::logic_error("no name");
-  };
-  const Point overhead = client.world().chars.get("2")->overhead(10);
-  // The column's middle row, and the right edge of the column there.
-  const auto buttons = tappables(*client.core().mainView).all();
-  Rect row;
-  for (const Rect& box : buttons) {
-    if (box.x + box.width < 220 && box.contains({box.center().x, 385})) {
-      row = row.empty()
-                ? box
-                : Rect(std::min(row.x, box.x), box.y,
-                       std::max(row.x + row.width, box.x + box.width) - std::min(row.x, box.x),
-                       box.height);
+    ASSERT_TRUE(name) << id;
+    EXPECT_TRUE(name->shown()) << id;
+    EXPECT_EQ(name->position(), figure.overhead(10)) << id;
+  }
+  // The smith's name, and the marker above it, under the arrow or not.
+  const NPC& smith = *client.world().npcs.get("102");
+  for (const auto& child : smith.children()) {
+    if (dynamic_cast<const SceneText*>(child.get())) {
+      EXPECT_EQ(child->position(), smith.overhead(10));
     }
   }
-  ASSERT_FALSE(row.empty());
-  const auto at = [&](int id, Point name) {
-    const Point foot = name - overhead;
-    return character(id, foot.x, foot.y);
-  };
-  // Deep behind the column, and at its edge with half the name on it.
-  const Point edge{row.x + row.width, row.center().y};
-  client.receive("onCharData", Value::array({at(3, row.center()), at(4, edge)}));
-  client.wait(0.3);
-  client.saveGallery("SceneText-besideTheLeftColumn");
-
-  EXPECT_FALSE(tagOf("3").shown());
-  const Node& tag = tagOf("4");
-  ASSERT_TRUE(tag.shown());
-  const Rect box = stageBounds(tag);
-  EXPECT_TRUE(std::ranges::none_of(buttons, [&](const Rect& b) { return overlaps(box, b); }));
-  const Player& figure = *client.world().chars.get("4");
-  const double middle = figure.position().x, quarter = figure.getCurrentSize().width / 4;
-  EXPECT_TRUE(box.x <= middle + quarter && box.x + box.width >= middle - quarter) << box.x;
-  EXPECT_GE(box.center().y, edge.y - 0.5) << "not on its body";
-}
-
-// Two standing close, or one at the window's edge, would show half a name or two names in one.
-TEST(Names, StandApartFromEachOtherAndWithinTheWindow) {
-  test::ScriptedClient client;
-  client.enterScene(Value::object({{"level", 1}}));
-  const double width = client.core().engine.winSize().width;
-  client.receive("onCharData", Value::array({character(2, 600, 100), character(3, 610, 100),
-                                             character(4, width - 5, 100)}));
-  client.wait(0.5);
-  const auto tagOf = [&](const char* id) {
-    for (const auto& child : client.world().chars.get(id)->children()) {
-      if (dynamic_cast<const SceneText*>(child.get())) return stageBounds(*child);
-    }
-    throw std::logic_error("no name");
-  };
-  client.saveGallery("SceneText-apartAndWithin");
-  EXPECT_FALSE(overlaps(tagOf("2"), tagOf("3")));
-  const Rect edge = tagOf("4");
-  EXPECT_LE(edge.x + edge.width, width);
-  EXPECT_GT(edge.x, width / 2) << "still over its figure";
+  for (const auto state : {QuestConfig::State::Acceptable, QuestConfig::State::Submitable}) {
+    const_cast<NPC&>(smith).refresh(state);
+    ASSERT_TRUE(smith.currentSprite());
+    EXPECT_EQ(smith.currentSprite()->parent(), &smith);
+    EXPECT_EQ(smith.currentSprite()->position(), smith.overhead(50));
+  }
 }
 
 }  // namespace

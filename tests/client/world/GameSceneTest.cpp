@@ -36,7 +36,7 @@ TEST_F(GameSceneTest, TheCameraFollowsWithinTheMap) {
     client.step();
     EXPECT_EQ(layers.chars().position(), camera);
     EXPECT_EQ(layers.shadow().position(), camera);
-    EXPECT_EQ(client.find<MultiLayerMap>()->position(), camera);
+    EXPECT_EQ(client.find<MultiLayerMap>()->parent()->position(), camera) << "the map item layer";
   }
 }
 
