@@ -455,7 +455,7 @@ void PlayThroughTest::shopsAndVip() {
   player.closeAll();
   letToastsFade();
 
-  // The weapon seller in the village sells equipment for gold.
+  // The peddler in the village sells equipment for gold.
   ASSERT_NO_FATAL_FAILURE(visit("106"));
   ASSERT_TRUE(player.core().screens.isOpen("ExchangePanel"));
   const double gold = held("gold");
