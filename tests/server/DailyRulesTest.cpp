@@ -100,7 +100,7 @@ TEST_F(DailyRulesTest, EachDaysGiftIsPaidOnce) {
   EXPECT_EQ(client.call(RPC::getLoginReward, 2), refusal("16"));
   const Value::List paid = client.call(RPC::getLoginReward, 1);
   EXPECT_EQ(paid.back(), Value::array({"onGetLoginReward"})) << "after the pushes";
-  EXPECT_EQ(client.record().get("b_bag", 2)["id"], "953") << "the second of the day's gifts";
+  EXPECT_EQ(client.record().get("b_bag", 2)["id"], "112") << "the swordsman's sword";
   EXPECT_EQ(client.call(RPC::getLoginReward, 1), refusal("603"));
 
   client.call(RPC::getSevenReward, 1);
