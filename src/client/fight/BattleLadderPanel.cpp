@@ -33,8 +33,9 @@ BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
   // the player has stopped hammering them.
   const Size screen = engine.winSize();
   at(screen.width / 2, screen.height * 1.5)
-      .run(sequence({moveTo(1, screen.center(), easeOut(0.3)),
-                     call([this, &engine, leave] { key_ = onContinueKeyAfterFight(engine, leave); })}));
+      .run(sequence({moveTo(1, screen.center(), easeOut(0.3)), call([this, &engine, leave] {
+                       key_ = onContinueKeyAfterFight(engine, leave);
+                     })}));
 }
 
 }  // namespace zumel
