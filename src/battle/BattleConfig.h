@@ -2,6 +2,7 @@
 // the field x grows to the right and y downwards; a direction is 1 (right) or -1 (left).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zumel::battle {
@@ -24,8 +25,20 @@ inline constexpr double depthPace = 0.618;  // Speed in depth, as a share of the
 inline constexpr double LEFTVIEW = 100;
 inline constexpr double POS = 400;
 
-inline constexpr std::string_view itemRoot = "res/battle/i/";
-inline constexpr std::string_view monsterRoot = "res/battle/m/";
+// The battle's resource folders lie under resRoot + "battle/".
+inline constexpr std::string_view resRoot = "res/";
+inline constexpr std::string_view itemRoot = "i/";
+inline constexpr std::string_view monsterRoot = "m/";
+
+// Projectiles, hit effects and the table of items.
+inline std::string getItemRoot() {
+  return std::string(resRoot) + "battle/" + std::string(itemRoot);
+}
+// By the "res" of the enemy's row of "Creature".
+inline std::string getMonsterRoot(std::string_view creatureRes) {
+  return std::string(resRoot) + "battle/" + std::string(monsterRoot) + std::string(creatureRes) +
+         "/";
+}
 
 }  // namespace BattleConfig
 

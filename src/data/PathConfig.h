@@ -18,7 +18,8 @@ inline const std::string imageFormat = ".png";  // Map tiles.
 inline const std::string resFormat = ".png";    // Animation textures.
 inline const std::string iconFormat = ".png";   // Icons and small pictures.
 
-inline std::string jobFolder(const std::string& job) { return battleRoot + charRoot + job + "/"; }
+// A job's battle folder, by its row of "BattleClass".
+inline std::string getCharRoot(const std::string& job) { return battleRoot + charRoot + job + "/"; }
 inline std::string skillIcon(const std::string& icon) {
   return "res/icon/skill/" + icon + iconFormat;
 }

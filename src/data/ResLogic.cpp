@@ -11,11 +11,11 @@ ResPack ResLogic::getResPack(std::string resRoot, std::string weaponRoot) const 
 }
 
 ResPack ResLogic::getCharResPack(const Value& record) const {
-  return getResPack(PathConfig::jobFolder(record["job"].text()), getWeaponRoot(record));
+  return getResPack(PathConfig::getCharRoot(record["job"].text()), getWeaponRoot(record));
 }
 
 ResPack ResLogic::getPetResPack(const Key& petId) const {
-  ResPack pack = getResPack(getPetResRoot(petId));
+  ResPack pack = getResPack(getPetRoot(petId));
   logPrint("ResLogic.getPetResPack", petId.id(), pack.resRoot);
   return pack;
 }
@@ -29,7 +29,7 @@ std::string ResLogic::getWeaponRoot(const Value& record) const {
   return job ? job->text("wRes") : "";
 }
 
-std::string ResLogic::getPetResRoot(const Key& petId) const {
+std::string ResLogic::getPetRoot(const Key& petId) const {
   const Row* pet = templates_.get("Pet", petId);
   return PathConfig::battleRoot + (pet ? pet->text("battleRes") : "") + "/";
 }

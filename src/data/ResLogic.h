@@ -27,7 +27,7 @@ class ResLogic {
   ResPack getPetResPack(const Key& petId) const;
 
   std::string getWeaponRoot(const Value& record) const;
-  std::string getPetResRoot(const Key& petId) const;
+  std::string getPetRoot(const Key& petId) const;
 
  private:
   const Template& templates_;

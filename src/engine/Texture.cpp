@@ -372,11 +372,6 @@ void TextureCache::countAllAsIdle() {
   }
 }
 
-size_t TextureCache::decodedBytes(const std::string& path) const {
-  const std::optional<Size> size = pngSize(files_.find(path).value_or(""));
-  return size ? static_cast<size_t>(size->width * size->height) * sizeof(uint32_t) : 0;
-}
-
 TexturePtr TextureCache::load(const std::string& path) const {
   const std::filesystem::path file = files_.find(path).value_or("");
   if (const std::optional<Size> size = pngSize(file)) {

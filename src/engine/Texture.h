@@ -99,9 +99,6 @@ class TextureCache {
   size_t bytes() const;
   // What the cache keeps, used or not.
   size_t keptBytes() const { return keptBytes_; }
-  // What the picture's pixels take once decoded, told by its file's header without decoding it;
-  // 0 where the header does not say (a picture of another format, or no file).
-  size_t decodedBytes(const std::string& path) const;
   // What others hold: how many pictures, and what they take.
   std::pair<size_t, size_t> used() const;
   // What the pictures in memory hold of pixels now.

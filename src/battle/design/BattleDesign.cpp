@@ -149,7 +149,7 @@ SpanRow BattleDesign::parseSpan(const Row& row) {
                .ax = row.number("ax"),
                .ay = row.number("ay")};
   if (row.has("hitEffect")) {
-    const std::string itemRoot(BattleConfig::itemRoot);
+    const std::string itemRoot = BattleConfig::getItemRoot();
     const ActionFiles* files = figure(itemRoot).action(row.text("hitEffect")).files;
     if (files) span.hitEffect = BattleObjUtil::getKey(itemRoot + files->body);
   }

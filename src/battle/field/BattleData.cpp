@@ -92,7 +92,7 @@ class Reader {
   ObjectData character(const Value& record, Side side) const {
     const Row& job = require("BattleClass", record["cls"]);
     ObjectData data = fighter(record, Group::Char, side, job);
-    data.resRoot = PathConfig::jobFolder(job.id());
+    data.resRoot = PathConfig::getCharRoot(job.id());
     data.name = record["name"].text();
     data.weaponRoot = record.has("weaponRes") ? record["weaponRes"].text() : job.text("wRes");
     data.isOwn = data.id == ownId_;
@@ -108,7 +108,7 @@ class Reader {
 
   ObjectData pet(const Value& record, Side side) const {
     ObjectData data = fighter(record, Group::Pet, side, require("Pet", record["pid"]));
-    data.resRoot = ResLogic(design_.templates(), design_.index()).getPetResRoot(data.id);
+    data.resRoot = ResLogic(design_.templates(), design_.index()).getPetRoot(data.id);
     data.ai = AIManager::petAI;
     data.masterID = record["masterID"].text();
     return data;
@@ -118,7 +118,7 @@ class Reader {
     const Row& row = require("Enemy", record["id"]);
     ObjectData data = fighter(record, Group::Monster, side, row);
     data.creature = &require("Creature", row.text("cid"));
-    data.resRoot = std::string(BattleConfig::monsterRoot) + data.creature->text("res") + "/";
+    data.resRoot = BattleConfig::getMonsterRoot(data.creature->text("res"));
     data.property = readProperties(message_["propList"][data.id]);
     if (data.id != "0") data.ai = row.text("ai");
     data.level = record["level"].number();

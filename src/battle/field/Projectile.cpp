@@ -28,7 +28,7 @@ void Shot::fire() const {
                                             .dir = source.dir(),
                                             .viewScale = owner.data().viewScale,
                                             .dataScale = owner.data().dataScale,
-                                            .resRoot = std::string(BattleConfig::itemRoot),
+                                            .resRoot = BattleConfig::getItemRoot(),
                                             .act = skill->res},
                                            source.property.getBattleProperty());
   projectile.owner = &owner;

@@ -13,8 +13,7 @@
 namespace zumel {
 namespace {
 
-const std::string itemRoot(battle::BattleConfig::itemRoot);
-const std::string monsterRoot(battle::BattleConfig::monsterRoot);
+const std::string itemRoot = battle::BattleConfig::getItemRoot();
 
 class Lister {
  public:
@@ -31,7 +30,7 @@ class Lister {
     for (const char* column : {"dazhao1", "forward"}) {
       if (job->has(column)) noteSkill(job->text(column));
     }
-    const std::string root = PathConfig::jobFolder(job->id());
+    const std::string root = PathConfig::getCharRoot(job->id());
     const bool armed = character.has("weaponRes");
     noteFolder(characters_, content_.resLogic().getResPack(
                                 root, armed ? character["weaponRes"].text() : job->text("wRes")));
@@ -41,8 +40,8 @@ class Lister {
     const Row* enemy = content_.templates.get("Enemy", id);
     const Row* creature = enemy ? content_.templates.get("Creature", enemy->text("cid")) : nullptr;
     if (!creature) return;
-    const std::string root = monsterRoot + creature->text("res") + "/";
-    noteFolder(others_, content_.resLogic().getResPack(root));
+    noteFolder(others_, content_.resLogic().getResPack(
+                            battle::BattleConfig::getMonsterRoot(creature->text("res"))));
   }
 
   BattleResList takeList() && {

@@ -1,7 +1,6 @@
 #include "client/fight/BattleResManager.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "client/loading/Loading.h"
@@ -16,14 +15,6 @@ constexpr size_t entriesPerTick = 2;
 
 BattleResManager::BattleResManager(TextureCache& textures, Loading& screen, BattleResList list)
     : textures_(textures), screen_(screen), list_(std::move(list)) {
-  // A sheet is decoded whole before its pieces are kept, so that for a moment it takes about twice
-  // its size. The largest go first, while little else is held: decoded last, the dragon's largest
-  // sheet put 7 MB on top of all that the fight holds.
-  std::vector<std::pair<size_t, std::string>> bySize;
-  for (std::string& path : list_)
-    bySize.emplace_back(textures_.decodedBytes(path), std::move(path));
-  std::ranges::stable_sort(bySize, std::greater{}, &std::pair<size_t, std::string>::first);
-  for (size_t i = 0; i < list_.size(); ++i) list_[i] = std::move(bySize[i].second);
   screen_.show();
 }
 

@@ -42,7 +42,10 @@ SkillPad::SkillPad(Engine& engine, const Template& templates, const Skills& skil
   if (!skills.ultimate.empty()) {
     addSlot(Place::Ultimate, skills.ultimate, {15, 270}, Kind::Ultimate);
   }
-  addSlot(Place::Forward, skills.forward, {145 - engine.winSize().width, 190});
+  // A job without a forward skill has no fourth entry, and so nothing to hold there.
+  if (!skills.forward.empty()) {
+    addSlot(Place::Forward, skills.forward, {145 - engine.winSize().width, 190});
+  }
 }
 
 const SkillPad::Slot* SkillPad::slot(Place place) const {

@@ -158,10 +158,10 @@ TEST_F(BattleSceneTest, TheFightsPicturesAreReadOnceTheLoadingScreenHasBeenDrawn
 // his pad, and every picture that it then plays was read ahead, of each job.
 TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
   const Content& content = test::sampleContent();
-  const FolderConfig* effects = content.battleRes().getConfig(battle::BattleConfig::itemRoot);
+  const FolderConfig* effects = content.battleRes().getConfig(battle::BattleConfig::getItemRoot());
   ASSERT_TRUE(effects);
   for (const Row* job : content.templates.getTemplate("BattleClass")) {
-    const FolderConfig* folder = content.battleRes().getConfig(PathConfig::jobFolder(job->id()));
+    const FolderConfig* folder = content.battleRes().getConfig(PathConfig::getCharRoot(job->id()));
     ASSERT_TRUE(folder && !folder->itemList.empty()) << "job " << job->id();
     for (int first = 1; first <= 12; first += 3) {
       const auto slot = [&](int i) { return job->text("s" + std::to_string(first + i)); };
@@ -177,7 +177,7 @@ TEST_F(BattleSceneTest, EveryEffectThatAFightPlaysWasReadAhead) {
         const ActionFiles* files = effects->find(item);
         ASSERT_TRUE(files) << item;
         for (const std::string& file : {files->body, files->effect}) {
-          const std::string path = std::string(battle::BattleConfig::itemRoot) +
+          const std::string path = battle::BattleConfig::getItemRoot() +
                                    BattleObjUtil::getKey(file) + PathConfig::resFormat;
           if (!file.empty() && std::ranges::find(list, path) == list.end())
             unlisted.push_back(path);

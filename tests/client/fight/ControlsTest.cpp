@@ -128,6 +128,27 @@ TEST_F(Controls, AButtonWithoutASkillHoldsAnEmptyIdByKeyOrByTouch) {
   }
 }
 
+// Its empty active slots hold "", but where a job has no forward skill there is nothing to hold.
+TEST_F(Controls, AJobWithoutAForwardSkillHoldsNothingInItsPlace) {
+  pad.removeFromParent();
+  stick.removeFromParent();
+  SkillPad& forwardless =
+      stage()
+          .add<SkillPad>(test::sampleContent().templates, SkillPad::Skills{"1001", {}, "", ""})
+          .at(attack);
+  ControlCircle& circle = stage().add<ControlCircle>(forwardless);
+  EXPECT_EQ(forwardless.slot(SkillPad::Place::Forward), nullptr);
+
+  touch(Began, {65, 270});
+  EXPECT_EQ(circle.takeSkill(), std::nullopt);
+  touch(Ended, {65, 270});
+  engine().keyChanged(Scancode::Space, true);
+  EXPECT_EQ(circle.takeSkill(), std::nullopt);
+  engine().keyChanged(Scancode::Space, false);
+  touch(Began, first);
+  EXPECT_EQ(circle.takeSkill(), "");
+}
+
 TEST_F(Controls, EveryJobStrikesWithTheSameAttackButton) {
   pad.removeFromParent();
   stage()
