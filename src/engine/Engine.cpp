@@ -57,7 +57,11 @@ Engine::Engine(const FileLookup& files, const std::string& title, Size frameSize
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   stage().enterStage();
   // The first listener, so the count is up to date for every other.
-  pressCounter_ = keyChanged.connect([this](Scancode, bool down) { keyPresses_ += down; });
+  pressCounter_ = keyChanged.connect([this](Scancode, bool down) {
+    if (!down) return;
+    ++keyPresses_;
+    lastKeyPress_ = steps_;
+  });
 }
 
 bool Engine::claimKeyPress() {

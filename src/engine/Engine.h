@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Subscription.h"
@@ -70,6 +71,9 @@ class Engine {
   // True once for each key that goes down, to the first that asks while it is told: a press that
   // closes one screen does not also act on the one that it uncovers.
   bool claimKeyPress();
+  // The steps taken so far, and the one at which a key last went down, if one has.
+  uint64_t steps() const { return steps_; }
+  std::optional<uint64_t> lastKeyPressStep() const { return lastKeyPress_; }
 
   size_t nodeCount() const { return nodeCount_; }
   // Hands memory that has been freed back to the system: the allocator keeps it otherwise. For
@@ -98,6 +102,7 @@ class Engine {
   bool sweepAfterFrame_ = false;
   size_t nodeCount_ = 0;
   uint64_t keyPresses_ = 0, claimedPress_ = 0;
+  std::optional<uint64_t> lastKeyPress_;
   Subscription pressCounter_;
   std::unique_ptr<Parts> parts_;
 };

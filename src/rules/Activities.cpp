@@ -17,7 +17,9 @@ std::optional<double> BountyLogic::colorRate(const Id& color) {
 
 namespace {
 
-double tens(int level) { return std::floor(level / 10.0) * 10; }
+double tens(int level) {
+  return std::floor(level / double{BountyLogic::payingLevel}) * BountyLogic::payingLevel;
+}
 
 }  // namespace
 

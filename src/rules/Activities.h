@@ -14,6 +14,9 @@ class Template;
 
 namespace BountyLogic {
 
+// Below it a bounty pays nothing, since the rewards count the level in whole tens.
+inline constexpr int payingLevel = 10;
+
 // Of the colours "1" to "5"; none for any other.
 std::optional<double> colorRate(const Id& color);
 // Both count the player's level in whole tens; 0 for an unknown colour.

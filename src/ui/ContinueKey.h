@@ -17,4 +17,9 @@ class Engine;
 Subscription onContinueKey(Engine& engine, std::function<void()> next,
                            std::function<bool()> ready = {});
 
+// The same for what comes up while the player may still be hammering the fight's keys, as a
+// fight's result: presses that follow one another without a pause from before this call on were
+// meant for the fight, and go on only once the keys have rested for a moment.
+Subscription onContinueKeyAfterFight(Engine& engine, std::function<void()> next);
+
 }  // namespace zumel

@@ -21,7 +21,11 @@ TEST_P(MainLineTest, ANewcomerIsLedFromTheWelcomeToTheEndOfTheStoryWithoutADefea
   player.tapText("立即领取");
   player.saveGallery("GuideArrow");
 
+  // The welcome's gift at the smith: gold, diamonds and the job's weapon, worn for the first fight.
   ASSERT_TRUE(player.followUntil([&] { return player.wields('2'); }));
+  EXPECT_EQ(player.fights, 0);
+  EXPECT_GE(record.number("gold"), 1000);
+  EXPECT_GT(record.number("money"), 0);
   ASSERT_TRUE(player.followUntil([&] { return player.wields('3'); }));
   ASSERT_TRUE(player.followUntil([&] { return player.shows("继续任务"); }));
   player.claimFirstGoals();

@@ -148,7 +148,8 @@ TEST(Pets, AHiredPetIsRaisedFightsInItsSlotAndRestsAgain) {
 }
 
 // The tutorial's three pet lines, each by the arrow alone: the first draw whenever the draw screen
-// first opens, then the roster as the quests of the wolves and of the mine come.
+// first opens, which leads on to the roster and into battle, and the roster as the mine's quest
+// comes.
 TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
   test::TestServer server;
   test::Newcomer player(server);
@@ -174,12 +175,8 @@ TEST(Pets, TheTutorialLeadsFromAFreeDrawToABattleSlotAndALevelUp) {
   ASSERT_TRUE(player.followLine("petEx", 3));
   ASSERT_EQ(player.player().get("b_pet").size(), 1);
   const Id pet = player.player().get("b_pet").map().begin()->first;
-  player.openFromMenu("pet");
-  EXPECT_FALSE(player.shows("选择佣兵")) << "the roster's lines wait for their quests";
-  player.closeAll();
-
-  holdQuest("4");
-  player.openFromMenu("pet");
+  // The draw's last arrow points at the roster, whose first opening sends the drawn pet into
+  // battle, whatever the quest.
   ASSERT_TRUE(player.followLine("pet", 4));
   EXPECT_EQ(player.player().get("b_battlePet", 1)["id"].text(), pet);
   EXPECT_FALSE(player.core().screens.isOpen("PetListPanel"));

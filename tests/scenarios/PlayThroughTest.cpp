@@ -3,6 +3,8 @@
 // money, materials) is given from behind, and the clocks are moved into each activity's window.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "client/chat/ChatFeature.h"
 #include "client/pet/PetListCell.h"
 #include "client/skill/SkillPanel.h"
@@ -217,9 +219,12 @@ void PlayThroughTest::petsAndMount() {
   ASSERT_TRUE(until([&] { return record().get("b_pet").size() > pets; }));
   const PetListCell& card = hiredCard();
   const Id pet = card.petId();
-  for (Node* node : player.shownNodes()) {
-    if (dynamic_cast<Button*>(node) && isInside(*node, card)) player.tap(*node);
-  }
+  // A tap may change what is shown, so the button is found before it is tapped.
+  const auto shown = player.shownNodes();
+  const auto button = std::ranges::find_if(
+      shown, [&](Node* node) { return dynamic_cast<Button*>(node) && isInside(*node, card); });
+  ASSERT_NE(button, shown.end());
+  player.tap(**button);
   ASSERT_TRUE(until([&] { return record().get("b_pet", pet)["level"].number() > 1; }));
   player.wait(2.2);  // The level-up popup has gone.
   player.tap(hiredCard());
@@ -229,10 +234,13 @@ void PlayThroughTest::petsAndMount() {
     player.tapAnchor("PetInfoPanel.button3");
     ASSERT_TRUE(until([&] { return !PetLogic::isBattlePet(record(), pet); }));
     player.core().screens.close("PetInfoPanel");
-    for (Node* node : player.shownNodes()) {
-      const auto* again = dynamic_cast<const PetListCell*>(node);
-      if (again && again->petId() == pet) player.tap(*again);
-    }
+    const auto cards = player.shownNodes();
+    const auto again = std::ranges::find_if(cards, [&](Node* node) {
+      const auto* cell = dynamic_cast<const PetListCell*>(node);
+      return cell && cell->petId() == pet;
+    });
+    ASSERT_NE(again, cards.end());
+    player.tap(**again);
     player.wait(0.4);
   }
   player.tapAnchor("PetInfoPanel.button1");
@@ -447,7 +455,7 @@ void PlayThroughTest::shopsAndVip() {
   player.closeAll();
   letToastsFade();
 
-  // The weapon seller in the village sells equipment for gold.
+  // The peddler in the village sells equipment for gold.
   ASSERT_NO_FATAL_FAILURE(visit("106"));
   ASSERT_TRUE(player.core().screens.isOpen("ExchangePanel"));
   const double gold = held("gold");

@@ -18,6 +18,8 @@ struct Skills : testing::Test {
     for (int skill = 1101; skill <= 1108; ++skill) skills.set(skill, Value().set("level", 1));
     gamer.arrange([&](server::Player& player) {
       player.set("b_skill", skills);  // So that the new level offers none.
+      // The ultimate comes with the story's eighth quest.
+      player.set("b_questLog", "main", Value::object({{"index", 8}}));
       for (const auto& [field, value] :
            std::initializer_list<std::pair<const char*, double>>{{"level", 15},
                                                                  {"skillMoney", 1000},
@@ -27,7 +29,7 @@ struct Skills : testing::Test {
         player.set(field, value);
       }
     });
-    gamer.logInAgain("ming");  // The menu has all that the level opens.
+    gamer.logInAgain("ming");  // The menu has all that the level and the story open.
   }
 
   void openFromMenu(const std::string& icon) { gamer.openFromMenu(icon); }

@@ -12,6 +12,7 @@
 #include "net/rpc/WorldBoss.h"
 #include "rules/Activities.h"
 #include "server/host/PacketService.h"
+#include "server/standin/LevelRules.h"
 #include "servers/BattlePilot.h"
 #include "servers/TestServer.h"
 #include "support/Calendar.h"
@@ -54,6 +55,9 @@ struct ActivityRulesTest : testing::Test {
       player.set("money", 30);
       player.set("vip", 0);
     });
+    // Bounties are offered at the next look at the day.
+    server.clock().advance(60);
+    client.pumpAWhile();
     client.takeMessages();
   }
   const PlayerRecord& record() const { return client.record(); }
@@ -104,6 +108,30 @@ TEST_F(ActivityRulesTest, ABountyIsFoughtAndAWonFightPaysItsCardOnce) {
   EXPECT_TRUE(refused(client.call(RPC::bhEnter, "4")));
   EXPECT_TRUE(refused(client.call(RPC::bhGiveUp, "0")));
   EXPECT_TRUE(refused(client.call(RPC::bhEnter, "")));
+}
+
+// Their rewards count the level in whole tens, so below level 10 a bounty would pay nothing.
+TEST_F(ActivityRulesTest, BountiesAreOfferedFromTheLevelAtWhichTheyPay) {
+  test::WireClient newcomer(server, "阿岚");
+  newcomer.arrange([](Player& player) {
+    player.set("level", 9);
+    player.set("money", 100);
+  });
+  EXPECT_TRUE(newcomer.record().get("b_bhEl").map().empty());
+  EXPECT_EQ(newcomer.call(RPC::bhEnter, "1"), refusal("10"));
+  EXPECT_EQ(newcomer.call(RPC::bhBuy), refusal("10"));
+  EXPECT_EQ(newcomer.record().number("money"), 100);
+
+  newcomer.arrange([&](Player& player) {
+    auto& levels = server.world().host.modules.get<server::LevelRules>();
+    levels.gainExp(player, 1);
+    while (player.record().level() < 10) levels.gainExp(player, 100);
+  });
+  EXPECT_EQ(newcomer.record().get("b_bhEl").map().size(), 3u) << "as soon as the level comes";
+  EXPECT_EQ(newcomer.record().number("bhNum"), 10);
+  const Exit won = fight(newcomer, newcomer.call(RPC::bhEnter, "1"));
+  EXPECT_EQ(won.info["result"], 1);
+  EXPECT_GT(won.rewards.at(0)["value"].number(), 0);
 }
 
 TEST_F(ActivityRulesTest, BuysAreLimitedByTheVipLevelAndCostDiamonds) {

@@ -89,7 +89,7 @@ TEST_F(QuestRulesTest, AHandInPaysThenLogsThenRemovesAndOnlyOnce) {
   }
   EXPECT_THAT(changed(client->call(RPC::takeQuest, "1")), ElementsAre("b_quest"));
   EXPECT_THAT(changed(client->call(RPC::completeQuest, "1")),
-              ElementsAre("exp", "gold", "skillMoney", "b_bag", "b_bag", "b_questLog", "b_quest"));
+              ElementsAre("exp", "gold", "money", "b_bag", "b_bag", "b_questLog", "b_quest"));
   EXPECT_THAT(client->call(RPC::completeQuest, "1"), IsEmpty());
   EXPECT_THAT(client->call(RPC::takeQuest, "1"), IsEmpty());
 }

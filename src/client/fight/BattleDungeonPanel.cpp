@@ -91,7 +91,7 @@ void BattleDungeonPanel::invite() {
     if (touch.phase == Touch::Phase::Began) leave();
     return true;
   });
-  keep(onContinueKey(engine(), leave_));
+  keep(onContinueKeyAfterFight(engine(), leave_));
 }
 
 }  // namespace zumel

@@ -11,7 +11,7 @@ class TooltipManager;
 class BattleDungeonPanel : public NodeOf<BattleDungeonPanel>, public Module {
  public:
   // Slides in from the right. A battle without ratings was lost. Once all is shown, the first touch
-  // anywhere, or a key that goes on, calls `leave`.
+  // anywhere, or a key that goes on once the fight's keys have rested, calls `leave`.
   BattleDungeonPanel(Core& core, TooltipManager& tooltips, const Value::List& rewards,
                      std::optional<Ratings> ratings, std::function<void()> leave);
 

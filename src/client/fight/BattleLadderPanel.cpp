@@ -29,11 +29,13 @@ BattleLadderPanel::BattleLadderPanel(Engine& engine, const char* picture,
   add<MenuItem>("res/others/okUp.png", "res/others/okDown.png").at(0, -180).onTap(leave);
 
   // The keys that go on are the attack and the dash too: pressed as the last blow lands, they
-  // would leave before the panel has been read, so they count only once it has come to rest.
+  // would leave before the panel has been read, so they count only once it has come to rest, and
+  // the player has stopped hammering them.
   const Size screen = engine.winSize();
   at(screen.width / 2, screen.height * 1.5)
-      .run(sequence({moveTo(1, screen.center(), easeOut(0.3)),
-                     call([this, &engine, leave] { key_ = onContinueKey(engine, leave); })}));
+      .run(sequence({moveTo(1, screen.center(), easeOut(0.3)), call([this, &engine, leave] {
+                       key_ = onContinueKeyAfterFight(engine, leave);
+                     })}));
 }
 
 }  // namespace zumel

@@ -44,6 +44,7 @@ ActivityRules::ActivityRules(World& world)
     returnToSeat(player);
   });
   every(renewalCheckSeconds, [this](Player& player) { renewDay(player); });
+  when(rules<LevelRules>().levelledUp, [this](Player& player) { renewDay(player); });
 
   on(RPC::gameDoAnswer,
      [this](Player& player, int count, double seconds) { gameDoAnswer(player, count, seconds); });
@@ -92,20 +93,21 @@ ActivityRules::ActivityRules(World& world)
   on(RPC::bhGet, [this](Player& player) { bhGet(player); });
 }
 
+// Bounties are offered from the level at which they pay, and the counters start over each day.
 void ActivityRules::renewDay(Player& player) const {
-  const bool sameDay =
-      isSameDay(static_cast<std::time_t>(player.note(activityDay).number()), now());
-  if (sameDay && player.record().get("b_bhEl").has(1)) return;
-  player.setNote(activityDay, static_cast<double>(now()));
-  player.set("answerNum", 0);
-  player.set("appleNum", 0);
-  player.set("party", 0);
+  if (!isSameDay(static_cast<std::time_t>(player.note(activityDay).number()), now())) {
+    player.setNote(activityDay, static_cast<double>(now()));
+    player.set("answerNum", 0);
+    player.set("appleNum", 0);
+    player.set("party", 0);
+    player.set("bhNum", challengesPerDay);
+    player.set("bhBuyNum", 0);
+    player.set("bhCount", 0);
+  }
+  if (player.record().level() < BountyLogic::payingLevel) return;
   for (int slot = 1; slot <= bountySlots; ++slot) {
     if (!player.record().get("b_bhEl")[slot].has("el")) player.set("b_bhEl", slot, drawTarget());
   }
-  player.set("bhNum", challengesPerDay);
-  player.set("bhBuyNum", 0);
-  player.set("bhCount", 0);
 }
 
 bool ActivityRules::isActTime(const Player& player, const Id& activityId, std::time_t ago) const {
@@ -154,6 +156,7 @@ int ActivityRules::bountySlot(const Player& player, const std::string& slot) con
 
 void ActivityRules::bhEnter(Player& player, const std::string& slot) const {
   renewDay(player);
+  require(player.record().level() >= BountyLogic::payingLevel, "10");
   const int index = bountySlot(player, slot);
   require(player.record().number("bhNum") > 0, "17");
   const Value el = player.record().get("b_bhEl")[index]["el"];
@@ -188,6 +191,7 @@ void ActivityRules::bhGiveUp(Player& player, const std::string& slot) const {
 
 void ActivityRules::bhBuy(Player& player) const {
   renewDay(player);
+  require(player.record().level() >= BountyLogic::payingLevel, "10");
   const double limit = VipLogic::getLevelValue(templates(), player.record(), "bh");
   require(player.record().number("bhBuyNum") < limit, "15");
   require(player.hasEnoughProp(buyPrice, "money"), "7");

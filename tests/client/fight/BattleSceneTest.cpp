@@ -525,7 +525,7 @@ TEST_F(BattleSceneTest, AKeyLeavesTheResultAndWhatWaitsInTownIsStillThere) {
     const char* what;
     std::function<void()> beforeResult;
     std::function<bool()> waiting;
-  } cases[] = {{"a pop-up of what has opened", [&] { push("level", 6); }, opened},
+  } cases[] = {{"a pop-up of what has opened", [&] { push("level", 11); }, opened},
                {"a screen", [&] { open("WelcomePanel"); }, welcome}};
   for (const auto& [what, beforeResult, waiting] : cases) {
     begin();
@@ -542,6 +542,32 @@ TEST_F(BattleSceneTest, AKeyLeavesTheResultAndWhatWaitsInTownIsStillThere) {
     press(Scancode::Space);
     wait(1);
     EXPECT_FALSE(waiting()) << what << " goes on by the next press";
+  }
+}
+
+// A player who hammers J through a fight goes on hammering as it is lost: those presses were meant
+// for the fight, and leave the result only once the key has rested.
+TEST_F(BattleSceneTest, KeysHammeredThroughTheFightDoNotLeaveItsResult) {
+  const auto hammer = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.15) {
+      engine().keyChanged(Scancode::J, true);
+      wait(0.05);
+      engine().keyChanged(Scancode::J, false);
+      wait(0.1);
+    }
+  };
+  for (const int exit : {dungeonExit, ladderExit}) {
+    begin();
+    hammer(1);
+    end(loss, exit);
+    hammer(4);
+    EXPECT_TRUE(fighter.scene()) << "exit " << exit;
+    wait(0.6);
+    takeRequests();
+    engine().keyChanged(Scancode::J, true);
+    engine().keyChanged(Scancode::J, false);
+    EXPECT_THAT(takeRequests(), Contains(R"(["clientExit", "7"])").Times(1)) << "exit " << exit;
+    EXPECT_FALSE(fighter.scene()) << "exit " << exit;
   }
 }
 

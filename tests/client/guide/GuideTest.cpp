@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <set>
 
 #include "client/core/Layers.h"
 #include "client/core/Panel.h"
 #include "client/guide/GuideArrow.h"
 #include "client/guide/GuideClient.h"
 #include "client/guide/GuideLogic.h"
+#include "client/hud/MainMenuToy.h"
 #include "client/hud/MainUI.h"
 #include "client/pet/PetListCell.h"
 #include "data/Content.h"
@@ -19,6 +21,7 @@
 #include "engine/Sdl.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
+#include "support/Fixtures.h"
 #include "ui/CellContainer.h"
 #include "ui/Clearance.h"
 #include "ui/PanelManager.h"
@@ -168,6 +171,30 @@ TEST(Guide, TheRosterPointsOnlyAtABattleButtonThatShows) {
   EXPECT_EQ(client.pointedAt(), client.anchor("PetInfoPanel.button1"));
   EXPECT_TRUE(client.anchor("PetInfoPanel.button1")->visible());
   EXPECT_THAT(client.takeRequests(), Contains(R"(["guide", "19"])"));
+}
+
+// Drawn pets wait in the roster: closing the draw screen points at it, and its first opening leads
+// a drawn pet into battle, whatever the quest.
+TEST(Guide, AFirstDrawLeadsToTheRosterAndADrawnPetIntoBattle) {
+  GuideClient client(Value::object({{"level", 3},
+                                    {"b_quest", Value().set("main", GuideClient::quest(5))},
+                                    {"b_pet", Value().set("2", Value().set("level", 1))}}));
+  dynamic_cast<MainMenuToy&>(*client.anchor("MainMenuToy")).open();
+  client.wait(0.5);
+  client.raise(17);  // As the draw screen closes.
+  EXPECT_EQ(client.pointedAt(), client.anchor("MainMenuToy.5"));
+  client.tap(*client.anchor("MainMenuToy.5"));
+  client.wait(0.5);
+  ASSERT_TRUE(client.core().screens.isOpen("PetListPanel"));
+  EXPECT_THAT(client.takeRequests(), Contains(R"(["guide", "18"])"));
+  PetListCell* drawn = nullptr;
+  for (Node* node : client.shownNodes()) {
+    auto* cell = dynamic_cast<PetListCell*>(node);
+    if (cell && cell->petId() == "2") drawn = cell;
+  }
+  ASSERT_TRUE(drawn);
+  drawn->onTap();
+  EXPECT_EQ(client.pointedAt(), client.anchor("PetInfoPanel.button1"));
 }
 
 TEST(Guide, AnActivityCardLeadsInOnlyWhenItIsTheLessonsOwn) {
@@ -594,7 +621,9 @@ TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {
   EXPECT_EQ(promptLeft, true) << "the prompt has gone when its step is raised";
 }
 
-TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToTheParentsItem) {
+// Quest 8 opens the ultimate, whose prompt then points at the character sheet; quest 14 opens
+// training, which lives in the sheet: its prompt flies into the sheet's entry and adds none.
+TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToItsOwnItemOrTheParents) {
   GuideClient client;
   client.takeRequests();
   client.push("b_quest", "main", client.quest(8));
@@ -605,8 +634,36 @@ TEST(Prompts, AQuestPromptsOnceHoldsTheTraceBackAndLeadsToTheParentsItem) {
   client.tapImage("res/ui/guide/guideBack.png");
   client.wait(0.6);
   EXPECT_FALSE(client.findImage("res/ui/guide/guideBack.png"));
+  EXPECT_TRUE(client.anchor("MainMenuToy.20"));
   EXPECT_EQ(client.pointedAt(), client.anchor("MainMenuToy.1")) << "the menu has unfolded";
-  EXPECT_FALSE(client.anchor("MainMenuToy.23"));
+
+  GuideClient later;
+  later.push("b_quest", "main", later.quest(14));
+  later.wait(0.6);
+  ASSERT_TRUE(later.findImage("res/ui/main/train.png"));
+  later.tapImage("res/ui/guide/guideBack.png");
+  later.wait(1.5);
+  EXPECT_FALSE(later.findImage("res/ui/main/train.png")) << "it has landed";
+  EXPECT_FALSE(later.anchor("MainMenuToy.23"));
+}
+
+// A prompt shows what has opened: one with the icon of an entry that is there from the start would
+// announce what the player has had all along.
+TEST(Prompts, NoneAnnouncesAnEntryThatIsThereFromTheStart) {
+  const Template& templates = test::sampleContent().templates;
+  std::set<std::string> fromTheStart;
+  for (const Row* entry : templates.getTemplate("Menu")) {
+    if (!entry->has("quest") && entry->integer("level") <= 1) {
+      fromTheStart.insert(entry->text("icon"));
+    }
+  }
+  for (const Row* quest : templates.getTemplate("Quest")) {
+    if (!quest->has("menuId")) continue;
+    const Row* entry = templates.get("Menu", quest->text("menuId"));
+    ASSERT_TRUE(entry) << "quest " << quest->id();
+    EXPECT_FALSE(fromTheStart.contains(entry->text("icon")))
+        << "quest " << quest->id() << " announces " << entry->text("icon");
+  }
 }
 
 TEST(Prompts, OnlyNewEquipmentForAnEmptySlotIsOffered) {

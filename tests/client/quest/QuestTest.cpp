@@ -47,7 +47,7 @@ TEST_F(QuestTest, TheDialogueOffersWhatTheQuestsStateAllows) {
   client.takeRequests();
   client.tapText("(可接受)");
   client.saveGallery("NpcPanelQuest");
-  EXPECT_THAT(client.row("金币: "), ElementsAre("金币: ", "250"));
+  EXPECT_THAT(client.row("金币: "), ElementsAre("金币: ", "1000"));
   EXPECT_THAT(client.row("经验: "), ElementsAre("经验: ", "40"));
   EXPECT_TRUE(client.findImage("res/icon/item/armour1.png"));
   EXPECT_FALSE(client.shows("领取奖励"));
