@@ -50,7 +50,8 @@ void ScreensAtRest(benchmark::State& state) {
   std::vector<std::pair<double, std::string>> frames;
   for ([[maybe_unused]] auto _ : state) {
     frames = {{restingFrame("", 300), "(the town alone)"}};
-    for (const std::string& screen : screens) frames.emplace_back(restingFrame(screen, 300), screen);
+    for (const std::string& screen : screens)
+      frames.emplace_back(restingFrame(screen, 300), screen);
   }
   std::ranges::sort(frames, std::greater{});
   std::fprintf(stderr, "%-24s %10s %8s\n", "screen", "frame, us", "% core");

@@ -83,9 +83,9 @@ TEST_F(DebugTest, TheTracesTellTheModuleAndTheScriptsStack) {
   // Outside a script, the server's own frames alone; in one, the script's and then the server's.
   const std::string ownFrame = fmt::format("stack traceback:\n\t{}", program_invocation_name);
   EXPECT_TRUE(log.contains(ownFrame)) << log.text();
-  EXPECT_TRUE(log.contains(fmt::format(
-      "stack traceback:\n\tin function pt2\n\tin statement 3: player:get(pt2())\n\t{}",
-      program_invocation_name)))
+  EXPECT_TRUE(log.contains(
+      fmt::format("stack traceback:\n\tin function pt2\n\tin statement 3: player:get(pt2())\n\t{}",
+                  program_invocation_name)))
       << log.text();
 }
 

@@ -31,7 +31,8 @@ void GoalCell::setData(const Record& goal) {
   name_->setText(goal.record->text("name"));
 
   const RecordLogic& records = panel_.records;
-  const Value::List items = ScriptFormatter::getSubmitItemDataList(records.getScriptInfo(*goal.record));
+  const Value::List items =
+      ScriptFormatter::getSubmitItemDataList(records.getScriptInfo(*goal.record));
   const Row* item = items.empty() ? nullptr : templates().get("Item", items[0]["id"]);
   reward_->setRewards(readRewards(items));
   itemName_->setText(item ? item->text("name") : "");

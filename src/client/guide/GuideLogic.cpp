@@ -97,7 +97,8 @@ void GuideLogic::bagArrowShow(const Row& step, Node& charPanel) {
     bestQuality = row->integer("color");
   }
   const double line = std::floor((slot - 1) / 4.0);
-  arrow_ = charPanel.add<GuideArrow>(step, Point{-15 + 90 * (slot - 1 - 4 * line), 167 - 90 * line});
+  arrow_ =
+      charPanel.add<GuideArrow>(step, Point{-15 + 90 * (slot - 1 - 4 * line), 167 - 90 * line});
 }
 
 void GuideLogic::showHint(GuideStep step, std::string_view anchor) {

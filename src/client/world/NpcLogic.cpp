@@ -54,9 +54,10 @@ std::vector<QuestEntry> NpcLogic::buildEntries(const Id& npcId) const {
 std::optional<QuestConfig::State> NpcLogic::getNpcQuestStatus(const Id& npcId) {
   const std::vector<QuestEntry>& entries = getNpcPanelData(npcId);
   if (entries.empty()) return std::nullopt;
-  return std::ranges::min_element(entries, {}, [](const QuestEntry& entry) {
-           return QuestConfig::markerRank(entry.state);
-         })->state;
+  return std::ranges::min_element(
+             entries, {},
+             [](const QuestEntry& entry) { return QuestConfig::markerRank(entry.state); })
+      ->state;
 }
 
 void NpcLogic::refresh() {

@@ -10,7 +10,8 @@ void initProperty(Property& set, const Template& templates, const Value& job) {
   if (job.isNull()) return;
   const Bonuses bonuses = bonus::columnsOf(templates, templates.get("PropertyConfig", job));
   set.add(bonuses);
-  for (const Bonus& each : bonuses) logPrint("PlayerLogic.initProperty", set.getProp(each.property));
+  for (const Bonus& each : bonuses)
+    logPrint("PlayerLogic.initProperty", set.getProp(each.property));
 }
 
 }  // namespace zumel::PlayerLogic

@@ -111,8 +111,7 @@ void Debug::pt(std::source_location where) const {
 
 // The game master's script, where one runs, innermost first, and then the server's own frames.
 void Debug::pt2() const {
-  std::vector<std::string> frames =
-      running_ ? running_->traceback() : std::vector<std::string>{};
+  std::vector<std::string> frames = running_ ? running_->traceback() : std::vector<std::string>{};
   std::ranges::move(stackTrace(), std::back_inserter(frames));
   std::string trace = "stack traceback:";
   for (const std::string& frame : frames) trace += "\n\t" + frame;

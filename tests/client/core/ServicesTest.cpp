@@ -14,9 +14,9 @@
 #include "net/rpc/Guide.h"
 #include "net/rpc/Scene.h"
 #include "support/Fixtures.h"
+#include "ui/Language.h"
 #include "ui/Pictures.h"
 #include "ui/PopupTip.h"
-#include "ui/Language.h"
 
 namespace zumel {
 namespace {

@@ -183,8 +183,8 @@ TEST_F(EquipPanelTest, ARequestNamesThePageThatShowsThePetNow) {
   client.wait(0.4);
   EXPECT_TRUE(client.shows("等级：1级")) << "still the gloves of battle slot 2";
   client.tapText("强化");
-  EXPECT_THAT(client.takeRequests(), ElementsAre(R"(["petEquipCreate", 2, "3"])",
-                                                 R"(["petEquipForge", 2, "3"])"));
+  EXPECT_THAT(client.takeRequests(),
+              ElementsAre(R"(["petEquipCreate", 2, "3"])", R"(["petEquipForge", 2, "3"])"));
 }
 
 // The highlight stands on the slot last tapped, in either tab, while each tab keeps its choice.

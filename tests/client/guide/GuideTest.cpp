@@ -609,9 +609,9 @@ TEST(Prompts, ANewFunctionFliesIntoItsMenuAndIsPointedAt) {
   EXPECT_TRUE(client.core().prompts.newFunction);
 
   std::optional<bool> promptLeft;
-  const Subscription step = client.core().events.add(EventConfig::GuideArrowShow, [&](const Event&) {
-    promptLeft = client.core().layers.pop().children().empty();
-  });
+  const Subscription step = client.core().events.add(
+      EventConfig::GuideArrowShow,
+      [&](const Event&) { promptLeft = client.core().layers.pop().children().empty(); });
   client.tapImage("res/ui/guide/guideBack.png");
   EXPECT_FALSE(client.core().prompts.newFunction);
   EXPECT_FALSE(client.anchor("NewsMenu.22"));

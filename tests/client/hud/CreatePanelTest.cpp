@@ -51,10 +51,10 @@ TEST_F(CreatePanelTest, TheFormAndTheJobsStandAtTheirPlaces) {
   };
   const auto [w, h] = client.engine().winSize();
   const std::pair<const char*, Point> places[] = {
-      {"input", {w / 2, 100}},       {"name", {w / 2 - 160, 100}},
+      {"input", {w / 2, 100}},          {"name", {w / 2 - 160, 100}},
       {"random01", {w / 2 + 160, 100}}, {"create01", {w / 2, 50}},
-      {"11", {w - 150, h - 100}},    {"32", {w - 150, h - 250}},
-      {"22", {w - 150, h - 400}},    {"avatar1", {w / 2 + 60, h / 2 + 45}},
+      {"11", {w - 150, h - 100}},       {"32", {w - 150, h - 250}},
+      {"22", {w - 150, h - 400}},       {"avatar1", {w / 2 + 60, h / 2 + 45}},
       {"info1", {160, h - 250}},
   };
   for (const auto& [picture, place] : places) EXPECT_EQ(middle(picture), place) << picture;

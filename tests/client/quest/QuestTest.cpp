@@ -165,7 +165,8 @@ TEST_F(QuestTest, ProgressClosesTheDungeonScreensAndTracesUnlessAPromptIsUp) {
 }
 
 // A tap follows the quest and does nothing else: what is open stays open, the story that is being
-// told and the dungeon's screens included. These stand over the button, which is pressed through them.
+// told and the dungeon's screens included. These stand over the button, which is pressed through
+// them.
 TEST_F(QuestTest, ATapFollowsTheNextQuestAndClosesNoScreen) {
   enter(1, 1, Value().set("main", accepted(2, 2)));
   const auto press = [&] {
