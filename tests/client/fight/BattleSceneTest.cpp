@@ -12,6 +12,7 @@
 #include "client/fight/BattleResList.h"
 #include "client/fight/ControlCircle.h"
 #include "client/fight/Label2D.h"
+#include "client/guide/Prompt.h"
 #include "client/story/IntroPanel.h"
 #include "client/story/StoryPanel.h"
 #include "client/world/MultiLayerMap.h"
@@ -542,6 +543,9 @@ TEST_F(BattleSceneTest, AKeyLeavesTheResultAndWhatWaitsInTownIsStillThere) {
     press(Scancode::Space);
     wait(1);
     EXPECT_FALSE(waiting()) << what << " goes on by the next press";
+    // The level opens two functions, whose prompts stand one over the other: each goes by a press.
+    for (int more = 0; more < 5 && find<Prompt>(); ++more) press(Scancode::Space), wait(1);
+    ASSERT_FALSE(find<Prompt>()) << what;
   }
 }
 
