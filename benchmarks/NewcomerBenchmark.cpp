@@ -13,7 +13,7 @@
 #include "base/Random.h"
 #include "client/fight/BattleScene.h"
 #include "clients/Masher.h"
-#include "scenarios/Newcomer.h"
+#include "players/Newcomer.h"
 
 namespace zumel {
 namespace {

@@ -1,9 +1,12 @@
 // One frame of a crowded town with the main screen: actions, update, depth sort and the walk of the
 // scene graph, but not the rasteriser. Its budget is 2 % of a 60 Hz frame, which is 333 us. Then
-// the town at rest with the rasteriser.
+// the town at rest with the rasteriser, fresh and after a first hour of play.
 #include <benchmark/benchmark.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include "base/Log.h"
 #include "client/world/WorldFeature.h"
@@ -11,6 +14,8 @@
 #include "engine/Canvas.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "players/FirstHour.h"
 
 namespace zumel {
 namespace {
@@ -82,6 +87,63 @@ void TownAtRest(benchmark::State& state) {
   state.counters["turned"] = static_cast<double>(display.shapedCopies().size());
 }
 BENCHMARK(TownAtRest)->Unit(benchmark::kMicrosecond);
+
+// What the town holds and draws besides the time: the calls of a frame and the pixels that change,
+// the turned and stretched copies kept, the nodes alive, on the stage and acting, and the timers.
+void countTown(benchmark::State& state, test::Driver& driver, const std::function<bool()>& frame) {
+  Display& display = driver.engine().display();
+  constexpr int frames = 300;
+  double calls = 0, pixels = 0;
+  for (int i = 0; i < frames; ++i) {
+    const DrawList before = display.shownFrame();
+    if (frame()) {
+      for (const DrawList::Box& box : display.shownFrame().changes(before)) {
+        pixels += static_cast<double>(box.w) * box.h;
+      }
+    }
+    calls += static_cast<double>(display.shownFrame().commands.size());
+  }
+  double onStage = 0, acting = 0;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    ++onStage;
+    if (node.hasActions()) ++acting;
+    for (const auto& child : node.children()) walk(*child);
+  };
+  walk(driver.stage());
+  state.counters["calls"] = calls / frames;
+  state.counters["pixels"] = pixels / frames;
+  state.counters["turned"] = static_cast<double>(display.shapedCopies().size());
+  state.counters["nodes"] = static_cast<double>(driver.engine().nodeCount());
+  state.counters["shown"] = onStage;
+  state.counters["acting"] = acting;
+  state.counters["timers"] = static_cast<double>(driver.engine().scheduler().size());
+}
+
+// A new account's town as `FirstHourTest` plays it: 0 after the welcome, 1 at the end of the first
+// hour, as the player leaves it, and 2 the same account logged in again, the same town fresh.
+void TownAfterAnHour(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const LogRedirect quiet([](std::string_view) {});
+  test::FirstHour hour(1);
+  test::Newcomer& player = hour.player();
+  hour.begin();
+  if (state.range() > 0) hour.play();
+  if (testing::Test::HasFailure()) return state.SkipWithError("the hour was not played through");
+  if (state.range() > 1) player.logInAgain(test::Newcomer::account);
+  player.closeAll();
+  player.wait(10);  // The toasts fade.
+  Display& display = player.engine().display();
+  const auto frame = [&] {
+    player.step();
+    player.step();
+    return display.present(player.stage());
+  };
+  for (int warm = 0; warm < 300; ++warm) frame();
+  for ([[maybe_unused]] auto _ : state) frame();
+  countTown(state, player, frame);
+}
+BENCHMARK(TownAfterAnHour)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 }  // namespace zumel

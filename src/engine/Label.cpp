@@ -85,27 +85,47 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
 
 void Label::drawLine(Canvas& canvas, const Paint& paint, const Line& line, const Rect& area) const {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * canvas.density())));
-  if (std::exchange(line.renderedSize, pixelSize) != pixelSize) {
-    line.texture = engine().font().render(line.characters, pixelSize);
+  const bool shadowed = !outlined_ && isLight(paint.color);
+  const Color edgeColor = isLight(paint.color) ? Color{20, 10, 5} : Color{255, 240, 214};
+  constexpr double shadowOpacity = 0.75;
+  // The line and its edge are set in their own colours, since a picture that the renderer must
+  // tint or fade costs several times a plain copy. A greyed line is greyed in white and tinted
+  // then, as a picture is.
+  const Color ink = paint.gray ? Color{} : paint.color;
+  const Color edgeInk = paint.gray ? Color{} : edgeColor;
+  SystemFont& font = engine().font();
+  if (std::exchange(line.renderedSize, pixelSize) != pixelSize || line.ink != ink) {
+    line.texture = font.render(line.characters, pixelSize, ink);
+    line.ink = ink;
+    line.edge = nullptr;
   }
   if (!line.texture) return;
+  if ((outlined_ || shadowed) && (!line.edge || line.edgeInk != edgeInk)) {
+    const double opacity = shadowed && !paint.gray ? shadowOpacity : 1;
+    line.edge = font.render(line.characters, pixelSize, edgeInk, opacity);
+    line.edgeInk = edgeInk;
+  }
 
   // One pixel of the texture falls on one of the screen, however the two sizes were rounded.
   const Size pixels = line.texture->size();
   const Size size{pixels.width / canvas.density(), pixels.height / canvas.density()};
-  const auto drawAt = [&](Point offset, const Paint& with) {
-    canvas.draw(*line.texture, {{}, pixels}, {area.center() - size.center() + offset, size}, with);
+  const auto drawAt = [&](const Texture& texture, Point offset, const Paint& with) {
+    canvas.draw(texture, {{}, pixels}, {area.center() - size.center() + offset, size}, with);
   };
-  Paint edge = paint;
-  edge.color = isLight(paint.color) ? Color{20, 10, 5} : Color{255, 240, 214};
-  if (outlined_) {
-    for (const Point offset : {Point{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {1, -1}})
-      drawAt(offset, edge);
-  } else if (isLight(paint.color)) {
-    edge.opacity *= 0.75;
-    drawAt({1, -1}, edge);
+  Paint face = paint, edge = paint;
+  if (paint.gray) {
+    edge.color = edgeColor;
+    if (shadowed) edge.opacity *= shadowOpacity;
+  } else {
+    face.color = edge.color = {};
   }
-  drawAt({}, paint);
+  if (outlined_ && line.edge) {
+    for (const Point offset : {Point{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {1, -1}})
+      drawAt(*line.edge, offset, edge);
+  } else if (shadowed && line.edge) {
+    drawAt(*line.edge, {1, -1}, edge);
+  }
+  drawAt(*line.texture, {}, face);
 }
 
 }  // namespace zumel

@@ -33,8 +33,10 @@ class Label : public NodeOf<Label, Text> {
   struct Line {
     std::u32string characters;
     double width = 0;
-    mutable std::shared_ptr<const Texture> texture;
+    // Set in the colours in which they are drawn: the line's, and its edge's or shadow's.
+    mutable std::shared_ptr<const Texture> texture, edge;
     mutable int renderedSize = 0;
+    mutable Color ink, edgeInk;
   };
 
   void layOut() override;

@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Log.h"
 #include "base/Utf8.h"
 #include "engine/Sdl.h"
@@ -64,9 +67,10 @@ double SystemFont::advance(char32_t character, int size) {
 
 double SystemFont::lineHeight(int size) { return TTF_FontHeight(face(size)); }
 
-TexturePtr SystemFont::render(std::u32string_view line, int size) {
-  const Surface pixels(
-      TTF_RenderUTF8_Blended(face(size), utf8::encode(line).c_str(), {255, 255, 255, 255}));
+TexturePtr SystemFont::render(std::u32string_view line, int size, Color color, double opacity) {
+  const auto alpha = static_cast<uint8_t>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+  const Surface pixels(TTF_RenderUTF8_Blended(face(size), utf8::encode(line).c_str(),
+                                              {color.r, color.g, color.b, alpha}));
   return pixels ? std::make_shared<Texture>(renderer_, *pixels) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Geometry.h"
 #include "engine/Texture.h"
 
 using TTF_Font = struct _TTF_Font;
@@ -20,8 +21,8 @@ class SystemFont {
   double advance(char32_t character, int size);
   double lineHeight(int size);
 
-  // One line in white; nothing for a line without width.
-  TexturePtr render(std::u32string_view line, int size);
+  // One line in that colour and opacity; nothing for a line without width.
+  TexturePtr render(std::u32string_view line, int size, Color color = {}, double opacity = 1);
 
  private:
   TTF_Font* face(int size);

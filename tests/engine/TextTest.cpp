@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/BitmapLabel.h"
 #include "engine/Display.h"
 #include "engine/Label.h"
@@ -47,6 +49,60 @@ TEST_F(TextTest, LinesBeyondAFixedBoxRunOnUnlessTheLabelIsClipped) {
   label.clipped();
   EXPECT_TRUE(inked(400 - line / 2));
   EXPECT_FALSE(inked(400 - line * 1.5));
+}
+
+// The software renderer tints and fades a picture at several times the cost of a plain copy, and
+// names stand between the town's moving figures: a line and its shadow or edge are set in their
+// own colours, and only a fade or a grey is left to the renderer.
+TEST_F(TextTest, ALabelIsSetInItsColoursAndPutDownUntinted) {
+  Display& display = engine().display();
+  auto& label = stage().add<Label>(40, "一").at(200, 300);
+  // The whole frame, and the brightest pixel of the label's box.
+  const auto drawn = [&] {
+    display.invalidate();
+    display.present(stage());
+    const auto pixels = display.shownPixels();
+    const Rect box = display.stageToWindow().bounds({label.toStage()({}), label.size()});
+    uint32_t brightest = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        const uint32_t pixel = pixels[static_cast<size_t>(y) * 960 + x];
+        const auto sum = [](uint32_t p) { return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255); };
+        if (sum(pixel) > sum(brightest)) brightest = pixel;
+      }
+    }
+    return Color{static_cast<uint8_t>(brightest >> 16), static_cast<uint8_t>(brightest >> 8),
+                 static_cast<uint8_t>(brightest)};
+  };
+  const auto tints = [&] {
+    std::vector<std::array<int, 4>> found;
+    for (const DrawCommand& command : display.shownFrame().commands)
+      found.push_back({command.r, command.g, command.b, command.a});
+    return found;
+  };
+  const std::array<int, 4> plain{255, 255, 255, 255};
+
+  label.setColor({0, 255, 255});
+  EXPECT_EQ(drawn(), Color(0, 255, 255));
+  EXPECT_EQ(tints(), std::vector({plain, plain})) << "the shadow, then the line";
+
+  label.setColor({255, 233, 120});
+  EXPECT_EQ(drawn(), Color(255, 233, 120)) << "set again in its new colour";
+
+  label.outlined();
+  label.setColor({60, 40, 20});
+  drawn();
+  EXPECT_EQ(tints(), std::vector(6, plain)) << "five strokes of the edge, then the line";
+
+  // A fade is the renderer's; a grey line is greyed in white and tinted, as a picture is.
+  label.setOpacity(0.5);
+  drawn();
+  EXPECT_EQ(tints().back(), (std::array{255, 255, 255, 127}));
+  label.setOpacity(1);
+  label.setGray(true);
+  drawn();
+  EXPECT_EQ(tints().back(), (std::array{60, 40, 20, 255}));
+  EXPECT_EQ(tints().front(), (std::array{255, 240, 214, 255}));
 }
 
 TEST_F(TextTest, MissingGlyphsAreReported) {

@@ -3,10 +3,10 @@
 
 #include "client/fight/BattleScene.h"
 #include "clients/Fighter.h"
+#include "players/Newcomer.h"
+#include "players/Steps.h"
+#include "players/Veteran.h"
 #include "rules/Activities.h"
-#include "scenarios/Newcomer.h"
-#include "scenarios/Steps.h"
-#include "scenarios/Veteran.h"
 #include "server/world/Player.h"
 
 namespace zumel {

@@ -2,7 +2,7 @@
 
 #include "clients/Fighter.h"
 #include "engine/Text.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 #include "server/standin/LadderRules.h"
 
 namespace zumel {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/chat/ChatFeature.h"
-#include "scenarios/Steps.h"
+#include "players/Steps.h"
 
 namespace zumel {
 namespace {

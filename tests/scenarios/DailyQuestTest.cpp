@@ -1,8 +1,8 @@
 // A daily quest from its card to its reward, by touch against the real server.
 #include <gmock/gmock.h>
 
-#include "scenarios/Gamer.h"
-#include "scenarios/Veteran.h"
+#include "players/Gamer.h"
+#include "players/Veteran.h"
 
 namespace zumel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/world/WorldFeature.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 #include "server/standin/GainRules.h"
 
 namespace zumel {

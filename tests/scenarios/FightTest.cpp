@@ -2,7 +2,7 @@
 
 #include "client/fight/BattleScene.h"
 #include "clients/Fighter.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 namespace zumel {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 namespace zumel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/guild/GuildFeature.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 #include "ui/Pictures.h"
 
 namespace zumel {

@@ -1,7 +1,7 @@
 // The first half hour: from a new account to the end of the story, by touch alone.
 #include <gmock/gmock.h>
 
-#include "scenarios/Newcomer.h"
+#include "players/Newcomer.h"
 
 namespace zumel {
 namespace {

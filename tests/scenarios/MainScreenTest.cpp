@@ -3,7 +3,7 @@
 #include "client/story/StoryPanel.h"
 #include "engine/Scancode.h"
 #include "engine/TextField.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 namespace zumel {
 namespace {

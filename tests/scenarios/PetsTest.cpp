@@ -6,8 +6,8 @@
 #include "client/pet/PopupPet.h"
 #include "clients/Fighter.h"
 #include "engine/Text.h"
+#include "players/Newcomer.h"
 #include "rules/Party.h"
-#include "scenarios/Newcomer.h"
 #include "ui/Button.h"
 
 namespace zumel {

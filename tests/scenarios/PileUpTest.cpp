@@ -8,8 +8,8 @@
 #include "engine/Texture.h"
 #include "net/rpc/Dungeon.h"
 #include "net/rpc/Equipment.h"
-#include "scenarios/Gamer.h"
-#include "scenarios/Veteran.h"
+#include "players/Gamer.h"
+#include "players/Veteran.h"
 
 namespace zumel {
 namespace {

@@ -1,8 +1,8 @@
 // A day of rewards, events, shops and VIP, by touch against the real server, across midnight.
 #include <gmock/gmock.h>
 
-#include "scenarios/Steps.h"
-#include "scenarios/Veteran.h"
+#include "players/Steps.h"
+#include "players/Veteran.h"
 #include "server/standin/VipRules.h"
 #include "ui/ClaimButton.h"
 

@@ -4,7 +4,7 @@
 
 #include "client/skill/SkillPanel.h"
 #include "clients/Fighter.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 namespace zumel {
 namespace {

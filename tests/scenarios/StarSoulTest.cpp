@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/starsoul/WainCells.h"
+#include "players/Newcomer.h"
 #include "rules/LearnSkillLogic.h"
-#include "scenarios/Newcomer.h"
 #include "ui/UIConfig.h"
 
 namespace zumel {

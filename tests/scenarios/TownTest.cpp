@@ -2,7 +2,7 @@
 
 #include "client/world/WorldFeature.h"
 #include "engine/Audio.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 #include "support/Fixtures.h"
 
 namespace zumel {

@@ -4,7 +4,7 @@
 #include "client/shell/ServerTrust.h"
 #include "net/Certificate.h"
 #include "net/rpc/Account.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 namespace zumel {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "net/rpc/All.h"
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 #include "server/Server.h"
 #include "server/host/PacketService.h"
 #include "server/world/World.h"

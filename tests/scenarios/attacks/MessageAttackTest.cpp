@@ -20,7 +20,7 @@
 #include "net/rpc/Seat.h"
 #include "net/rpc/Skill.h"
 #include "net/rpc/WorldBoss.h"
-#include "scenarios/Veteran.h"
+#include "players/Veteran.h"
 #include "scenarios/attacks/Mutator.h"
 #include "servers/BattlePilot.h"
 #include "support/Calendar.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "scenarios/Veteran.h"
+#include "players/Veteran.h"
 #include "scenarios/attacks/Mutator.h"
 #include "server/host/PacketService.h"
 

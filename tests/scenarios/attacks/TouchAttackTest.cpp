@@ -3,8 +3,8 @@
 
 #include "engine/MenuItem.h"
 #include "net/rpc/Dungeon.h"
-#include "scenarios/Gamer.h"
-#include "scenarios/Veteran.h"
+#include "players/Gamer.h"
+#include "players/Veteran.h"
 #include "scenarios/attacks/Mutator.h"
 
 namespace zumel {

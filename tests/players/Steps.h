@@ -1,7 +1,7 @@
 // What a player does at one feature, as several scenarios do it.
 #pragma once
 
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 namespace zumel::test {
 

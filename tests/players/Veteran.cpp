@@ -1,4 +1,4 @@
-#include "scenarios/Veteran.h"
+#include "players/Veteran.h"
 
 #include "server/standin/LevelRules.h"
 

@@ -1,4 +1,4 @@
-#include "scenarios/Newcomer.h"
+#include "players/Newcomer.h"
 
 #include <fmt/ranges.h>
 
@@ -28,7 +28,7 @@ bool isInside(const Node& node, const Node& whole) {
 
 void Newcomer::signUp(int job) {
   const char* createButton = "res/ui/create/create01.png";
-  logIn("lan", "secret");
+  logIn(account, "secret");
   if (!waitUntil([&] { return findImage(createButton); })) {
     throw std::runtime_error("the creation screen does not come");
   }

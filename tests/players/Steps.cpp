@@ -1,4 +1,4 @@
-#include "scenarios/Steps.h"
+#include "players/Steps.h"
 
 #include "data/Content.h"
 #include "engine/Text.h"

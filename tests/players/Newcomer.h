@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 namespace zumel::test {
 
 class Newcomer : public Gamer {
  public:
   using Gamer::Gamer;
+
+  // The account that signUp makes.
+  static constexpr const char* account = "lan";
 
   // Makes an account and a character of that job, and waits for the town.
   void signUp(int job);

@@ -1,4 +1,4 @@
-#include "scenarios/Gamer.h"
+#include "players/Gamer.h"
 
 #include <fmt/format.h>
 
