@@ -60,6 +60,37 @@ SDL_Color sdlColor(const Paint& paint) {
 
 DrawCommand::Box box(const SDL_Rect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
 
+// The pixels that a copy of `source` (in the picture's pixels) at `target` (on the stage) hides
+// wholly, by the part of it that lies in the picture's opaque core: a back with round corners
+// drawn as it is, say. Where it is stretched, the core's edge blends with what lies beside it, so
+// what it hides stops short of the edge by a pixel of the picture, and by one of the window
+// wherever it lies, for the rounding of its place.
+DrawCommand::Box covered(const Rect& core, const Rect& source, const Rect& target,
+                         const Transform& toPixels) {
+  const Rect seen = core.intersection(source);
+  if (core.empty() || seen.empty()) return {};
+  const double stretchX = target.width / source.width, stretchY = target.height / source.height;
+  const Rect onStage{target.x + (seen.x - source.x) * stretchX,
+                     target.y + (source.y + source.height - seen.y - seen.height) * stretchY,
+                     seen.width * stretchX, seen.height * stretchY};
+  const Rect pixels = toPixels.bounds(onStage);
+  const bool stretched =
+      std::abs(pixels.width - seen.width) > 1e-6 || std::abs(pixels.height - seen.height) > 1e-6;
+  const int marginX = 1 + (stretched ? static_cast<int>(std::ceil(pixels.width / seen.width)) : 0);
+  const int marginY =
+      1 + (stretched ? static_cast<int>(std::ceil(pixels.height / seen.height)) : 0);
+  const auto inward = [](double edge, bool up) {
+    // A hair's rounding is not a pixel.
+    return static_cast<int>(up ? std::ceil(edge - 1e-6) : std::floor(edge + 1e-6));
+  };
+  const int left = inward(pixels.x, true) + marginX;
+  const int top = inward(pixels.y, true) + marginY;
+  const int right = inward(pixels.x + pixels.width, false) - marginX;
+  const int bottom = inward(pixels.y + pixels.height, false) - marginY;
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
 // Where there is no graphics card, OpenGL is drawn by the processor, at a cost far above that of
 // SDL's own software renderer.
 bool drawsOpenGlInSoftware() {
@@ -301,6 +332,7 @@ void Display::copy(const Texture::Piece& piece, const Rect& source, const Rect& 
                         source.x + source.width <= core.x + core.width &&
                         source.y + source.height <= core.y + core.height;
     command.opaque = (piece.opaque || (!core.empty() && inCore)) && command.a == 255;
+    if (!command.opaque && command.a == 255) command.covered = covered(core, source, target, t);
     return;
   }
   const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};

@@ -142,7 +142,9 @@ void draw(SDL_Renderer& renderer, const DrawCommand& command, const Box& clip, S
 
 // The last command that hides all of `area`: nothing before it need be drawn there.
 bool hides(const DrawCommand& command, const Box& area) {
-  return command.opaque && command.angle == 0 && contains(reach(command), area);
+  if (command.angle != 0) return false;
+  return command.opaque ? contains(reach(command), area)
+                        : contains(intersect(command.covered, command.clip), area);
 }
 
 size_t firstSeen(std::span<const DrawCommand> commands, const Box& area) {

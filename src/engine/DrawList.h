@@ -32,7 +32,10 @@ struct DrawCommand {
   double angle = 0;
   int flip = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
-  bool opaque = false;      // It hides what lies under `to`.
+  bool opaque = false;  // It hides what lies under `to`.
+  // Where it is not opaque as a whole, the part of `to` that it hides all the same, if any: the
+  // middle of a back with round corners.
+  Box covered;
   std::vector<Vertex> fan;  // The triangles' corners, three by three.
 
   bool operator==(const DrawCommand&) const = default;

@@ -34,12 +34,14 @@ bool isOpaque(const SDL_Surface& picture, const Rect& island) {
   return true;
 }
 
-// The pieces of a picture up to this many pixels are searched for an opaque core: a frame or a
-// back, whose middle is stretched over a screen. A figure's sheet is larger, and is not stretched.
-constexpr double largestSearched = 512 * 512;
+// The pieces of a picture up to a window's worth of pixels are searched for an opaque core: a
+// frame or a back, whose middle is stretched over a screen or drawn as it is. A figure's sheet is
+// larger, and is not stretched.
+constexpr double largestSearched = 960 * 640;
 
-// The rectangle about the island's middle that the opaque run across its middle row and down its
-// middle column span, drawn in towards the middle until every pixel of it is opaque.
+// The rectangle about the island's middle within the opaque run across its middle row and down its
+// middle column, drawn in until every pixel of it is opaque: by the least inset on every side that
+// clears round corners, which leaves a nine-slice's middle inside it, or else towards the middle.
 Rect findOpaqueCore(const SDL_Surface& picture, const Rect& island) {
   if (island.width * island.height > largestSearched) return {};
   const int left = toInt(island.x), right = toInt(island.x + island.width);
@@ -57,10 +59,29 @@ Rect findOpaqueCore(const SDL_Surface& picture, const Rect& island) {
   while (x1 < right && alpha(x1, middleY) == 0xff) ++x1;
   while (y0 > top && alpha(middleX, y0 - 1) == 0xff) --y0;
   while (y1 < bottom && alpha(middleX, y1) == 0xff) ++y1;
+  const auto found = [&](const Rect& core) {
+    return Rect(core.x - island.x, core.y - island.y, core.width, core.height);
+  };
+
+  // A larger inset keeps a part of a smaller one's rectangle, so the least is found by halves.
+  const auto inset = [&](int by) {
+    return Rect(x0 + by, y0 + by, x1 - x0 - 2 * by, y1 - y0 - 2 * by);
+  };
+  int clear = std::min({middleX - x0, x1 - 1 - middleX, middleY - y0, y1 - 1 - middleY});
+  if (isOpaque(picture, inset(clear))) {
+    for (int low = 0; low < clear;) {
+      const int by = (low + clear) / 2;
+      if (isOpaque(picture, inset(by))) {
+        clear = by;
+      } else {
+        low = by + 1;
+      }
+    }
+    return found(inset(clear));
+  }
   for (int tries = 0; tries < 6; ++tries) {
     const Rect core(x0, y0, x1 - x0, y1 - y0);
-    if (isOpaque(picture, core))
-      return {core.x - island.x, core.y - island.y, core.width, core.height};
+    if (isOpaque(picture, core)) return found(core);
     // A quarter of each margin from the middle at a time.
     x0 += (middleX - x0) / 4, x1 -= (x1 - middleX - 1) / 4;
     y0 += (middleY - y0) / 4, y1 -= (y1 - middleY - 1) / 4;

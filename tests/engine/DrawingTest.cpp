@@ -285,6 +285,54 @@ TEST_F(DrawingTest, AChangeUnderWhatHidesItDrawsNothing) {
   drawsAsAWhole("under a round corner");
 }
 
+// A screen's back as large as the screen, whose round corners are the only part of it that shows
+// what lies under it, whether it is a nine-slice stretched from its middle or a picture drawn as it
+// is: a figure that moves under the rest of it draws nothing.
+TEST_F(DrawingTest, ABackWithRoundCornersHidesAllButItsCorners) {
+  struct Case {
+    const char* name;
+    Size picture;
+    std::optional<Insets> slices;
+  };
+  Display& display = engine.display();
+  Node& stage = engine.stage();
+  stage.add<Sprite>("quad.png").at(480, 320).scaled(25);
+  int made = 0;
+  for (const auto& [name, picture, slices] :
+       {Case{"a nine-slice", {600, 400}, Insets{30, 30, 30, 30}},
+        Case{"a nine-slice of a screen's size", {884, 554}, Insets{30, 30, 30, 30}},
+        Case{"a picture drawn as it is", {884, 554}, std::nullopt}}) {
+    SCOPED_TRACE(name);
+    const std::string file = fmt::format("back{}.png", made++);
+    dir.write(file, content::Image::fromSvg(fmt::format(
+                                                R"(
+        <svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
+          <rect width="{0}" height="{1}" rx="40" fill="#864"/></svg>)",
+                                                picture.width, picture.height))
+                        .encode());
+    auto& figure = stage.add<Sprite>("quad.png").at(300, 300);
+    Node& back = slices ? static_cast<Node&>(stage.add<ScaleSprite>(file, *slices).sized(884, 554))
+                        : stage.add<Sprite>(file);
+    back.setPosition({480, 320});
+    for (int frame = 0; frame < 40; ++frame) display.present(stage);
+    const auto drawsAsAWhole = [&](const std::string& when) {
+      const auto drawn = display.shownPixels();
+      display.shownFrame().replay(*display.renderer());
+      EXPECT_TRUE(display.shownPixels() == drawn) << when;
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+      figure.setPosition({300 + frame % 3, 300});
+      EXPECT_FALSE(display.present(stage)) << "hidden, frame " << frame;
+    }
+    drawsAsAWhole("hidden");
+    figure.setPosition({58, 63});  // Into its lower left corner, 884 by 554 about the middle.
+    EXPECT_TRUE(display.present(stage)) << "under a round corner";
+    drawsAsAWhole("under a round corner");
+    figure.removeFromParent();
+    back.removeFromParent();
+  }
+}
+
 // Under a change, one picture is drawn again as fast as a backdrop is copied: a screen that is only
 // a picture deep, as a loading screen, keeps none.
 TEST_F(DrawingTest, AScreenOnlyAPictureDeepKeepsNoBackdrop) {
