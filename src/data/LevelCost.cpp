@@ -1,5 +1,7 @@
 #include "data/LevelCost.h"
 
+#include <limits>
+
 #include "base/Value.h"
 #include "data/Template.h"
 
@@ -7,6 +9,8 @@ namespace zumel {
 
 std::optional<double> nextLevelCost(const Template& templates, std::string_view table, int level,
                                     std::string_view column) {
+  // A level that a damaged record puts at the top of the numbers has no next.
+  if (level == std::numeric_limits<int>::max()) return std::nullopt;
   const Row* next = templates.find(table, level + 1);
   if (!next) return std::nullopt;
   return Value(next->text(column)).toNumber();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "support/Fixtures.h"
 
 namespace zumel {
@@ -15,6 +17,7 @@ TEST(LevelCostTest, TheTopLevelAndAnEmptyPriceCostNothingThatCanBePaid) {
       {0, "cost2", std::nullopt},  // a column left empty is no price of 0
       {0, "cost9", std::nullopt},  // nor is a column that the table lacks
       {2, "cost1", std::nullopt},  // past the top
+      {std::numeric_limits<int>::max(), "cost1", std::nullopt},  // past any number
   };
   for (const auto& [level, column, cost] : cases) {
     EXPECT_EQ(nextLevelCost(tables, "Holywar", level, column), cost) << level << ' ' << column;
