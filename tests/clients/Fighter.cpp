@@ -5,28 +5,17 @@
 
 #include "client/fight/BattleMainUI.h"
 #include "client/fight/BattleScene.h"
-#include "client/fight/ControlCircle.h"
 #include "client/fight/SkillButton.h"
+#include "clients/FightHands.h"
 #include "engine/Scheduler.h"
-#include "engine/Sdl.h"
 
 namespace zumel::test {
 namespace {
 
 using battle::BattleObj;
 
-constexpr int stickFinger = 1, padFinger = 2;
-constexpr double patienceSeconds = 300;
 // It thinks about as fast as a person does.
 constexpr int stepsPerDecision = 8;
-
-const BattleObj* nearestEnemy(const battle::BattleField& field) {
-  BattleObj& own = field.currentPlayer();
-  const auto enemies = field.getObjects(own, battle::Relation::Enemy);
-  const auto nearest = std::ranges::min_element(
-      enemies, {}, [&](const BattleObj* enemy) { return std::abs(enemy->x() - own.x()); });
-  return nearest == enemies.end() ? nullptr : *nearest;
-}
 
 }  // namespace
 
@@ -77,9 +66,8 @@ Fighter::Grip Fighter::decide(const BattleScene& scene) {
   const double distance = std::abs(enemy->x() - own.x());
   Grip grip{battle::getDirection(enemy->x(), own.x())};
   const auto reaches = [&](const SkillPad::Slot& slot) {
-    const battle::SkillRow* skill =
-        scene.field().currentPlayer().field().design().skill(slot.skill);
-    return skill && distance <= skill->maxregion;
+    const double reach = reachOf(scene.field(), slot.skill);
+    return reach > 0 && distance <= reach;
   };
   for (const SkillPad::Slot& slot : pad.slots()) {
     const bool ready =
@@ -101,7 +89,7 @@ void Fighter::hold(const Grip& grip) {
 
 void Fighter::touch(const Grip& from, const Grip& to) {
   using enum Touch::Phase;
-  const auto knob = [](int dir) { return ControlCircle::center + Point(50 * dir, 0); };
+  const auto knob = stickKnob;
   // Either finger's lifting lets go of both controls, so both are put down anew.
   if (from.button) driver_.touch(Ended, *from.button, padFinger);
   if (from.dir != 0) driver_.touch(Ended, knob(from.dir), stickFinger);
@@ -117,10 +105,7 @@ void Fighter::press(const Grip& from, const Grip& to) {
                               SDL_SCANCODE_I, SDL_SCANCODE_U, SDL_SCANCODE_SPACE};
     return keys.at(static_cast<size_t>(place));
   };
-  const auto send = [](Uint32 type, SDL_Scancode key) {
-    SDL_Event event{.key = {.type = type, .keysym = {key, SDL_GetKeyFromScancode(key), 0, 0}}};
-    SDL_PushEvent(&event);
-  };
+  const auto send = sendKey;
   if (from.dir != to.dir) {
     if (from.dir != 0) send(SDL_KEYUP, stickKey(from.dir));
     if (to.dir != 0) send(SDL_KEYDOWN, stickKey(to.dir));

@@ -4,32 +4,12 @@
 
 #include "client/fight/BattleMainUI.h"
 #include "client/fight/BattleScene.h"
-#include "client/fight/ControlCircle.h"
+#include "clients/FightHands.h"
 #include "engine/Scheduler.h"
-#include "engine/Sdl.h"
 
 namespace zumel::test {
-namespace {
 
 using battle::BattleObj;
-
-constexpr int stickFinger = 1, padFinger = 2;
-constexpr double patienceSeconds = 300;
-
-const BattleObj* nearestEnemy(const battle::BattleField& field) {
-  BattleObj& own = field.currentPlayer();
-  const auto enemies = field.getObjects(own, battle::Relation::Enemy);
-  const auto nearest = std::ranges::min_element(
-      enemies, {}, [&](const BattleObj* enemy) { return std::abs(enemy->x() - own.x()); });
-  return nearest == enemies.end() ? nullptr : *nearest;
-}
-
-void send(Uint32 type, SDL_Scancode key) {
-  SDL_Event event{.key = {.type = type, .keysym = {key, SDL_GetKeyFromScancode(key), 0, 0}}};
-  SDL_PushEvent(&event);
-}
-
-}  // namespace
 
 bool Masher::play() {
   won_ = false;
@@ -45,9 +25,7 @@ bool Masher::play() {
       const BattleObj* enemy = own.isDead() ? nullptr : nearestEnemy(field);
       int dir = 0;
       if (enemy) {
-        const SkillPad::Slot& attack = battle->hud().skillPad().slots().front();
-        const battle::SkillRow* skill = field.currentPlayer().field().design().skill(attack.skill);
-        const double reach = skill ? skill->maxregion : 0;
+        const double reach = reachOf(field, battle->hud().skillPad().slots().front().skill);
         const int toward = battle::getDirection(enemy->x(), own.x());
         if (toward != own.dir() || std::abs(enemy->x() - own.x()) > reach) dir = toward;
       }
@@ -72,15 +50,14 @@ bool Masher::play() {
 void Masher::run(int dir) {
   if (dir == dir_) return;
   using enum Touch::Phase;
-  const auto knob = [](int dir) { return ControlCircle::center + Point(50 * dir, 0); };
   if (hands_ == Hands::Keys) {
     const auto key = [](int dir) { return dir < 0 ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT; };
-    if (dir_ != 0) send(SDL_KEYUP, key(dir_));
-    if (dir != 0) send(SDL_KEYDOWN, key(dir));
+    if (dir_ != 0) sendKey(SDL_KEYUP, key(dir_));
+    if (dir != 0) sendKey(SDL_KEYDOWN, key(dir));
     driver_.engine().pollInput();
   } else {
-    if (dir_ != 0) driver_.touch(Ended, knob(dir_), stickFinger);
-    if (dir != 0) driver_.touch(Began, knob(dir), stickFinger);
+    if (dir_ != 0) driver_.touch(Ended, stickKnob(dir_), stickFinger);
+    if (dir != 0) driver_.touch(Began, stickKnob(dir), stickFinger);
   }
   dir_ = dir;
 }
@@ -89,7 +66,7 @@ void Masher::attack(bool down) {
   if (down == attacking_) return;
   attacking_ = down;
   if (hands_ == Hands::Keys) {
-    send(down ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_J);
+    sendKey(down ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_J);
     driver_.engine().pollInput();
     return;
   }
@@ -100,9 +77,8 @@ void Masher::attack(bool down) {
   driver_.touch(down ? Touch::Phase::Began : Touch::Phase::Ended, button, padFinger);
   // Lifting either finger lets go of both controls, so the stick is put down again.
   if (!down && dir_ != 0) {
-    const Point knob = ControlCircle::center + Point(50 * dir_, 0);
-    driver_.touch(Touch::Phase::Ended, knob, stickFinger);
-    driver_.touch(Touch::Phase::Began, knob, stickFinger);
+    driver_.touch(Touch::Phase::Ended, stickKnob(dir_), stickFinger);
+    driver_.touch(Touch::Phase::Began, stickKnob(dir_), stickFinger);
   }
 }
 

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 
 #include "base/Amf3.h"
@@ -80,6 +82,22 @@ struct HostAttack : testing::TestWithParam<test::Backend> {
   static void slowHashes(server::Server::Options& options) {
     options.hashCost = server::HashCost::Interactive;
   }
+};
+
+// The real program, serving on its own clock on the test's storage, where Bo has logged in once
+// from the test's address.
+struct ServedWithBo {
+  explicit ServedWithBo(test::Backend backend)
+      : mariaDb(backend == test::Backend::MariaDb ? std::make_unique<test::ScratchMariaDb>()
+                                                  : nullptr),
+        server(data.path(), mariaDb.get()) {
+    test::WireClient bo(server.endpoint(), server.fingerprint());
+    if (!server.enter(bo, "Bo").isMap()) throw std::runtime_error("Bo could not log in");
+  }
+
+  std::unique_ptr<test::ScratchMariaDb> mariaDb;
+  test::TempDir data;
+  test::ServerProcess server;
 };
 
 INSTANTIATE_TEST_SUITE_P(, HostAttack,
@@ -202,14 +220,8 @@ std::deque<RawPeer> crowdOf(const test::ServerProcess& server, int crowd) {
 // server is busy, and each asks again at once, as an attacker would who ignores the waits. A player
 // with an account is let in ahead of them all the same, and every login is answered.
 TEST_P(HostAttack, ACrowdOfNewcomersLocksNobodyOutAndEachIsAnswered) {
-  std::optional<test::ScratchMariaDb> mariaDb;
-  if (GetParam() == test::Backend::MariaDb) mariaDb.emplace();
-  const test::TempDir data;
-  const test::ServerProcess server(data.path(), mariaDb ? &*mariaDb : nullptr);
-  {
-    test::WireClient bo(server.endpoint(), server.fingerprint());
-    ASSERT_TRUE(server.enter(bo, "Bo").isMap());
-  }
+  const ServedWithBo served(GetParam());
+  const test::ServerProcess& server = served.server;
 
   const int crowd = test::Mutator::rounds(800);
   std::deque<RawPeer> peers = crowdOf(server, crowd);
@@ -280,14 +292,8 @@ bool hasUnread(const RawPeer& peer) {
 // them from where he logged in before: the crowd's handshakes, which cost the server more than
 // anything else that they send, keep him waiting neither for his own nor for his login.
 TEST_P(HostAttack, ACrowdsHandshakesKeepNoPlayerWaitingWhoComesFromWhereHeDidBefore) {
-  std::optional<test::ScratchMariaDb> mariaDb;
-  if (GetParam() == test::Backend::MariaDb) mariaDb.emplace();
-  const test::TempDir data;
-  const test::ServerProcess server(data.path(), mariaDb ? &*mariaDb : nullptr);
-  {
-    test::WireClient bo(server.endpoint(), server.fingerprint());
-    ASSERT_TRUE(server.enter(bo, "Bo").isMap());
-  }
+  const ServedWithBo served(GetParam());
+  const test::ServerProcess& server = served.server;
 
   // All of them are in the server's queues before it looks at any, and he comes last.
   const int crowd = test::Mutator::rounds(800);
