@@ -41,6 +41,18 @@ RawPeer::RawPeer(RawPeer&& other) noexcept
       tls_(std::move(other.tls_)),
       received_(std::move(other.received_)) {}
 
+RawPeer& RawPeer::operator=(RawPeer&& other) noexcept {
+  if (this == &other) return *this;
+  tls_.reset();
+  if (fd_ >= 0) close(fd_);
+  fd_ = std::exchange(other.fd_, -1);
+  closed_ = other.closed_;
+  tls_.reset();
+  if (other.tls_) tls_.emplace(std::move(*other.tls_));
+  received_ = std::move(other.received_);
+  return *this;
+}
+
 RawPeer::~RawPeer() {
   tls_.reset();
   if (fd_ >= 0) close(fd_);

@@ -16,6 +16,7 @@ class RawPeer {
   // From `from`, one of the 127.0.0.0/8 addresses.
   explicit RawPeer(const Endpoint& to, const std::string& from = "127.0.0.1");
   RawPeer(RawPeer&& other) noexcept;
+  RawPeer& operator=(RawPeer&& other) noexcept;
   ~RawPeer();
 
   // Makes the rest of the conversation TLS, serving the server meanwhile. Answers whether the
