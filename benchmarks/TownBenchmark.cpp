@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "base/Log.h"
 #include "client/world/WorldFeature.h"
@@ -30,6 +32,23 @@ struct BlindCanvas final : Canvas {
 
   double draws = 0;
 };
+
+// The window rests between its frames, 30 a second, and by the next one the pixels and nodes that
+// a frame touches have left the processor's caches: a frame taken after such a rest costs some
+// three times one taken straight after another. With `resting`, each frame is timed after a rest
+// of a frame's length, untimed, and the time by 30 a second is then the window's share of a core.
+double timeFrames(benchmark::State& state, bool resting, const std::function<bool()>& frame) {
+  double drawn = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    if (resting) {
+      state.PauseTiming();
+      std::this_thread::sleep_for(std::chrono::milliseconds(33));
+      state.ResumeTiming();
+    }
+    drawn += frame();
+  }
+  return drawn;
+}
 
 void TownFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -65,7 +84,8 @@ BENCHMARK(TownFrame)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // The town as a new account sees it at rest, drawn by SDL's software renderer at the pace at which
 // it draws: two steps a frame. What changes is the figures' animations, the rocking gift buttons
-// and their shine; the processor's share of a core is this time by 30 a second.
+// and their shine; the processor's share of a core is this time by 30 a second. The argument is
+// whether the frames rest between them, as the window's do.
 void TownAtRest(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -81,12 +101,12 @@ void TownAtRest(benchmark::State& state) {
   };
   // Long enough for the map to become a backdrop and the rocking to come round.
   for (int warm = 0; warm < 300; ++warm) frame();
-  double drawn = 0;
-  for ([[maybe_unused]] auto _ : state) drawn += frame();
+  const double drawn = timeFrames(state, state.range() > 0, frame);
   state.counters["drawn"] = {drawn, benchmark::Counter::kAvgIterations};
   state.counters["turned"] = static_cast<double>(display.shapedCopies().size());
 }
-BENCHMARK(TownAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TownAtRest)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TownAtRest)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // What the town holds and draws besides the time: the calls of a frame and the pixels that change,
 // the turned and stretched copies kept, the nodes alive, on the stage and acting, and the timers.
@@ -120,7 +140,8 @@ void countTown(benchmark::State& state, test::Driver& driver, const std::functio
 }
 
 // A new account's town as `FirstHourTest` plays it: 0 after the welcome, 1 at the end of the first
-// hour, as the player leaves it, and 2 the same account logged in again, the same town fresh.
+// hour, as the player leaves it, and 2 the same account logged in again, the same town fresh. The
+// second argument is whether the frames rest between them, as the window's do.
 void TownAfterAnHour(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -128,9 +149,9 @@ void TownAfterAnHour(benchmark::State& state) {
   test::FirstHour hour(1);
   test::Newcomer& player = hour.player();
   hour.begin();
-  if (state.range() > 0) hour.play();
+  if (state.range(0) > 0) hour.play();
   if (testing::Test::HasFailure()) return state.SkipWithError("the hour was not played through");
-  if (state.range() > 1) player.logInAgain(test::Newcomer::account);
+  if (state.range(0) > 1) player.logInAgain(test::Newcomer::account);
   player.closeAll();
   player.wait(10);  // The toasts fade.
   Display& display = player.engine().display();
@@ -140,10 +161,17 @@ void TownAfterAnHour(benchmark::State& state) {
     return display.present(player.stage());
   };
   for (int warm = 0; warm < 300; ++warm) frame();
-  for ([[maybe_unused]] auto _ : state) frame();
+  timeFrames(state, state.range(1) > 0, frame);
   countTown(state, player, frame);
 }
-BENCHMARK(TownAfterAnHour)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(TownAfterAnHour)
+    ->ArgsProduct({{0, 1, 2}, {0}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
+BENCHMARK(TownAfterAnHour)
+    ->ArgsProduct({{0, 1, 2}, {1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
 
 }  // namespace
 }  // namespace zumel

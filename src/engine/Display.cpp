@@ -233,8 +233,14 @@ size_t Display::prepareBackdrop(size_t commonStart) {
   constexpr double leastDepth = 1.5;
   if (frame_.depthOfFirst(steady) < leastDepth) return 0;
 
-  SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, frame_.width, frame_.height);
+  // In the window's own format, a part of it is put back by copying rows; in another, SDL's
+  // software renderer converts it pixel by pixel, which cost a fifth of the town's frame.
+  const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_.get());
+  const bool plain =
+      windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_ALPHA(windowFormat);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_.get(), plain ? windowFormat : SDL_PIXELFORMAT_ARGB8888,
+                        SDL_TEXTUREACCESS_TARGET, frame_.width, frame_.height);
   if (!texture) return 0;
   backdrop_ = {texture, SDL_DestroyTexture};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);

@@ -164,7 +164,8 @@ void Engine::run(const std::function<void()>& afterFirstFrame) {
   display().present(stage());
   if (afterFirstFrame) afterFirstFrame();
   uint64_t steps = 0, shownAt = 0;
-  for (auto due = Clock::now(); !ended_; std::this_thread::sleep_until(due)) {
+  auto due = Clock::now();
+  for (auto wake = due; !ended_; std::this_thread::sleep_until(wake)) {
     pollInput();
     const auto now = Clock::now();
     for (due = std::max(due, now - maxBacklog); due <= now && !ended_; due += stepLength) {
@@ -172,10 +173,15 @@ void Engine::run(const std::function<void()>& afterFirstFrame) {
       ++steps;
     }
     // Only a step can change the picture, and the input comes just before one.
-    if (steps - shownAt >= static_cast<uint64_t>(display().stepsPerFrame())) {
+    const auto perFrame = static_cast<uint64_t>(display().stepsPerFrame());
+    if (steps - shownAt >= perFrame) {
       shownAt = steps;
       showFrame();
     }
+    // What the steps between two frames do shows only in the next, so they are taken together,
+    // just before it: the loop wakes once a frame, and finds what they touch still at hand.
+    wake = due + static_cast<int64_t>(perFrame - 1 - std::min(steps - shownAt, perFrame - 1)) *
+                     stepLength;
   }
 }
 

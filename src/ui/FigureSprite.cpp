@@ -31,10 +31,13 @@ void FigureSprite::showFrame(int index) {
                std::clamp(index, 0, frameCount() - 1));
 }
 
-void FigureSprite::loop() {
+void FigureSprite::loop(int stride) {
   if (frameCount() < 2) return;
-  run(forever(tween(frameCount() * frameSeconds,
-                    [this](double share) { showFrame(toInt(share * frameCount())); })));
+  stride = std::max(stride, 1);
+  run(forever(tween(frameCount() * frameSeconds, [this, stride](double share) {
+    const int frame = toInt(share * frameCount());
+    showFrame(frame - frame % stride);
+  })));
 }
 
 void FigureSprite::faceLeft(bool left) {

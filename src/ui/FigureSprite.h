@@ -19,7 +19,9 @@ class FigureSprite : public NodeOf<FigureSprite, Sprite> {
   int frameCount() const;
   // Counted from 0. Beyond the ends it shows the first or the last.
   void showFrame(int index);
-  void loop();
+  // Forever, at `frameSeconds` a frame, showing every `stride`-th frame only: the loop takes as
+  // long whatever the stride.
+  void loop(int stride = 1);
 
   // Mirrors the figure about its anchor.
   void faceLeft(bool left);

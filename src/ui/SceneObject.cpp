@@ -44,7 +44,9 @@ bool SceneObject::play(const std::string& action, bool force) {
 Node& SceneObject::addPart(const std::string& path) {
   const std::string& key = *usedKeys_.insert(BattleObjUtil::getKey(path)).first;
   auto& part = figure_.add<FigureSprite>(index_, key);
-  part.loop();
+  // A figure that stands changes little from one frame to the next, and the town is full of them:
+  // every other frame shows as well, at half the drawing. One that moves shows every frame.
+  part.loop(action_ == "stand" ? 2 : 1);
   return part;
 }
 
