@@ -35,7 +35,7 @@ void FigureSprite::loop(int stride) {
   if (frameCount() < 2) return;
   stride = std::max(stride, 1);
   run(forever(tween(frameCount() * frameSeconds, [this, stride](double share) {
-    const int frame = toInt(share * frameCount());
+    const int frame = std::min(toInt(share * frameCount()), frameCount() - 1);
     showFrame(frame - frame % stride);
   })));
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "Town.h"
 #include "base/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "ui/Clearance.h"
+#include "ui/FigureSprite.h"
 
 namespace zumel {
 namespace {
@@ -117,6 +119,34 @@ TEST_F(Characters, AnUnknownActionChangesNothing) {
   EXPECT_FALSE(own().play("dance"));
   EXPECT_FALSE(own().play("stand"));
   EXPECT_TRUE(own().play("stand", true));
+}
+
+// A figure that stands shows every other frame of its loop, one that runs every frame; either
+// loop takes its frames' whole length to come round.
+TEST_F(Characters, AStandingFigureShowsEveryOtherFrameAndARunningOneEvery) {
+  const auto framesOfOneLoop = [&](const std::string& action) {
+    own().play(action);
+    client.step();
+    const FigureSprite* body = nullptr;
+    for (Node* node : client.shownNodes(own())) {
+      if (auto* part = dynamic_cast<FigureSprite*>(node); part && !body) body = part;
+    }
+    if (!body) return std::pair<int, std::set<std::pair<double, double>>>{0, {}};
+    std::set<std::pair<double, double>> shown;
+    const int steps = static_cast<int>(body->frameCount() * FigureSprite::frameSeconds * 60);
+    for (int step = 0; step < steps; ++step) {
+      const Rect& rect = body->frame().rect;
+      shown.insert({rect.x, rect.y});
+      client.step();
+    }
+    return std::pair{body->frameCount(), shown};
+  };
+  const auto [standing, stood] = framesOfOneLoop("stand");
+  ASSERT_GT(standing, 3);
+  EXPECT_EQ(static_cast<int>(stood.size()), (standing + 1) / 2);
+  const auto [running, ran] = framesOfOneLoop("run");
+  ASSERT_GT(running, 3);
+  EXPECT_EQ(static_cast<int>(ran.size()), running);
 }
 
 TEST_F(Characters, MarkersFollowTheQuests) {
