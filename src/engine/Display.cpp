@@ -239,7 +239,7 @@ size_t Display::prepareBackdrop(size_t commonStart) {
   const bool plain =
       windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_ALPHA(windowFormat);
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer_.get(), plain ? windowFormat : SDL_PIXELFORMAT_ARGB8888,
+      SDL_CreateTexture(renderer_.get(), plain ? windowFormat : Uint32{SDL_PIXELFORMAT_ARGB8888},
                         SDL_TEXTUREACCESS_TARGET, frame_.width, frame_.height);
   if (!texture) return 0;
   backdrop_ = {texture, SDL_DestroyTexture};
