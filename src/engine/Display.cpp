@@ -234,7 +234,7 @@ size_t Display::prepareBackdrop(size_t commonStart) {
   if (frame_.depthOfFirst(steady) < leastDepth) return 0;
 
   // In the window's own format, a part of it is put back by copying rows; in another, SDL's
-  // software renderer converts it pixel by pixel, which cost a fifth of the town's frame.
+  // software renderer converts it pixel by pixel.
   const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_.get());
   const bool plain =
       windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_ALPHA(windowFormat);
