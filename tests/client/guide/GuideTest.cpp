@@ -550,6 +550,8 @@ TEST(Prompts, ThoseThatComeTogetherStackAtTheMiddleTheNewestOnTop) {
   client.push("level", 2);
   client.wait(0.6);
   client.saveGallery("Prompt-stacked");
+  client.wait(1.5);  // The headlines have dropped to their places.
+  client.saveGallery("Prompt-stacked-settled");
   EXPECT_THAT(shown(), ElementsAre(function, function, function, skill)) << "in drawing order";
 
   client.tap({480, 320});
