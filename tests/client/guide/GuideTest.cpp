@@ -556,6 +556,7 @@ TEST(Prompts, ThoseThatComeTogetherStackAtTheMiddleTheNewestOnTop) {
 
   client.tap({480, 320});
   EXPECT_THAT(shown(), ElementsAre(function, function, function)) << "the newest takes the tap";
+  client.saveGallery("Prompt-newFunction");
   EXPECT_FALSE(client.core().prompts.newSkill);
   EXPECT_TRUE(client.core().prompts.newFunction);
   client.tap({480, 320});
