@@ -131,7 +131,8 @@ void FirstHour::visit(const Id& npc) {
 
 void FirstHour::talkTo(const Id& npc, std::string_view quest, const char* button) {
   ASSERT_NO_FATAL_FAILURE(visit(npc));
-  ASSERT_TRUE(player_.core().screens.isOpen("NpcPanel")) << npc;
+  // From across the town the walk takes longer than a turn.
+  ASSERT_TRUE(until([&] { return player_.core().screens.isOpen("NpcPanel"); })) << npc;
   const Node& dialogue = *player_.core().screens.find("NpcPanel");
   for (const Node* node : player_.shownNodes()) {
     const auto* text = dynamic_cast<const Text*>(node);
