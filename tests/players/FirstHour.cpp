@@ -116,9 +116,12 @@ void FirstHour::visit(const Id& npc) {
   for (int walk = 0; walk < 8; ++walk) {
     const auto* character = player_.world().npcs.get(npc);
     ASSERT_TRUE(character) << npc << " is not in " << record().text("scene");
-    const Point place = character->toStage()({0, 40});
+    // One far from the camera has left the stage: walk his way, by where he stands on the map.
+    const bool left = character->position().x < player_.world().scene.avatar().position().x;
+    const Point place =
+        character->onStage() ? character->toStage()({0, 40}) : Point{left ? 0.0 : 960.0, 250};
     // The main screen's buttons stand at both edges.
-    if (place.x > 180 && place.x < 780) {
+    if (character->onStage() && place.x > 180 && place.x < 780) {
       player_.tap(place);
       player_.wait(playerTurn);
       return;
